@@ -1,0 +1,65 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/base/Errors.h"
+
+namespace engine {
+namespace {
+Input* current = nullptr;
+}
+
+Input& Input::Current() {
+  if (!current) throw NullReference("Input::Current: no application is running");
+  return *current;
+}
+Input* Input::CurrentOrNull() { return current; }
+void Input::SetCurrent(Input* input) { current = input; }
+
+void Input::AddHandler(PointerHandler& handler) {
+  if (std::find(handlers_.begin(), handlers_.end(), &handler) == handlers_.end()) {
+    handlers_.push_back(&handler);
+  }
+}
+
+void Input::RemoveHandler(PointerHandler& handler) {
+  std::erase(handlers_, &handler);
+  if (captured_ == &handler) captured_ = nullptr;
+  if (pressHandler_ == &handler) pressHandler_ = nullptr;
+}
+
+void Input::Step() {
+  wentDown_ = false;
+  wentUp_ = false;
+  std::vector<PointerEvent> events;
+  events.swap(queued_);
+  for (const PointerEvent& event : events) {
+    position_ = event.screen;
+    switch (event.phase) {
+      case PointerPhase::Down: {
+        held_ = true;
+        wentDown_ = true;
+        captured_ = nullptr;
+        for (PointerHandler* handler : handlers_) {
+          if (handler->HandlePointer(event)) {
+            captured_ = handler;
+            break;
+          }
+        }
+        pressHandler_ = captured_;
+        break;
+      }
+      case PointerPhase::Move:
+        if (captured_) captured_->HandlePointer(event);
+        break;
+      case PointerPhase::Up:
+        held_ = false;
+        wentUp_ = true;
+        if (captured_) captured_->HandlePointer(event);
+        captured_ = nullptr;
+        break;
+    }
+  }
+}
+
+}  // namespace engine

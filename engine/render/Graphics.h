@@ -1,0 +1,105 @@
+#pragma once
+/// Graphics: the drawing back-end seam, in design pixels (1080x1920, origin top left,
+/// y down). RenderWorld issues these calls once per drawn frame: the world by sorting
+/// layer and order, then the UI canvases by sorting order. Back-ends: SdlGraphics (a
+/// window, or a software surface for screenshots) and RecordingGraphics (tests, the
+/// headless runner when no screenshot is asked).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// One textured or plain quad. Rotation turns the quad about its centre,
+/// counter-clockwise as seen on screen (the world's convention).
+struct ImageDraw {
+  const Sprite* sprite = nullptr;  // nullptr or unset: a plain quad in `color`
+  Vector2 center;
+  Vector2 size;  // design pixels, before rotation
+  float rotationDegrees = 0;
+  bool flipX = false;
+  bool flipY = false;
+  Color color = Color::White();
+  /// Optional part of the sprite, normalized within it (x, y from its top left): fill
+  /// amounts and raw images' uv rects.
+  Rect uv{0, 0, 1, 1};
+};
+
+struct Vertex {
+  Vector2 position;  // design pixels
+  Color color = Color::White();
+  Vector2 uv;  // normalized within the sprite (0, 0 top left)
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+/// A run of text in one colour (rich-text colour tags split a text into runs).
+struct TextRun {
+  std::string text;  // UTF-8
+  Color color = Color::White();
+};
+
+struct TextDraw {
+  std::vector<TextRun> runs;
+  float pixelSize = 32;  // line height in design pixels
+  Rect box;              // design pixels, origin top left
+  TextAlign align = TextAlign::Center;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+  bool wrap = false;            // break lines at spaces (and between CJK characters)
+  float rotationDegrees = 0;    // about the box centre, counter-clockwise
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  /// Starts a frame, filling the design area with `color`.
+  virtual void Begin(Color color) = 0;
+  virtual void DrawImage(const ImageDraw& image) = 0;
+  /// Triangles (three vertices each) with the sprite's image, or plain when nullptr.
+  virtual void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) = 0;
+  virtual void DrawText(const TextDraw& text) = 0;
+  /// Clips later draws to `clip` (design pixels); nullptr removes the clip.
+  virtual void SetClip(const Rect* clip) = 0;
+  /// Width and height in design pixels of one line of text at a size.
+  virtual Vector2 MeasureText(std::string_view text, float pixelSize) = 0;
+  /// Ends the frame (shows it in a window).
+  virtual void End() = 0;
+};
+
+/// Graphics that records what was drawn, for tests and for headless frames.
+class RecordingGraphics : public Graphics {
+ public:
+  struct Command {
+    enum class Kind { Image, Triangles, Text } kind = Kind::Image;
+    std::string sprite;  // the sprite's name, empty when plain
+    ImageDraw image;     // Image only (sprite pointer cleared)
+    std::string text;    // Text only: runs joined
+    Rect box;            // Text only
+    std::size_t vertexCount = 0;
+  };
+
+  void Begin(Color color) override;
+  void DrawImage(const ImageDraw& image) override;
+  void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) override;
+  void DrawText(const TextDraw& text) override;
+  void SetClip(const Rect* /*clip*/) override {}
+  /// A fixed advance of half the pixel size per byte: stable, not typographic.
+  Vector2 MeasureText(std::string_view text, float pixelSize) override;
+  void End() override { ++frames_; }
+
+  const std::vector<Command>& Commands() const { return commands_; }
+  int Frames() const { return frames_; }
+  Color ClearColor() const { return clear_; }
+
+ private:
+  std::vector<Command> commands_;
+  Color clear_;
+  int frames_ = 0;
+};
+
+}  // namespace engine

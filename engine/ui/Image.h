@@ -1,0 +1,7 @@
+#pragma once
+// Placeholder until the UI toolkit lands; keep the class name.
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Image : public Behaviour {};
+}  // namespace engine
