@@ -15,11 +15,14 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-Camera::Camera() : orthographicSize_(kDesignWorldWidth / (2 * (float(kDesignWidth) / kDesignHeight))) {
+Camera::Camera()
+    : orthographicSize_(kDesignWorldWidth / (2 * (float(kDesignWidth) / kDesignHeight))) {
   Cameras().push_back(this);
 }
 
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::~Camera() {
+  std::erase(Cameras(), this);
+}
 
 Camera* Camera::Main() {
   Camera* first = nullptr;
@@ -39,7 +42,9 @@ void Camera::SetOrthographicSize(float size) {
   orthographicSize_ = size;
 }
 
-void Camera::FitWidth(float worldWidth) { SetOrthographicSize(worldWidth / (2 * Aspect())); }
+void Camera::FitWidth(float worldWidth) {
+  SetOrthographicSize(worldWidth / (2 * Aspect()));
+}
 
 Rect Camera::ViewRect() const {
   Vector3 p = GetTransform().Position();
@@ -51,8 +56,8 @@ Rect Camera::ViewRect() const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   Vector3 p = GetTransform().Position();
   float ppu = PixelsPerUnit();
-  return {p.x + (screen.x - kDesignWidth * 0.5f) / ppu, p.y + (kDesignHeight * 0.5f - screen.y) / ppu,
-          p.z + screen.z};
+  return {p.x + (screen.x - kDesignWidth * 0.5f) / ppu,
+          p.y + (kDesignHeight * 0.5f - screen.y) / ppu, p.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

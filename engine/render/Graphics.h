@@ -49,8 +49,8 @@ struct TextDraw {
   Rect box;              // design pixels, origin top left
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  bool wrap = false;            // break lines at spaces (and between CJK characters)
-  float rotationDegrees = 0;    // about the box centre, counter-clockwise
+  bool wrap = false;          // break lines at spaces (and between CJK characters)
+  float rotationDegrees = 0;  // about the box centre, counter-clockwise
 };
 
 class Graphics {

@@ -10,8 +10,8 @@ namespace engine {
 
 struct Sprite {
   std::string name;
-  std::string texture;  // file path of the sheet image
-  Rect rect;            // pixels in the sheet, origin top left
+  std::string texture;        // file path of the sheet image
+  Rect rect;                  // pixels in the sheet, origin top left
   Vector2 pivot{0.5f, 0.5f};  // normalized, origin bottom left (0.5, 0.5 is the centre)
   float pixelsPerUnit = 100;
   /// Nine-slice borders in sheet pixels (left, bottom, right, top); all 0: not sliced.
