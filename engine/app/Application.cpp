@@ -1,0 +1,128 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/dispatch/MainQueue.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+  if (current) throw NullReference("Application: another application is already running");
+  current = this;
+  Time::ResetForTests();
+  Random::Shared().Seed(options_.seed);
+  input_ = std::make_unique<Input>();
+  Input::SetCurrent(input_.get());
+  scene_ = std::make_unique<Scene>();
+  Scene::SetActive(scene_.get());
+}
+
+Application::~Application() {
+  // The scene goes first: behaviours' OnDisable / OnDestroy may still use the services.
+  scene_.reset();
+  Scene::SetActive(nullptr);
+  Input::SetCurrent(nullptr);
+  input_.reset();
+  current = nullptr;
+}
+
+Application& Application::Current() {
+  if (!current) throw NullReference("Application::Current: no application is running");
+  return *current;
+}
+
+Application* Application::CurrentOrNull() { return current; }
+
+uint64_t Application::FrameCount() const { return Time::FrameCount(); }
+
+void Application::Frame(float unscaledSeconds) {
+  const float dt = std::clamp(unscaledSeconds, 0.0f, kMaxFrameSeconds);
+  Time::BeginFrame(dt);
+  if (options_.advanceFakeClock && Clock::IsFake()) Clock::Advance(dt);
+  Scene& scene = *scene_;
+
+  MainQueue::Drain();
+  input_->Step();
+
+  const float fixed = Time::FixedDeltaTime();
+  fixedAccumulator_ += Time::DeltaTime();
+  // At most as many fixed steps as the longest frame holds; the rest is dropped.
+  const int maxSteps = static_cast<int>(kMaxFrameSeconds / fixed) + 1;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-6 >= fixed && steps < maxSteps) {
+    Time::BeginFixedStep();
+    scene.RunFixedUpdate();
+    Time::EndFixedStep();
+    fixedAccumulator_ -= fixed;
+    ++steps;
+  }
+  if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixed);
+
+  scene.RunStartAndUpdate();
+  scene.RunRoutines();
+  scene.RunLateUpdate();
+  scene.RunGui();
+  scene.FlushDestroyed();
+}
+
+void Application::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  scene_->SendApplicationFocus(false);
+  scene_->SendApplicationPause(true);
+  Notify(LifecycleEvent::Pause);
+}
+
+void Application::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  scene_->SendApplicationPause(false);
+  scene_->SendApplicationFocus(true);
+  Notify(LifecycleEvent::Resume);
+}
+
+void Application::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  scene_->SendApplicationQuit();
+  Notify(LifecycleEvent::Quit);
+  KeyValueStore::Shared().Save();
+}
+
+int Application::AddLifecycleListener(LifecycleListener listener) {
+  const int token = nextListener_++;
+  listeners_.emplace_back(token, std::move(listener));
+  return token;
+}
+
+void Application::RemoveLifecycleListener(int token) {
+  std::erase_if(listeners_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void Application::Notify(LifecycleEvent event) {
+  // A listener may add or remove listeners: walk a copy.
+  auto listeners = listeners_;
+  for (auto& [token, listener] : listeners) {
+    try {
+      listener(event);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Application: lifecycle listener threw: ") + e.what());
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+/// The desktop runners: the command line, the save folder, and the headless loop. The
+/// windowed loop lives with the window (engine/render) and shares these options.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application;
+
+struct RunOptions {
+  bool headless = false;
+  int frames = -1;  // headless: frames to run; -1 runs until the game quits
+  uint64_t seed = 0;  // 0: seeded from the clock
+  std::string screenshot;
+  std::string script;
+  std::string stateOut;
+  std::string dataDir;  // empty: the default save folder
+  std::optional<double> clock;  // fake wall clock start (Unix seconds)
+  std::optional<int> utcOffsetSeconds;
+  std::string language;  // empty: from the environment
+  bool quiet = false;
+};
+
+/// Parses argv. On a bad argument returns nullopt and fills `error` with a one-line
+/// message naming the argument.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
+std::string RunUsage();
+
+/// $XDG_DATA_HOME/skymerge, else ~/.local/share/skymerge; created if missing.
+std::string DefaultSaveFolder();
+/// "en", "cn" or "tc" from LANGUAGE / LC_ALL / LC_MESSAGES / LANG.
+std::string LanguageFromEnvironment();
+/// "+08:00" / "-05:30" to seconds.
+std::optional<int> ParseUtcOffset(const std::string& text);
+
+/// Runs `frames` frames of 1/60 s with no window (until Quit when frames < 0).
+void RunFrames(Application& app, int frames);
+
+}  // namespace engine
