@@ -1,0 +1,27 @@
+#pragma once
+// Internal to engine/timer: the state a Timer handle shares with the Timers service.
+#include <functional>
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+namespace engine::detail {
+
+struct TimerState {
+  double durationSeconds = 0;
+  double elapsedSeconds = 0;
+  bool loop = false;
+  bool paused = false;
+  bool cancelled = false;
+  bool completed = false;
+  bool ownerGone = false;
+  // A default Ref reads as unset too, so remember whether an owner was given.
+  bool hasOwner = false;
+  Ref<Object> owner;
+  std::function<void()> onComplete;
+  std::function<void(float)> onUpdate;
+
+  bool Ended() const { return cancelled || completed || ownerGone; }
+};
+
+}  // namespace engine::detail
