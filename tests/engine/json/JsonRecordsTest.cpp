@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/json/JsonRecords.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+// Every scalar kind, with initial values that are not zero so "kept" is visible.
+struct Cell {
+  int i = 7;
+  uint8_t u = 9;
+  float f = 7;
+  std::string s = "keep";
+  bool b = false;
+  bool operator==(const Cell&) const = default;
+  static auto Fields() {
+    return std::tuple(Field(&Cell::i, "i"), Field(&Cell::u, "u"), Field(&Cell::f, "f"),
+                      Field(&Cell::s, "s"), Field(&Cell::b, "b"));
+  }
+};
+
+struct CellCase {
+  const char* row;
+  Cell expected;
+  bool warns;
+};
+
+Cell With(auto member, auto value) {
+  Cell cell;
+  cell.*member = value;
+  return cell;
+}
+
+class ReadsCell : public testing::TestWithParam<CellCase> {};
+
+TEST_P(ReadsCell, ConvertsOrKeepsInitialValue) {
+  const CellCase& c = GetParam();
+  LogCapture log;
+  std::vector<Cell> rows = ParseTable<Cell>(std::string("[") + c.row + "]", "Json/Cell");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], c.expected) << c.row;
+  EXPECT_EQ(log.Count(LogLevel::Warning), c.warns ? 1u : 0u) << c.row;
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  if (c.warns) {
+    EXPECT_TRUE(log.Contains("Json/Cell[0].", LogLevel::Warning));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ReadsCell,
+    testing::Values(CellCase{R"({})", Cell{}, false},
+                    CellCase{R"({"unknown":[1,2],"other":{}})", Cell{}, false},
+                    CellCase{R"({"i":3})", With(&Cell::i, 3), false},
+                    CellCase{R"({"i":3.0})", With(&Cell::i, 3), false},
+                    CellCase{R"({"i":-4})", With(&Cell::i, -4), false},
+                    CellCase{R"({"i":"12"})", With(&Cell::i, 12), false},
+                    CellCase{R"({"i":" 12 "})", With(&Cell::i, 12), false},
+                    CellCase{R"({"i":"3.0"})", With(&Cell::i, 3), false},
+                    CellCase{R"({"i":true})", With(&Cell::i, 1), false},
+                    CellCase{R"({"i":null})", Cell{}, false},
+                    CellCase{R"({"i":3.7})", With(&Cell::i, 3), true},
+                    CellCase{R"({"i":"abc"})", Cell{}, true}, CellCase{R"({"i":""})", Cell{}, true},
+                    CellCase{R"({"i":1e20})", Cell{}, true},
+                    CellCase{R"({"i":3000000000})", Cell{}, true},
+                    CellCase{R"({"i":[1]})", Cell{}, true},
+                    CellCase{R"({"u":255})", With(&Cell::u, uint8_t{255}), false},
+                    CellCase{R"({"u":256})", Cell{}, true}, CellCase{R"({"u":-1})", Cell{}, true},
+                    CellCase{R"({"f":2})", With(&Cell::f, 2.0f), false},
+                    CellCase{R"({"f":"2.5"})", With(&Cell::f, 2.5f), false},
+                    CellCase{R"({"f":0.1})", With(&Cell::f, 0.1f), false},
+                    CellCase{R"({"f":"x"})", Cell{}, true},
+                    CellCase{R"({"s":"text"})", With(&Cell::s, std::string("text")), false},
+                    CellCase{R"({"s":5})", With(&Cell::s, std::string("5")), false},
+                    CellCase{R"({"s":2.5})", With(&Cell::s, std::string("2.5")), false},
+                    CellCase{R"({"s":{"a":1}})", Cell{}, true},
+                    CellCase{R"({"b":true})", With(&Cell::b, true), false},
+                    CellCase{R"({"b":1})", With(&Cell::b, true), false},
+                    CellCase{R"({"b":"true"})", With(&Cell::b, true), false},
+                    CellCase{R"({"b":"yes"})", Cell{}, true}));
+
+enum class Kind { Normal = 0, Boss = 2 };
+
+struct Reward {
+  int id = 0;
+  int count = 0;
+  bool operator==(const Reward&) const = default;
+  static auto Fields() {
+    return std::tuple(Field(&Reward::id, "id"), Field(&Reward::count, "count"));
+  }
+};
+
+struct Level {
+  int id = 0;
+  int64_t unlockTime = 0;
+  double speedUpRate = 0;
+  float scale = 0;
+  std::string name;
+  Kind kind = Kind::Normal;
+  bool isBoss = false;
+  std::vector<int> cubes;
+  std::vector<std::string> tags;
+  Reward reward;
+  std::vector<Reward> rewards;
+  bool operator==(const Level&) const = default;
+  static auto Fields() {
+    return std::tuple(Field(&Level::id, "id"), Field(&Level::unlockTime, "unlockTime"),
+                      Field(&Level::speedUpRate, "speedUpRate"), Field(&Level::scale, "scale"),
+                      Field(&Level::name, "name"), Field(&Level::kind, "kind"),
+                      Field(&Level::isBoss, "isBoss"), Field(&Level::cubes, "cubes"),
+                      Field(&Level::tags, "tags"), Field(&Level::reward, "reward"),
+                      Field(&Level::rewards, "rewards"));
+  }
+};
+
+TEST(JsonRecords, ReadsNestedRecordsListsAndKeepsAbsentMembersZero) {
+  LogCapture log;
+  auto rows = ParseTable<Level>(R"([
+    {"id": 1, "unlockTime": 1767225600123, "speedUpRate": 1.5, "name": "飞机", "kind": 2,
+     "cubes": [1, "2", 3.0], "tags": ["a", 5], "reward": {"id": 3, "count": 10, "extra": 1},
+     "rewards": [{"id": 4}, {"count": 2}], "comment": "ignored"},
+    {"id": 2},
+    {"id": 3, "cubes": [1, "x", 3], "reward": 5}
+  ])",
+                                "Json/Level");
+  ASSERT_EQ(rows.size(), 3u);
+  Level first{1,     1767225600123, 1.5,        0,       "飞机",          Kind::Boss,
+              false, {1, 2, 3},     {"a", "5"}, {3, 10}, {{4, 0}, {0, 2}}};
+  EXPECT_EQ(rows[0], first);
+  Level second;
+  second.id = 2;
+  EXPECT_EQ(rows[1], second);
+  // A bad element keeps its zero value; a bad nested record keeps its zeros.
+  EXPECT_EQ(rows[2].cubes, (std::vector<int>{1, 0, 3}));
+  EXPECT_EQ(rows[2].reward, Reward{});
+  EXPECT_TRUE(log.Contains("Json/Level[2].cubes[1]", LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("Json/Level[2].reward", LogLevel::Warning));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+}
+
+struct BadDocument {
+  const char* name;
+  const char* text;
+  const char* error;
+};
+
+class RejectsDocument : public testing::TestWithParam<BadDocument> {};
+
+TEST_P(RejectsDocument, WithErrorNamingSource) {
+  LogCapture log;
+  EXPECT_TRUE(ParseTable<Reward>(GetParam().text, "Json/Reward").empty());
+  EXPECT_TRUE(log.Contains("Json/Reward: ", LogLevel::Error));
+  EXPECT_TRUE(log.Contains(GetParam().error, LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, RejectsDocument,
+                         testing::Values(BadDocument{"Truncated", R"([{"id":1},)", "malformed"},
+                                         BadDocument{"Empty", "", "malformed"},
+                                         BadDocument{"TrailingComma", R"([{"id":1,}])",
+                                                     "malformed"},
+                                         BadDocument{"Object", R"({"id":1})", "expected an array"},
+                                         BadDocument{"Number", "5", "expected an array"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonRecords, SkipsRowsThatAreNotObjects) {
+  LogCapture log;
+  auto rows = ParseTable<Reward>(R"([1, {"id": 2}, "x", null])", "Json/Reward");
+  EXPECT_EQ(rows, (std::vector<Reward>{{2, 0}}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+  EXPECT_TRUE(log.Contains("Json/Reward[0]", LogLevel::Warning));
+}
+
+struct PlaceVO {
+  int placeIndex = 0;
+  int id = 0;
+  bool operator==(const PlaceVO&) const = default;
+  static auto Fields() {
+    return std::tuple(Field(&PlaceVO::placeIndex, "placeIndex"), Field(&PlaceVO::id, "id"));
+  }
+};
+
+TEST(JsonRecords, WritesInFieldOrderAndReadsBack) {
+  std::vector<PlaceVO> places{{0, 1}, {3, 12}};
+  EXPECT_EQ(WriteTable(places), R"([{"placeIndex":0,"id":1},{"placeIndex":3,"id":12}])");
+  EXPECT_EQ(ParseTable<PlaceVO>(WriteTable(places), "MergeTargets"), places);
+  EXPECT_EQ(WriteTable(std::vector<PlaceVO>{}), "[]");
+
+  Level level{7,      -5,    0.25,   0.1f,    "a \"quoted\"\nline", Kind::Boss, true,
+              {1, 2}, {"x"}, {1, 2}, {{3, 4}}};
+  std::string text = WriteRecord(level);
+  EXPECT_NE(text.find(R"("scale":0.1,)"), std::string::npos) << text;
+  EXPECT_EQ(ParseRecord<Level>(text, "level"), level);
+  EXPECT_EQ(ParseTable<Level>(WriteTable(std::vector{level, Level{}}), "levels"),
+            (std::vector{level, Level{}}));
+}
+
+TEST(JsonRecords, ParseRecordRejectsNonObjects) {
+  LogCapture log;
+  EXPECT_EQ(ParseRecord<PlaceVO>("[1]", "Place"), std::nullopt);
+  EXPECT_EQ(ParseRecord<PlaceVO>("{", "Place"), std::nullopt);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+class ReadTableTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/skymerge-json-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directories(root_ / "Json");
+    std::ofstream(root_ / "Json/Place.json") << R"([{"placeIndex":1,"id":2}])";
+    std::ofstream(root_ / "Json/Bad.json") << R"([{"placeIndex":1,)";
+    Resources::SetRoot(root_);
+  }
+  void TearDown() override {
+    Resources::ResetForTests();
+    std::filesystem::remove_all(root_);
+  }
+  std::filesystem::path root_;
+};
+
+TEST_F(ReadTableTest, LoadsByResourcePath) {
+  EXPECT_EQ(ReadTable<PlaceVO>("Json/Place"), (std::vector<PlaceVO>{{1, 2}}));
+}
+
+TEST_F(ReadTableTest, MissingOrMalformedGivesEmptyTableAndNamesPath) {
+  for (const char* path : {"Json/Missing", "Json/Bad"}) {
+    LogCapture log;
+    EXPECT_TRUE(ReadTable<PlaceVO>(path).empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << path;
+    EXPECT_TRUE(log.Contains(path, LogLevel::Error)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace engine
