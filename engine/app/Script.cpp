@@ -1,0 +1,246 @@
+#include "engine/app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Syntax {
+  const char* word;
+  ScriptCommand::Kind kind;
+  int numbers;  // numbers after the word (after the paths for drag-object)
+  int paths;
+};
+
+constexpr Syntax kSyntax[] = {
+    {"wait", ScriptCommand::Kind::Wait, 1, 0},
+    {"down", ScriptCommand::Kind::Down, 2, 0},
+    {"move", ScriptCommand::Kind::Move, 2, 0},
+    {"up", ScriptCommand::Kind::Up, 2, 0},
+    {"tap", ScriptCommand::Kind::Tap, 2, 0},
+    {"drag", ScriptCommand::Kind::Drag, 5, 0},
+    {"tap-object", ScriptCommand::Kind::TapObject, 0, 1},
+    {"drag-object", ScriptCommand::Kind::DragObject, 1, 2},
+    {"clock", ScriptCommand::Kind::Clock, 1, 0},
+    {"background", ScriptCommand::Kind::Background, 1, 0},
+    {"video", ScriptCommand::Kind::Video, 0, 1},
+    {"screenshot", ScriptCommand::Kind::Screenshot, 0, 1},
+    {"expect-text", ScriptCommand::Kind::ExpectText, 0, 1},
+    {"state", ScriptCommand::Kind::State, 0, 1},
+    {"quit", ScriptCommand::Kind::Quit, 0, 0},
+};
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool ParseNumber(const std::string& word, float& out) {
+  const char* begin = word.data();
+  if (!word.empty() && word[0] == '+') ++begin;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The rest of the line after the first `skip` words.
+std::string RestAfterWords(std::string_view line, int skip) {
+  std::size_t i = 0;
+  for (int w = 0; w < skip; ++w) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  }
+  while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  std::string rest(line.substr(i));
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+  return rest;
+}
+
+int FramesFor(float seconds) {
+  return std::max(0, static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string& error) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto fail = [&](const std::string& reason) {
+      error = "line " + std::to_string(lineNumber) + ": " + reason;
+      return std::nullopt;
+    };
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax) {
+      if (words[0] == s.word) syntax = &s;
+    }
+    if (!syntax) return fail("unknown command '" + words[0] + "'");
+
+    ScriptCommand command;
+    command.kind = syntax->kind;
+    command.line = lineNumber;
+    const std::size_t expected = 1 + syntax->paths + syntax->numbers;
+    if (syntax->kind == ScriptCommand::Kind::ExpectText) {
+      if (words.size() < 3) return fail("expect-text needs a path and a text");
+      command.path = words[1];
+      command.text = RestAfterWords(line, 2);
+    } else {
+      if (words.size() != expected) {
+        return fail(words[0] + " takes " + std::to_string(expected - 1) + " arguments, got " +
+                    std::to_string(words.size() - 1));
+      }
+      if (syntax->paths >= 1) command.path = words[1];
+      if (syntax->paths >= 2) command.path2 = words[2];
+      for (std::size_t i = 1 + syntax->paths; i < words.size(); ++i) {
+        float value = 0;
+        if (!ParseNumber(words[i], value)) return fail("not a number: '" + words[i] + "'");
+        command.numbers.push_back(value);
+      }
+    }
+    if (command.kind == ScriptCommand::Kind::Video && command.path != "reward" &&
+        command.path != "close" && command.path != "fail") {
+      return fail("video takes reward, close or fail, got '" + command.path + "'");
+    }
+    if ((command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::Background ||
+         command.kind == ScriptCommand::Kind::Drag || command.kind == ScriptCommand::Kind::DragObject) &&
+        command.numbers.back() < 0) {
+      return fail("a duration cannot be negative");
+    }
+    commands.push_back(std::move(command));
+    if (end == text.size()) break;
+  }
+  return commands;
+}
+
+bool WriteTextFile(const std::string& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) {
+    Log::Error("cannot write '" + file + "'");
+    return false;
+  }
+  return true;
+}
+
+ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
+                       ScriptHost& host, std::string& failure) {
+  Input& input = app.GetInput();
+  auto frames = [&](int count) {
+    for (int i = 0; i < count && !app.QuitRequested(); ++i) app.Frame(kFrame);
+  };
+  auto drag = [&](Vector2 from, Vector2 to, float seconds) {
+    input.Push({PointerPhase::Down, from, 0});
+    frames(1);
+    const int steps = std::max(1, FramesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+      input.Push({PointerPhase::Move, Lerp(from, to, static_cast<float>(i) / steps), 0});
+      frames(1);
+    }
+    input.Push({PointerPhase::Up, to, 0});
+    frames(1);
+  };
+  auto fail = [&](const ScriptCommand& c, const std::string& reason) {
+    failure = "line " + std::to_string(c.line) + ": " + reason;
+    return ScriptResult::Failed;
+  };
+
+  for (const ScriptCommand& c : commands) {
+    if (app.QuitRequested()) break;
+    const auto& n = c.numbers;
+    switch (c.kind) {
+      case ScriptCommand::Kind::Wait: frames(FramesFor(n[0])); break;
+      case ScriptCommand::Kind::Down:
+      case ScriptCommand::Kind::Move:
+      case ScriptCommand::Kind::Up: {
+        const PointerPhase phase = c.kind == ScriptCommand::Kind::Down ? PointerPhase::Down
+                                   : c.kind == ScriptCommand::Kind::Move ? PointerPhase::Move
+                                                                         : PointerPhase::Up;
+        input.Push({phase, {n[0], n[1]}, 0});
+        frames(1);
+        break;
+      }
+      case ScriptCommand::Kind::Tap:
+        input.Push({PointerPhase::Down, {n[0], n[1]}, 0});
+        frames(1);
+        input.Push({PointerPhase::Up, {n[0], n[1]}, 0});
+        frames(1);
+        break;
+      case ScriptCommand::Kind::Drag: drag({n[0], n[1]}, {n[2], n[3]}, n[4]); break;
+      case ScriptCommand::Kind::TapObject: {
+        auto point = host.ScreenPointOf(c.path);
+        if (!point) return fail(c, "no object '" + c.path + "'");
+        input.Push({PointerPhase::Down, *point, 0});
+        frames(1);
+        input.Push({PointerPhase::Up, *point, 0});
+        frames(1);
+        break;
+      }
+      case ScriptCommand::Kind::DragObject: {
+        auto from = host.ScreenPointOf(c.path);
+        if (!from) return fail(c, "no object '" + c.path + "'");
+        auto to = host.ScreenPointOf(c.path2);
+        if (!to) return fail(c, "no object '" + c.path2 + "'");
+        drag(*from, *to, n[0]);
+        break;
+      }
+      case ScriptCommand::Kind::Clock:
+        if (n[0] >= 0) {
+          Clock::Advance(n[0]);
+        } else {
+          Clock::SetUnixSeconds(Clock::UnixSeconds() + n[0]);
+        }
+        break;
+      case ScriptCommand::Kind::Background:
+        app.Pause();
+        Clock::Advance(n[0]);
+        app.Resume();
+        frames(1);
+        break;
+      case ScriptCommand::Kind::Video: host.SetNextVideo(c.path); break;
+      case ScriptCommand::Kind::Screenshot:
+        if (!host.Screenshot(c.path)) return fail(c, "cannot write screenshot '" + c.path + "'");
+        break;
+      case ScriptCommand::Kind::ExpectText: {
+        auto text = host.TextOf(c.path);
+        if (!text) return fail(c, "no text at '" + c.path + "'");
+        if (*text != c.text) {
+          return fail(c, "expected '" + c.text + "' at '" + c.path + "', found '" + *text + "'");
+        }
+        break;
+      }
+      case ScriptCommand::Kind::State:
+        if (!WriteTextFile(c.path, host.StateJson())) {
+          return fail(c, "cannot write state '" + c.path + "'");
+        }
+        break;
+      case ScriptCommand::Kind::Quit: app.Quit(); break;
+    }
+  }
+  return ScriptResult::Completed;
+}
+
+}  // namespace engine

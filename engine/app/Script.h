@@ -1,0 +1,73 @@
+#pragma once
+/// Scripted sessions for the headless runner: a text of one command a line, played
+/// against a running Application the way a player would (frames of 1/60 s, the finger
+/// at design pixels, the wall clock, the background). What only the game knows (where a
+/// named object is on screen, the state snapshot) comes from a ScriptHost.
+///
+///   # comment
+///   wait 2.5                      frames of 1/60 s
+///   tap 540 1700                  down, a frame, up, a frame (design pixels, top left)
+///   down X Y / move X Y / up X Y  one finger event, then a frame
+///   drag X1 Y1 X2 Y2 SECONDS
+///   tap-object PATH               at the screen point of a named object
+///   drag-object PATH1 PATH2 SECONDS
+///   clock +SECONDS                moves the wall clock (may be negative)
+///   background SECONDS            pause, move the clock, resume
+///   video reward|close|fail       how the next rewarded video ends
+///   screenshot FILE.png
+///   expect-text PATH TEXT         TEXT is the rest of the line
+///   state FILE.json               writes the state snapshot now
+///   quit                          saves and ends the run
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Application;
+
+struct ScriptCommand {
+  enum class Kind {
+    Wait, Down, Move, Up, Tap, Drag, TapObject, DragObject, Clock, Background, Video,
+    Screenshot, ExpectText, State, Quit
+  };
+  Kind kind = Kind::Wait;
+  int line = 0;
+  std::vector<float> numbers;
+  std::string path;   // object path, file name or video outcome
+  std::string path2;  // drag-object target
+  std::string text;   // expect-text
+};
+
+/// Parses a whole script. On the first bad line returns nullopt with `error` set to
+/// "line N: reason".
+std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string& error);
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  /// Design-pixel point of a named UI element or world object; nullopt when absent.
+  virtual std::optional<Vector2> ScreenPointOf(const std::string& path) = 0;
+  /// The text shown by a named object; nullopt when absent or not a text.
+  virtual std::optional<std::string> TextOf(const std::string& path) = 0;
+  /// "reward", "close" or "fail".
+  virtual void SetNextVideo(const std::string& outcome) = 0;
+  virtual bool Screenshot(const std::string& file) = 0;
+  /// The state snapshot as JSON text.
+  virtual std::string StateJson() = 0;
+};
+
+enum class ScriptResult { Completed = 0, Failed = 1 };
+
+/// Plays the commands; on a failed expectation or a missing object stops and sets
+/// `failure` ("line N: ..."). A `quit` ends the run early as Completed.
+ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
+                       ScriptHost& host, std::string& failure);
+
+/// Writes text to a file; false (and a logged error) when it cannot.
+bool WriteTextFile(const std::string& file, const std::string& text);
+
+}  // namespace engine
