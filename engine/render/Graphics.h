@@ -45,7 +45,7 @@ struct TextRun {
 
 struct TextDraw {
   std::vector<TextRun> runs;
-  float pixelSize = 32;  // line height in design pixels
+  float pixelSize = 32;  // font size (em) in design pixels; a line is about 1.2 of it
   Rect box;              // design pixels, origin top left
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;

@@ -1,0 +1,503 @@
+#include "engine/render/SdlGraphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& FontFile() {
+  static std::filesystem::path file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  return file;
+}
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return Uint8(std::lround(Clamp01(v) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// One UTF-8 code point starting at text[i]; returns its length in bytes.
+std::size_t CodePoint(std::string_view text, std::size_t i, uint32_t& cp) {
+  unsigned char c = static_cast<unsigned char>(text[i]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  if (i + n > text.size()) n = 1;
+  cp = n == 1 ? c : c & (0xff >> (n + 1));
+  for (std::size_t k = 1; k < n; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+  return n;
+}
+
+// CJK text may break between any two characters.
+bool IsWide(uint32_t cp) {
+  return cp >= 0x2e80;
+}
+
+struct Token {
+  std::string text;
+  bool space = false;
+  bool newline = false;
+};
+
+// Words, single spaces, single wide characters and line breaks.
+std::vector<Token> Tokenize(std::string_view text) {
+  std::vector<Token> tokens;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) tokens.push_back({std::move(word)});
+    word.clear();
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    uint32_t cp;
+    std::size_t n = CodePoint(text, i, cp);
+    std::string_view piece = text.substr(i, n);
+    if (cp == '\n') {
+      flush();
+      tokens.push_back({"", false, true});
+    } else if (cp == ' ') {
+      flush();
+      tokens.push_back({" ", true});
+    } else if (IsWide(cp)) {
+      flush();
+      tokens.push_back({std::string(piece)});
+    } else {
+      word += piece;
+    }
+    i += n;
+  }
+  flush();
+  return tokens;
+}
+
+}  // namespace
+
+struct SdlGraphics::Impl {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen only
+  bool ownsRenderer = false;
+  Letterbox box;
+  uint64_t frame = 0;
+
+  std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
+  std::unordered_map<int, TTF_Font*> fonts;
+  bool fontFailed = false;
+
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    float x = 0;  // from the line's start, output pixels
+    int w = 0, h = 0;
+    SDL_Color color{};
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+  };
+  struct Layout {
+    std::vector<Line> lines;
+    int lineSkip = 0;
+    uint64_t usedFrame = 0;
+  };
+  std::unordered_map<std::string, Layout> layouts;
+
+  ~Impl() {
+    for (auto& [key, layout] : layouts) DestroyLayout(layout);
+    for (auto& [path, texture] : textures) {
+      if (texture) SDL_DestroyTexture(texture);
+    }
+    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+
+  static void DestroyLayout(Layout& layout) {
+    for (Line& line : layout.lines) {
+      for (Piece& piece : line.pieces) SDL_DestroyTexture(piece.texture);
+    }
+  }
+
+  SDL_FRect ToOutput(Rect r) const {
+    Vector2 p = box.ToOutput({r.x, r.y});
+    return {p.x, p.y, r.width * box.scale, r.height * box.scale};
+  }
+
+  SDL_Texture* Texture(const std::string& path) {
+    auto found = textures.find(path);
+    if (found != textures.end()) return found->second;
+    std::filesystem::path file = path;
+    // A sheet is a file path, or a resource path ("Sprite/sprites_plane") under the assets.
+    if (file.is_relative() && !std::filesystem::exists(file)) {
+      if (auto resolved = Resources::ResolveFile(path, {".png"})) file = *resolved;
+    }
+    SDL_Texture* texture = IMG_LoadTexture(renderer, file.string().c_str());
+    if (!texture) {
+      Log::Error("SdlGraphics: cannot load sprite sheet \"" + path + "\": " + IMG_GetError());
+    } else {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    textures.emplace(path, texture);
+    return texture;
+  }
+
+  TTF_Font* Font(float designPixels) {
+    int size = std::max(1, int(std::lround(designPixels * box.scale)));
+    auto found = fonts.find(size);
+    if (found != fonts.end()) return found->second;
+    if (fontFailed) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Log::Error(std::string("SdlGraphics: TTF_Init failed: ") + TTF_GetError());
+      fontFailed = true;
+      return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(FontFile().string().c_str(), size);
+    if (!font) {
+      Log::Error("SdlGraphics: cannot open font " + FontFile().string() + ": " + TTF_GetError());
+      fontFailed = true;
+      return nullptr;
+    }
+    fonts.emplace(size, font);
+    return font;
+  }
+
+  void FillQuad(Vector2 center, Vector2 size, float degrees, SDL_Color color) {
+    Vector2 c = box.ToOutput(center);
+    Vector2 h = size * (box.scale / 2);
+    float cs = std::cos(degrees * kDegToRad), sn = std::sin(degrees * kDegToRad);
+    // Screen y points down, so a counter-clockwise turn negates the sine's y part.
+    auto corner = [&](float x, float y) {
+      return SDL_FPoint{c.x + x * cs + y * sn, c.y - x * sn + y * cs};
+    };
+    SDL_Vertex v[4];
+    SDL_FPoint p[4] = {corner(-h.x, -h.y), corner(h.x, -h.y), corner(h.x, h.y), corner(-h.x, h.y)};
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], color, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+  }
+
+  void DrawSliced(SDL_Texture* texture, const Sprite& sprite, SDL_FRect dst) {
+    // Borders in design pixels (sheet pixels at 100 per unit), shrunk to fit small targets.
+    float l = sprite.border[0], b = sprite.border[1], r = sprite.border[2], t = sprite.border[3];
+    float sx = std::min(1.0f, dst.w / box.scale / std::max(l + r, 1e-3f));
+    float sy = std::min(1.0f, dst.h / box.scale / std::max(t + b, 1e-3f));
+    float dl = l * sx * box.scale, dr = r * sx * box.scale, dt = t * sy * box.scale,
+          db = b * sy * box.scale;
+    const Rect& s = sprite.rect;
+    float srcX[4] = {s.x, s.x + l, s.x + s.width - r, s.x + s.width};
+    float srcY[4] = {s.y, s.y + t, s.y + s.height - b, s.y + s.height};
+    float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        SDL_Rect src{int(srcX[col]), int(srcY[row]), int(srcX[col + 1] - srcX[col]),
+                     int(srcY[row + 1] - srcY[row])};
+        SDL_FRect to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+        if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        SDL_RenderCopyF(renderer, texture, &src, &to);
+      }
+    }
+  }
+
+  std::string LayoutKey(const TextDraw& text) const {
+    std::string key = std::to_string(std::lround(text.pixelSize * box.scale * 4)) + "|";
+    if (text.wrap) key += std::to_string(std::lround(text.box.width * box.scale)) + "|";
+    for (const TextRun& run : text.runs) {
+      SDL_Color c = ToSdl(run.color);
+      key += char(c.r);
+      key += char(c.g);
+      key += char(c.b);
+      key += char(c.a);
+      key += run.text;
+      key += '\x1f';
+    }
+    return key;
+  }
+
+  Layout* LayoutFor(const TextDraw& text) {
+    std::string key = LayoutKey(text);
+    auto found = layouts.find(key);
+    if (found != layouts.end()) {
+      found->second.usedFrame = frame;
+      return &found->second;
+    }
+    TTF_Font* font = Font(text.pixelSize);
+    if (!font) return nullptr;
+    Layout layout;
+    layout.lineSkip = TTF_FontLineSkip(font);
+    layout.usedFrame = frame;
+    float maxWidth = text.wrap ? text.box.width * box.scale : 1e30f;
+
+    // Lay out tokens into lines of (colour, text) segments, then render each segment.
+    struct Segment {
+      std::string text;
+      SDL_Color color;
+      float x;
+    };
+    std::vector<std::vector<Segment>> lines(1);
+    std::vector<float> widths(1, 0);
+    auto newLine = [&] {
+      lines.emplace_back();
+      widths.push_back(0);
+    };
+    for (const TextRun& run : text.runs) {
+      SDL_Color color = ToSdl(run.color);
+      for (Token& token : Tokenize(run.text)) {
+        if (token.newline) {
+          newLine();
+          continue;
+        }
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, token.text.c_str(), &w, &h);
+        if (widths.back() > 0 && widths.back() + w > maxWidth) {
+          newLine();
+          if (token.space) continue;  // no leading space on a wrapped line
+        }
+        std::vector<Segment>& line = lines.back();
+        bool sameColor = !line.empty() && line.back().color.r == color.r &&
+                         line.back().color.g == color.g && line.back().color.b == color.b &&
+                         line.back().color.a == color.a;
+        if (sameColor) {
+          line.back().text += token.text;
+        } else {
+          line.push_back({token.text, color, widths.back()});
+        }
+        widths.back() += float(w);
+      }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      Line line;
+      for (Segment& segment : lines[i]) {
+        // Measured again as a whole: kerning across tokens makes it differ slightly.
+        SDL_Surface* rendered =
+            TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered) continue;
+        Piece piece;
+        piece.texture = SDL_CreateTextureFromSurface(renderer, rendered);
+        piece.w = rendered->w;
+        piece.h = rendered->h;
+        piece.x = segment.x;
+        piece.color = segment.color;
+        SDL_FreeSurface(rendered);
+        if (!piece.texture) continue;
+        SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+        line.pieces.push_back(piece);
+        line.width = std::max(line.width, piece.x + float(piece.w));
+      }
+      layout.lines.push_back(std::move(line));
+    }
+    return &layouts.emplace(std::move(key), std::move(layout)).first->second;
+  }
+
+  // Layouts unused for a few frames go, so changing texts (timers) don't pile up.
+  void EvictLayouts() {
+    for (auto it = layouts.begin(); it != layouts.end();) {
+      if (frame - it->second.usedFrame > 2) {
+        DestroyLayout(it->second);
+        it = layouts.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void ClipToDesign() {
+    Rect area = box.Area();
+    SDL_Rect clip{int(std::floor(area.x)), int(std::floor(area.y)), int(std::ceil(area.width)),
+                  int(std::ceil(area.height))};
+    SDL_RenderSetClipRect(renderer, &clip);
+  }
+};
+
+SdlGraphics::SdlGraphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlGraphics::~SdlGraphics() = default;
+
+void SdlGraphics::SetFontFile(std::filesystem::path file) {
+  FontFile() = std::move(file);
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
+  auto impl = std::make_unique<Impl>();
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!impl->surface) {
+    Log::Error(std::string("SdlGraphics: cannot make an image: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->renderer) {
+    Log::Error(std::string("SdlGraphics: no software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->ownsRenderer = true;
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
+}
+
+std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
+  if (!renderer) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->renderer = renderer;
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
+}
+
+void SdlGraphics::Begin(Color color) {
+  Impl& m = *impl_;
+  ++m.frame;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m.renderer, &w, &h);
+  Letterbox fit = Letterbox::Fit(w, h);
+  if (fit.scale != m.box.scale) {
+    // Text was rendered for the old size.
+    for (auto& [key, layout] : m.layouts) Impl::DestroyLayout(layout);
+    m.layouts.clear();
+  }
+  m.box = fit;
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m.renderer);
+  SDL_Color c = ToSdl(color.WithAlpha(1));
+  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
+  SDL_FRect area = m.ToOutput({0, 0, float(kDesignWidth), float(kDesignHeight)});
+  SDL_RenderFillRectF(m.renderer, &area);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  m.ClipToDesign();
+}
+
+void SdlGraphics::DrawImage(const ImageDraw& image) {
+  Impl& m = *impl_;
+  SDL_Color color = ToSdl(image.color);
+  if (color.a == 0) return;
+  if (!image.sprite || !image.sprite->IsSet()) {
+    m.FillQuad(image.center, image.size, image.rotationDegrees, color);
+    return;
+  }
+  SDL_Texture* texture = m.Texture(image.sprite->texture);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const Sprite& sprite = *image.sprite;
+  SDL_FRect dst = m.ToOutput({image.center.x - image.size.x / 2, image.center.y - image.size.y / 2,
+                              image.size.x, image.size.y});
+  bool sliced = sprite.border[0] + sprite.border[1] + sprite.border[2] + sprite.border[3] > 0;
+  bool whole = image.uv.x == 0 && image.uv.y == 0 && image.uv.width == 1 && image.uv.height == 1;
+  if (sliced && whole && image.rotationDegrees == 0) {
+    m.DrawSliced(texture, sprite, dst);
+    return;
+  }
+  const Rect& r = sprite.rect;
+  SDL_Rect src{
+      int(std::lround(r.x + image.uv.x * r.width)), int(std::lround(r.y + image.uv.y * r.height)),
+      int(std::lround(image.uv.width * r.width)), int(std::lround(image.uv.height * r.height))};
+  if (src.w <= 0 || src.h <= 0) return;
+  int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(m.renderer, texture, &src, &dst, -image.rotationDegrees, nullptr,
+                    SDL_RendererFlip(flip));
+}
+
+void SdlGraphics::DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) {
+  Impl& m = *impl_;
+  SDL_Texture* texture = sprite && sprite->IsSet() ? m.Texture(sprite->texture) : nullptr;
+  if (sprite && sprite->IsSet() && !texture) return;
+  int tw = 1, th = 1;
+  if (texture) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    Vector2 p = m.box.ToOutput(v.position);
+    SDL_FPoint uv{0, 0};
+    if (texture) {
+      const Rect& r = sprite->rect;
+      uv = {(r.x + v.uv.x * r.width) / float(tw), (r.y + v.uv.y * r.height) / float(th)};
+    }
+    out.push_back({{p.x, p.y}, ToSdl(v.color), uv});
+  }
+  SDL_RenderGeometry(m.renderer, texture, out.data(), int(out.size() / 3 * 3), nullptr, 0);
+}
+
+void SdlGraphics::DrawText(const TextDraw& text) {
+  Impl& m = *impl_;
+  if (text.runs.empty()) return;
+  Impl::Layout* layout = m.LayoutFor(text);
+  if (!layout) return;
+  SDL_FRect box = m.ToOutput(text.box);
+  float total = float(layout->lineSkip) * float(layout->lines.size());
+  float y = text.verticalAlign == TextVerticalAlign::Top      ? box.y
+            : text.verticalAlign == TextVerticalAlign::Bottom ? box.y + box.h - total
+                                                              : box.y + (box.h - total) / 2;
+  for (const Impl::Line& line : layout->lines) {
+    float x = text.align == TextAlign::Left    ? box.x
+              : text.align == TextAlign::Right ? box.x + box.w - line.width
+                                               : box.x + (box.w - line.width) / 2;
+    for (const Impl::Piece& piece : line.pieces) {
+      SDL_SetTextureColorMod(piece.texture, piece.color.r, piece.color.g, piece.color.b);
+      SDL_SetTextureAlphaMod(piece.texture, piece.color.a);
+      SDL_FRect dst{std::round(x + piece.x), std::round(y), float(piece.w), float(piece.h)};
+      SDL_RenderCopyF(m.renderer, piece.texture, nullptr, &dst);
+    }
+    y += float(layout->lineSkip);
+  }
+}
+
+void SdlGraphics::SetClip(const Rect* clip) {
+  Impl& m = *impl_;
+  if (!clip) {
+    m.ClipToDesign();
+    return;
+  }
+  SDL_FRect r = m.ToOutput(*clip);
+  SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
+                int(std::ceil(r.h))};
+  SDL_RenderSetClipRect(m.renderer, &rect);
+}
+
+Vector2 SdlGraphics::MeasureText(std::string_view text, float pixelSize) {
+  TTF_Font* font = impl_->Font(pixelSize);
+  if (!font) return {0, 0};
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+  return {float(w) / impl_->box.scale, float(TTF_FontLineSkip(font)) / impl_->box.scale};
+}
+
+void SdlGraphics::End() {
+  Impl& m = *impl_;
+  m.EvictLayouts();
+  if (m.surface) {
+    SDL_RenderFlush(m.renderer);
+  } else {
+    SDL_RenderPresent(m.renderer);
+  }
+}
+
+bool SdlGraphics::SavePng(const std::filesystem::path& file) const {
+  if (!impl_->surface) {
+    Log::Error("SdlGraphics::SavePng: not an offscreen image");
+    return false;
+  }
+  if (IMG_SavePNG(impl_->surface, file.string().c_str()) != 0) {
+    Log::Error("SdlGraphics::SavePng: cannot write " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+Color SdlGraphics::PixelAt(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
+  const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+  const uint8_t* p = row + x * 4;  // RGBA32: bytes in r, g, b, a order
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace engine

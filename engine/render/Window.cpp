@@ -1,0 +1,135 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlGraphics.h"
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlGraphics> graphics;
+  bool pressed = false;
+  bool background = false;
+  bool minimised = false;
+  bool focused = true;
+
+  ~Impl() {
+    graphics.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  // The mouse is the finger; touch screens already send mouse events too.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Warning(std::string("Window: no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!impl->window) {
+    Log::Warning(std::string("Window: cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (!impl->renderer) {
+    Log::Warning(std::string("Window: no renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl->graphics = SdlGraphics::ForRenderer(impl->renderer);
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Graphics& Window::GetGraphics() {
+  return *impl_->graphics;
+}
+
+Vector2 Window::ToDesign(Vector2 windowPixel) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &w, &h);
+  return Letterbox::Fit(w, h).ToDesign(windowPixel);
+}
+
+WindowEvents Window::Poll() {
+  Impl& m = *impl_;
+  WindowEvents events;
+  bool wasBackground = m.background;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        events.quitRequested = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            events.quitRequested = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            m.focused = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m.focused = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            m.minimised = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            m.minimised = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !m.pressed) {
+          m.pressed = true;
+          events.pointer.push_back(
+              {PointerPhase::Down, ToDesign({float(e.button.x), float(e.button.y)}), 0});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (m.pressed) {
+          events.pointer.push_back(
+              {PointerPhase::Move, ToDesign({float(e.motion.x), float(e.motion.y)}), 0});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && m.pressed) {
+          m.pressed = false;
+          events.pointer.push_back(
+              {PointerPhase::Up, ToDesign({float(e.button.x), float(e.button.y)}), 0});
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  m.background = m.minimised || !m.focused;
+  // A press cut off by the window going away still ends, so nothing stays held.
+  if (m.background && m.pressed) {
+    m.pressed = false;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    events.pointer.push_back({PointerPhase::Up, ToDesign({float(x), float(y)}), 0});
+  }
+  if (m.background != wasBackground) events.background = m.background;
+  return events;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+/// Window: the game's desktop window (SDL2), 540x960 portrait by default, resizable,
+/// the 1080x1920 design area letterboxed into it. The windowed runner polls it once
+/// per frame, pushes its pointer events into Input and draws with its Graphics.
+/// The mouse is the finger: the left button down, motion while held, and up.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Pointer.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "skymerge";
+  bool resizable = true;
+};
+
+/// What happened to the window since the last Poll.
+struct WindowEvents {
+  std::vector<PointerEvent> pointer;  // design pixels
+  bool quitRequested = false;         // the window was closed
+  /// Set when the game went to the background (focus lost, minimised: true) or came
+  /// back (false); unset when nothing changed.
+  std::optional<bool> background;
+};
+
+class Window {
+ public:
+  /// The window, or empty (with the reason logged) when no display can be opened;
+  /// the runner then says so and points at --headless.
+  static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  WindowEvents Poll();
+  Graphics& GetGraphics();
+  /// A window pixel (mouse coordinates) to design pixels through the letterbox.
+  Vector2 ToDesign(Vector2 windowPixel) const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

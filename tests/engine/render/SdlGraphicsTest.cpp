@@ -1,0 +1,160 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SdlGraphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LetterboxCase {
+  int width, height;
+  float scale;
+  Vector2 offset;
+};
+
+class LetterboxFit : public ::testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(LetterboxFit, CentresTheDesignArea) {
+  const LetterboxCase& c = GetParam();
+  Letterbox box = Letterbox::Fit(c.width, c.height);
+  EXPECT_NEAR(box.scale, c.scale, 1e-5f);
+  EXPECT_EQ(box.offset, c.offset);
+  // Round trip of the design area's far corner.
+  EXPECT_EQ(box.ToDesign(box.ToOutput({1080, 1920})), Vector2(1080, 1920));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxFit,
+                         ::testing::Values(LetterboxCase{540, 960, 0.5f, {0, 0}},
+                                           LetterboxCase{1080, 1920, 1, {0, 0}},
+                                           // Too wide: bars left and right.
+                                           LetterboxCase{1000, 960, 0.5f, {230, 0}},
+                                           // Too tall: bars top and bottom.
+                                           LetterboxCase{540, 1200, 0.5f, {0, 120}}));
+
+// A 2x1 sheet: left half red, right half green, 100 pixels each.
+class ScreenshotTest : public RenderTest {
+ protected:
+  ScreenshotTest() {
+    dir_ = fs::temp_directory_path() / ("skymerge_render_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 100, 100}, right{100, 0, 100, 100};
+    SDL_FillRect(sheet, &left, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    SDL_FillRect(sheet, &right, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+    IMG_SavePNG(sheet, (dir_ / "sheet.png").string().c_str());
+    SDL_FreeSurface(sheet);
+    Camera& camera = Make("MainCamera", {0, 0, -10}).AddComponent<Camera>();
+    camera.SetBackgroundColor(Color::FromHex(0x000080));
+  }
+  ~ScreenshotTest() override { fs::remove_all(dir_); }
+
+  Sprite Frame(const char* name, float x) {
+    Sprite s;
+    s.name = name;
+    s.texture = (dir_ / "sheet.png").string();
+    s.rect = {x, 0, 100, 100};
+    return s;
+  }
+
+  static void ExpectPixel(const SdlGraphics& g, int x, int y, unsigned rgb) {
+    Color c = g.PixelAt(x, y);
+    Color want = Color::FromHex(rgb);
+    EXPECT_NEAR(c.r, want.r, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.g, want.g, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.b, want.b, 0.02f) << x << "," << y;
+  }
+
+  fs::path dir_;
+  RenderWorld world_;
+};
+
+TEST_F(ScreenshotTest, DrawsSortedSpritesIntoAPng) {
+  // Red at the centre, green on top of its right half, half-faded green at (-3, 0).
+  Make("red").AddComponent<SpriteRenderer>(Frame("red", 0));
+  SpriteRenderer& green =
+      Make("green", {0.5f, 0, 0}).AddComponent<SpriteRenderer>(Frame("green", 100));
+  green.SetSortingOrder(1);
+  SpriteRenderer& faded =
+      Make("faded", {-3, 0, 0}).AddComponent<SpriteRenderer>(Frame("green", 100));
+  faded.SetColor(Color(1, 1, 1, 0.5f));
+
+  auto graphics = SdlGraphics::CreateOffscreen();
+  ASSERT_TRUE(graphics);
+  world_.Draw(*graphics);
+  ExpectPixel(*graphics, 10, 10, 0x000080);    // background
+  ExpectPixel(*graphics, 500, 960, 0xff0000);  // red's left part
+  ExpectPixel(*graphics, 580, 960, 0x00ff00);  // green drawn over red
+  Color half = graphics->PixelAt(240, 960);    // green at half over navy
+  EXPECT_NEAR(half.g, 0.5f, 0.02f);
+  EXPECT_NEAR(half.b, 0.25f, 0.02f);
+
+  fs::path file = dir_ / "shot.png";
+  ASSERT_TRUE(graphics->SavePng(file));
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->w, 1080);
+  EXPECT_EQ(loaded->h, 1920);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* p = static_cast<const uint8_t*>(rgba->pixels) + 960 * rgba->pitch + 500 * 4;
+  EXPECT_EQ(p[0], 255);
+  EXPECT_EQ(p[1], 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+}
+
+TEST_F(ScreenshotTest, LetterboxedOutputAndMissingSheet) {
+  Make("red").AddComponent<SpriteRenderer>(Frame("red", 0));
+  Sprite missing = Frame("missing", 0);
+  missing.texture = (dir_ / "nope.png").string();
+  Make("missing", {2, 0, 0}).AddComponent<SpriteRenderer>(missing);
+  auto graphics = SdlGraphics::CreateOffscreen(1000, 960);  // bars of 230 each side
+  ASSERT_TRUE(graphics);
+  LogCapture log;
+  world_.Draw(*graphics);
+  world_.Draw(*graphics);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);   // logged once, then skipped
+  ExpectPixel(*graphics, 100, 480, 0x000000);  // bar
+  ExpectPixel(*graphics, 240, 480, 0x000080);  // design area
+  ExpectPixel(*graphics, 500, 480, 0xff0000);  // centre sprite at half scale
+  ExpectPixel(*graphics, 600, 480, 0x000080);  // the missing sheet drew nothing
+}
+
+TEST_F(ScreenshotTest, WorldTextInLatinAndChinese) {
+  TextMesh& text = Make("hp").AddComponent<TextMesh>("<color=#ffff00>88</color> 飞机");
+  text.SetFontSize(1.0f);  // 100 design pixels
+  auto graphics = SdlGraphics::CreateOffscreen();
+  ASSERT_TRUE(graphics);
+  LogCapture log;
+  world_.Draw(*graphics);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  Vector2 latin = graphics->MeasureText("88", 100);
+  Vector2 both = graphics->MeasureText("88 飞机", 100);
+  EXPECT_GT(latin.x, 40);
+  EXPECT_GT(both.x, latin.x + 150);  // two wide glyphs
+  // Some yellow and some white pixels along the text's row.
+  int yellow = 0, white = 0;
+  for (int x = 300; x < 800; ++x) {
+    for (int y = 930; y < 990; y += 3) {
+      Color c = graphics->PixelAt(x, y);
+      if (c.r > 0.9f && c.g > 0.9f && c.b < 0.3f) ++yellow;
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+    }
+  }
+  EXPECT_GT(yellow, 20);
+  EXPECT_GT(white, 20);
+}
+
+}  // namespace
+}  // namespace engine::test

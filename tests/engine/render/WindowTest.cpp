@@ -1,0 +1,73 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Window.h"
+
+namespace engine::test {
+namespace {
+
+// Runs under SDL's dummy video driver (set by the test runner).
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = Window::Open();
+    if (!window_) GTEST_SKIP() << "no video driver";
+  }
+  static void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+  static void PushWindow(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  }
+  std::unique_ptr<Window> window_;
+};
+
+TEST_F(WindowTest, MouseBecomesFingerInDesignPixels) {
+  window_->Poll();
+  PushMouse(SDL_MOUSEMOTION, 5, 5);  // not pressed: ignored
+  PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+  PushMouse(SDL_MOUSEMOTION, 300, 500);
+  PushMouse(SDL_MOUSEBUTTONUP, 310, 510);
+  WindowEvents events = window_->Poll();
+  ASSERT_EQ(events.pointer.size(), 3u);
+  EXPECT_EQ(events.pointer[0].phase, PointerPhase::Down);
+  EXPECT_EQ(events.pointer[0].screen, Vector2(540, 960));  // 540x960 window: half scale
+  EXPECT_EQ(events.pointer[1].phase, PointerPhase::Move);
+  EXPECT_EQ(events.pointer[1].screen, Vector2(600, 1000));
+  EXPECT_EQ(events.pointer[2].phase, PointerPhase::Up);
+  EXPECT_FALSE(events.quitRequested);
+}
+
+TEST_F(WindowTest, FocusAndCloseBecomeBackgroundAndQuit) {
+  window_->Poll();
+  PushMouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvents lost = window_->Poll();
+  ASSERT_TRUE(lost.background.has_value());
+  EXPECT_TRUE(*lost.background);
+  ASSERT_EQ(lost.pointer.size(), 2u);  // the cut-off press ends
+  EXPECT_EQ(lost.pointer[1].phase, PointerPhase::Up);
+  EXPECT_FALSE(window_->Poll().background.has_value());  // no change, no report
+  PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  WindowEvents back = window_->Poll();
+  ASSERT_TRUE(back.background.has_value());
+  EXPECT_FALSE(*back.background);
+  PushWindow(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_TRUE(window_->Poll().quitRequested);
+}
+
+}  // namespace
+}  // namespace engine::test
