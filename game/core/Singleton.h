@@ -1,0 +1,32 @@
+#pragma once
+/// One process-wide instance per class, created on the first Instance() call through the
+/// class's parameterless constructor (which may be private: befriend Singleton<T>).
+/// Main thread only; ResetForTests() drops the instance so the next call builds a fresh one.
+#include <memory>
+
+template <class T>
+class Singleton {
+ public:
+  static T& Instance() {
+    std::unique_ptr<T>& slot = Slot();
+    if (!slot) slot.reset(new T());
+    return *slot;
+  }
+  static void ResetForTests() { Slot().reset(); }
+
+ protected:
+  Singleton() = default;
+  ~Singleton() = default;
+
+ private:
+  static std::unique_ptr<T>& Slot() {
+    static std::unique_ptr<T> slot;
+    return slot;
+  }
+};
+
+namespace Tarnwick {
+/// The same facility under the namespace of the publisher-side managers.
+template <class T>
+using Singleton = ::Singleton<T>;
+}  // namespace Tarnwick
