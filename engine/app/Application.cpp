@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/timer/Timers.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Random::Shared().Seed(options_.seed);
   input_ = std::make_unique<Input>();
   Input::SetCurrent(input_.get());
+  timers_ = std::make_unique<Timers>();
+  Timers::SetCurrent(timers_.get());
   scene_ = std::make_unique<Scene>();
   Scene::SetActive(scene_.get());
 }
@@ -35,6 +38,8 @@ Application::~Application() {
   // The scene goes first: behaviours' OnDisable / OnDestroy may still use the services.
   scene_.reset();
   Scene::SetActive(nullptr);
+  Timers::SetCurrent(nullptr);
+  timers_.reset();
   Input::SetCurrent(nullptr);
   input_.reset();
   current = nullptr;
@@ -74,6 +79,7 @@ void Application::Frame(float unscaledSeconds) {
 
   scene.RunStartAndUpdate();
   scene.RunRoutines();
+  timers_->Step(Time::DeltaTime());
   scene.RunLateUpdate();
   scene.RunGui();
   scene.FlushDestroyed();

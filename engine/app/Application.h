@@ -20,6 +20,7 @@ namespace engine {
 
 class Scene;
 class Input;
+class Timers;
 
 struct ApplicationOptions {
   uint64_t seed = 1;
@@ -51,6 +52,7 @@ class Application {
 
   Scene& GetScene() { return *scene_; }
   Input& GetInput() { return *input_; }
+  Timers& GetTimers() { return *timers_; }
 
   /// Going to the background and back (the window losing focus, the script's
   /// `background`): OnApplicationPause / OnApplicationFocus to behaviours, then the
@@ -76,6 +78,7 @@ class Application {
 
   ApplicationOptions options_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<Timers> timers_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::pair<int, LifecycleListener>> listeners_;
   int nextListener_ = 1;
