@@ -96,10 +96,10 @@ void CheckAircraft(Problems& p) {
     if (r.PrefabeName.find('_') == std::string::npos) {
       p.Add(t, i, "PrefabeName", "needs a resource id after '_'");
     }
-    for (auto [value, field] : {std::pair{r.AutoBagMinLevel, "AutoBagMinLevel"},
-                                std::pair{r.AirDropLevel, "AirDropLevel"},
-                                std::pair{r.BattleMinLevel, "BattleMinLevel"},
-                                std::pair{r.GoldMaxLevel, "GoldMaxLevel"}}) {
+    for (auto [value, field] :
+         {std::pair{r.AutoBagMinLevel, "AutoBagMinLevel"},
+          std::pair{r.AirDropLevel, "AirDropLevel"}, std::pair{r.BattleMinLevel, "BattleMinLevel"},
+          std::pair{r.GoldMaxLevel, "GoldMaxLevel"}}) {
       // A box holds this level or one more; it must stay an aircraft of the table.
       if (value < 1 || value + 1 > n) p.Add(t, i, field, "outside 1.." + std::to_string(n - 1));
     }
@@ -128,7 +128,8 @@ void CheckLevels(Problems& p) {
     if (r.Level1Rate <= 0 || r.Level2Rate <= 0 || r.Level3Rate <= 0) {
       p.Add(t, i, "Level1Rate..Level3Rate", "must be positive");
     }
-    if (r.BossID > 0 && r.BossAndCubeHpRate <= 0) p.Add(t, i, "BossAndCubeHpRate", "must be positive");
+    if (r.BossID > 0 && r.BossAndCubeHpRate <= 0)
+      p.Add(t, i, "BossAndCubeHpRate", "must be positive");
     CheckDrops(p, t, i, "Item1ID", r.Item1ID, r.Item1Weight, "Item1Weight");
     CheckDrops(p, t, i, "Item2ID", r.Item2ID, r.Item2Weight, "Item2Weight");
   }
@@ -201,8 +202,9 @@ void CheckBosses(Problems& p) {
       if (s.CubeRow >= 1 && s.CubeNums >= 1) {
         int perRow = (s.CubeNums + s.CubeRow - 1) / s.CubeRow;
         if (perRow > ConfigCheck::kLanes) {
-          p.Add(t, i, "CubeNums", std::to_string(perRow) + " blocks per row need more than " +
-                                      std::to_string(ConfigCheck::kLanes) + " lanes");
+          p.Add(t, i, "CubeNums",
+                std::to_string(perRow) + " blocks per row need more than " +
+                    std::to_string(ConfigCheck::kLanes) + " lanes");
         }
         if (s.CubeNums - perRow * (s.CubeRow - 1) < 1) {
           p.Add(t, i, "CubeRow", "leaves the last row without a block");
@@ -256,7 +258,8 @@ void CheckSmallTables(Problems& p) {
     if (scenes[i].ID != i + 1) p.Add("Json/Scene", i, "ID", "must be " + std::to_string(i + 1));
   }
   if (GameGlobalData::LanguageJson.empty()) p.AddTable("Json/Language", "has no rows");
-  if (GameGlobalData::endlessBestJson.empty()) p.AddTable("Json/EndlessBestDistance", "has no rows");
+  if (GameGlobalData::endlessBestJson.empty())
+    p.AddTable("Json/EndlessBestDistance", "has no rows");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct MergeTargetStruct {
   double EarningDistance = 0;
   double Atk = 0;
   double Speed = 0;
-  std::string GoldCost;  // number text
+  std::string GoldCost;     // number text
   double GoldDistance = 0;  // price factor per purchase; 0 means no growth
   double DiamondCost = 0;
   double DiamondDistance = 0;
@@ -81,14 +81,14 @@ struct LevelStruct {
   static auto Fields() {
     using S = LevelStruct;
     using engine::Field;
-    return std::tuple(
-        Field(&S::ID, "ID"), Field(&S::Level1, "Level1"), Field(&S::Level2, "Level2"),
-        Field(&S::Level3, "Level3"), Field(&S::Level1Rate, "Level1Rate"),
-        Field(&S::Level2Rate, "Level2Rate"), Field(&S::Level3Rate, "Level3Rate"),
-        Field(&S::BossID, "BossID"), Field(&S::BossAndCubeHpRate, "BossAndCubeHpRate"),
-        Field(&S::Item1Rate, "Item1Rate"), Field(&S::Item1ID, "Item1ID"),
-        Field(&S::Item1Weight, "Item1Weight"), Field(&S::Item2Rate, "Item2Rate"),
-        Field(&S::Item2ID, "Item2ID"), Field(&S::Item2Weight, "Item2Weight"));
+    return std::tuple(Field(&S::ID, "ID"), Field(&S::Level1, "Level1"), Field(&S::Level2, "Level2"),
+                      Field(&S::Level3, "Level3"), Field(&S::Level1Rate, "Level1Rate"),
+                      Field(&S::Level2Rate, "Level2Rate"), Field(&S::Level3Rate, "Level3Rate"),
+                      Field(&S::BossID, "BossID"),
+                      Field(&S::BossAndCubeHpRate, "BossAndCubeHpRate"),
+                      Field(&S::Item1Rate, "Item1Rate"), Field(&S::Item1ID, "Item1ID"),
+                      Field(&S::Item1Weight, "Item1Weight"), Field(&S::Item2Rate, "Item2Rate"),
+                      Field(&S::Item2ID, "Item2ID"), Field(&S::Item2Weight, "Item2Weight"));
   }
 };
 
@@ -108,7 +108,7 @@ struct CubeStruct {
   int ID = 0;
   std::string PicName;
   std::string PrefabeName;
-  int HpType = 0;  // 0 shared row pool, 1 own random hit points, other: 1 hit point
+  int HpType = 0;                // 0 shared row pool, 1 own random hit points, other: 1 hit point
   std::vector<double> RandomHp;  // [min, max] before scaling
 
   static auto Fields() {

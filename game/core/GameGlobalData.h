@@ -17,16 +17,15 @@ class GameGlobalData {
  public:
   // Ad and analytics settings. Only their forms are fixed: the values are ours to set
   // per build, and none of them is a secret that grants access to anything.
-  static inline std::string AD_APPKEY = "1000001";                      // 7 digits
-  static inline std::string AD_SECRET = "c2t5bWVyZ2UtZGV2LWtleQ==";     // Base64 of 16 bytes
+  static inline std::string AD_APPKEY = "1000001";                   // 7 digits
+  static inline std::string AD_SECRET = "c2t5bWVyZ2UtZGV2LWtleQ==";  // Base64 of 16 bytes
   static inline const std::string AD_CHANNEL = "releaseAndoird";
   static inline std::string AD_INTER = "00000000-0000-4000-8000-000000000001";  // UUID
   static inline std::string AD_VEDIO = "0123456789abcdef0123456789abcdef";      // 32 hex
   static inline std::string AD_UMENKEY = "0123456789abcdef01234567";            // 24 hex
 
   static constexpr int LAYER_UI_20 = 20, LAYER_UI_50 = 50, LAYER_UI_60 = 60, LAYER_UI_80 = 80,
-                       LAYER_UI_90 = 90, LAYER_UI_100 = 100, LAYER_UI_110 = 110,
-                       LAYER_UI_130 = 130;
+                       LAYER_UI_90 = 90, LAYER_UI_100 = 100, LAYER_UI_110 = 110, LAYER_UI_130 = 130;
   static constexpr int LAYER_SPRITE_70 = 70, LAYER_SPRITE_75 = 75, LAYER_SPRITE_120 = 120;
 
   /// Resets every field below to its initial value, then loads the tables in their fixed

@@ -83,14 +83,30 @@ bool ParseTimeOfDay(std::string_view text, double& seconds) {
 DateTime DateTime::Now() {
   return {std::floor(engine::Clock::UnixSeconds()) + engine::Clock::UtcOffsetSeconds()};
 }
-DateTime DateTime::Date() const { return {std::floor(localSeconds / 86400.0) * 86400.0}; }
-int DateTime::Year() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).year; }
-int DateTime::Month() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).month; }
-int DateTime::Day() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).day; }
-int DateTime::Hour() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).hour; }
-int DateTime::Minute() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).minute; }
-int DateTime::Second() const { return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).second; }
-double DateTime::TimeOfDay() const { return localSeconds - Date().localSeconds; }
+DateTime DateTime::Date() const {
+  return {std::floor(localSeconds / 86400.0) * 86400.0};
+}
+int DateTime::Year() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).year;
+}
+int DateTime::Month() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).month;
+}
+int DateTime::Day() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).day;
+}
+int DateTime::Hour() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).hour;
+}
+int DateTime::Minute() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).minute;
+}
+int DateTime::Second() const {
+  return engine::ToLocalTime(static_cast<int64_t>(std::floor(localSeconds)), 0).second;
+}
+double DateTime::TimeOfDay() const {
+  return localSeconds - Date().localSeconds;
+}
 
 const std::vector<std::string>& GameUtils::Suffixes() {
   static const std::vector<std::string> suffixes = {"",  "K", "M", "B", "T",
@@ -164,7 +180,9 @@ std::string GameUtils::ParseMillisecond(int ms) {
   return s + ":" + h;
 }
 
-double GameUtils::GetCurrentTime() { return MergeUtils::GetCurrentTimeStamp(); }
+double GameUtils::GetCurrentTime() {
+  return MergeUtils::GetCurrentTimeStamp();
+}
 
 double GameUtils::GetNextDayTime(int targetHour) {
   DateTime now = DateTime::Now();
@@ -187,7 +205,9 @@ DateTime GameUtils::GetTargetTime(int day, int hour) {
   return DateTime::Now().Date().AddDays(day).AddHours(hour);
 }
 
-DateTime GameUtils::GetTargetTimeTick(int day) { return DateTime::Now().AddDays(day); }
+DateTime GameUtils::GetTargetTimeTick(int day) {
+  return DateTime::Now().AddDays(day);
+}
 
 int GameUtils::RepeatIndex(int val, int max) {
   if (max < 1) return 0;
@@ -251,4 +271,6 @@ bool GameUtils::TryParseDouble(std::string_view text, double& out) {
   return true;
 }
 
-std::string Unit::ToString() const { return GameUtils::GeneralText(Value, 7) + Name; }
+std::string Unit::ToString() const {
+  return GameUtils::GeneralText(Value, 7) + Name;
+}

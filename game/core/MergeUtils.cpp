@@ -6,7 +6,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
-double MergeUtils::GetCurrentTimeStamp() { return std::floor(engine::Clock::UnixSeconds()); }
+double MergeUtils::GetCurrentTimeStamp() {
+  return std::floor(engine::Clock::UnixSeconds());
+}
 
 double MergeUtils::GetCurrentTimeStampByTime(DateTime t) {
   return std::floor(t.localSeconds - engine::Clock::UtcOffsetSeconds());
@@ -34,8 +36,8 @@ std::array<int, 3> MergeUtils::ParseSecondToDDHHMM(int s) {
 
 std::string MergeUtils::ParseSecondToDDHHMM(int s, std::string_view format) {
   std::array<int, 3> parts = Split(s);
-  return GameUtils::Format(format, {std::to_string(parts[0]), std::to_string(parts[1]),
-                                    std::to_string(parts[2])});
+  return GameUtils::Format(
+      format, {std::to_string(parts[0]), std::to_string(parts[1]), std::to_string(parts[2])});
 }
 
 bool DateUtil::IsSameDay(DateTime d1, DateTime d2) const {

@@ -1,0 +1,65 @@
+#include "game/core/GamePrefs.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+// A corrupt count must not make us read (or allocate) millions of elements.
+constexpr int kMaxListCount = 100000;
+}  // namespace
+
+engine::KeyValueStore& GamePrefs::Store() const {
+  return store_ ? *store_ : engine::KeyValueStore::Shared();
+}
+
+int GamePrefs::GetInt(const std::string& key, int defaultValue) {
+  return Store().GetInt(key, defaultValue);
+}
+
+bool GamePrefs::GetBool(const std::string& key, bool defaultValue) {
+  return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+float GamePrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Store().GetFloat(key, defaultValue);
+}
+
+std::string GamePrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+
+std::vector<int> GamePrefs::GetListInt(const std::string& key, int defaultValue) {
+  int count = Store().GetInt(key + "Count", defaultValue);
+  std::vector<int> list;
+  if (count <= 0) return list;
+  if (count > kMaxListCount) {
+    engine::Log::Warning("GamePrefs: " + key + "Count " + std::to_string(count) +
+                         " is not a list length; reading an empty list");
+    return list;
+  }
+  list.reserve(count);
+  for (int i = 0; i < count; ++i)
+    list.push_back(Store().GetInt(key + std::to_string(i), defaultValue));
+  return list;
+}
+
+void GamePrefs::SetInt(const std::string& key, int value) {
+  Store().SetInt(key, value);
+}
+
+void GamePrefs::SetBool(const std::string& key, bool value) {
+  Store().SetInt(key, value ? 1 : 0);
+}
+
+void GamePrefs::SetFloat(const std::string& key, float value) {
+  Store().SetFloat(key, value);
+}
+
+void GamePrefs::SetString(const std::string& key, const std::string& value) {
+  Store().SetString(key, value);
+}
+
+void GamePrefs::SetListInt(const std::string& key, const std::vector<int>& value) {
+  for (std::size_t i = 0; i < value.size(); ++i) Store().SetInt(key + std::to_string(i), value[i]);
+  Store().SetInt(key + "Count", static_cast<int>(value.size()));
+}

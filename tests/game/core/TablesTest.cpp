@@ -1,0 +1,193 @@
+// The authored tables load, pass the load check, and keep the invariants the game
+// relies on; the check names table, row and field for contents that would fail later.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/core/ConfigCheck.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+
+namespace {
+
+using G = GameGlobalData;
+
+class Tables : public testing::Test {
+ protected:
+  void SetUp() override { G::Load(); }
+};
+
+TEST_F(Tables, LoadEveryTableAndPassTheCheck) {
+  EXPECT_EQ(G::mergeTargetJson.size(), 50u);
+  EXPECT_EQ(G::mergeGiftJson.size(), 4u);
+  EXPECT_GE(G::levelJson.size(), 100u);
+  EXPECT_FALSE(G::subLevelJson.empty());
+  EXPECT_EQ(G::cubeJson.size(), 24u);
+  EXPECT_EQ(G::itemJson.size(), 10u);
+  EXPECT_EQ(G::goldLevelJson.size(), 1u);
+  EXPECT_GE(G::BossConfigJson.size(), 4u);
+  EXPECT_FALSE(G::BossSkillConfigJson.empty());
+  EXPECT_EQ(G::LanguageJson.size(), 239u);
+  EXPECT_FALSE(G::VipJson.empty());
+  EXPECT_FALSE(G::sceneJson.empty());
+  EXPECT_GE(G::endlessJson.size(), 2u);
+  EXPECT_FALSE(G::endlessBestJson.empty());
+  EXPECT_EQ(GameUtils::GetJson<LuckDrawStruct>("Json/LuckDraw").size(), 6u);
+  EXPECT_TRUE(ConfigCheck::Run().empty());
+}
+
+TEST_F(Tables, AircraftGrowLevelByLevel) {
+  const auto& rows = G::mergeTargetJson;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE("aircraft " + std::to_string(i + 1));
+    const auto& prev = rows[i - 1];
+    const auto& cur = rows[i];
+    EXPECT_GT(GameUtils::UnitToFloat(cur.GoldCost), GameUtils::UnitToFloat(prev.GoldCost));
+    EXPECT_GT(GameUtils::UnitToFloat(cur.Earning), GameUtils::UnitToFloat(prev.Earning));
+    EXPECT_GT(cur.Atk * cur.Speed, prev.Atk * prev.Speed);
+    EXPECT_GE(cur.DiamondCost, prev.DiamondCost);
+    // Merging two of the lower level should not beat buying: the merged aircraft earns
+    // less than two of the lower, but more than one.
+    double ratio = GameUtils::UnitToFloat(cur.Earning) / GameUtils::UnitToFloat(prev.Earning);
+    EXPECT_GT(ratio, 1.5);
+    EXPECT_LT(ratio, 2.5);
+    // Every purchase makes the next one dearer.
+    EXPECT_GT(cur.GoldDistance, 1.0);
+  }
+  EXPECT_EQ(rows.back().MergeID, 0);
+}
+
+TEST_F(Tables, LevelsHaveBossesAndGrowHarder) {
+  int bosses = 0;
+  for (const auto& row : G::levelJson) bosses += row.BossID > 0;
+  EXPECT_GE(bosses, 20);
+  EXPECT_LT(G::levelJson.front().Level1Rate, G::levelJson.back().Level1Rate);
+  for (const auto& item : G::itemJson) {
+    bool timed = item.ID >= 5 && item.ID <= 9;
+    EXPECT_EQ(item.Time > 0, timed) << "item " << item.ID;
+  }
+}
+
+TEST_F(Tables, AbsentMembersKeepZeroValues) {
+  auto rows = engine::ParseTable<MergeTargetStruct>(R"([{"ID": 1, "GoldCost": "100"}])", "test");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].GoldDistance, 0);
+  EXPECT_EQ(rows[0].Name, "");
+}
+
+TEST_F(Tables, SceneTableReadTwiceIsIndependent) {
+  auto again = GameUtils::GetJson<SceneStruct>("Json/Scene");
+  ASSERT_FALSE(again.empty());
+  again[0].EffectValue = 99;
+  EXPECT_NE(G::sceneJson[0].EffectValue, 99);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::function<void()> breakIt;
+  const char* expected;  // a fragment of the problem line
+};
+
+class BrokenTable : public testing::TestWithParam<BrokenCase> {
+ protected:
+  void SetUp() override { G::Load(); }
+};
+
+TEST_P(BrokenTable, IsReportedWithTableRowAndField) {
+  GetParam().breakIt();
+  auto problems = ConfigCheck::Run();
+  ASSERT_FALSE(problems.empty());
+  bool found = false;
+  for (const auto& line : problems) found |= line.find(GetParam().expected) != std::string::npos;
+  EXPECT_TRUE(found) << "first problem: " << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Check, BrokenTable,
+    testing::Values(BrokenCase{"ModuleWithoutClosingRow",
+                               [] { G::subLevelJson[3].Levels.push_back(99); },
+                               "Json/SubLevel row 3 Levels: module 99 has no closing row"},
+                    BrokenCase{"UnknownModule", [] { G::subLevelJson[0].Levels[0] = 134; },
+                               "Json/SubLevel row 0 Levels: module 134 does not exist"},
+                    BrokenCase{"SkillWiderThanTheLanes",
+                               [] {
+                                 for (auto& s : G::BossSkillConfigJson) {
+                                   if (s.SkillType == 2) {
+                                     s.CubeRow = 1;
+                                     s.CubeNums = 6;
+                                     break;
+                                   }
+                                 }
+                               },
+                               "CubeNums: 6 blocks per row need more than 5 lanes"},
+                    BrokenCase{"SkillWithoutRows",
+                               [] {
+                                 for (auto& s : G::BossSkillConfigJson) {
+                                   if (s.SkillType == 2) {
+                                     s.CubeRow = 0;
+                                     break;
+                                   }
+                                 }
+                               },
+                               "CubeRow: must be at least 1"},
+                    BrokenCase{"FewerThanFourBosses",
+                               [] {
+                                 G::BossConfigJson.resize(3);
+                                 for (auto& l : G::levelJson) l.BossID = l.BossID ? 1 : 0;
+                               },
+                               "Json/BossConfig: needs at least 4 rows"},
+                    BrokenCase{"FewerThanTwoEndlessRows", [] { G::endlessJson.resize(1); },
+                               "Json/EndlessLevel: needs at least 2 rows"},
+                    BrokenCase{"FewerThanAHundredLevels", [] { G::levelJson.resize(99); },
+                               "Json/Level: needs at least 100 rows"},
+                    BrokenCase{"GoldLevelUsesAMissingSubLevel",
+                               [] {
+                                 G::goldLevelJson[0].RandomLevel1 = {1, 500};
+                               },
+                               "Json/GoldLevel row 0 RandomLevel1: sub-level 121"},
+                    BrokenCase{"EndlessFirstRowNeedsARealLast",
+                               [] {
+                                 G::endlessJson[0].RandomLevel = {1, -1};
+                               },
+                               "Json/EndlessLevel row 0 RandomLevel: first is after last"},
+                    BrokenCase{"LevelUsesAMissingSubLevel", [] { G::levelJson[7].Level2 = 0; },
+                               "Json/Level row 7 Level2: sub-level 0"},
+                    BrokenCase{"ShortWeightList", [] { G::levelJson[2].Item1Weight.pop_back(); },
+                               "Json/Level row 2 Item1Weight"},
+                    BrokenCase{"BadNumberText", [] { G::mergeTargetJson[4].GoldCost = "lots"; },
+                               "Json/MergeTarget row 4 GoldCost"},
+                    BrokenCase{"UnknownBossSkill", [] { G::BossConfigJson[1].BossBehavior = {42}; },
+                               "Json/BossConfig row 1 BossBehavior: skill 42"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TablesLoad, MissingOrMalformedTableStopsTheStartNamingIt) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / "skymerge_core_tables";
+  fs::remove_all(root);
+  fs::create_directories(root / "Json");
+  for (const auto& entry : fs::directory_iterator(engine::Resources::Root() / "Json")) {
+    fs::copy_file(entry.path(), root / "Json" / entry.path().filename());
+  }
+  fs::remove(root / "Json" / "Level.json");
+  { std::ofstream(root / "Json" / "Vip.json") << "{\"not\": \"an array\"}"; }
+  engine::Resources::SetRoot(root);
+  engine::LogCapture log;
+  try {
+    G::Load();
+    ADD_FAILURE() << "Load accepted a missing table";
+  } catch (const ConfigTableError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("Json/Level: missing"), std::string::npos) << what;
+    EXPECT_NE(what.find("Json/Vip: missing, malformed"), std::string::npos) << what;
+  }
+  EXPECT_TRUE(log.Contains("Json/Level", engine::LogLevel::Error));
+  engine::Resources::ResetForTests();
+  fs::remove_all(root);
+}
+
+}  // namespace
