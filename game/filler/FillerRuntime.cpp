@@ -89,15 +89,9 @@ engine::Ref<K> RunMover(const char* where, engine::Component& self, engine::Ref<
   return element;
 }
 
-template <class K>
-engine::Ref<K> UnsetElement(const char* where) {
-  throw engine::NullReference(std::string(where) + ": the element is unset");
-}
-
 #define FILLER_KIND(K)                                                                          \
   template engine::Ref<K> RunMover<K>(const char*, engine::Component&, engine::Ref<K>&, Lookup, \
-                                      std::span<const Step>);                                   \
-  template engine::Ref<K> UnsetElement<K>(const char*);
+                                      std::span<const Step>);
 FILLER_KIND(Collider)
 FILLER_KIND(Text)
 FILLER_KIND(Canvas)

@@ -83,14 +83,9 @@ template <class K>
 engine::Ref<K> RunMover(const char* where, engine::Component& self, engine::Ref<K>& element,
                         Lookup lookup, std::span<const Step> steps);
 
-/// A mover of a class that is only declared: its element is unset, so it fails as such.
-template <class K>
-engine::Ref<K> UnsetElement(const char* where);
-
 #define FILLER_KIND(K)                                                                         \
   extern template engine::Ref<K> RunMover<K>(const char*, engine::Component&, engine::Ref<K>&, \
-                                             Lookup, std::span<const Step>);                   \
-  extern template engine::Ref<K> UnsetElement<K>(const char*);
+                                             Lookup, std::span<const Step>);
 FILLER_KIND(Collider)
 FILLER_KIND(Text)
 FILLER_KIND(Canvas)

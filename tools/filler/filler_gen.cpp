@@ -96,9 +96,8 @@ std::string Header(const ClassDef& c) {
        "file.\n"
     << "#include \"game/filler/FillerRuntime.h\"\n\nnamespace codenamespace {\n\n";
   if (c.external) {
-    h << "/// Declared only: the methods that other filler classes call on it. Each constant\n"
-         "/// setter returns unset and each mover fails on its unset element until the class\n"
-         "/// is written out in the data file.\n";
+    h << "/// Declared only: the methods that other filler classes call on it, each returning\n"
+         "/// unset and changing nothing until the class is written out in the data file.\n";
   }
   h << "class " << c.name << " : public engine::Behaviour {\n public:\n";
   for (const Field& f : c.fields) {
@@ -174,12 +173,7 @@ std::string Source(const ClassDef& c) {
   }
   for (const Use& u : c.uses) {
     s << "\n" << RefType(u.returns) << " " << c.name << "::" << u.method << "() {\n";
-    if (u.kind == UseKind::Stamp) {
-      s << "  return {};\n}\n";
-    } else {
-      s << "  return filler::UnsetElement<filler::" << KindName(u.returns) << ">(\"" << c.name
-        << "." << u.method << "\");\n}\n";
-    }
+    s << "  return {};\n}\n";
   }
   for (int msg = 0; msg < kMessageCount; ++msg) {
     if (c.on[msg].empty()) continue;
