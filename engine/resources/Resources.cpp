@@ -17,7 +17,8 @@ namespace {
 struct State {
   std::mutex mutex;
   fs::path root;                                       // empty: environment or built-in
-  std::unordered_map<std::string, std::string> texts;  // root + '\n' + path -> text
+  fs::path generated;                                  // the same
+  std::unordered_map<std::string, std::string> texts;  // roots + '\n' + path -> text
 };
 
 State& Shared() {
@@ -25,10 +26,21 @@ State& Shared() {
   return state;
 }
 
-fs::path RootLocked(const State& state) {
-  if (!state.root.empty()) return state.root;
-  if (const char* env = std::getenv("SKYMERGE_ASSETS"); env && *env) return env;
-  return SKYMERGE_ASSET_DIR;
+fs::path Pick(const fs::path& set, const char* variable, const char* builtIn) {
+  if (!set.empty()) return set;
+  if (const char* env = std::getenv(variable); env && *env) return env;
+  return builtIn;
+}
+
+// The folders searched, in order.
+struct Roots {
+  fs::path main, generated;
+  std::string Key() const { return main.string() + '\n' + generated.string(); }
+};
+
+Roots RootsLocked(const State& state) {
+  return {Pick(state.root, "SKYMERGE_ASSETS", SKYMERGE_ASSET_DIR),
+          Pick(state.generated, "SKYMERGE_GENERATED_ASSETS", SKYMERGE_GENERATED_ASSET_DIR)};
 }
 
 std::string Quoted(std::string_view path) {
@@ -64,16 +76,17 @@ std::string List(const std::vector<std::string_view>& extensions) {
   return list + "exact";
 }
 
-std::optional<fs::path> Resolve(const fs::path& root, std::string_view path,
+std::optional<fs::path> Resolve(const Roots& roots, std::string_view path,
                                 const std::vector<std::string_view>& extensions, bool quiet) {
   if (!IsInsideRoot(path)) {
     if (!quiet) Log::Error("Resources: refused path " + Quoted(path) + ": outside the asset root");
     return std::nullopt;
   }
-  std::optional<fs::path> found = Find(root, path, extensions);
+  std::optional<fs::path> found = Find(roots.main, path, extensions);
+  if (!found && roots.generated != roots.main) found = Find(roots.generated, path, extensions);
   if (!found && !quiet) {
-    Log::Error("Resources: no resource " + Quoted(path) + " under " + root.string() + " (tried " +
-               List(extensions) + ")");
+    Log::Error("Resources: no resource " + Quoted(path) + " under " + roots.main.string() + " or " +
+               roots.generated.string() + " (tried " + List(extensions) + ")");
   }
   return found;
 }
@@ -89,11 +102,11 @@ const std::vector<std::string_view>& TextExtensions() {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  const fs::path root = RootLocked(state);
-  const std::string key = root.string() + '\n' + std::string(path);
+  const Roots roots = RootsLocked(state);
+  const std::string key = roots.Key() + '\n' + std::string(path);
   if (auto it = state.texts.find(key); it != state.texts.end()) return it->second;
 
-  std::optional<fs::path> file = Resolve(root, path, TextExtensions(), false);
+  std::optional<fs::path> file = Resolve(roots, path, TextExtensions(), false);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
@@ -108,24 +121,37 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 bool Resources::HasText(std::string_view path) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  return Resolve(RootLocked(state), path, TextExtensions(), true).has_value();
+  return Resolve(RootsLocked(state), path, TextExtensions(), true).has_value();
 }
 
 std::optional<fs::path> Resources::ResolveFile(std::string_view path,
                                                std::initializer_list<std::string_view> extensions) {
   State& state = Shared();
-  fs::path root;
+  Roots roots;
   {
     std::lock_guard lock(state.mutex);
-    root = RootLocked(state);
+    roots = RootsLocked(state);
   }
-  return Resolve(root, path, std::vector<std::string_view>(extensions), false);
+  return Resolve(roots, path, std::vector<std::string_view>(extensions), false);
 }
 
 fs::path Resources::Root() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  return RootLocked(state);
+  return RootsLocked(state).main;
+}
+
+fs::path Resources::GeneratedRoot() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  return RootsLocked(state).generated;
+}
+
+void Resources::SetGeneratedRoot(fs::path root) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.generated = std::move(root);
+  state.texts.clear();
 }
 
 void Resources::SetRoot(fs::path root) {

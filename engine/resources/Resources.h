@@ -1,10 +1,12 @@
 #pragma once
 /// Assets by resource path: "Json/Level" names a file under the asset root, without its
-/// extension. The root is, in order of preference: the one given to SetRoot, the
-/// SKYMERGE_ASSETS environment variable, the project's assets/ folder.
-/// A path must stay inside the root: absolute paths and ".." parts are refused with a
-/// logged error, as are missing files. Text loads are cached by resolved file until
-/// the root changes or ClearCache. Safe to call from any thread.
+/// extension. Two folders are searched, in order:
+///   the root: the one given to SetRoot, else $SKYMERGE_ASSETS, else the project's assets/;
+///   the generated root (what the build's tools make, such as Sound/*.wav): the one
+///   given to SetGeneratedRoot, else $SKYMERGE_GENERATED_ASSETS, else <build>/assets-gen.
+/// A path must stay inside them: absolute paths and ".." parts are refused with a
+/// logged error, as are missing files. Text loads are cached until a root changes or
+/// ClearCache. Safe to call from any thread.
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -31,10 +33,12 @@ class Resources {
       std::string_view path, std::initializer_list<std::string_view> extensions);
 
   static std::filesystem::path Root();
-  /// An empty path goes back to SKYMERGE_ASSETS or the built-in folder. Clears the cache.
+  static std::filesystem::path GeneratedRoot();
+  /// An empty path goes back to the environment or the built-in folder. Clears the cache.
   static void SetRoot(std::filesystem::path root);
+  static void SetGeneratedRoot(std::filesystem::path root);
   static void ClearCache();
-  /// Built-in root, empty cache.
+  /// Built-in roots, empty cache.
   static void ResetForTests();
 };
 

@@ -81,5 +81,17 @@ TEST(AudioClip, MissingOrBadFileGivesSilentStandInWithOneError) {
   }
 }
 
+TEST(AudioClip, GeneratedClipsLoadFromTheBuiltInRoots) {
+  Resources::ResetForTests();
+  AudioClip::ClearCache();
+  LogCapture log;
+  AudioClip& button = AudioClip::Load("Sound/button");
+  EXPECT_FALSE(button.IsEmpty());
+  EXPECT_GT(button.LengthSeconds(), 0.01f);
+  EXPECT_LT(button.LengthSeconds(), 1.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  AudioClip::ClearCache();
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,7 +28,11 @@ class ResourcesTest : public testing::Test {
     Write("Sound/coin.ogg", "ogg");
     fs::create_directories(root_ / "Folder.json");
     std::ofstream(outer_ / "secret.json") << "secret";
+    gen_ = outer_ / "gen";
+    WriteGenerated("Sound/made.wav", "made");
+    WriteGenerated("Json/Level.json", "generated level");
     Resources::SetRoot(root_);
+    Resources::SetGeneratedRoot(gen_);
   }
   void TearDown() override {
     Resources::ResetForTests();
@@ -39,7 +43,12 @@ class ResourcesTest : public testing::Test {
     std::ofstream(root_ / relative, std::ios::binary) << text;
   }
 
-  fs::path outer_, root_;
+  void WriteGenerated(const std::string& relative, const std::string& text) {
+    fs::create_directories((gen_ / relative).parent_path());
+    std::ofstream(gen_ / relative, std::ios::binary) << text;
+  }
+
+  fs::path outer_, root_, gen_;
 };
 
 struct TextCase {
@@ -77,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Json/../../secret", std::nullopt, "outside the asset root"},
                     TextCase{"/etc/hostname", std::nullopt, "outside the asset root"},
                     TextCase{"", std::nullopt, "outside the asset root"}));
+
+TEST_F(ResourcesTest, GeneratedRootIsSearchedAfterRoot) {
+  EXPECT_EQ(Resources::ResolveFile("Sound/made", {".wav"}), gen_ / "Sound/made.wav");
+  EXPECT_EQ(Resources::LoadText("Json/Level"), "level json");  // authored wins
+  Resources::SetGeneratedRoot(outer_ / "elsewhere");
+  LogCapture log;
+  EXPECT_EQ(Resources::ResolveFile("Sound/made", {".wav"}), std::nullopt);
+}
 
 TEST_F(ResourcesTest, TextIsCachedUntilCleared) {
   EXPECT_EQ(Resources::LoadText("Notes/readme"), "readme");
