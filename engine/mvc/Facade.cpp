@@ -1,6 +1,7 @@
 #include "engine/mvc/Facade.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -116,7 +117,7 @@ void Facade::RemoveCommand(std::string_view name) {
 
 // Proxies -------------------------------------------------------------------------------
 
-void Facade::RegisterProxy(std::unique_ptr<Proxy> proxy) {
+void Facade::AddProxy(std::unique_ptr<Proxy> proxy) {
   if (!proxy) throw NullReference("Facade::RegisterProxy: no proxy");
   const std::string name = proxy->Name();
   if (HasProxy(name)) {
@@ -159,7 +160,7 @@ const Facade::MediatorEntry* Facade::FindMediator(std::string_view name) const {
   return it == mediators_.end() ? nullptr : &*it;
 }
 
-bool Facade::RegisterMediator(std::unique_ptr<Mediator> mediator) {
+bool Facade::AddMediator(std::unique_ptr<Mediator> mediator) {
   if (!mediator) throw NullReference("Facade::RegisterMediator: no mediator");
   if (HasMediator(mediator->Name())) {
     Log::Warning("Facade: mediator " + Quoted(mediator->Name()) +

@@ -16,6 +16,9 @@
 ///     }
 ///   };
 ///
+/// While that constructor runs (a proxy's OnRegister, say), Instance() already returns
+/// the hub being built.
+///
 /// Sending is synchronous: SendNotification runs, inside the call, the bound command (a
 /// new one from its factory) and then every mediator that listed the name, in the order
 /// they were registered. A handler may send in turn; that notification is delivered at
@@ -34,7 +37,6 @@
 ///
 /// Main thread only; only the creation of the hub is locked.
 #include <any>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,9 +82,16 @@ class Facade {
   bool HasCommand(std::string_view name) const;
   void RemoveCommand(std::string_view name);
 
-  /// Registers under proxy->Name(), then calls OnRegister. A proxy already registered
-  /// under that name is removed first (OnRemove, destroyed), with a warning.
-  void RegisterProxy(std::unique_ptr<Proxy> proxy);
+  /// Registers under proxy->Name(), then calls OnRegister; returns the proxy, which the
+  /// hub now owns. A proxy already registered under that name is removed first
+  /// (OnRemove, destroyed), with a warning. NullReference for no proxy.
+  template <class T>
+  T* RegisterProxy(std::unique_ptr<T> proxy) {
+    static_assert(std::is_base_of_v<Proxy, T>);
+    T* registered = proxy.get();
+    AddProxy(std::move(proxy));
+    return registered;
+  }
   /// nullptr, with a warning naming it, when no proxy has this name.
   Proxy* RetrieveProxy(std::string_view name) const;
   /// As above, and nullptr with an error when the proxy is not a T.
@@ -94,10 +103,15 @@ class Facade {
   /// Calls OnRemove and hands the proxy back; nullptr when no proxy has this name.
   std::unique_ptr<Proxy> RemoveProxy(std::string_view name);
 
-  /// Reads the mediator's interests, registers it, then calls OnRegister. A second
-  /// mediator of a name already registered is refused with a warning (and destroyed);
-  /// returns whether it was registered.
-  bool RegisterMediator(std::unique_ptr<Mediator> mediator);
+  /// Reads the mediator's interests, registers it, then calls OnRegister; returns the
+  /// mediator, which the hub now owns. A second mediator of a name already registered is
+  /// refused with a warning, destroyed, and nullptr returned. NullReference for none.
+  template <class T>
+  T* RegisterMediator(std::unique_ptr<T> mediator) {
+    static_assert(std::is_base_of_v<Mediator, T>);
+    T* registered = mediator.get();
+    return AddMediator(std::move(mediator)) ? registered : nullptr;
+  }
   /// nullptr, with a warning naming it, when no mediator has this name.
   Mediator* RetrieveMediator(std::string_view name) const;
   template <class T>
@@ -126,6 +140,8 @@ class Facade {
   };
 
   static Facade& Create(std::unique_ptr<Facade> (*make)());
+  void AddProxy(std::unique_ptr<Proxy> proxy);
+  bool AddMediator(std::unique_ptr<Mediator> mediator);
   static Facade* Existing();
 
   template <class T, class Base>

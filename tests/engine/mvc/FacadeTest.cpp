@@ -256,11 +256,13 @@ class CounterProxy : public Proxy {
 
 TEST_F(FacadeTest, ProxiesByName) {
   LogCapture log;
-  Hub().RegisterProxy(std::make_unique<CounterProxy>("SceneProxy", journal));
+  CounterProxy* registered =
+      Hub().RegisterProxy(std::make_unique<CounterProxy>("SceneProxy", journal));
   Hub().RegisterProxy(std::make_unique<Proxy>("Plain", 42));
 
   CounterProxy* scene = Hub().RetrieveProxy<CounterProxy>("SceneProxy");
   ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene, registered);
   scene->count = 3;
   EXPECT_EQ(Hub().RetrieveProxy<CounterProxy>("SceneProxy")->count, 3);
   EXPECT_EQ(std::any_cast<int>(Hub().RetrieveProxy("Plain")->Data()), 42);
@@ -281,8 +283,9 @@ TEST_F(FacadeTest, ProxiesByName) {
 TEST_F(FacadeTest, MediatorRegistrationRules) {
   LogCapture log;
   Add("Top", {"SET_GOLD", "SET_GOLD", "SET_DIAMOND"});
-  EXPECT_FALSE(Hub().RegisterMediator(
-      std::make_unique<RecordingMediator>("Top", std::vector<std::string>{"X"}, journal)));
+  EXPECT_EQ(Hub().RegisterMediator(
+                std::make_unique<RecordingMediator>("Top", std::vector<std::string>{"X"}, journal)),
+            nullptr);
   EXPECT_TRUE(log.Contains("mediator \"Top\" is already registered", LogLevel::Warning));
   ASSERT_NE(Hub().RetrieveMediator<RecordingMediator>("Top"), nullptr);
   journal.clear();
@@ -290,8 +293,8 @@ TEST_F(FacadeTest, MediatorRegistrationRules) {
   Hub().SendNotification("SET_GOLD");  // listed twice, delivered once
   Hub().SendNotification("X");         // the refused mediator's interest
   EXPECT_EQ(journal, (Journal{"Top:SET_GOLD"}));
-  EXPECT_THROW(Hub().RegisterMediator(nullptr), NullReference);
-  EXPECT_THROW(Hub().RegisterProxy(nullptr), NullReference);
+  EXPECT_THROW(Hub().RegisterMediator(std::unique_ptr<Mediator>()), NullReference);
+  EXPECT_THROW(Hub().RegisterProxy(std::unique_ptr<Proxy>()), NullReference);
   EXPECT_THROW(Hub().RegisterCommand("X", nullptr), NullReference);
 }
 
