@@ -1,0 +1,93 @@
+#include "game/core/ApplicationFacade.h"
+
+#include <map>
+
+#include "game/core/Commands.h"
+#include "game/core/HubCommands.h"
+#include "game/core/LoginCommand.h"
+#include "game/core/SceneProxy.h"
+
+namespace {
+
+std::map<std::string, ApplicationFacade::ProxyFactory>& ProxyFactories() {
+  static std::map<std::string, ApplicationFacade::ProxyFactory> factories;
+  return factories;
+}
+
+std::unique_ptr<engine::Proxy> MakeProxy(const std::string& name) {
+  auto it = ProxyFactories().find(name);
+  if (it != ProxyFactories().end() && it->second) return it->second();
+  return std::make_unique<engine::Proxy>(name);
+}
+
+}  // namespace
+
+ApplicationFacade& ApplicationFacade::Instance() {
+  return engine::Facade::Instance<ApplicationFacade>();
+}
+
+void ApplicationFacade::SetProxyFactory(const std::string& name, ProxyFactory factory) {
+  ProxyFactories()[name] = std::move(factory);
+}
+
+void ApplicationFacade::ResetForTests() {
+  engine::Facade::ResetForTests();
+  ProxyFactories().clear();
+  CoinCommand::SetBody({});
+  TimerCommand::SetBody({});
+  GameCommand::SetBody({});
+  VideoCommand::SetBody({});
+}
+
+const std::vector<std::string>& ApplicationFacade::CommandNames() {
+  static const std::vector<std::string> names = {Commands::COIN_OFFLINE_ADD,
+                                                 Commands::COIN_OFFLINE_ADD_ANIM,
+                                                 Commands::GOLD_UPDATE,
+                                                 Commands::GOLD_UPDATE_ANIM,
+                                                 Commands::DIAMOND_UPDATE,
+                                                 Commands::DIAMOND_UPDATE_ANIM,
+                                                 Commands::COIN_ADD_ANIM,
+                                                 Commands::PLANE_GIFT_ADD,
+                                                 Commands::TEMP_GOLD_ADD,
+                                                 Commands::TEMP_DIAMOND_ADD,
+                                                 Commands::TEMP_PLANE_GIFT_ADD,
+                                                 Commands::TIMER_SPEED_UP,
+                                                 Commands::TIMER_SPEED_INIT,
+                                                 Commands::TIMER_EARNING_RATE_UP,
+                                                 Commands::GAME_START,
+                                                 Commands::GAME_FAIL,
+                                                 Commands::GAME_CONTINUE,
+                                                 Commands::GAME_RESULT,
+                                                 Commands::GAME_MAIN,
+                                                 Commands::GAME_SUCCESS,
+                                                 Commands::GAME_PAUSE,
+                                                 Commands::MAIN_LOGIN,
+                                                 Commands::MAIN_LOGIN_Background,
+                                                 Commands::PLANE_GIFT_AIRDROP_INIT,
+                                                 Commands::Video_Close};
+  return names;
+}
+
+ApplicationFacade::ApplicationFacade() {
+  // Model: the proxies first, in this order.
+  RegisterProxy(MakeProxy("LuckDrawProxy"));
+  RegisterProxy(std::make_unique<SceneProxy>("SceneProxy"));
+  RegisterProxy(MakeProxy("GoldLevelProxy"));
+
+  // Controller: the bindings in table order.
+  const auto& names = CommandNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (i <= 10) {
+      RegisterCommand<CoinCommand>(name);
+    } else if (i <= 13) {
+      RegisterCommand<TimerCommand>(name);
+    } else if (i <= 20) {
+      RegisterCommand<GameCommand>(name);
+    } else if (i <= 23) {
+      RegisterCommand<LoginCommand>(name);
+    } else {
+      RegisterCommand<VideoCommand>(name);
+    }
+  }
+}
