@@ -17,6 +17,8 @@ struct TimerState {
   bool ownerGone = false;
   // A default Ref reads as unset too, so remember whether an owner was given.
   bool hasOwner = false;
+  // Added in a frame before that frame's step: the step's time passed before it began.
+  bool skipFirstStep = false;
   Ref<Object> owner;
   std::function<void()> onComplete;
   std::function<void(float)> onUpdate;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/timer/TimerState.h"
 
 namespace engine {
@@ -44,7 +45,12 @@ bool OwnerGone(detail::TimerState& timer) {
 }
 
 void Tick(detail::TimerState& timer, double dt) {
-  if (timer.Ended() || OwnerGone(timer) || timer.paused) return;
+  if (timer.Ended() || OwnerGone(timer)) return;
+  if (timer.skipFirstStep) {
+    timer.skipFirstStep = false;
+    dt = 0;
+  }
+  if (timer.paused) return;
   timer.elapsedSeconds += dt;
   const bool due = IsDue(timer.elapsedSeconds, timer.durationSeconds);
   if (timer.onUpdate) {
@@ -108,6 +114,8 @@ Timer Timers::Add(float seconds, std::function<void()> onComplete, TimerOptions 
   timer->owner = options.owner;
   timer->onComplete = std::move(onComplete);
   timer->onUpdate = std::move(options.onUpdate);
+  // The frame has begun (its time already counted in Time::Now) but its step has not run.
+  timer->skipFirstStep = !stepping_ && Time::FrameCount() != lastStepFrame_;
   added_.push_back(timer);
   return Timer(std::move(timer));
 }
@@ -127,6 +135,7 @@ void Timers::Step(float scaledDt) {
   }
   const double dt = scaledDt > 0 ? scaledDt : 0.0;  // also maps NaN to 0
   stepping_ = true;
+  lastStepFrame_ = Time::FrameCount();
   // Timers added since the last step join behind the running ones; timers added by the
   // callbacks below land in `added_` again and wait for the next step.
   running_.reserve(running_.size() + added_.size());

@@ -21,9 +21,17 @@
 /// Periods are reached within a few microseconds, so float frame times that sum to just
 /// under the period (10 x 0.1f) still fire on the step one expects.
 ///
-/// Adding and removing during a step: a timer added from a callback starts on the next
-/// step; one cancelled or paused from a callback is skipped from then on, within the same
-/// step too. A timer added between steps counts the whole of the next step.
+/// When a timer starts counting: from the frame it is added in, as Time::Now() tells it
+/// and as routines wait. A timer added during a frame before the timer step (input,
+/// FixedUpdate, Update, routines) gets nothing from that frame's step, since the frame's
+/// time passed before it was added; one added after the step (tween callbacks,
+/// LateUpdate) or from a timer callback counts from the next step. Outside the frame loop
+/// (Time::FrameCount() not moving, as in a test that owns the service) a timer added
+/// between steps counts the whole of the next step. A one-shot timer of 0 s added in
+/// Update fires in the same frame.
+///
+/// Cancelling or pausing from a callback holds at once: a timer cancelled by an earlier
+/// timer's callback does not fire later in the same step.
 ///
 /// A timer may be bound to an owner: once the owner is destroyed, the timer ends quietly
 /// (no callback) at the next step. An exception from a callback is logged and the other
@@ -31,12 +39,14 @@
 ///
 /// Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Time.h"
 #include "engine/timer/Timer.h"
 
 namespace engine {
@@ -87,6 +97,7 @@ class Timers {
   // Added since the last step began; they join `running_` at the next step.
   std::vector<std::shared_ptr<detail::TimerState>> added_;
   bool stepping_ = false;
+  uint64_t lastStepFrame_ = Time::FrameCount();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/timer/Timers.h"
 
 namespace engine {
@@ -387,6 +388,51 @@ TEST(Timers, ClearAndDestructionCancelEverything) {
   }
   EXPECT_TRUE(survivor.IsDone());
   survivor.Cancel();  // the service is gone; still harmless
+}
+
+// In the frame loop a timer counts from the frame it was added in, whether it was added
+// before the timer step (Update) or after it (LateUpdate), so it agrees with Time::Now()
+// and with routines waiting the same seconds.
+TEST(Timers, InTheFrameLoopTimersCountFromTheFrameTheyWereAddedIn) {
+  Time::ResetForTests();
+  Timers timers;
+  struct Fired {
+    int frame = 0;
+    double now = 0;
+  };
+  Fired inUpdate, inLateUpdate, zeroInUpdate;
+  double addedAt = 0;
+  for (int frame = 1; frame <= 10; ++frame) {
+    Time::BeginFrame(0.1f);
+    if (frame == 1) {  // "Update", before the step
+      addedAt = Time::Now();
+      timers.After(0.3f, [&] { inUpdate = {frame, Time::Now()}; });
+      timers.After(0.0f, [&] { zeroInUpdate = {frame, Time::Now()}; });
+    }
+    timers.Step(Time::DeltaTime());
+    if (frame == 1) {  // "LateUpdate", after the step: same frame time
+      timers.After(0.3f, [&] { inLateUpdate = {frame, Time::Now()}; });
+    }
+  }
+  EXPECT_EQ(inUpdate.frame, 4);
+  EXPECT_EQ(inLateUpdate.frame, 4);
+  EXPECT_EQ(zeroInUpdate.frame, 1);
+  EXPECT_GE(inUpdate.now - addedAt, 0.3 - 1e-5);
+  Time::ResetForTests();
+}
+
+TEST(Timers, PausedBeforeItsFirstStepLosesNoTimeAfterResume) {
+  Time::ResetForTests();
+  Timers timers;
+  Time::BeginFrame(0.1f);
+  Timer timer = timers.After(0.2f, nullptr);
+  timer.Pause();
+  timers.Step(Time::DeltaTime());
+  Time::BeginFrame(0.1f);
+  timer.Resume();
+  timers.Step(Time::DeltaTime());
+  EXPECT_NEAR(timer.ElapsedSeconds(), 0.1f, 1e-6f);
+  Time::ResetForTests();
 }
 
 TEST(Timers, CurrentIsTheInstanceTheApplicationSet) {
