@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Input::SetCurrent(input_.get());
   timers_ = std::make_unique<Timers>();
   Timers::SetCurrent(timers_.get());
+  tweens_ = std::make_unique<Tweens>();
+  Tweens::SetCurrent(tweens_.get());
   scene_ = std::make_unique<Scene>();
   Scene::SetActive(scene_.get());
 }
@@ -38,6 +41,8 @@ Application::~Application() {
   // The scene goes first: behaviours' OnDisable / OnDestroy may still use the services.
   scene_.reset();
   Scene::SetActive(nullptr);
+  Tweens::SetCurrent(nullptr);
+  tweens_.reset();
   Timers::SetCurrent(nullptr);
   timers_.reset();
   Input::SetCurrent(nullptr);
@@ -80,6 +85,7 @@ void Application::Frame(float unscaledSeconds) {
   scene.RunStartAndUpdate();
   scene.RunRoutines();
   timers_->Step(Time::DeltaTime());
+  tweens_->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
   scene.RunLateUpdate();
   scene.RunGui();
   scene.FlushDestroyed();

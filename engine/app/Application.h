@@ -21,6 +21,7 @@ namespace engine {
 class Scene;
 class Input;
 class Timers;
+class Tweens;
 
 struct ApplicationOptions {
   uint64_t seed = 1;
@@ -53,6 +54,7 @@ class Application {
   Scene& GetScene() { return *scene_; }
   Input& GetInput() { return *input_; }
   Timers& GetTimers() { return *timers_; }
+  Tweens& GetTweens() { return *tweens_; }
 
   /// Going to the background and back (the window losing focus, the script's
   /// `background`): OnApplicationPause / OnApplicationFocus to behaviours, then the
@@ -79,6 +81,7 @@ class Application {
   ApplicationOptions options_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Timers> timers_;
+  std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::pair<int, LifecycleListener>> listeners_;
   int nextListener_ = 1;
