@@ -84,6 +84,8 @@ void Release(detail::TimerState& timer) {
 
 }  // namespace
 
+Timers::Timers() : lastStepFrame_(Time::FrameCount()) {}
+
 Timers::~Timers() {
   for (auto* list : {&running_, &added_}) {
     for (auto& timer : *list) {

@@ -46,7 +46,6 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Time.h"
 #include "engine/timer/Timer.h"
 
 namespace engine {
@@ -57,13 +56,14 @@ struct TimerOptions {
   bool loop = false;
   /// Called on every step while running, with the seconds counted in the current period.
   std::function<void(float)> onUpdate = {};
-  /// When set, the timer ends quietly once this object is destroyed.
+  /// When set, the timer ends quietly once this object is destroyed. A Ref that is
+  /// already unset when the timer is added counts as no owner.
   Ref<Object> owner = {};
 };
 
 class Timers {
  public:
-  Timers() = default;
+  Timers();
   /// Timers still running are marked cancelled (their handles read IsDone).
   ~Timers();
   Timers(const Timers&) = delete;
@@ -97,7 +97,7 @@ class Timers {
   // Added since the last step began; they join `running_` at the next step.
   std::vector<std::shared_ptr<detail::TimerState>> added_;
   bool stepping_ = false;
-  uint64_t lastStepFrame_ = Time::FrameCount();
+  uint64_t lastStepFrame_;
 };
 
 }  // namespace engine
