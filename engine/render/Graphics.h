@@ -26,6 +26,8 @@ struct ImageDraw {
   /// Optional part of the sprite, normalized within it (x, y from its top left): fill
   /// amounts and raw images' uv rects.
   Rect uv{0, 0, 1, 1};
+  /// Nine-slice by the sprite's borders (unrotated, whole sprite only).
+  bool sliced = false;
 };
 
 struct Vertex {
@@ -41,6 +43,8 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 struct TextRun {
   std::string text;  // UTF-8
   Color color = Color::White();
+  float pixelSize = 0;  // 0: the text's size
+  bool bold = false;
 };
 
 struct TextDraw {
@@ -76,10 +80,11 @@ class RecordingGraphics : public Graphics {
  public:
   struct Command {
     enum class Kind { Image, Triangles, Text } kind = Kind::Image;
-    std::string sprite;  // the sprite's name, empty when plain
-    ImageDraw image;     // Image only (sprite pointer cleared)
-    std::string text;    // Text only: runs joined
-    Rect box;            // Text only
+    std::string sprite;         // the sprite's name, empty when plain
+    ImageDraw image;            // Image only (sprite pointer cleared)
+    std::string text;           // Text only: runs joined
+    std::vector<TextRun> runs;  // Text only
+    Rect box;                   // Text only
     std::size_t vertexCount = 0;
   };
 

@@ -28,6 +28,7 @@ void RecordingGraphics::DrawText(const TextDraw& text) {
   Command command;
   command.kind = Command::Kind::Text;
   for (const TextRun& run : text.runs) command.text += run.text;
+  command.runs = text.runs;
   command.box = text.box;
   commands_.push_back(std::move(command));
 }

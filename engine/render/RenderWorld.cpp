@@ -8,8 +8,11 @@
 #include "engine/render/Registry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Ticking.h"
+#include "engine/render/UiPass.h"
 #include "engine/scene/Dispatch.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 namespace {
@@ -87,6 +90,7 @@ void RenderWorld::Draw(Graphics& graphics) {
     --renderers.walking;
     renderers.Compact();
   }
+  if (Scene* scene = Scene::ActiveOrNull()) DrawUi(CollectDrawList(*scene), graphics);
   if (overlay_) overlay_(graphics);
   graphics.End();
 }

@@ -4,8 +4,8 @@
 ///    frame loop calls it after tweens, before LateUpdate.
 ///  - Draw(graphics) draws a frame: the camera's background, the world's renderers
 ///    through Camera::Main() (sorted: layer, order, farther first, creation), then the
-///    UI pass (canvases by sorting order). Called at the end of the frame, only when a
-///    frame is shown or captured.
+///    UI pass (the active scene's canvases by sorting order, UiPass.h). Called at the
+///    end of the frame, only when a frame is shown or captured.
 /// A test may own one and call Step / Draw directly.
 #include <functional>
 #include <vector>
@@ -34,7 +34,8 @@ class RenderWorld {
   /// The visible renderers in drawing order.
   std::vector<Renderer*> SortedRenderers() const;
 
-  /// What draws after the world (the UI canvases). Replaces any earlier pass.
+  /// Something drawn over everything, after the UI (a debug overlay). Replaces any
+  /// earlier one.
   void SetOverlayPass(std::function<void(Graphics&)> pass) { overlay_ = std::move(pass); }
 
  private:

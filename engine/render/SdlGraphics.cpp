@@ -89,8 +89,9 @@ struct SdlGraphics::Impl {
   uint64_t frame = 0;
 
   std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
-  std::unordered_map<int, TTF_Font*> fonts;
+  std::unordered_map<int, TTF_Font*> fonts;  // by output pixel size, negative when bold
   bool fontFailed = false;
+  bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -117,7 +118,7 @@ struct SdlGraphics::Impl {
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
     if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttfStarted) TTF_Quit();
   }
 
   static void DestroyLayout(Layout& layout) {
@@ -149,15 +150,19 @@ struct SdlGraphics::Impl {
     return texture;
   }
 
-  TTF_Font* Font(float designPixels) {
+  TTF_Font* Font(float designPixels, bool bold = false) {
     int size = std::max(1, int(std::lround(designPixels * box.scale)));
-    auto found = fonts.find(size);
+    int key = bold ? -size : size;
+    auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     if (fontFailed) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-      Log::Error(std::string("SdlGraphics: TTF_Init failed: ") + TTF_GetError());
-      fontFailed = true;
-      return nullptr;
+    if (!ttfStarted) {
+      if (TTF_Init() != 0) {
+        Log::Error(std::string("SdlGraphics: TTF_Init failed: ") + TTF_GetError());
+        fontFailed = true;
+        return nullptr;
+      }
+      ttfStarted = true;
     }
     TTF_Font* font = TTF_OpenFont(FontFile().string().c_str(), size);
     if (!font) {
@@ -165,7 +170,8 @@ struct SdlGraphics::Impl {
       fontFailed = true;
       return nullptr;
     }
-    fonts.emplace(size, font);
+    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts.emplace(key, font);
     return font;
   }
 
@@ -212,6 +218,7 @@ struct SdlGraphics::Impl {
     if (text.wrap) key += std::to_string(std::lround(text.box.width * box.scale)) + "|";
     for (const TextRun& run : text.runs) {
       SDL_Color c = ToSdl(run.color);
+      key += std::to_string(std::lround(run.pixelSize * 4)) + (run.bold ? "b" : "") + ":";
       key += char(c.r);
       key += char(c.g);
       key += char(c.b);
@@ -240,6 +247,7 @@ struct SdlGraphics::Impl {
     struct Segment {
       std::string text;
       SDL_Color color;
+      TTF_Font* font;
       float x;
     };
     std::vector<std::vector<Segment>> lines(1);
@@ -250,25 +258,28 @@ struct SdlGraphics::Impl {
     };
     for (const TextRun& run : text.runs) {
       SDL_Color color = ToSdl(run.color);
+      TTF_Font* runFont = Font(run.pixelSize > 0 ? run.pixelSize : text.pixelSize, run.bold);
+      if (!runFont) continue;
+      layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(runFont));
       for (Token& token : Tokenize(run.text)) {
         if (token.newline) {
           newLine();
           continue;
         }
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, token.text.c_str(), &w, &h);
+        TTF_SizeUTF8(runFont, token.text.c_str(), &w, &h);
         if (widths.back() > 0 && widths.back() + w > maxWidth) {
           newLine();
           if (token.space) continue;  // no leading space on a wrapped line
         }
         std::vector<Segment>& line = lines.back();
-        bool sameColor = !line.empty() && line.back().color.r == color.r &&
-                         line.back().color.g == color.g && line.back().color.b == color.b &&
-                         line.back().color.a == color.a;
-        if (sameColor) {
+        bool same = !line.empty() && line.back().font == runFont &&
+                    line.back().color.r == color.r && line.back().color.g == color.g &&
+                    line.back().color.b == color.b && line.back().color.a == color.a;
+        if (same) {
           line.back().text += token.text;
         } else {
-          line.push_back({token.text, color, widths.back()});
+          line.push_back({token.text, color, runFont, widths.back()});
         }
         widths.back() += float(w);
       }
@@ -277,8 +288,8 @@ struct SdlGraphics::Impl {
       Line line;
       for (Segment& segment : lines[i]) {
         // Measured again as a whole: kerning across tokens makes it differ slightly.
-        SDL_Surface* rendered =
-            TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(),
+                                                       SDL_Color{255, 255, 255, 255});
         if (!rendered) continue;
         Piece piece;
         piece.texture = SDL_CreateTextureFromSurface(renderer, rendered);
@@ -386,7 +397,8 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
   const Sprite& sprite = *image.sprite;
   SDL_FRect dst = m.ToOutput({image.center.x - image.size.x / 2, image.center.y - image.size.y / 2,
                               image.size.x, image.size.y});
-  bool sliced = sprite.border[0] + sprite.border[1] + sprite.border[2] + sprite.border[3] > 0;
+  bool sliced =
+      image.sliced && sprite.border[0] + sprite.border[1] + sprite.border[2] + sprite.border[3] > 0;
   bool whole = image.uv.x == 0 && image.uv.y == 0 && image.uv.width == 1 && image.uv.height == 1;
   if (sliced && whole && image.rotationDegrees == 0) {
     m.DrawSliced(texture, sprite, dst);

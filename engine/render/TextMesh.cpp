@@ -4,30 +4,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#rrggbb" or "#rrggbbaa" into a colour; false when malformed.
-bool ParseHex(std::string_view hex, Color& out) {
-  if (hex.size() != 7 && hex.size() != 9) return false;
-  if (hex[0] != '#') return false;
-  unsigned bytes[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i * 2 + 1 < hex.size(); ++i) {
-    int hi = HexDigit(hex[1 + i * 2]), lo = HexDigit(hex[2 + i * 2]);
-    if (hi < 0 || lo < 0) return false;
-    bytes[i] = unsigned(hi * 16 + lo);
-  }
-  out = Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
-  return true;
-}
-
 // Code points in a UTF-8 string (continuation bytes not counted).
 std::size_t CountCharacters(std::string_view text) {
   std::size_t n = 0;
@@ -37,41 +17,6 @@ std::size_t CountCharacters(std::string_view text) {
   return n;
 }
 }  // namespace
-
-std::vector<TextRun> ParseColorTags(std::string_view text, Color base) {
-  std::vector<TextRun> runs;
-  std::vector<Color> stack{base};
-  std::string current;
-  auto flush = [&] {
-    if (!current.empty()) runs.push_back({std::move(current), stack.back()});
-    current.clear();
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '<') {
-      std::size_t close = text.find('>', i);
-      if (close != std::string_view::npos) {
-        std::string_view tag = text.substr(i + 1, close - i - 1);
-        Color color;
-        if (tag.starts_with("color=") && ParseHex(tag.substr(6), color)) {
-          flush();
-          stack.push_back(color.WithAlpha(color.a * base.a));
-          i = close + 1;
-          continue;
-        }
-        if (tag == "/color" && stack.size() > 1) {
-          flush();
-          stack.pop_back();
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    current += text[i++];
-  }
-  flush();
-  return runs;
-}
 
 Rect TextMesh::Bounds() const {
   const Transform& transform = GetTransform();
@@ -90,8 +35,15 @@ void TextMesh::Draw(const DrawContext& context) const {
   const Transform& transform = GetTransform();
   float ppu = context.PixelsPerUnit();
   TextDraw draw;
-  draw.runs = ParseColorTags(text_, color_);
   draw.pixelSize = fontSize_ * std::fabs(transform.LossyScale().y) * ppu;
+  // Tag sizes are design pixels at a font size of 1 unit per 100 pixels.
+  float sizeScale = draw.pixelSize / (fontSize_ * 100);
+  // Parsed opaque, then faded as a whole: tagged colours carry no alpha of the text.
+  for (RichTextRun& run : ParseRichText(text_, color_.WithAlpha(1))) {
+    Color color = run.color.WithAlpha(run.color.a * color_.a);
+    draw.runs.push_back(
+        {std::move(run.text), color, run.size > 0 ? run.size * sizeScale : 0, run.bold});
+  }
   draw.align = align_;
   draw.verticalAlign = TextVerticalAlign::Middle;
   draw.rotationDegrees = transform.EulerAngles().z;

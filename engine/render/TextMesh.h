@@ -2,7 +2,7 @@
 /// TextMesh: text placed in the world (hit points on blocks, level badges on places).
 /// Drawn at its transform with a line height in world units scaled by the object's
 /// lossy y scale; alignment says which side of the text sits on the position. The text
-/// takes the rich-text colour tag `<color=#rrggbb>...</color>`.
+/// takes the UI's rich-text tags (engine/ui/RichText.h): colour, bold, size.
 #include <string>
 
 #include "engine/render/Graphics.h"
@@ -41,9 +41,5 @@ class TextMesh : public Renderer {
   TextAlign align_ = TextAlign::Center;
   float wrapWidth_ = 0;
 };
-
-/// Splits text into colour runs at `<color=#rrggbb>` / `<color=#rrggbbaa>` and
-/// `</color>` tags (nesting restores the outer colour). A malformed tag stays as text.
-std::vector<TextRun> ParseColorTags(std::string_view text, Color base);
 
 }  // namespace engine

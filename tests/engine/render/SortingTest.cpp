@@ -117,28 +117,31 @@ struct TagCase {
   std::vector<std::pair<std::string, unsigned>> runs;  // text, rgb
 };
 
-class ColorTags : public ::testing::TestWithParam<TagCase> {};
+class WorldTextRuns : public SortingTest, public ::testing::WithParamInterface<TagCase> {};
 
-TEST_P(ColorTags, SplitIntoRuns) {
+TEST_P(WorldTextRuns, DrawInTheirColours) {
   const TagCase& c = GetParam();
-  std::vector<TextRun> runs = ParseColorTags(c.text, Color::White());
+  Make("text").AddComponent<TextMesh>(c.text).SetColor(Color::White().WithAlpha(0.5f));
+  RecordingGraphics graphics;
+  world_.Draw(graphics);
+  ASSERT_EQ(graphics.Commands().size(), 1u);
+  const std::vector<TextRun>& runs = graphics.Commands()[0].runs;
   ASSERT_EQ(runs.size(), c.runs.size());
   for (std::size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i].text, c.runs[i].first);
-    EXPECT_EQ(runs[i].color, Color::FromHex(c.runs[i].second)) << i;
+    EXPECT_EQ(runs[i].color, Color::FromHex(c.runs[i].second).WithAlpha(0.5f)) << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ColorTags,
+    Texts, WorldTextRuns,
     ::testing::Values(TagCase{"plain", {{"plain", 0xffffff}}},
                       TagCase{"best <color=#00eaff>12%</color>!",
                               {{"best ", 0xffffff}, {"12%", 0x00eaff}, {"!", 0xffffff}}},
                       TagCase{"<color=#ff0000>a<color=#00ff00>b</color>c</color>",
                               {{"a", 0xff0000}, {"b", 0x00ff00}, {"c", 0xff0000}}},
-                      // Malformed tags and a stray close stay as text.
-                      TagCase{"<color=red>x</color>", {{"<color=red>x</color>", 0xffffff}}},
-                      TagCase{"a<b", {{"a<b", 0xffffff}}}));
+                      // A stray closing tag stays as text.
+                      TagCase{"x</color>", {{"x</color>", 0xffffff}}}));
 
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,142 @@
+#include "engine/render/UiPass.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteSet.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ClampUv(Rect uv) {
+  float x0 = std::clamp(uv.x, 0.0f, 1.0f), y0 = std::clamp(uv.y, 0.0f, 1.0f);
+  float x1 = std::clamp(uv.XMax(), 0.0f, 1.0f), y1 = std::clamp(uv.YMax(), 0.0f, 1.0f);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawImageItem(const UiDrawItem& item, Graphics& graphics) {
+  ImageDraw image;
+  if (!item.sprite.empty()) {
+    image.sprite = SpriteSets::Find(item.sprite);
+    if (!image.sprite) return;
+  }
+  image.center = item.center;
+  image.size = item.size;
+  image.rotationDegrees = item.rotationDegrees;
+  image.flipX = item.flipX;
+  image.flipY = item.flipY;
+  image.color = item.color;
+  if (item.kind == UiDrawItem::Kind::RawImage) {
+    image.uv = ClampUv(item.uv);
+  } else {
+    image.uv = item.uv;
+    image.sliced = item.imageType == ImageType::Sliced;
+  }
+  if (item.preserveAspect && image.sprite && image.sprite->rect.height > 0 && image.size.y > 0) {
+    float aspect = image.sprite->rect.width / image.sprite->rect.height;
+    if (image.size.x / image.size.y > aspect) {
+      image.size.x = image.size.y * aspect;
+    } else {
+      image.size.y = image.size.x / aspect;
+    }
+  }
+  graphics.DrawImage(image);
+}
+
+void DrawTextItem(const UiDrawItem& item, Graphics& graphics) {
+  // Runs carry the text's own colour; the button tint and the canvas group alpha that
+  // the item's colour includes are applied here.
+  Color tint = Color::White();
+  float groupAlpha = 1;
+  float sizeScale = 1;
+  if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    tint = text->Tint();
+    float own = text->GetColor().a * tint.a;
+    groupAlpha = own > 1e-4f ? item.color.a / own : 0;
+    if (text->FontSize() > 0) sizeScale = item.fontPixelSize / text->FontSize();
+  }
+  if (groupAlpha <= 0) return;
+  for (const UiTextLine& placed : item.lines) {
+    if (!placed.line || placed.line->runs.empty()) continue;
+    TextDraw draw;
+    draw.pixelSize = item.fontPixelSize;
+    draw.box = {placed.topLeft.x, placed.topLeft.y, placed.width, placed.height};
+    draw.align = TextAlign::Left;
+    draw.verticalAlign = TextVerticalAlign::Top;
+    for (const RichTextRun& run : placed.line->runs) {
+      Color color = run.color * tint;
+      color.a *= groupAlpha;
+      draw.runs.push_back({run.text, color, run.size > 0 ? run.size * sizeScale : 0, run.bold});
+    }
+    graphics.DrawText(draw);
+  }
+}
+
+void DrawMeshItem(const UiDrawItem& item, Graphics& graphics) {
+  const Sprite* sprite = nullptr;
+  if (!item.sprite.empty()) {
+    sprite = SpriteSets::Find(item.sprite);
+    if (!sprite) return;
+  }
+  std::vector<Vertex> vertices;
+  vertices.reserve(item.triangles.size());
+  for (const UiScreenVertex& v : item.triangles) vertices.push_back({v.position, v.color, v.uv});
+  if (!vertices.empty()) graphics.DrawTriangles(sprite, vertices);
+}
+
+void DrawItem(const UiDrawItem& item, Graphics& graphics) {
+  switch (item.kind) {
+    case UiDrawItem::Kind::Image:
+    case UiDrawItem::Kind::RawImage:
+      DrawImageItem(item, graphics);
+      break;
+    case UiDrawItem::Kind::Text:
+      DrawTextItem(item, graphics);
+      break;
+    case UiDrawItem::Kind::Mesh:
+      DrawMeshItem(item, graphics);
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawUi(const std::vector<CanvasDrawList>& lists, Graphics& graphics) {
+  const Rect screen{0, 0, 1e6f, 1e6f};
+  for (const CanvasDrawList& list : lists) {
+    for (const UiDrawItem& item : list.items) {
+      if (!item.visible || item.color.a <= 0) continue;
+      Rect outer = item.clipped ? item.clip : screen;
+      bool holed =
+          item.maskInverted && item.maskItem >= 0 && std::size_t(item.maskItem) < list.items.size();
+      if (!holed) {
+        graphics.SetClip(item.clipped ? &item.clip : nullptr);
+        DrawItem(item, graphics);
+        continue;
+      }
+      // Around the hole: the bands above, below, left and right of the mask's box.
+      Rect hole = list.items[std::size_t(item.maskItem)].bounds;
+      Rect bands[4] = {{outer.x, outer.y, outer.width, hole.y - outer.y},
+                       {outer.x, hole.YMax(), outer.width, outer.YMax() - hole.YMax()},
+                       {outer.x, hole.y, hole.x - outer.x, hole.height},
+                       {hole.XMax(), hole.y, outer.XMax() - hole.XMax(), hole.height}};
+      for (const Rect& band : bands) {
+        Rect clip = Intersect(band, outer);
+        if (clip.width <= 0 || clip.height <= 0) continue;
+        graphics.SetClip(&clip);
+        DrawItem(item, graphics);
+      }
+    }
+  }
+  graphics.SetClip(nullptr);
+}
+
+}  // namespace engine
