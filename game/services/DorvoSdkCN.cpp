@@ -92,10 +92,17 @@ bool DorvoSdkCN::IsLoad(const std::string& id) {
   return loaded;
 }
 
-// Loading starts with the registration after the SDK's start; reloading is the SDK's own.
-void DorvoSdkCN::LoadBanner(const std::string&) {}
-void DorvoSdkCN::LoadInterstitial(const std::string&) {}
-void DorvoSdkCN::LoadVideo(const std::string&) {}
+// Loading starts with the registration after the SDK's start; reloading is the SDK's own,
+// so these only leave the base's debug line.
+void DorvoSdkCN::LoadBanner(const std::string& id) {
+  AdBase::LoadBanner(id);
+}
+void DorvoSdkCN::LoadInterstitial(const std::string& id) {
+  AdBase::LoadInterstitial(id);
+}
+void DorvoSdkCN::LoadVideo(const std::string& id) {
+  AdBase::LoadVideo(id);
+}
 void DorvoSdkCN::ShowBanner(const std::string&, const std::string&) {}
 
 void DorvoSdkCN::ShowVideo(const std::string& id, const std::string& scene) {
