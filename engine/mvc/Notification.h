@@ -36,8 +36,15 @@ void WarnBodyType(const std::string& notification, const std::type_info& wanted,
 
 class Notification {
  public:
+  /// A string literal body is kept as std::string, so it reads as BodyAs<std::string>().
   explicit Notification(std::string name, std::any body = {}, std::string type = {})
-      : name_(std::move(name)), body_(std::move(body)), type_(std::move(type)) {}
+      : name_(std::move(name)), body_(std::move(body)), type_(std::move(type)) {
+    if (const char* const* text = std::any_cast<const char*>(&body_)) {
+      body_ = std::string(*text ? *text : "");
+    } else if (char* const* mutableText = std::any_cast<char*>(&body_)) {
+      body_ = std::string(*mutableText ? *mutableText : "");
+    }
+  }
 
   const std::string& Name() const { return name_; }
   /// Empty unless the sender gave one.

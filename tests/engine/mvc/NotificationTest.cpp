@@ -40,6 +40,9 @@ TEST(Notification, TypedReadersReturnTheBodyOfItsExactType) {
   EXPECT_EQ(notice.BodyAs<NoticeType>(), NoticeType::Scene);
   EXPECT_EQ(notice.Type(), "kind");
 
+  Notification text("TIP_VIEW_SHOW", "common_noVedio");
+  EXPECT_EQ(text.BodyAs<std::string>(), "common_noVedio");
+
   Notification none("MAIN_LOGIN");
   EXPECT_FALSE(none.HasBody());
   EXPECT_EQ(none.BodyIf<int>(), nullptr);
