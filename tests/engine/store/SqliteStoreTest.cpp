@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +147,39 @@ TEST_F(SqliteStoreTest, DestructionSaves) {
     EXPECT_TRUE(store->HasPendingChanges());
   }
   EXPECT_EQ(Open()->GetInt("level"), 7);
+}
+
+// Another connection to the same file, for changing it under the store.
+void ExecOn(const fs::path& db, const char* sql) {
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(handle);
+  sqlite3_close(handle);
+}
+
+TEST_F(SqliteStoreTest, FailedSaveKeepsChangesForTheNextSave) {
+  auto store = Open();
+  store->SetInt("kept", 1);
+  store->Save();
+  // Writes start failing, as on a full disk.
+  ExecOn(DbPath(),
+         "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  store->SetInt("coins", 50);
+  {
+    LogCapture log;
+    store->Save();
+    EXPECT_TRUE(log.Contains("disk full; changes kept for the next save", LogLevel::Error));
+  }
+  EXPECT_TRUE(store->HasPendingChanges());
+  EXPECT_EQ(store->GetInt("coins"), 50);
+  ExecOn(DbPath(), "DROP TRIGGER refuse");
+  store->Save();
+  EXPECT_FALSE(store->HasPendingChanges());
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("coins"), 50);
+  EXPECT_EQ(store->GetInt("kept"), 1);
 }
 
 struct BadFile {
