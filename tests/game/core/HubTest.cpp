@@ -1,0 +1,200 @@
+// The notification hub: its proxies, its 25 bindings and the login command.
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/HubCommands.h"
+#include "game/core/IGoldLevelProxy.h"
+#include "game/core/LoginCommand.h"
+#include "game/core/Mediators.h"
+#include "game/core/SceneProxy.h"
+
+namespace {
+
+using G = GameGlobalData;
+
+class Recorder : public engine::Mediator {
+ public:
+  Recorder(std::vector<std::string>& log, std::vector<std::string> names)
+      : Mediator("Recorder"), log_(log), names_(std::move(names)) {}
+  std::vector<std::string> ListNotificationInterests() const override { return names_; }
+  void HandleNotification(const engine::Notification& n) override {
+    log_.push_back("view:" + n.Name());
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::vector<std::string> names_;
+};
+
+class FakeGoldLevelProxy : public engine::Proxy, public IGoldLevelProxy {
+ public:
+  explicit FakeGoldLevelProxy(std::vector<std::string>& log) : Proxy("GoldLevelProxy"), log_(log) {}
+  void ResetTimer() override { log_.push_back("ResetTimer"); }
+  void TimerPlay() override { log_.push_back("TimerPlay"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class Hub : public testing::Test {
+ protected:
+  void SetUp() override {
+    G::ResetFields();
+    ApplicationFacade::ResetForTests();
+  }
+  void TearDown() override { ApplicationFacade::ResetForTests(); }
+
+  void InstallFakes() {
+    ApplicationFacade::SetProxyFactory("GoldLevelProxy", [this] {
+      ++goldProxiesMade;
+      return std::make_unique<FakeGoldLevelProxy>(log);
+    });
+    LoginManagers& m = ApplicationFacade::Instance().loginManagers;
+    m.DoRefresh = [this] {
+      log.push_back("DoRefresh");
+      return true;
+    };
+    m.InitAirdrop = [this] { log.push_back("InitAirdrop"); };
+    m.AddAirdropGiftCache = [this] { log.push_back("AddCache(Airdrop)"); };
+    m.PlaneUpInitTimes = [this] { log.push_back("InitTimes"); };
+    m.RestartEarningBuffTimer = [this] { log.push_back("RestartTimer"); };
+  }
+
+  std::vector<std::string> log;
+  int goldProxiesMade = 0;
+};
+
+TEST_F(Hub, IsCreatedOnceWithItsThreeProxies) {
+  int made = 0;
+  ApplicationFacade::SetProxyFactory("LuckDrawProxy", [&] {
+    ++made;
+    return std::make_unique<engine::Proxy>("LuckDrawProxy");
+  });
+  ApplicationFacade& first = ApplicationFacade::Instance();
+  EXPECT_EQ(&ApplicationFacade::Instance(), &first);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(first.HasProxy("LuckDrawProxy"));
+  EXPECT_TRUE(first.HasProxy("GoldLevelProxy"));
+  auto* scenes = first.RetrieveProxy<SceneProxy>("SceneProxy");
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_FALSE(scenes->dataList.empty());
+  for (const auto& row : scenes->dataList) EXPECT_NE(row.Cost, 0);
+  EXPECT_EQ(scenes->GetData(scenes->dataList[0].ID).ID, scenes->dataList[0].ID);
+  EXPECT_EQ(scenes->GetData(1).ID, 0);  // a free scene is not sold: a row of zeros
+}
+
+TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
+  struct Binding {
+    const char* name;
+    const char* command;
+  };
+  const std::vector<Binding> table = {{"COIN_OFFLINE_ADD", "Coin"},
+                                      {"COIN_OFFLINE_ADD_ANIM", "Coin"},
+                                      {"GOLD_UPDATE", "Coin"},
+                                      {"GOLD_UPDATE_ANIM", "Coin"},
+                                      {"DIAMOND_UPDATE", "Coin"},
+                                      {"DIAMOND_UPDATE_ANIM", "Coin"},
+                                      {"COIN_ADD_ANIM", "Coin"},
+                                      {"PLANE_GIFT_ADD", "Coin"},
+                                      {"TEMP_GOLD_ADD", "Coin"},
+                                      {"TEMP_DIAMOND_ADD", "Coin"},
+                                      {"TEMP_PLANE_GIFT_ADD", "Coin"},
+                                      {"TIMER_SPEED_UP", "Timer"},
+                                      {"TIMER_SPEED_UP_INT", "Timer"},
+                                      {"TIMER_EARNING_RATE_UP", "Timer"},
+                                      {"GAME_START", "Game"},
+                                      {"GAME_FAIL", "Game"},
+                                      {"GAME_CONTINUE", "Game"},
+                                      {"GAME_RESULT", "Game"},
+                                      {"GAME_MAIN", "Game"},
+                                      {"GAME_SUCCESS", "Game"},
+                                      {"GAME_PAUSE", "Game"},
+                                      {"MAIN_LOGIN", "Login"},
+                                      {"MAIN_LOGIN_Background", "Login"},
+                                      {"PLANE_GIFT_AIRDROP_INIT", "Login"},
+                                      {"Video_Close", "Video"}};
+  ASSERT_EQ(ApplicationFacade::CommandNames().size(), 25u);
+  std::string ran;
+  auto body = [&](const char* tag) {
+    return [&ran, tag](const engine::Notification& n) { ran = std::string(tag) + ":" + n.Name(); };
+  };
+  CoinCommand::SetBody(body("Coin"));
+  TimerCommand::SetBody(body("Timer"));
+  GameCommand::SetBody(body("Game"));
+  VideoCommand::SetBody(body("Video"));
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table[i].name);
+    EXPECT_EQ(ApplicationFacade::CommandNames()[i], table[i].name);
+    EXPECT_TRUE(hub.HasCommand(table[i].name));
+    ran.clear();
+    hub.SendNotification(table[i].name);
+    if (std::string(table[i].command) == "Login") {
+      EXPECT_EQ(ran, "");
+    } else {
+      EXPECT_EQ(ran, std::string(table[i].command) + ":" + table[i].name);
+    }
+  }
+  EXPECT_STREQ(Commands::TIMER_SPEED_INIT, "TIMER_SPEED_UP_INT");
+  EXPECT_STREQ(Mediators::BG_VIEW_INIT, "BG_INIT");
+  EXPECT_STREQ(Mediators::BG_VIEW_CHANGE, "BG_CHANGE");
+  EXPECT_EQ(Mediators::All.size(), 66u);
+}
+
+TEST_F(Hub, CommandsWithoutABodyDoNothing) {
+  engine::LogCapture capture;
+  ApplicationFacade::Instance().SendNotification(Commands::GOLD_UPDATE, 10.0);
+  ApplicationFacade::Instance().SendNotification(Commands::GAME_START, LevelType::Gold);
+  EXPECT_TRUE(capture.Entries().empty());
+}
+
+TEST_F(Hub, LoginRunsItsStepsInOrderWithNestedGiftQueueing) {
+  InstallFakes();
+  G::planeAirdropGift = {3, 5, 7};
+  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
+  EXPECT_EQ(log, (std::vector<std::string>{"DoRefresh", "InitAirdrop", "AddCache(Airdrop)",
+                                           "AddCache(Airdrop)", "AddCache(Airdrop)", "InitTimes",
+                                           "RestartTimer"}));
+}
+
+TEST_F(Hub, LoginWithNoAirdropGiftsQueuesNone) {
+  InstallFakes();
+  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"DoRefresh", "InitAirdrop", "InitTimes", "RestartTimer"}));
+}
+
+TEST_F(Hub, AirdropGiftsQueueOncePerEntryEachTime) {
+  InstallFakes();
+  G::planeAirdropGift = {1, 1, 2};
+  ApplicationFacade::Instance().SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
+  ApplicationFacade::Instance().SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "AddCache(Airdrop)"), 6);
+}
+
+TEST_F(Hub, BackgroundReturnRestartsTheTicketCountdown) {
+  InstallFakes();
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  hub.RegisterMediator(std::make_unique<Recorder>(
+      log, std::vector<std::string>{Mediators::MAIN_VIEW_GOLD_LEVEL_STATE}));
+  G::inGame = true;  // also in battle
+  engine::LogCapture capture;
+  hub.SendNotification(Commands::MAIN_LOGIN_Background);
+  EXPECT_EQ(log, (std::vector<std::string>{"ResetTimer", "TimerPlay",
+                                           "view:MAIN_VIEW_GOLD_LEVEL_STATE"}));
+  EXPECT_TRUE(capture.Contains("Background===================00", engine::LogLevel::Message));
+  EXPECT_EQ(goldProxiesMade, 1);
+}
+
+TEST_F(Hub, OtherNamesDoNothingInTheLoginCommand) {
+  InstallFakes();
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  hub.RegisterCommand("SOMETHING_ELSE", [] { return std::make_unique<LoginCommand>(); });
+  hub.SendNotification("SOMETHING_ELSE");
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
