@@ -1,0 +1,42 @@
+#pragma once
+/// ColliderPointer: the finger on colliders. A press that no handler before it took
+/// (the UI goes first) lands on the front-most collider under the finger (lowest world
+/// z, then the newest; triggers count): OnMouseDown goes to the enabled behaviours of
+/// its object, then OnMouseDrag on every move while held and OnMouseUp on release, to
+/// that same object wherever the finger is by then. A press on no collider is not
+/// taken. Owned by the Application, next to the Physics2D it asks.
+#include <functional>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+class GameObject;
+class Physics2D;
+
+class ColliderPointer : public PointerHandler {
+ public:
+  /// screenToWorld: design pixels (origin top left) to world units (the main camera).
+  ColliderPointer(Physics2D& physics, std::function<Vector2(Vector2)> screenToWorld);
+
+  void SetScreenToWorld(std::function<Vector2(Vector2)> screenToWorld);
+  /// Layers the finger can press (all by default).
+  void SetLayerMask(uint32_t layerMask) { layerMask_ = layerMask; }
+
+  bool HandlePointer(const PointerEvent& event) override;
+
+  /// The object pressed now, or nullptr.
+  GameObject* Pressed() const { return pressed_.Get(); }
+
+ private:
+  Physics2D& physics_;
+  std::function<Vector2(Vector2)> screenToWorld_;
+  uint32_t layerMask_ = 0xffffffffu;
+  Ref<GameObject> pressed_;
+  bool holding_ = false;
+  int finger_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,564 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Dispatch.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+using detail::FromB2;
+using detail::PhysicsBody;
+using detail::ToB2;
+
+Physics2D* current = nullptr;
+
+constexpr float kMinExtent = 0.005f;  // Box2D needs shapes with some area
+constexpr float kMoved = 1e-5f;       // transform changes below this are float noise
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+int LayerIndex(int layer) {
+  return std::clamp(layer, 0, 31);
+}
+
+bool ScaleChanged(Vector3 a, Vector3 b) {
+  return std::fabs(a.x - b.x) > kMoved || std::fabs(a.y - b.y) > kMoved;
+}
+
+// Runs fn(fixture) for every fixture whose box overlaps `box`.
+template <class Fn>
+void ForEachInBox(b2World& world, const b2AABB& box, Fn&& fn) {
+  struct Callback : b2QueryCallback {
+    Fn* fn;
+    bool ReportFixture(b2Fixture* fixture) override {
+      (*fn)(fixture);
+      return true;
+    }
+  } callback;
+  callback.fn = &fn;
+  world.QueryAABB(&callback, box);
+}
+
+enum class Contact { Enter, Stay, Exit };
+
+struct PairKey {
+  uint64_t a = 0, b = 0;  // instance ids, a < b
+  auto operator<=>(const PairKey&) const = default;
+};
+
+struct Pair {
+  PairKey key;
+  Ref<Collider2D> first, second;
+};
+
+struct ContactEvent {
+  Contact kind;
+  Pair pair;
+};
+
+PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
+  const uint64_t a = x.InstanceId();
+  const uint64_t b = y.InstanceId();
+  return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+// The trigger message to the enabled behaviours of self's object, about other.
+void Send(Contact kind, Collider2D& self, Collider2D& other) {
+  GameObject& object = self.GetGameObject();
+  std::vector<Ref<Behaviour>> targets;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i))) {
+      if (b->IsActiveAndEnabled()) targets.emplace_back(b);
+    }
+  }
+  Ref<Collider2D> otherRef(other);
+  for (const Ref<Behaviour>& ref : targets) {
+    Behaviour* b = ref.Get();
+    if (!b || !otherRef || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
+    switch (kind) {
+      case Contact::Enter:
+        detail::Dispatch::OnTriggerEnter2D(*b, other);
+        break;
+      case Contact::Stay:
+        detail::Dispatch::OnTriggerStay2D(*b, other);
+        break;
+      case Contact::Exit:
+        detail::Dispatch::OnTriggerExit2D(*b, other);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+struct Physics2D::Impl {
+  b2World world{b2Vec2(0, -9.81f)};
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order: deterministic walks
+  std::unordered_map<const GameObject*, PhysicsBody*> byObject;
+  std::size_t colliderCount = 0;
+  std::vector<Pair> pairs;  // trigger contacts now, sorted by key
+  uint32_t masks[32];
+  bool warnedNoService = false;
+
+  Impl() {
+    std::fill(std::begin(masks), std::end(masks), kAllLayers);
+    // Static bodies are teleported to their transforms; sleeping dynamic bodies would
+    // not notice them arrive.
+    world.SetAllowSleeping(false);
+  }
+
+  PhysicsBody& BodyFor(GameObject& object) {
+    if (auto it = byObject.find(&object); it != byObject.end()) return *it->second;
+    auto record = std::make_unique<PhysicsBody>();
+    record->object = &object;
+    record->alive.Reset(&object);
+    const Transform& t = object.GetTransform();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(t.Position().XY());
+    def.angle = t.EulerAngles().z * kDegToRad;
+    record->body = world.CreateBody(&def);
+    record->syncedPosition = def.position;
+    record->syncedAngle = def.angle;
+    record->syncedLayer = object.Layer();
+    record->syncedScale = t.LossyScale();
+    PhysicsBody& made = *record;
+    byObject[&object] = &made;
+    bodies.push_back(std::move(record));
+    return made;
+  }
+
+  void DropIfEmpty(PhysicsBody& record) {
+    if (!record.colliders.empty() || record.rigidbody) return;
+    world.DestroyBody(record.body);
+    byObject.erase(record.object);
+    std::erase_if(bodies, [&](const auto& b) { return b.get() == &record; });
+  }
+
+  b2Filter FilterFor(int layer, bool trigger) const {
+    b2Filter filter;
+    const int index = LayerIndex(layer);
+    filter.categoryBits = static_cast<uint16_t>(1u << (index & 15));
+    // Trigger contacts are found by our own pass; Box2D never pairs triggers.
+    if (trigger) {
+      filter.maskBits = 0;
+      return filter;
+    }
+    uint16_t mask = 0;
+    for (int other = 0; other < 32; ++other) {
+      if (masks[index] & (1u << other)) mask = static_cast<uint16_t>(mask | (1u << (other & 15)));
+    }
+    filter.maskBits = mask;
+    return filter;
+  }
+
+  void BuildFixture(PhysicsBody& record, Collider2D& collider, Vector3 scale) {
+    const ColliderShape shape = collider.Shape();
+    const Vector2 offset{collider.Offset().x * scale.x, collider.Offset().y * scale.y};
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = 0.4f;
+    def.restitution = 0;
+    def.isSensor = collider.IsTrigger();
+    def.filter = FilterFor(record.object->Layer(), collider.IsTrigger());
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (shape.kind == ColliderShape::Kind::Box) {
+      box.SetAsBox(std::max(kMinExtent, std::fabs(shape.size.x * scale.x) / 2),
+                   std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset), 0);
+      def.shape = &box;
+    } else {
+      circle.m_p = ToB2(offset);
+      circle.m_radius = std::max(
+          kMinExtent, std::fabs(shape.radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+      def.shape = &circle;
+    }
+    collider.fixture_ = record.body->CreateFixture(&def);
+  }
+
+  void RebuildShapes(PhysicsBody& record) {
+    const Vector3 scale = record.object->GetTransform().LossyScale();
+    for (Collider2D* c : record.colliders) {
+      if (c->fixture_) record.body->DestroyFixture(c->fixture_);
+      c->fixture_ = nullptr;
+      BuildFixture(record, *c, scale);
+    }
+    record.syncedScale = scale;
+    record.syncedLayer = record.object->Layer();
+    record.shapesDirty = false;
+    ApplyMass(record);
+  }
+
+  // The body's mass is the Rigidbody2D's, whatever the shapes' areas.
+  static void ApplyMass(PhysicsBody& record) {
+    if (record.rigidbody) record.rigidbody->SetMass(record.rigidbody->Mass());
+  }
+};
+
+// --- service ----------------------------------------------------------------------------
+
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
+
+Physics2D::~Physics2D() {
+  for (auto& record : impl_->bodies) {
+    for (Collider2D* c : record->colliders) {
+      c->physics_ = nullptr;
+      c->body_ = nullptr;
+      c->fixture_ = nullptr;
+    }
+    if (record->rigidbody) {
+      record->rigidbody->physics_ = nullptr;
+      record->rigidbody->body_ = nullptr;
+    }
+  }
+  if (current == this) current = nullptr;
+}
+
+Physics2D& Physics2D::Current() {
+  if (!current) throw NullReference("Physics2D::Current: no physics service is running");
+  return *current;
+}
+Physics2D* Physics2D::CurrentOrNull() {
+  return current;
+}
+void Physics2D::SetCurrent(Physics2D* physics) {
+  current = physics;
+}
+
+Vector2 Physics2D::Gravity() const {
+  return FromB2(impl_->world.GetGravity());
+}
+void Physics2D::SetGravity(Vector2 gravity) {
+  impl_->world.SetGravity(ToB2(gravity));
+}
+
+bool Physics2D::LayersCollide(int a, int b) const {
+  return (impl_->masks[LayerIndex(a)] >> LayerIndex(b)) & 1u;
+}
+
+void Physics2D::SetLayersCollide(int a, int b, bool collide) {
+  const int x = LayerIndex(a);
+  const int y = LayerIndex(b);
+  if (collide) {
+    impl_->masks[x] |= 1u << y;
+    impl_->masks[y] |= 1u << x;
+  } else {
+    impl_->masks[x] &= ~(1u << y);
+    impl_->masks[y] &= ~(1u << x);
+  }
+  for (auto& record : impl_->bodies) record->shapesDirty = true;
+}
+
+std::size_t Physics2D::ColliderCount() const {
+  return impl_->colliderCount;
+}
+std::size_t Physics2D::TriggerPairCount() const {
+  return impl_->pairs.size();
+}
+
+void Physics2D::Add(Collider2D& collider) {
+  if (collider.physics_) return;
+  PhysicsBody& record = impl_->BodyFor(collider.GetGameObject());
+  record.colliders.push_back(&collider);
+  collider.physics_ = this;
+  collider.body_ = &record;
+  ++impl_->colliderCount;
+  // Build at once so that a query made right after sees the new collider.
+  const Vector3 scale = record.object->GetTransform().LossyScale();
+  impl_->BuildFixture(record, collider, scale);
+  if (ScaleChanged(scale, record.syncedScale)) record.shapesDirty = true;
+  Impl::ApplyMass(record);
+}
+
+void Physics2D::Remove(Collider2D& collider, bool sendExits) {
+  PhysicsBody* record = collider.body_;
+  if (!record) return;
+  if (collider.fixture_) record->body->DestroyFixture(collider.fixture_);
+  collider.fixture_ = nullptr;
+  collider.physics_ = nullptr;
+  collider.body_ = nullptr;
+  std::erase(record->colliders, &collider);
+  --impl_->colliderCount;
+  std::vector<Pair> ended;
+  const uint64_t id = collider.InstanceId();
+  std::erase_if(impl_->pairs, [&](const Pair& p) {
+    if (p.key.a != id && p.key.b != id) return false;
+    ended.push_back(p);
+    return true;
+  });
+  if (record->colliders.empty() && !record->rigidbody) {
+    impl_->DropIfEmpty(*record);
+  } else {
+    Impl::ApplyMass(*record);
+  }
+  if (!sendExits) return;
+  for (const Pair& p : ended) {
+    Collider2D* a = p.first.Get();
+    Collider2D* b = p.second.Get();
+    if (!a || !b) continue;
+    // The leaving side hears it only while its object stays (a disabled collider).
+    Ref<Collider2D> other(a == &collider ? b : a);
+    Ref<Collider2D> leaving(collider);
+    Send(Contact::Exit, *other, collider);
+    if (other && leaving && collider.GetGameObject().ActiveInHierarchy() &&
+        !collider.GetGameObject().IsDestroying()) {
+      Send(Contact::Exit, collider, *other);
+    }
+  }
+}
+
+void Physics2D::Attach(Rigidbody2D& body) {
+  if (body.physics_) return;
+  PhysicsBody& record = impl_->BodyFor(body.GetGameObject());
+  record.rigidbody = &body;
+  body.physics_ = this;
+  body.body_ = &record;
+  body.Apply();
+}
+
+void Physics2D::Detach(Rigidbody2D& body) {
+  PhysicsBody* record = body.body_;
+  if (!record) return;
+  body.velocity_ = FromB2(record->body->GetLinearVelocity());
+  body.angularVelocity_ = record->body->GetAngularVelocity() * kRadToDeg;
+  body.physics_ = nullptr;
+  body.body_ = nullptr;
+  record->rigidbody = nullptr;
+  if (record->colliders.empty()) {
+    impl_->DropIfEmpty(*record);
+    return;
+  }
+  record->body->SetType(b2_staticBody);
+  record->body->SetEnabled(true);
+}
+
+void Physics2D::SyncTransforms() {
+  for (auto& owned : impl_->bodies) {
+    PhysicsBody& record = *owned;
+    const Transform& t = record.object->GetTransform();
+    if (record.shapesDirty || ScaleChanged(t.LossyScale(), record.syncedScale)) {
+      impl_->RebuildShapes(record);
+    } else if (record.object->Layer() != record.syncedLayer) {
+      record.syncedLayer = record.object->Layer();
+      for (Collider2D* c : record.colliders) {
+        c->fixture_->SetFilterData(impl_->FilterFor(record.syncedLayer, c->IsTrigger()));
+      }
+    }
+    const Vector3 p = t.Position();
+    const float angle = t.EulerAngles().z * kDegToRad;
+    if (std::fabs(p.x - record.syncedPosition.x) > kMoved ||
+        std::fabs(p.y - record.syncedPosition.y) > kMoved ||
+        std::fabs(angle - record.syncedAngle) > kMoved) {
+      record.body->SetTransform(b2Vec2(p.x, p.y), angle);
+      record.syncedPosition = b2Vec2(p.x, p.y);
+      record.syncedAngle = angle;
+    }
+  }
+}
+
+void Physics2D::Step(float seconds) {
+  Impl& impl = *impl_;
+  SyncTransforms();
+  if (seconds > 0) impl.world.Step(seconds, 8, 3);
+
+  // Bodies the world moved write back to their transforms (z stays the transform's).
+  for (auto& owned : impl.bodies) {
+    PhysicsBody& record = *owned;
+    b2Body& body = *record.body;
+    if (body.GetType() == b2_staticBody || !body.IsEnabled()) continue;
+    const b2Vec2 p = body.GetPosition();
+    const float angle = body.GetAngle();
+    if (p == record.syncedPosition && angle == record.syncedAngle) continue;
+    Transform& t = record.object->GetTransform();
+    t.SetPosition({p.x, p.y, t.Position().z});
+    if (angle != record.syncedAngle) {
+      Vector3 euler = t.EulerAngles();
+      euler.z = angle * kRadToDeg;
+      t.SetEulerAngles(euler);
+    }
+    record.syncedPosition = p;
+    record.syncedAngle = angle;
+  }
+
+  // Trigger overlaps: each trigger asks the broad phase around it, then tests exactly.
+  std::vector<Pair> found;
+  for (auto& owned : impl.bodies) {
+    PhysicsBody& record = *owned;
+    if (!record.body->IsEnabled()) continue;
+    for (Collider2D* trigger : record.colliders) {
+      if (!trigger->IsTrigger() || !trigger->fixture_) continue;
+      b2Fixture* fixture = trigger->fixture_;
+      const int layer = LayerIndex(record.object->Layer());
+      ForEachInBox(impl.world, fixture->GetAABB(0), [&](b2Fixture* otherFixture) {
+        Collider2D* other = ColliderOf(otherFixture);
+        if (other == trigger || other->body_ == &record) return;
+        // Two triggers find each other twice: keep the find of the older one.
+        if (other->IsTrigger() && other->InstanceId() < trigger->InstanceId()) return;
+        if (!((impl.masks[layer] >> LayerIndex(other->GetGameObject().Layer())) & 1u)) return;
+        if (!b2TestOverlap(fixture->GetShape(), 0, otherFixture->GetShape(), 0,
+                           record.body->GetTransform(), otherFixture->GetBody()->GetTransform())) {
+          return;
+        }
+        // The older collider hears of a contact first.
+        Collider2D* first = trigger->InstanceId() < other->InstanceId() ? trigger : other;
+        Collider2D* second = first == trigger ? other : trigger;
+        found.push_back({KeyOf(*trigger, *other), Ref<Collider2D>(first), Ref<Collider2D>(second)});
+      });
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+              found.end());
+
+  std::vector<ContactEvent> events;
+  std::size_t i = 0, j = 0;
+  const std::vector<Pair>& before = impl.pairs;
+  while (i < found.size() || j < before.size()) {
+    if (j == before.size() || (i < found.size() && found[i].key < before[j].key)) {
+      events.push_back({Contact::Enter, found[i++]});
+    } else if (i == found.size() || before[j].key < found[i].key) {
+      events.push_back({Contact::Exit, before[j++]});
+    } else {
+      events.push_back({Contact::Stay, found[i++]});
+      ++j;
+    }
+  }
+  impl.pairs = std::move(found);
+  std::stable_sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
+    return static_cast<int>(x.kind) < static_cast<int>(y.kind);
+  });
+
+  // Deliver after the step: a message may end a contact delivered later in the list.
+  for (const ContactEvent& e : events) {
+    if (e.kind != Contact::Exit &&
+        !std::binary_search(impl.pairs.begin(), impl.pairs.end(), e.pair,
+                            [](const Pair& x, const Pair& y) { return x.key < y.key; })) {
+      continue;
+    }
+    Collider2D* a = e.pair.first.Get();
+    Collider2D* b = e.pair.second.Get();
+    if (!a || !b) continue;
+    Send(e.kind, *a, *b);
+    a = e.pair.first.Get();
+    b = e.pair.second.Get();
+    if (a && b) Send(e.kind, *b, *a);
+  }
+}
+
+// --- queries ----------------------------------------------------------------------------
+
+std::vector<Collider2D*> Physics2D::Query(Vector2 center, float radius, Vector2 size,
+                                          float angleDegrees, uint32_t layerMask) {
+  SyncTransforms();
+  b2CircleShape circle;
+  b2PolygonShape box;
+  const b2Shape* shape = nullptr;
+  if (radius > 0) {
+    circle.m_p = ToB2(center);
+    circle.m_radius = radius;
+    shape = &circle;
+  } else {
+    box.SetAsBox(std::max(kMinExtent, std::fabs(size.x) / 2),
+                 std::max(kMinExtent, std::fabs(size.y) / 2), ToB2(center),
+                 angleDegrees * kDegToRad);
+    shape = &box;
+  }
+  b2Transform identity;
+  identity.SetIdentity();
+  b2AABB bounds;
+  shape->ComputeAABB(&bounds, identity, 0);
+  std::vector<Collider2D*> found;
+  ForEachInBox(impl_->world, bounds, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
+    if (b2TestOverlap(shape, 0, fixture->GetShape(), 0, identity,
+                      fixture->GetBody()->GetTransform())) {
+      found.push_back(c);
+    }
+  });
+  return found;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+  Physics2D& self = Current();
+  self.SyncTransforms();
+  b2AABB bounds;
+  bounds.lowerBound = b2Vec2(point.x - kMoved, point.y - kMoved);
+  bounds.upperBound = b2Vec2(point.x + kMoved, point.y + kMoved);
+  std::vector<Collider2D*> found;
+  ForEachInBox(self.impl_->world, bounds, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
+    if (fixture->TestPoint(ToB2(point))) found.push_back(c);
+  });
+  return found;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
+  const auto found = OverlapPointAll(point, layerMask);
+  return FrontMost(found);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius,
+                                                     uint32_t layerMask) {
+  if (!(radius > 0)) return OverlapPointAll(center, layerMask);
+  return Current().Query(center, radius, {}, 0, layerMask);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t layerMask) {
+  return FrontMost(OverlapCircleAll(center, radius, layerMask));
+}
+
+int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results,
+                             uint32_t layerMask) {
+  const auto found = OverlapCircleAll(center, radius, layerMask);
+  const std::size_t n = std::min(found.size(), results.size());
+  std::copy_n(found.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
+                                                  uint32_t layerMask) {
+  return Current().Query(center, 0, size, angleDegrees, layerMask);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
+                                  uint32_t layerMask) {
+  return FrontMost(OverlapBoxAll(center, size, angleDegrees, layerMask));
+}
+
+int Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegrees,
+                          std::span<Collider2D*> results, uint32_t layerMask) {
+  const auto found = OverlapBoxAll(center, size, angleDegrees, layerMask);
+  const std::size_t n = std::min(found.size(), results.size());
+  std::copy_n(found.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
+
+Collider2D* Physics2D::FrontMost(std::span<Collider2D* const> colliders) {
+  Collider2D* best = nullptr;
+  float bestZ = 0;
+  for (Collider2D* c : colliders) {
+    const float z = c->GetTransform().Position().z;
+    if (!best || z < bestZ || (z == bestZ && c->InstanceId() > best->InstanceId())) {
+      best = c;
+      bestZ = z;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Internal to engine/physics: the Box2D side of the bodies.
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+/// One Box2D body per object holding colliders or an enabled Rigidbody2D.
+struct PhysicsBody {
+  GameObject* object = nullptr;
+  Ref<GameObject> alive;
+  b2Body* body = nullptr;
+  Rigidbody2D* rigidbody = nullptr;
+  std::vector<Collider2D*> colliders;
+  // What the body was last placed at or wrote back, to see game code moving the transform.
+  b2Vec2 syncedPosition{0, 0};
+  float syncedAngle = 0;  // radians
+  Vector3 syncedScale{1, 1, 1};
+  int syncedLayer = 0;
+  bool shapesDirty = true;
+};
+
+inline b2Vec2 ToB2(Vector2 v) {
+  return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,166 @@
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PhysicsTest, TriggerEnterOncePerContactThenStayThenExitOnSeparation) {
+  Box("cube", {0, 0}, {1, 1}, true, "Cube");
+  GameObject& bullet = Box("bullet", {-3, 0}, {0.2f, 0.2f}, true, "Bullet");
+  bullet.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  Steps(1);
+  EXPECT_TRUE(Take().empty());
+  bullet.GetTransform().SetPosition({-0.5f, 0, 0});  // moved by game code: touches now
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"cube:enter:bullet/Bullet", "bullet:enter:cube/Cube"}));
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"cube:stay:bullet/Bullet", "bullet:stay:cube/Cube"}));
+  bullet.GetTransform().SetPosition({0.3f, 0, 0});  // still inside
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"cube:stay:bullet/Bullet", "bullet:stay:cube/Cube"}));
+  bullet.GetTransform().SetPosition({3, 0, 0});
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"cube:exit:bullet/Bullet", "bullet:exit:cube/Cube"}));
+  Steps(2);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, TriggersMeetWhateverTheirBodies) {
+  // Two static triggers, a trigger against a solid static collider, a moving body.
+  Box("a", {0, 0});
+  Box("b", {0.5f, 0});
+  Box("solid", {10, 0}, {1, 1}, false);
+  Box("c", {10.5f, 0});
+  Steps(1);
+  const Lines lines = Take();
+  EXPECT_EQ(lines.size(), 4u);
+  EXPECT_EQ(physics.TriggerPairCount(), 2u);
+}
+
+TEST_F(PhysicsTest, SolidCollidersAloneSendNoTriggerMessages) {
+  Box("a", {0, 0}, {1, 1}, false);
+  Box("b", {0.5f, 0}, {1, 1}, false);
+  Steps(2);
+  EXPECT_TRUE(Take().empty());
+}
+
+struct LeaveCase {
+  const char* name;
+  void (*leave)(Scene&, GameObject& object);
+  bool leaverHearsExit;
+};
+
+class Leaving : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, EndsContactsWithExitMessages) {
+  const LeaveCase& c = GetParam();
+  Box("magnet", {0, 0}, {2, 2}, true, "Magnet");
+  GameObject& coin = Box("coin", {0.5f, 0});
+  Steps(1);
+  Take();
+  c.leave(scene, coin);
+  Lines expected{"magnet:exit:coin/Untagged"};
+  if (c.leaverHearsExit) expected.push_back("coin:exit:magnet/Magnet");
+  EXPECT_EQ(Take(), expected) << c.name;
+  EXPECT_EQ(physics.TriggerPairCount(), 0u);
+  Steps(1);
+  EXPECT_TRUE(Take().empty()) << c.name;
+  EXPECT_EQ(physics.ColliderCount(), 1u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collider, Leaving,
+    ::testing::Values(
+        LeaveCase{"destroyed",
+                  [](Scene& s, GameObject& o) {
+                    s.Destroy(o);
+                    s.FlushDestroyed();
+                  },
+                  false},
+        LeaveCase{"deactivated", [](Scene&, GameObject& o) { o.SetActive(false); }, false},
+        LeaveCase{"collider disabled",
+                  [](Scene&, GameObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); },
+                  true},
+        LeaveCase{"parent deactivated",
+                  [](Scene& s, GameObject& o) {
+                    GameObject& parent = s.CreateObject("parent");
+                    o.GetTransform().SetParent(&parent.GetTransform());
+                    parent.SetActive(false);
+                  },
+                  false}));
+
+TEST_F(PhysicsTest, ReactivatedColliderEntersAgain) {
+  Box("magnet", {0, 0}, {2, 2});
+  GameObject& coin = Box("coin", {0.5f, 0});
+  Steps(1);
+  coin.SetActive(false);
+  Take();
+  coin.SetActive(true);
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"magnet:enter:coin/Untagged", "coin:enter:magnet/Untagged"}));
+}
+
+TEST_F(PhysicsTest, LayersThatDoNotCollideNeverMeet) {
+  GameObject& a = Box("a", {0, 0});
+  GameObject& b = Box("b", {0.5f, 0});
+  a.SetLayer(8);
+  b.SetLayer(9);
+  physics.SetLayersCollide(8, 9, false);
+  EXPECT_FALSE(physics.LayersCollide(9, 8));
+  Steps(1);
+  EXPECT_TRUE(Take().empty());
+  b.SetLayer(10);
+  Steps(1);
+  EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(PhysicsTest, RadiusGrownAtRunTimeTakesEffectNextStep) {
+  GameObject& magnet = scene.CreateObject("magnet");
+  auto& circle = magnet.AddComponent<CircleCollider2D>(1.0f);
+  circle.SetTrigger(true);
+  magnet.AddComponent<Recorder>(log);
+  Box("coin", {5, 0}, {0.2f, 0.2f});
+  Steps(1);
+  EXPECT_TRUE(Take().empty());
+  circle.SetRadius(10);
+  Steps(1);
+  EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(PhysicsTest, MessagesMayDestroyAndChangeBodies) {
+  GameObject& plane = Box("plane", {0, 0}, {1, 1}, true, "Plane");
+  GameObject& pickup = Box("pickup", {0.2f, 0});
+  GameObject& other = Box("other", {-0.2f, 0});
+  auto& body = pickup.AddComponent<Rigidbody2D>();
+  // Collected on contact: the pickup deactivates itself and freezes its body.
+  pickup.GetComponent<Recorder>()->onEnter = [&](Collider2D& col) {
+    if (!col.CompareTag("Plane")) return;
+    body.SetKinematic(true);
+    body.SetVelocity({});
+    pickup.SetActive(false);
+  };
+  plane.GetComponent<Recorder>()->onEnter = [&](Collider2D& col) {
+    if (&col.GetGameObject() == &other) scene.DestroyImmediate(other);
+  };
+  Steps(3);
+  EXPECT_FALSE(pickup.ActiveSelf());
+  EXPECT_EQ(physics.ColliderCount(), 1u);
+  EXPECT_EQ(physics.TriggerPairCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ServiceGoneBeforeColliders) {
+  auto scene2 = std::make_unique<Scene>();
+  {
+    Physics2D local;
+    Physics2D::SetCurrent(&local);
+    GameObject& o = scene2->CreateObject("o");
+    o.AddComponent<BoxCollider2D>();
+    o.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(local.ColliderCount(), 1u);
+  }
+  EXPECT_EQ(Physics2D::CurrentOrNull(), nullptr);
+  scene2.reset();  // colliders and bodies delete without a world
+  Physics2D::SetCurrent(&physics);
+}
+
+}  // namespace
+}  // namespace engine::testing
