@@ -1,0 +1,32 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+CanvasGroup::CanvasGroup() {
+  RectTransform::Ensure(GetGameObject());
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = Clamp01(alpha);
+}
+
+GroupState EffectiveGroupState(const GameObject& object) {
+  GroupState state;
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    bool stop = false;
+    for (CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
+      if (!group->Enabled()) continue;
+      state.alpha *= group->Alpha();
+      state.interactable = state.interactable && group->Interactable();
+      state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+      stop = stop || group->IgnoreParentGroups();
+    }
+    if (stop) break;
+  }
+  return state;
+}
+
+}  // namespace engine

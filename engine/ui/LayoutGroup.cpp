@@ -1,0 +1,344 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+float AxisOf(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+
+template <class T>
+T* EnabledOf(const GameObject& object) {
+  for (T* c : object.GetComponents<T>()) {
+    if (c->Enabled()) return c;
+  }
+  return nullptr;
+}
+
+bool IsController(const GameObject& object) {
+  return EnabledOf<LayoutGroup>(object) || EnabledOf<ContentSizeFitter>(object);
+}
+
+// A controller above lays this one out with its own subtree.
+bool HasControllerAbove(const Transform& transform) {
+  for (const Transform* t = transform.Parent(); t; t = t->Parent()) {
+    if (IsController(t->GetGameObject())) return true;
+  }
+  return false;
+}
+
+// Fitters first, from the leaves up: an element's preferred size depends only on what
+// is inside it, and its parent's group must place it at its final size.
+void FitAxis(RectTransform& element, int axis) {
+  GameObject& object = element.GetGameObject();
+  if (!object.ActiveSelf()) return;
+  for (int i = 0, n = element.ChildCount(); i < n; ++i) {
+    if (auto* child = dynamic_cast<RectTransform*>(&element.GetChild(i))) FitAxis(*child, axis);
+  }
+  if (auto* fitter = EnabledOf<ContentSizeFitter>(object)) {
+    const FitMode mode = fitter->Fit(axis);
+    if (mode != FitMode::Unconstrained) {
+      const float size = mode == FitMode::PreferredSize ? LayoutPreferredSize(element, axis)
+                                                        : LayoutMinSize(element, axis);
+      element.SetSizeWithCurrentAnchors(axis, size);
+    }
+  }
+}
+
+// Then groups place their children, from the root down.
+void PlaceAxis(RectTransform& element, int axis) {
+  GameObject& object = element.GetGameObject();
+  if (!object.ActiveSelf()) return;
+  if (auto* group = EnabledOf<LayoutGroup>(object)) group->SetLayout(axis);
+  for (int i = 0, n = element.ChildCount(); i < n; ++i) {
+    if (auto* child = dynamic_cast<RectTransform*>(&element.GetChild(i))) PlaceAxis(*child, axis);
+  }
+}
+
+}  // namespace
+
+float LayoutMinSize(const RectTransform& element, int axis) {
+  const GameObject& object = element.GetGameObject();
+  if (auto* e = EnabledOf<LayoutElement>(object); e && e->MinSize(axis) >= 0) {
+    return e->MinSize(axis);
+  }
+  if (auto* group = EnabledOf<LayoutGroup>(object)) return group->MinSize(axis);
+  return 0;
+}
+
+float LayoutPreferredSize(const RectTransform& element, int axis) {
+  const GameObject& object = element.GetGameObject();
+  float preferred = -1;
+  if (auto* e = EnabledOf<LayoutElement>(object)) preferred = e->PreferredSize(axis);
+  if (preferred < 0) {
+    if (auto* group = EnabledOf<LayoutGroup>(object)) {
+      preferred = group->PreferredSize(axis);
+    } else if (auto* text = EnabledOf<Text>(object)) {
+      preferred = axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
+    } else {
+      preferred = AxisOf(element.Size(), axis);
+    }
+  }
+  return std::max(preferred, LayoutMinSize(element, axis));
+}
+
+float LayoutFlexibleSize(const RectTransform& element, int axis) {
+  if (auto* e = EnabledOf<LayoutElement>(element.GetGameObject());
+      e && e->FlexibleSize(axis) >= 0) {
+    return e->FlexibleSize(axis);
+  }
+  return 0;
+}
+
+void RebuildLayout(RectTransform& root) {
+  for (int axis = 0; axis < 2; ++axis) {
+    FitAxis(root, axis);
+    PlaceAxis(root, axis);
+  }
+}
+
+// --- LayoutGroup ---
+
+LayoutGroup::LayoutGroup() {
+  RectTransform::Ensure(GetGameObject());
+}
+
+RectTransform& LayoutGroup::GetRectTransform() const {
+  return static_cast<RectTransform&>(GetTransform());
+}
+
+void LayoutGroup::LateUpdate() {
+  if (!HasControllerAbove(GetTransform())) RebuildLayout(GetRectTransform());
+}
+
+void ContentSizeFitter::LateUpdate() {
+  if (HasControllerAbove(GetTransform())) return;
+  RebuildLayout(static_cast<RectTransform&>(GetTransform()));
+}
+
+ContentSizeFitter::ContentSizeFitter() {
+  RectTransform::Ensure(GetGameObject());
+}
+LayoutElement::LayoutElement() {
+  RectTransform::Ensure(GetGameObject());
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> children;
+  const Transform& transform = GetTransform();
+  for (int i = 0, n = transform.ChildCount(); i < n; ++i) {
+    auto* child = dynamic_cast<RectTransform*>(&transform.GetChild(i));
+    if (!child || !child->GetGameObject().ActiveSelf()) continue;
+    if (auto* e = EnabledOf<LayoutElement>(child->GetGameObject()); e && e->IgnoreLayout())
+      continue;
+    children.push_back(child);
+  }
+  return children;
+}
+
+float LayoutGroup::PaddingAlong(int axis) const {
+  return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+}
+
+float LayoutGroup::PaddingStart(int axis) const {
+  return axis == 0 ? padding_.left : padding_.top;
+}
+
+float LayoutGroup::AlignmentFraction(int axis) const {
+  return axis == 0 ? HorizontalFraction(alignment_) : VerticalFraction(alignment_);
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, int axis, float position, float size) {
+  Vector2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax();
+  Vector2 anchored = child.AnchoredPosition(), delta = child.SizeDelta();
+  const Vector2 pivot = child.Pivot();
+  if (axis == 0) {
+    anchorMin.x = anchorMax.x = 0;
+    anchored.x = position + size * pivot.x;
+    delta.x = size;
+  } else {
+    anchorMin.y = anchorMax.y = 1;
+    anchored.y = -(position + size * (1 - pivot.y));
+    delta.y = size;
+  }
+  child.SetAnchors(anchorMin, anchorMax);
+  child.SetSizeDelta(delta);
+  child.SetAnchoredPosition(anchored);
+}
+
+// --- Horizontal / vertical ---
+
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform& child, int axis) const {
+  if (!control_[axis]) {
+    const float size = AxisOf(child.Size(), axis);
+    return {size, size, expand_[axis] ? 1.0f : 0.0f};
+  }
+  float flexible = LayoutFlexibleSize(child, axis);
+  if (expand_[axis]) flexible = std::max(flexible, 1.0f);
+  return {LayoutMinSize(child, axis), LayoutPreferredSize(child, axis), flexible};
+}
+
+float HorizontalOrVerticalLayoutGroup::Total(int axis, bool preferred) const {
+  const bool along = (axis == 1) == vertical_;
+  const auto children = LayoutChildren();
+  float total = 0;
+  for (const RectTransform* child : children) {
+    const ChildSizes sizes = SizesOf(*child, axis);
+    const float size = preferred ? std::max(sizes.min, sizes.preferred) : sizes.min;
+    total = along ? total + size : std::max(total, size);
+  }
+  if (along && children.size() > 1) total += spacing_ * static_cast<float>(children.size() - 1);
+  return total + PaddingAlong(axis);
+}
+
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
+  return Total(axis, false);
+}
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
+  return Total(axis, true);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
+  const auto children = LayoutChildren();
+  if (children.empty()) return;
+  const float inner = AxisOf(GetRectTransform().Size(), axis) - PaddingAlong(axis);
+  const float alignment = AlignmentFraction(axis);
+  const bool along = (axis == 1) == vertical_;
+
+  if (!along) {
+    for (RectTransform* child : children) {
+      const ChildSizes sizes = SizesOf(*child, axis);
+      float size = AxisOf(child->Size(), axis);
+      if (control_[axis]) {
+        size = sizes.flexible > 0
+                   ? std::max(inner, sizes.min)
+                   : std::clamp(sizes.preferred, sizes.min, std::max(inner, sizes.min));
+      }
+      PlaceChild(*child, axis, PaddingStart(axis) + (inner - size) * alignment, size);
+    }
+    return;
+  }
+
+  std::vector<ChildSizes> sizes;
+  float totalMin = 0, totalPreferred = 0, totalFlexible = 0;
+  for (const RectTransform* child : children) {
+    sizes.push_back(SizesOf(*child, axis));
+    totalMin += sizes.back().min;
+    totalPreferred += std::max(sizes.back().min, sizes.back().preferred);
+    totalFlexible += sizes.back().flexible;
+  }
+  const float gaps = spacing_ * static_cast<float>(children.size() - 1);
+  const float room = inner - gaps;
+  // Between the minimum and the preferred total, sizes move from min towards preferred;
+  // beyond the preferred total, flexible children share what is left.
+  float towardsPreferred = 1, extraPerFlexible = 0;
+  if (room < totalPreferred) {
+    towardsPreferred =
+        totalPreferred > totalMin ? Clamp01((room - totalMin) / (totalPreferred - totalMin)) : 1;
+  } else if (totalFlexible > 0) {
+    extraPerFlexible = (room - totalPreferred) / totalFlexible;
+  }
+  float used = gaps;
+  std::vector<float> slots;
+  for (const ChildSizes& s : sizes) {
+    const float preferred = std::max(s.min, s.preferred);
+    slots.push_back(LerpFloat(s.min, preferred, towardsPreferred) + s.flexible * extraPerFlexible);
+    used += slots.back();
+  }
+  float position = PaddingStart(axis) + std::max(0.0f, inner - used) * alignment;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    RectTransform& child = *children[i];
+    const float size = control_[axis] ? slots[i] : AxisOf(child.Size(), axis);
+    PlaceChild(child, axis, position + (slots[i] - size) * alignment, size);
+    position += slots[i] + spacing_;
+  }
+}
+
+// --- Grid ---
+
+int GridLayoutGroup::Columns() const {
+  const int n = static_cast<int>(LayoutChildren().size());
+  switch (constraint_) {
+    case GridConstraint::FixedColumnCount:
+      return constraintCount_;
+    case GridConstraint::FixedRowCount:
+      return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
+    case GridConstraint::Flexible:
+      break;
+  }
+  if (startAxis_ == GridAxis::Vertical) {
+    const int rows = Rows();
+    return std::max(1, (n + rows - 1) / rows);
+  }
+  const float width = GetRectTransform().Size().x - PaddingAlong(0);
+  return std::max(
+      1, static_cast<int>(std::floor((width + spacing_.x + 1e-3f) / (cellSize_.x + spacing_.x))));
+}
+
+int GridLayoutGroup::Rows() const {
+  const int n = static_cast<int>(LayoutChildren().size());
+  switch (constraint_) {
+    case GridConstraint::FixedRowCount:
+      return constraintCount_;
+    case GridConstraint::FixedColumnCount:
+      return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
+    case GridConstraint::Flexible:
+      break;
+  }
+  if (startAxis_ == GridAxis::Horizontal) {
+    const int columns = Columns();
+    return std::max(1, (n + columns - 1) / columns);
+  }
+  const float height = GetRectTransform().Size().y - PaddingAlong(1);
+  return std::max(
+      1, static_cast<int>(std::floor((height + spacing_.y + 1e-3f) / (cellSize_.y + spacing_.y))));
+}
+
+float GridLayoutGroup::MinSize(int axis) const {
+  return PreferredSize(axis);
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const {
+  const int count = axis == 0 ? Columns() : Rows();
+  const float cell = axis == 0 ? cellSize_.x : cellSize_.y;
+  const float gap = axis == 0 ? spacing_.x : spacing_.y;
+  return PaddingAlong(axis) + static_cast<float>(count) * cell +
+         static_cast<float>(std::max(0, count - 1)) * gap;
+}
+
+void GridLayoutGroup::SetLayout(int axis) {
+  const auto children = LayoutChildren();
+  if (children.empty()) return;
+  const int columns = Columns(), rows = Rows();
+  const float cell = axis == 0 ? cellSize_.x : cellSize_.y;
+  const float gap = axis == 0 ? spacing_.x : spacing_.y;
+  const int count = axis == 0 ? columns : rows;
+  const float block = static_cast<float>(count) * cell + static_cast<float>(count - 1) * gap;
+  const float inner = AxisOf(GetRectTransform().Size(), axis) - PaddingAlong(axis);
+  const float start = PaddingStart(axis) + (inner - block) * AlignmentFraction(axis);
+  const bool fromRight =
+      startCorner_ == GridCorner::UpperRight || startCorner_ == GridCorner::LowerRight;
+  const bool fromBottom =
+      startCorner_ == GridCorner::LowerLeft || startCorner_ == GridCorner::LowerRight;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const int index = static_cast<int>(i);
+    int column = startAxis_ == GridAxis::Horizontal ? index % columns : index / rows;
+    int row = startAxis_ == GridAxis::Horizontal ? index / columns : index % rows;
+    if (fromRight) column = columns - 1 - column;
+    if (fromBottom) row = rows - 1 - row;
+    const int at = axis == 0 ? column : row;
+    PlaceChild(*children[i], axis, start + static_cast<float>(at) * (cell + gap), cell);
+  }
+}
+
+}  // namespace engine
