@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioLayout.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -13,6 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutRegistry.h"
 
 namespace engine {
 namespace {
@@ -33,6 +37,10 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Timers::SetCurrent(timers_.get());
   tweens_ = std::make_unique<Tweens>();
   Tweens::SetCurrent(tweens_.get());
+  audio_ = options_.openAudioDevice ? std::make_unique<Audio>()
+                                    : std::make_unique<Audio>(MakeSilentBackend());
+  Audio::SetCurrent(audio_.get());
+  RegisterAudioComponents(LayoutRegistry::Shared());
   scene_ = std::make_unique<Scene>();
   Scene::SetActive(scene_.get());
 }
@@ -41,6 +49,7 @@ Application::~Application() {
   // The scene goes first: behaviours' OnDisable / OnDestroy may still use the services.
   scene_.reset();
   Scene::SetActive(nullptr);
+  audio_.reset();
   Tweens::SetCurrent(nullptr);
   tweens_.reset();
   Timers::SetCurrent(nullptr);
@@ -66,6 +75,7 @@ void Application::Frame(float unscaledSeconds) {
   Scene& scene = *scene_;
 
   MainQueue::Drain();
+  audio_->Step(dt);
   input_->Step();
 
   const float fixed = Time::FixedDeltaTime();
@@ -94,6 +104,7 @@ void Application::Frame(float unscaledSeconds) {
 void Application::Pause() {
   if (paused_) return;
   paused_ = true;
+  audio_->SetPaused(true);
   scene_->SendApplicationFocus(false);
   scene_->SendApplicationPause(true);
   Notify(LifecycleEvent::Pause);
@@ -102,6 +113,7 @@ void Application::Pause() {
 void Application::Resume() {
   if (!paused_) return;
   paused_ = false;
+  audio_->SetPaused(false);
   scene_->SendApplicationPause(false);
   scene_->SendApplicationFocus(true);
   Notify(LifecycleEvent::Resume);

@@ -21,6 +21,7 @@ namespace engine {
 class Scene;
 class Input;
 class Timers;
+class Audio;
 class Tweens;
 
 struct ApplicationOptions {
@@ -31,6 +32,9 @@ struct ApplicationOptions {
   /// Move a fake engine::Clock forward by each frame's unscaled time, so wall-clock
   /// rules (offline earnings, refills) see the frames pass.
   bool advanceFakeClock = true;
+  /// Open the sound device (the windowed runner); otherwise sound plays silently on the
+  /// same timeline.
+  bool openAudioDevice = false;
 };
 
 enum class LifecycleEvent { Pause, Resume, Quit };
@@ -55,6 +59,7 @@ class Application {
   Input& GetInput() { return *input_; }
   Timers& GetTimers() { return *timers_; }
   Tweens& GetTweens() { return *tweens_; }
+  Audio& GetAudio() { return *audio_; }
 
   /// Going to the background and back (the window losing focus, the script's
   /// `background`): OnApplicationPause / OnApplicationFocus to behaviours, then the
@@ -82,6 +87,7 @@ class Application {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Timers> timers_;
   std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::pair<int, LifecycleListener>> listeners_;
   int nextListener_ = 1;

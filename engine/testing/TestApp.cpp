@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Clock.h"
 #include "engine/dispatch/MainQueue.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace engine::testing {
@@ -24,6 +26,8 @@ TestApp::TestApp(TestAppOptions options) : options_(std::move(options)) {
 
 TestApp::~TestApp() {
   app_.reset();
+  AudioClip::ClearCache();
+  Resources::ResetForTests();
   KeyValueStore::SetShared(nullptr);
   MainQueue::ResetForTests();
   Clock::UseReal();
