@@ -1,6 +1,6 @@
 #include "game/services/ServicesNotifier.h"
 
-#include "engine/base/Log.h"
+#include "game/core/ApplicationFacade.h"
 
 namespace {
 ServicesNotifier::Sender& Slot() {
@@ -14,11 +14,11 @@ void ServicesNotifier::Install(Sender sender) {
 }
 
 void ServicesNotifier::Send(const std::string& name, const std::any& body) {
-  if (!Slot()) {
-    engine::Log::Warning("ServicesNotifier: no hub installed, dropped \"" + name + "\"");
-    return;
+  if (Slot()) {
+    Slot()(name, body);
+  } else {
+    ApplicationFacade::Instance().SendNotification(name, body);
   }
-  Slot()(name, body);
 }
 
 void ServicesNotifier::ResetForTests() {

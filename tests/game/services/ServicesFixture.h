@@ -44,6 +44,7 @@ inline void ResetServices() {
   ServicesNotifier::ResetForTests();
   engine::MainQueue::ResetForTests();
   engine::Time::ResetForTests();
+  GameGlobalData::gaidSource = nullptr;
 }
 
 class ServicesTest : public testing::Test {
