@@ -193,6 +193,25 @@ TEST_F(SequenceTest, DestroyedChildTargetDropsTheSequenceSilently) {
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, NestedSequencePlaysInItsParentsTimeline) {
+  Transform& t = NewTransform();
+  Sequence inner = Tweens::CreateSequence()
+                       .Append(Tweens::LocalMoveX(t, 1, 0.5f).SetEase(Ease::Linear))
+                       .AppendCallback(Mark("inner end"));
+  Tweens::CreateSequence()
+      .AppendInterval(0.5f)
+      .Append(inner.AsTween())
+      .Append(Tweens::LocalMoveY(t, 1, 0.5f).SetEase(Ease::Linear))
+      .OnComplete(Mark("outer end"));
+  Run(7);
+  EXPECT_NEAR(t.LocalPosition().x, 0.4f, 1e-3f);
+  Run(3);
+  EXPECT_EQ(events, std::vector<std::string>{"inner end"});
+  Run(5);
+  EXPECT_NEAR(t.LocalPosition().y, 1, 1e-3f);
+  EXPECT_EQ(events, (std::vector<std::string>{"inner end", "outer end"}));
+}
+
 TEST_F(SequenceTest, ATweenJoinsOneSequenceOnly) {
   Transform& t = NewTransform();
   Tween move = Tweens::LocalMoveX(t, 1, 1);

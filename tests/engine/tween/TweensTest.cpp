@@ -380,6 +380,44 @@ TEST_F(TweenTest, FloatBySetterAndTarget) {
   EXPECT_NEAR(value, 3.5f, 1e-4f);
 }
 
+TEST_F(TweenTest, ZeroDurationEndsOnItsFirstStep) {
+  Transform& t = NewTransform();
+  int started = 0;
+  int completed = 0;
+  Tweens::Scale(t, 0, 0).SetLoops(-1).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+  Run(1);
+  EXPECT_EQ(t.LocalScale(), Vector3::Zero());
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, CompleteOnAHandleFinishesTheCurrentLoopOfAnEndlessTween) {
+  Transform& t = NewTransform();
+  int completed = 0;
+  Tween bounce =
+      Tweens::LocalMoveY(t, 25, 0.4f).SetRelative().SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        ++completed;
+      });
+  Run(5);  // in the second loop, on the way back
+  bounce.Complete();
+  EXPECT_NEAR(t.LocalPosition().y, 0, 1e-4f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(bounce.IsActive());
+}
+
+TEST_F(TweenTest, ShakeBySetterAroundAPoint) {
+  GameObject& layer = scene.CreateObject("layer");
+  std::vector<Vector3> written;
+  Tweens::Shake(
+      &layer, [&](Vector3 p) { written.push_back(p); }, Vector3::Zero(), 0.3f,
+      Vector3{0.5f, 0.5f, 0}, 10, 90, false);
+  Run(3);
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_GT(written[0].SqrMagnitude(), 0);
+  EXPECT_EQ(written.back(), Vector3::Zero());
+}
+
 TEST_F(TweenTest, HandlesOutliveTheirService) {
   Tween handle;
   {
