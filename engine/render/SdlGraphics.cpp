@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -140,7 +141,15 @@ struct SdlGraphics::Impl {
     if (file.is_relative() && !std::filesystem::exists(file)) {
       if (auto resolved = Resources::ResolveFile(path, {".png"})) file = *resolved;
     }
-    SDL_Texture* texture = IMG_LoadTexture(renderer, file.string().c_str());
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+      // In the target's format, so that the software renderer blends without converting.
+      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        texture = SDL_CreateTextureFromSurface(renderer, argb);
+        SDL_FreeSurface(argb);
+      }
+      SDL_FreeSurface(loaded);
+    }
     if (!texture) {
       Log::Error("SdlGraphics: cannot load sprite sheet \"" + path + "\": " + IMG_GetError());
     } else {
@@ -337,7 +346,9 @@ void SdlGraphics::SetFontFile(std::filesystem::path file) {
 
 std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
   auto impl = std::make_unique<Impl>();
-  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888, as the sheets are loaded: same-format blits take SDL's fast blending
+  // paths (several times faster than converting per pixel).
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!impl->surface) {
     Log::Error(std::string("SdlGraphics: cannot make an image: ") + SDL_GetError());
     return nullptr;
@@ -410,8 +421,12 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
       int(std::lround(image.uv.width * r.width)), int(std::lround(image.uv.height * r.height))};
   if (src.w <= 0 || src.h <= 0) return;
   int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(m.renderer, texture, &src, &dst, -image.rotationDegrees, nullptr,
-                    SDL_RendererFlip(flip));
+  if (flip == 0 && image.rotationDegrees == 0) {
+    SDL_RenderCopyF(m.renderer, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(m.renderer, texture, &src, &dst, -image.rotationDegrees, nullptr,
+                      SDL_RendererFlip(flip));
+  }
 }
 
 void SdlGraphics::DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) {
@@ -508,8 +523,11 @@ Color SdlGraphics::PixelAt(int x, int y) const {
   SDL_Surface* s = impl_->surface;
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
   const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-  const uint8_t* p = row + x * 4;  // RGBA32: bytes in r, g, b, a order
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  uint32_t pixel = 0;
+  std::memcpy(&pixel, row + x * 4, 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 }  // namespace engine
