@@ -7,6 +7,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "game/core/EngineExtensions.h"
 #include "game/core/MergeUtils.h"
 
 namespace {
@@ -207,6 +208,18 @@ DateTime GameUtils::GetTargetTime(int day, int hour) {
 
 DateTime GameUtils::GetTargetTimeTick(int day) {
   return DateTime::Now().AddDays(day);
+}
+
+std::string GameUtils::GetTimeUnixDate(DateTime date) {
+  int64_t span = static_cast<int64_t>(date.localSeconds - DateTime::Now().localSeconds);
+  if (span < 0) span = 0;
+  int64_t days = span / 86400, hours = span % 86400 / 3600, minutes = span % 3600 / 60;
+  if (days >= 1) return std::to_string(days) + "d " + std::to_string(hours) + "h";
+  return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
+}
+
+void GameUtils::InitTranLocal(engine::Transform& tran) {
+  EngineExtensions::SetTransformOrigin(tran);
 }
 
 int GameUtils::RepeatIndex(int val, int max) {

@@ -10,6 +10,10 @@
 
 #include "engine/json/JsonRecords.h"
 
+namespace engine {
+class Transform;
+}
+
 /// A local date-time: seconds from 1970-01-01 00:00 of the local calendar, with no zone
 /// conversion (what the device's local clock reads).
 struct DateTime {
@@ -60,9 +64,13 @@ class GameUtils {
   static bool IsRequiredTime(DateTime cur, std::string_view timeMin, std::string_view timeMax);
   static DateTime GetTargetTime(int day, int hour);
   static DateTime GetTargetTimeTick(int day);
+  /// The span from now to date as text: "2d 5h" from one day on, else "5h 12m".
+  static std::string GetTimeUnixDate(DateTime date);
 
   /// val wrapped into 0 .. max - 1; 0 when max < 1.
   static int RepeatIndex(int val, int max);
+  /// Local position 0, local scale 1, no rotation.
+  static void InitTranLocal(engine::Transform& tran);
   static int GetDir(int index) { return 1 - 2 * index; }
   static float GetDir(float x) { return 1 - 2 * x; }
   static void DebugLogArr(const std::vector<int>& arr, std::string_view separator);

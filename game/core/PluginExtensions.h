@@ -41,6 +41,15 @@ struct DotNetExtensions {
     return !list || list->empty();
   }
   template <class T>
+  static bool IsArrayNullOrEmpty(const std::vector<T>* array) {
+    return !array || array->empty();
+  }
+  /// Clears the collection (a list or a map); a missing one stays missing.
+  template <class Collection>
+  static void InitDictionary(Collection* dic) {
+    if (dic) dic->clear();
+  }
+  template <class T>
   static void InitList(std::vector<T>* list) {
     if (list) list->clear();
   }

@@ -73,6 +73,39 @@ TEST_F(Tables, LevelsHaveBossesAndGrowHarder) {
   }
 }
 
+TEST(SharedState, InitialValuesBeforeTheSavedOnesArrive) {
+  G::gold = 5;
+  G::NewPlayerGuideIndex = 2;
+  G::rewardTips = std::vector<std::any>{1};
+  G::ResetFields();
+  EXPECT_EQ(G::gold, 0);
+  EXPECT_EQ(G::NewPlayerGuideIndex, -1);  // finished, until the store says otherwise
+  EXPECT_EQ(G::endlessBossCount, -1);
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  EXPECT_TRUE(G::isCanPause);
+  EXPECT_TRUE(G::isFirstGoldLevel);
+  EXPECT_TRUE(G::isFirstEndless);
+  EXPECT_EQ(G::sceneBuffBattleGold, 1);
+  EXPECT_EQ(G::doubleGold, 1);
+  EXPECT_EQ(G::Bullettimes, 1);
+  EXPECT_EQ(G::gameType, LevelType::Level);
+  EXPECT_FALSE(G::rewardTips.has_value());
+  EXPECT_EQ(G::actualLevelID(), 1);
+}
+
+TEST_F(Tables, GaidIsNotAskedWithoutTheSdk) {
+  int asked = 0;
+  G::gaidSource = [&] {
+    ++asked;
+    return std::string("gaid-1");
+  };
+  EXPECT_EQ(G::GetGaid(), "gaid-1");
+  G::WithOutSDK = true;
+  EXPECT_EQ(G::GetGaid(), "");
+  EXPECT_EQ(asked, 1);
+  G::gaidSource = nullptr;
+}
+
 TEST_F(Tables, AbsentMembersKeepZeroValues) {
   auto rows = engine::ParseTable<MergeTargetStruct>(R"([{"ID": 1, "GoldCost": "100"}])", "test");
   ASSERT_EQ(rows.size(), 1u);

@@ -126,6 +126,11 @@ TEST(Durations, FormatVariantAndMilliseconds) {
   EXPECT_EQ(GameUtils::ParseMillisecond(12050), "12:05");
 }
 
+TEST(Utilities, UnitText) {
+  EXPECT_EQ((Unit{1.5f, 2, "K"}).ToString(), "1.5K");
+  EXPECT_EQ((Unit{300, 0, ""}).ToString(), "300");
+}
+
 TEST(Utilities, RepeatIndexAndDirection) {
   EXPECT_EQ(GameUtils::RepeatIndex(-1, 3), 2);
   EXPECT_EQ(GameUtils::RepeatIndex(5, 3), 2);
@@ -165,6 +170,14 @@ TEST_F(Clocks, RequiredTimeIsStrictlyBetween) {
   EXPECT_FALSE(GameUtils::IsRequiredTime(eight, "08:00", "20:00"));
   EXPECT_TRUE(GameUtils::IsRequiredTime(eight.AddHours(0.5), "08:00", "20:00"));
   EXPECT_FALSE(GameUtils::IsRequiredTime(eight.AddHours(12), "08:00", "20:00"));
+}
+
+TEST_F(Clocks, SpanText) {
+  DateTime now = DateTime::Now();
+  EXPECT_EQ(GameUtils::GetTimeUnixDate(now.AddHours(53)), "2d 5h");
+  EXPECT_EQ(GameUtils::GetTimeUnixDate(now.AddHours(5.2)), "5h 12m");
+  EXPECT_EQ(GameUtils::GetTargetTime(1, 8).localSeconds,
+            now.Date().AddDays(1).AddHours(8).localSeconds);
 }
 
 TEST_F(Clocks, DateTests) {
