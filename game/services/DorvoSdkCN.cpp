@@ -28,8 +28,8 @@ DorvoSdkCN::~DorvoSdkCN() {
   DorvoSDKBase::DorvoInitListener = nullptr;
 }
 
-void DorvoSdkCN::PostToMain(std::function<void()> work) {
-  engine::MainQueue::Post([alive = std::weak_ptr<int>(alive_), work = std::move(work)] {
+void DorvoSdkCN::PostIfAlive(std::weak_ptr<int> alive, std::function<void()> work) {
+  engine::MainQueue::Post([alive = std::move(alive), work = std::move(work)] {
     if (alive.lock()) work();
   });
 }
@@ -43,40 +43,42 @@ void DorvoSdkCN::Init(const AdArgs& args, AdInitCallback callback) {
   auto bannerIds = args.BannerIDs;
   auto interIds = args.InterstitialIDs;
   // Runs on the SDK's thread: only queue.
-  DorvoSDKAndroid::init(
-      [this, callback, videoIds, bannerIds, interIds](bool isSuccess, const std::string& message) {
-        PostToMain([this, callback, videoIds, bannerIds, interIds, isSuccess, message] {
-          Log::Message(std::string("DorvoSdk init callback isSuccess:") +
-                       (isSuccess ? "True" : "False") + ", message:" + message);
-          if (callback) callback(isSuccess, message);
-          // The slots must be set before registCallBack copies them into the Java listener.
-          DorvoSDKBase::onAdload = [this](const std::string& type, const std::string& id) {
-            PostToMain([this, type, id] { OnLoaded(type, id); });
-          };
-          DorvoSDKBase::onReward = [this](const std::string& id) {
-            PostToMain([this, id] { OnRewarded(id); });
-          };
-          DorvoSDKBase::onError = [this](const std::string& type, const std::string& msg) {
-            PostToMain([this, type, msg] { OnError(type, msg); });
-          };
-          DorvoSDKBase::onClosed = [this](const std::string& type, const std::string& id) {
-            PostToMain([this, type, id] { OnClosed(type, id); });
-          };
-          DorvoSDKAndroid::registCallBack();
-          if (videoIds) {
-            Append(dorvoRewardVideoIds, *videoIds);
-            DorvoSDKAndroid::initRewardedVideoAd(*videoIds);
-          }
-          if (bannerIds) {
-            Append(dorvoBannerIds, *bannerIds);
-            DorvoSDKAndroid::initBannerAd(*bannerIds);
-          }
-          if (interIds) {
-            Append(dorvoInterstitialIds, *interIds);
-            DorvoSDKAndroid::initInterstitialAd(*interIds);
-          }
-        });
-      });
+  DorvoSDKAndroid::init([alive = std::weak_ptr<int>(alive_), this, callback, videoIds, bannerIds,
+                         interIds](bool isSuccess, const std::string& message) {
+    PostIfAlive(alive, [this, callback, videoIds, bannerIds, interIds, isSuccess, message] {
+      Log::Message(std::string("DorvoSdk init callback isSuccess:") +
+                   (isSuccess ? "True" : "False") + ", message:" + message);
+      if (callback) callback(isSuccess, message);
+      // The slots must be set before registCallBack copies them into the Java listener.
+      // They run on the SDK's thread, so they touch nothing of this bridge but its token.
+      std::weak_ptr<int> alive = alive_;
+      DorvoSDKBase::onAdload = [alive, this](const std::string& type, const std::string& id) {
+        PostIfAlive(alive, [this, type, id] { OnLoaded(type, id); });
+      };
+      DorvoSDKBase::onReward = [alive, this](const std::string& id) {
+        PostIfAlive(alive, [this, id] { OnRewarded(id); });
+      };
+      DorvoSDKBase::onError = [alive, this](const std::string& type, const std::string& msg) {
+        PostIfAlive(alive, [this, type, msg] { OnError(type, msg); });
+      };
+      DorvoSDKBase::onClosed = [alive, this](const std::string& type, const std::string& id) {
+        PostIfAlive(alive, [this, type, id] { OnClosed(type, id); });
+      };
+      DorvoSDKAndroid::registCallBack();
+      if (videoIds) {
+        Append(dorvoRewardVideoIds, *videoIds);
+        DorvoSDKAndroid::initRewardedVideoAd(*videoIds);
+      }
+      if (bannerIds) {
+        Append(dorvoBannerIds, *bannerIds);
+        DorvoSDKAndroid::initBannerAd(*bannerIds);
+      }
+      if (interIds) {
+        Append(dorvoInterstitialIds, *interIds);
+        DorvoSDKAndroid::initInterstitialAd(*interIds);
+      }
+    });
+  });
 }
 
 void DorvoSdkCN::SetDebug(bool isDebug) {

@@ -39,8 +39,8 @@ class DorvoSdkCN : public AdBase {
   std::vector<std::string> dorvoBannerIds{""};
 
  private:
-  /// Queues `work` to the main thread; it is dropped if this bridge is gone by then.
-  void PostToMain(std::function<void()> work);
+  /// Queues `work` to the main thread; it is dropped if the bridge is gone by then.
+  static void PostIfAlive(std::weak_ptr<int> alive, std::function<void()> work);
   /// The listener a placement id belongs to, or nullptr for a full-screen id.
   const AdEventListen* Route(const std::string& id) const;
 

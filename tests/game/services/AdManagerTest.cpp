@@ -285,3 +285,15 @@ TEST_F(ServicesTest, SecretsNeverReachTheLog) {
     EXPECT_EQ(e.text.find("appkey-123"), std::string::npos) << e.text;
   }
 }
+
+TEST_F(AdFlowTest, ReportsArrivingAfterTheBridgeIsGoneAreDropped) {
+  StartAds();
+  notes.clear();
+  AdManager::ResetForTests();
+  // The Java listener still holds the bridge's callbacks; the SDK keeps reporting.
+  engine::android::JavaClass(engine::android::AdSdkSimulator::kClassName)
+      .CallStatic<void>("showRewardVideoAds", GameGlobalData::AD_VEDIO, platform.Activity());
+  SettleSdk();
+  EXPECT_GT(Frame(), 0u);
+  EXPECT_TRUE(notes.empty());
+}
