@@ -3,6 +3,9 @@
 #include <optional>
 #include <thread>
 
+#include "engine/mvc/Notification.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/HubCommands.h"
 #include "game/services/AdInterAction.h"
 #include "game/services/AdVideoAction.h"
 #include "game/services/DorvoSdkCN.h"
@@ -296,4 +299,18 @@ TEST_F(AdFlowTest, ReportsArrivingAfterTheBridgeIsGoneAreDropped) {
   SettleSdk();
   EXPECT_GT(Frame(), 0u);
   EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(AdFlowTest, RewardedCloseReachesTheHubsVideoCommand) {
+  StartAds();
+  std::vector<std::any> heard;
+  ServicesNotifier::Install(nullptr);  // the game's hub
+  VideoCommand::SetBody(
+      [&](const engine::Notification& note) { heard = note.BodyAs<std::vector<std::any>>(); });
+  EXPECT_EQ(ShowVideo({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed}), true);
+  VideoCommand::SetBody({});
+  ApplicationFacade::ResetForTests();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::string>(heard[0]), GameGlobalData::AD_VEDIO);
+  EXPECT_TRUE(std::any_cast<bool>(heard[1]));
 }
