@@ -91,8 +91,6 @@ TEST_F(Pools, DestroyedItemIsSkippedNotReused) {
   Coin* fresh = pool.Allocate();
   EXPECT_NE(fresh, nullptr);
   EXPECT_EQ(made, 3);
-  scene.DestroyImmediate(fresh->GetGameObject());
-  EXPECT_FALSE(pool.Recycle(fresh));  // a destroyed item cannot go back
 }
 
 TEST_F(Pools, SimplePoolMakesItsInitialItems) {

@@ -106,6 +106,29 @@ TEST_F(Tables, GaidIsNotAskedWithoutTheSdk) {
   G::gaidSource = nullptr;
 }
 
+TEST_F(Tables, DailyFeatureTablesGrowInOrder) {
+  for (std::size_t i = 1; i < G::VipJson.size(); ++i) {
+    EXPECT_EQ(G::VipJson[i].level, G::VipJson[i - 1].level + 1);
+    EXPECT_GT(G::VipJson[i].video, G::VipJson[i - 1].video);
+    EXPECT_GE(G::VipJson[i].earing, G::VipJson[i - 1].earing);
+    EXPECT_GE(G::VipJson[i].offline, G::VipJson[i - 1].offline);
+  }
+  for (std::size_t i = 1; i < G::endlessBestJson.size(); ++i) {
+    EXPECT_GT(G::endlessBestJson[i].Distance, G::endlessBestJson[i - 1].Distance);
+    EXPECT_GT(G::endlessBestJson[i].Rate, G::endlessBestJson[i - 1].Rate);
+  }
+  auto wheel = GameUtils::GetJson<LuckDrawStruct>("Json/LuckDraw");
+  for (std::size_t i = 0; i < wheel.size(); ++i) {
+    EXPECT_EQ(wheel[i].ID, static_cast<int>(i) + 1);
+    EXPECT_GT(wheel[i].Weight, 0);
+    EXPECT_TRUE(wheel[i].Type >= 1 && wheel[i].Type <= 5);
+  }
+  // The two scenes owned from the start are free; the others are sold.
+  for (const auto& scene : G::sceneJson) {
+    EXPECT_EQ(scene.Cost == 0, scene.ID == 1 || scene.ID == 4) << "scene " << scene.ID;
+  }
+}
+
 TEST_F(Tables, AbsentMembersKeepZeroValues) {
   auto rows = engine::ParseTable<MergeTargetStruct>(R"([{"ID": 1, "GoldCost": "100"}])", "test");
   ASSERT_EQ(rows.size(), 1u);
