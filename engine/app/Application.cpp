@@ -11,11 +11,17 @@
 #include "engine/base/Random.h"
 #include "engine/dispatch/MainQueue.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ColliderPointer.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRegistry.h"
 
 namespace engine {
@@ -41,14 +47,39 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
                                     : std::make_unique<Audio>(MakeSilentBackend());
   Audio::SetCurrent(audio_.get());
   RegisterAudioComponents(LayoutRegistry::Shared());
+  RegisterRenderComponents(LayoutRegistry::Shared());
+  physics_ = std::make_unique<Physics2D>();
+  Physics2D::SetCurrent(physics_.get());
+  renderWorld_ = std::make_unique<RenderWorld>();
+  RenderWorld::SetCurrent(renderWorld_.get());
   scene_ = std::make_unique<Scene>();
   Scene::SetActive(scene_.get());
+  // The finger reaches the UI first, then the colliders under the main camera.
+  eventSystem_ = std::make_unique<EventSystem>(*scene_);
+  EventSystem::SetCurrent(eventSystem_.get());
+  colliderPointer_ = std::make_unique<ColliderPointer>(*physics_, [](Vector2 screen) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return screen;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return Vector2{world.x, world.y};
+  });
+  input_->AddHandler(*eventSystem_);
+  input_->AddHandler(*colliderPointer_);
 }
 
 Application::~Application() {
+  input_->RemoveHandler(*colliderPointer_);
+  input_->RemoveHandler(*eventSystem_);
   // The scene goes first: behaviours' OnDisable / OnDestroy may still use the services.
   scene_.reset();
   Scene::SetActive(nullptr);
+  EventSystem::SetCurrent(nullptr);
+  eventSystem_.reset();
+  colliderPointer_.reset();
+  RenderWorld::SetCurrent(nullptr);
+  renderWorld_.reset();
+  Physics2D::SetCurrent(nullptr);
+  physics_.reset();
   audio_.reset();
   Tweens::SetCurrent(nullptr);
   tweens_.reset();
@@ -86,6 +117,7 @@ void Application::Frame(float unscaledSeconds) {
   while (fixedAccumulator_ + 1e-6 >= fixed && steps < maxSteps) {
     Time::BeginFixedStep();
     scene.RunFixedUpdate();
+    physics_->Step(fixed);
     Time::EndFixedStep();
     fixedAccumulator_ -= fixed;
     ++steps;
@@ -96,6 +128,7 @@ void Application::Frame(float unscaledSeconds) {
   scene.RunRoutines();
   timers_->Step(Time::DeltaTime());
   tweens_->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  renderWorld_->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
   scene.RunLateUpdate();
   scene.RunGui();
   scene.FlushDestroyed();

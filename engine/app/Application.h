@@ -6,8 +6,8 @@
 ///   2. input (UI first, then colliders);
 ///   3. fixed steps of 0.02 s of scaled time: FixedUpdate, then the physics step;
 ///   4. Start for behaviours enabled since the last frame, then Update;
-///   5. routines that are due, timers, tweens;
-///   6. LateUpdate, the GUI pass;
+///   5. routines that are due, timers, tweens, world animation (particles, animators);
+///   6. LateUpdate (the UI lays itself out here), the GUI pass;
 ///   7. destruction of what was destroyed during the frame.
 /// Drawing is the runner's business, after Frame. One Application at a time.
 #include <cstdint>
@@ -22,6 +22,10 @@ class Scene;
 class Input;
 class Timers;
 class Audio;
+class Physics2D;
+class ColliderPointer;
+class EventSystem;
+class RenderWorld;
 class Tweens;
 
 struct ApplicationOptions {
@@ -60,6 +64,9 @@ class Application {
   Timers& GetTimers() { return *timers_; }
   Tweens& GetTweens() { return *tweens_; }
   Audio& GetAudio() { return *audio_; }
+  Physics2D& GetPhysics() { return *physics_; }
+  EventSystem& GetEventSystem() { return *eventSystem_; }
+  RenderWorld& GetRenderWorld() { return *renderWorld_; }
 
   /// Going to the background and back (the window losing focus, the script's
   /// `background`): OnApplicationPause / OnApplicationFocus to behaviours, then the
@@ -88,6 +95,10 @@ class Application {
   std::unique_ptr<Timers> timers_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<ColliderPointer> colliderPointer_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<RenderWorld> renderWorld_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::pair<int, LifecycleListener>> listeners_;
   int nextListener_ = 1;
