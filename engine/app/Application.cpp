@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/android/AndroidPlatform.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioLayout.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/dispatch/MainQueue.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -48,6 +50,10 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Audio::SetCurrent(audio_.get());
   RegisterAudioComponents(LayoutRegistry::Shared());
   RegisterRenderComponents(LayoutRegistry::Shared());
+  http_ = std::make_unique<HttpClient>();
+  HttpClient::SetCurrent(http_.get());
+  android_ = std::make_unique<android::AndroidPlatform>();
+  android::AndroidPlatform::SetCurrent(android_.get());
   physics_ = std::make_unique<Physics2D>();
   Physics2D::SetCurrent(physics_.get());
   renderWorld_ = std::make_unique<RenderWorld>();
@@ -80,6 +86,10 @@ Application::~Application() {
   renderWorld_.reset();
   Physics2D::SetCurrent(nullptr);
   physics_.reset();
+  android::AndroidPlatform::SetCurrent(nullptr);
+  android_.reset();
+  HttpClient::SetCurrent(nullptr);
+  http_.reset();
   audio_.reset();
   Tweens::SetCurrent(nullptr);
   tweens_.reset();
@@ -107,6 +117,8 @@ void Application::Frame(float unscaledSeconds) {
 
   MainQueue::Drain();
   audio_->Step(dt);
+  android_->Step(dt);
+  http_->Step();
   input_->Step();
 
   const float fixed = Time::FixedDeltaTime();

@@ -2,7 +2,7 @@
 /// Application: the running engine. Owns the scene, the input and the per-frame
 /// services, installs them as the current ones for game code, and runs one frame per
 /// Frame(dt) call in this order:
-///   1. drain the main-thread queue;
+///   1. drain the main-thread queue; sound, the ad SDK's video and HTTP replies move on;
 ///   2. input (UI first, then colliders);
 ///   3. fixed steps of 0.02 s of scaled time: FixedUpdate, then the physics step;
 ///   4. Start for behaviours enabled since the last frame, then Update;
@@ -26,6 +26,10 @@ class Physics2D;
 class ColliderPointer;
 class EventSystem;
 class RenderWorld;
+class HttpClient;
+namespace android {
+class AndroidPlatform;
+}
 class Tweens;
 
 struct ApplicationOptions {
@@ -67,6 +71,9 @@ class Application {
   Physics2D& GetPhysics() { return *physics_; }
   EventSystem& GetEventSystem() { return *eventSystem_; }
   RenderWorld& GetRenderWorld() { return *renderWorld_; }
+  HttpClient& GetHttp() { return *http_; }
+  /// The stand-in Android side: host activity, ad SDK, vibrator, analytics.
+  android::AndroidPlatform& GetAndroid() { return *android_; }
 
   /// Going to the background and back (the window losing focus, the script's
   /// `background`): OnApplicationPause / OnApplicationFocus to behaviours, then the
@@ -99,6 +106,8 @@ class Application {
   std::unique_ptr<ColliderPointer> colliderPointer_;
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<RenderWorld> renderWorld_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<android::AndroidPlatform> android_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::pair<int, LifecycleListener>> listeners_;
   int nextListener_ = 1;
