@@ -465,4 +465,19 @@ int LongestCreatedEnabledChain(const ClassFile& file, std::string* start) {
   return best;
 }
 
+std::uint64_t CreatedEnabledAdditions(const ClassFile& file, const std::string& start) {
+  std::map<std::string, std::uint64_t> memo;
+  std::function<std::uint64_t(const std::string&)> count = [&](const std::string& name) {
+    if (auto it = memo.find(name); it != memo.end()) return it->second;
+    std::uint64_t total = 0;
+    if (const ClassDef* c = file.Find(name)) {
+      for (Message m : {kCreated, kEnabled}) {
+        for (const Addition& a : c->on[m]) total += 1 + count(a.added);
+      }
+    }
+    return memo[name] = total;
+  };
+  return count(start);
+}
+
 }  // namespace fillergen

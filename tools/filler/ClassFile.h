@@ -4,6 +4,7 @@
 /// Shared by the generator (build time) and the tests; it knows nothing of the engine.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <optional>
@@ -129,6 +130,11 @@ std::vector<std::string> FindCreatedEnabledCycle(const ClassFile& file);
 /// Longest chain of created + enabled additions, counted in classes (a class that adds
 /// nothing is a chain of 1). Requires no cycle.
 int LongestCreatedEnabledChain(const ClassFile& file, std::string* start = nullptr);
+
+/// Components that attaching one `start` to an active object would add if every created
+/// and enabled message ran to its end, counting every repeat (the family's worst case;
+/// in a scene, failing movers end messages much earlier). Requires no cycle.
+std::uint64_t CreatedEnabledAdditions(const ClassFile& file, const std::string& start);
 
 const char* KindName(Kind kind);
 const char* ValueTypeName(ValueType type);

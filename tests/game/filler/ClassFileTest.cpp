@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/filler/ClassFile.h"
@@ -88,11 +89,40 @@ TEST_F(DataFile, LongestCreatedEnabledChainIs37ClassesOnceTheFamilyIsWhole) {
   RecordProperty("chain_start", start);
   if (WrittenOut() == kFamilySize) {
     EXPECT_EQ(longest, 37) << "from " << start;
+    EXPECT_EQ(start, "AeroplaneTeamerCapturedBattleItemManager");
   } else {
     // Declared-only classes add nothing yet, so the chains can only be shorter.
     EXPECT_LE(longest, 37) << "from " << start;
     EXPECT_GE(longest, 2);
   }
+}
+
+// Figures the family is known by; a slip in the data file shows in one of them.
+TEST_F(DataFile, HoldsTheWholeFamily) {
+  ASSERT_EQ(file_->classes.size(), kFamilySize);
+  EXPECT_EQ(WrittenOut(), kFamilySize);
+  std::set<std::pair<std::string, std::string>> pairs;
+  std::set<std::string> added, addsNothing;
+  std::size_t movers = 0;
+  for (const ClassDef& c : file_->classes) {
+    movers += c.movers.size();
+    bool adds = false;
+    for (const auto& message : c.on) {
+      for (const Addition& a : message) {
+        pairs.insert({c.name, a.added});
+        added.insert(a.added);
+        adds = true;
+      }
+    }
+    if (!adds) addsNothing.insert(c.name);
+  }
+  EXPECT_EQ(pairs.size(), 6158u);
+  EXPECT_EQ(movers, 1710u);
+  EXPECT_EQ(addsNothing, std::set<std::string>{"PropsForMissionAeroplane"});
+  EXPECT_EQ(kFamilySize - added.size(), 9u);  // classes that no class adds
+  // Had every created and enabled message run to its end.
+  EXPECT_EQ(CreatedEnabledAdditions(*file_, "AeroplaneTeamerCapturedBattleItemManager"),
+            2043437481u);
 }
 
 TEST_F(DataFile, PartSixClassesHaveTheFamilyShape) {

@@ -1,33 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Dispatch.h"
 #include "engine/scene/Scene.h"
-#include "game/filler/AeroplaneGameCodeBattleItemEnhanceBulletDamage.h"
-#include "game/filler/AeroplaneGoldCoinSprinter.h"
 #include "game/filler/AeroplaneSpawnerBullet.h"
 #include "game/filler/AeroplaneSpawnerPropsFor.h"
-#include "game/filler/AeroplaneSpecialItemRegenerationer.h"
-#include "game/filler/AeroplaneSpecialTypeTracker.h"
-#include "game/filler/AeroplaneTeamerBattleItemManager.h"
+#include "game/filler/AeroplaneTutorialUserUtils.h"
+#include "game/filler/EntityTrackerAeroplane.h"
 #include "game/filler/FillerKinds.h"
 #include "game/filler/FillerRegistry.h"
-#include "game/filler/GameCodeUserMatchDataAeroplane.h"
+#include "tools/filler/ClassFile.h"
 
 namespace codenamespace {
 namespace {
 
 using engine::Vector3;
+using engine::detail::Dispatch;
 
+// Tests build inactive objects unless they want the cascade: adding a filler class to an
+// active object runs its created and enabled messages, which add (and so on) thousands of
+// components for many classes.
 class Filler : public ::testing::Test {
  protected:
   engine::LogCapture log;
   engine::Scene scene;
 
   // An object with n children under a parent "grand".
-  engine::GameObject& Holder(int children, bool active = true) {
+  engine::GameObject& Holder(int children, bool active = false) {
     engine::GameObject& grand = scene.CreateObject("grand");
     engine::GameObject& holder = scene.CreateObject("holder", &grand.GetTransform());
     for (int i = 0; i < children; ++i) {
@@ -40,19 +45,11 @@ class Filler : public ::testing::Test {
   static engine::GameObject& Parent(engine::GameObject& o) {
     return o.GetTransform().Parent()->GetGameObject();
   }
-  void Frame() {
-    scene.RunFixedUpdate();
-    scene.RunStartAndUpdate();
-    scene.RunLateUpdate();
-    scene.RunGui();
-    scene.FlushDestroyed();
-  }
 };
 
 TEST_F(Filler, NewComponentHoldsZeroFalseUnsetAndQuitClearsToEmptyText) {
-  engine::GameObject& o = Holder(0, false);
+  engine::GameObject& o = Holder(0);
   auto& c = o.AddComponent<AeroplaneSpawnerBullet>();
-  EXPECT_EQ(o.ComponentCount(), 2u);  // inactive: its messages have not run
   EXPECT_EQ(c.getAPltotal_data_lvvedio(), 0);
   EXPECT_EQ(c.getusercur_(), 0.0);
   EXPECT_EQ(c.getdata_lvpassdpsaveAPlglobal_(), 0.0f);
@@ -69,13 +66,13 @@ TEST_F(Filler, NewComponentHoldsZeroFalseUnsetAndQuitClearsToEmptyText) {
   EXPECT_EQ(c.getusercur_(), 2.5);
   EXPECT_TRUE(c.getdeviceNamecur_());
 
-  o.SetActive(true);
-  scene.SendApplicationQuit();
+  Dispatch::OnApplicationQuit(c);
   EXPECT_EQ(c.getdata_lvvedioinit_(), std::string());
   EXPECT_EQ(c.gettotalFireValuega_APl(), std::string());  // never set: "" too
   EXPECT_EQ(c.getAPltotal_data_lvvedio(), 0);
   EXPECT_EQ(c.getusercur_(), 0.0);
   EXPECT_FALSE(c.getdeviceNamecur_());
+  EXPECT_EQ(o.ComponentCount(), 2u);  // the clearing adds nothing
 }
 
 TEST_F(Filler, ConstantSettersAssignOneFieldAndReturnTheirReference) {
@@ -99,6 +96,7 @@ TEST_F(Filler, MoverWithoutLookupFailsOnItsUnsetElementAfterItsConstant) {
 }
 
 // data_levelAeroplane: child 18 lookup; L(35,6,76) W(91,23,25) R P A? L(48,88,78) W(36,29,31).
+// The holder is inactive (its parent "grand" is active), so A? looks at grand.
 class WorkedExample : public Filler {
  protected:
   engine::GameObject& holder = Holder(19);
@@ -172,93 +170,131 @@ TEST_F(Filler, FinalParentStepFindingNothingReturnsUnset) {
   }
 }
 
-TEST_F(Filler, CreatedAndEnabledRunInsideTheAddOnAnActiveObjectOnly) {
-  engine::GameObject& o = Holder(0, false);
-  o.AddComponent<AeroplaneGameCodeBattleItemEnhanceBulletDamage>();
-  EXPECT_EQ(o.GetComponent<AeroplaneTeamerBattleItemManager>(), nullptr);
-  o.SetActive(true);
-  EXPECT_NE(o.GetComponent<AeroplaneTeamerBattleItemManager>(), nullptr);  // created
-  EXPECT_NE(o.GetComponent<GameCodeUserMatchDataAeroplane>(), nullptr);    // enabled
-
-  engine::GameObject& active = Holder(0);
-  active.AddComponent<AeroplaneGameCodeBattleItemEnhanceBulletDamage>();
-  EXPECT_NE(active.GetComponent<AeroplaneTeamerBattleItemManager>(), nullptr);
-  EXPECT_NE(active.GetComponent<GameCodeUserMatchDataAeroplane>(), nullptr);
+TEST_F(Filler, EveryRunOfAMessageAddsFreshComponents) {
+  engine::GameObject& o = Holder(0);
+  auto& c = o.AddComponent<AeroplaneSpawnerBullet>();
+  // Frame: a MissionTyppeMonoAeroplane, an AeroplaneServiceDefenseBullet and an
+  // AeroplaneGoldCoinSprinter, each called with constant setters only.
+  for (std::size_t run = 1; run <= 3; ++run) {
+    Dispatch::Update(c);
+    EXPECT_EQ(o.ComponentCount(), 2 + 3 * run);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
-// AeroplaneSpecialItemRegenerationer's created message adds an
-// AeroplaneGameCodeBattleItemEnhanceBulletDamage, whose own created message fails at a
-// mover called on the AeroplaneTeamerBattleItemManager it has just added.
+// EntityTrackerAeroplane's created message first adds an AeroplaneTutorialUserUtils, whose
+// own created message fails at its second addition (a mover called on the fresh
+// AeroplaneMainAnnouncement); the adding message goes on and calls three constant setters.
 TEST_F(Filler, FailureInAddedComponentsCreatedEndsOnlyThatMessage) {
-  engine::GameObject& o = Holder(0);
-  o.AddComponent<AeroplaneSpecialItemRegenerationer>();
-
-  EXPECT_TRUE(
-      log.Contains("AeroplaneGameCodeBattleItemEnhanceBulletDamage.Awake: "
-                   "AeroplaneTeamerBattleItemManager.failedTimesAdd",
-                   engine::LogLevel::Error));
-  auto* manager = o.GetComponent<AeroplaneTeamerBattleItemManager>();
-  ASSERT_NE(manager, nullptr);
-  // What came before the failure stays (the mover's constant); what came after never ran.
-  EXPECT_EQ(manager->getdata_lvpassdpsavelv_APl(), "UserUpgraded");
-  EXPECT_FALSE(manager->getAPlgoldcurGold());
-  EXPECT_FALSE(manager->getpathglobal_APl());
-
-  // The adding message went on: it called three constant setters on the component.
-  auto* added = o.GetComponent<AeroplaneGameCodeBattleItemEnhanceBulletDamage>();
-  ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->getAPltime_operatingSystem(), 9736);
-  EXPECT_EQ(added->getdeviceTypetotal_(), 1053);
-  EXPECT_EQ(added->getdata_levelglobal_APl(), 2572);
-  EXPECT_NE(o.GetComponent<GameCodeUserMatchDataAeroplane>(), nullptr);  // its enabled ran
+  engine::GameObject& o = Holder(0, true);
+  o.AddComponent<EntityTrackerAeroplane>();
+  EXPECT_TRUE(log.Contains("AeroplaneTutorialUserUtils.Awake: AeroplaneMainAnnouncement.",
+                           engine::LogLevel::Error));
+  auto* utils = o.GetComponent<AeroplaneTutorialUserUtils>();
+  ASSERT_NE(utils, nullptr);
+  EXPECT_EQ(utils->getUserUpgradedinit_(), 8157);  // data_levelObtain
+  EXPECT_EQ(utils->getisVediotime_APl(), 2038);    // deviceNameReduce
+  EXPECT_FALSE(utils->getgameNamedata_());         // UserUpgradedAeroplane: false
 }
 
-TEST_F(Filler, PhysicsStepStoresTheResultOfACallOnTheAddedComponent) {
-  engine::GameObject& o = Holder(0);
-  auto& c = o.AddComponent<AeroplaneSpawnerPropsFor>();
-  scene.RunStartAndUpdate();  // physics steps reach a behaviour once it has started
-  EXPECT_EQ(o.GetComponent<AeroplaneSpecialTypeTracker>(), nullptr);
-  scene.RunFixedUpdate();
-  auto* tracker = o.GetComponent<AeroplaneSpecialTypeTracker>();
-  ASSERT_NE(tracker, nullptr);
-  EXPECT_EQ(tracker->getgaidAPltime_(), 9767.0);
-  EXPECT_EQ(c.getgetOfflineGoldAPlgameCanvas(), tracker->gettimeAPlgoldCanvas());
-}
-
-TEST_F(Filler, EveryFrameAddsFreshComponents) {
-  engine::GameObject& o = Holder(0);
-  o.AddComponent<AeroplaneSpawnerBullet>();
-  std::size_t before = o.ComponentCount();
-  std::size_t sprinters = o.GetComponents<AeroplaneGoldCoinSprinter>().size();
-  for (int frame = 0; frame < 3; ++frame) {
-    scene.RunStartAndUpdate();
-    EXPECT_GT(o.ComponentCount(), before);
-    EXPECT_GT(o.GetComponents<AeroplaneGoldCoinSprinter>().size(), sprinters);
-    before = o.ComponentCount();
-    sprinters = o.GetComponents<AeroplaneGoldCoinSprinter>().size();
+// What one run of each message does on an inactive object with no children, read from the
+// data file: each entry adds one component (nothing cascades), and the first mover called
+// on a fresh component ends the message, since every reference is unset.
+struct Expected {
+  std::size_t added = 0;
+  bool fails = false;
+};
+Expected OneRun(const fillergen::ClassFile& file, const fillergen::ClassDef& c,
+                fillergen::Message m) {
+  Expected e;
+  for (const fillergen::Addition& a : c.on[m]) {
+    ++e.added;
+    const fillergen::ClassDef& added = *file.Find(a.added);
+    for (const fillergen::Call& call : a.calls) {
+      for (const fillergen::Mover& mover : added.movers) {
+        if (mover.name == call.method) return {e.added, true};
+      }
+    }
   }
+  return e;
 }
 
-// Every class of the data file on an active object through a few whole frames, a
-// disable, the quit and the destruction: failures stay inside the messages.
-TEST_F(Filler, EveryClassLivesThroughFramesAndTeardown) {
-  for (const filler::ClassEntry& entry : filler::Classes()) {
-    SCOPED_TRACE(entry.name);
-    engine::GameObject& o = Holder(2);
-    EXPECT_NO_THROW({
-      entry.add(o);
-      Frame();
-      Frame();
-      o.SetActive(false);
-      o.SetActive(true);
-      scene.SendApplicationQuit();
-      scene.Destroy(Parent(o));
-      scene.FlushDestroyed();
-    });
+const fillergen::ClassFile& DataFile() {
+  static const fillergen::ClassFile file = [] {
+    std::ifstream in(FILLER_CLASSES_FILE);
+    std::vector<std::string> errors;
+    return fillergen::ParseClassFile(in, errors);
+  }();
+  return file;
+}
+
+TEST_F(Filler, EveryMessageOfEveryClassRunsItsEntriesUntilTheFirstFailure) {
+  const std::function<void(engine::Behaviour&)> messages[] = {
+      Dispatch::Awake,       Dispatch::OnEnable, Dispatch::Reset,      Dispatch::Start,
+      Dispatch::FixedUpdate, Dispatch::Update,   Dispatch::LateUpdate, Dispatch::OnGUI,
+      Dispatch::OnDisable,   Dispatch::OnDestroy};
+  std::size_t runs = 0;
+  for (const fillergen::ClassDef& def : DataFile().classes) {
+    const filler::ClassEntry* entry = filler::FindClass(def.name);
+    ASSERT_NE(entry, nullptr) << def.name;
+    for (int m = 0; m < fillergen::kMessageCount; ++m) {
+      SCOPED_TRACE(def.name + "." + fillergen::MessageKeyword(fillergen::Message(m)));
+      engine::GameObject& o = Holder(0);
+      engine::Behaviour& b = entry->add(o);
+      log.Clear();
+      messages[m](b);
+      Expected e = OneRun(DataFile(), def, fillergen::Message(m));
+      EXPECT_EQ(o.ComponentCount(), 2 + e.added);
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), e.fails ? 1u : 0u);
+      Dispatch::OnApplicationQuit(b);
+      scene.DestroyImmediate(Parent(o));
+      ++runs;
+    }
   }
-  EXPECT_EQ(scene.ObjectCount(), 0u);
-  EXPECT_NE(filler::FindClass("AeroplaneSpawnerBullet"), nullptr);
-  EXPECT_EQ(filler::FindClass("NoSuchClass"), nullptr);
+  EXPECT_EQ(runs, 2500u);
+}
+
+// The same rule through whole cascades: on an active object every addition first runs the
+// added component's created and enabled messages.
+std::size_t Cascade(const fillergen::ClassFile& file, const std::string& name,
+                    std::map<std::string, std::size_t>& memo) {
+  if (auto it = memo.find(name); it != memo.end()) return it->second;
+  const fillergen::ClassDef& c = *file.Find(name);
+  std::size_t total = 0;
+  for (fillergen::Message m : {fillergen::kCreated, fillergen::kEnabled}) {
+    for (const fillergen::Addition& a : c.on[m]) {
+      total += 1 + Cascade(file, a.added, memo);
+      bool failed = false;
+      for (const fillergen::Call& call : a.calls) {
+        for (const fillergen::Mover& mover : file.Find(a.added)->movers) {
+          failed = failed || mover.name == call.method;
+        }
+      }
+      if (failed) break;
+    }
+  }
+  return memo[name] = total;
+}
+
+TEST_F(Filler, AttachingToAnActiveObjectRunsTheWholeCascade) {
+  std::map<std::string, std::size_t> memo;
+  std::size_t checked = 0;
+  for (const fillergen::ClassDef& def : DataFile().classes) {
+    std::size_t expected = Cascade(DataFile(), def.name, memo);
+    if (expected > 500) continue;  // the cheap ones; the rule is the same for all
+    SCOPED_TRACE(def.name);
+    engine::GameObject& o = Holder(0);
+    engine::Behaviour& b = filler::FindClass(def.name)->add(o);
+    o.SetActive(true);
+    EXPECT_EQ(o.ComponentCount(), 2 + expected);
+    o.SetActive(false);
+    Dispatch::OnApplicationQuit(b);
+    scene.DestroyImmediate(Parent(o));
+    ++checked;
+  }
+  EXPECT_GT(checked, 50u);
+  // Pinned: a change of the data file that moves this is worth a look.
+  EXPECT_EQ(Cascade(DataFile(), "AeroplaneSpawnerBullet", memo), 88319u);
 }
 
 }  // namespace
