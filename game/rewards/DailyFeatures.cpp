@@ -1,0 +1,93 @@
+#include "game/rewards/DailyFeatures.h"
+
+#include <memory>
+
+#include "engine/mvc/Facade.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/HubCommands.h"
+#include "game/rewards/AirdropManager.h"
+#include "game/rewards/EndlessManager.h"
+#include "game/rewards/GoldLevelProxy.h"
+#include "game/rewards/GradeManager.h"
+#include "game/rewards/LuckDrawProxy.h"
+#include "game/rewards/NoticeManager.h"
+#include "game/rewards/RewardsSeams.h"
+#include "game/rewards/SignInManager.h"
+#include "game/rewards/TimeRefreshTask.h"
+#include "game/rewards/VipManager.h"
+
+namespace DailyFeatures {
+
+void Install() {
+  const bool hubExisted = engine::Facade::Exists();
+  ApplicationFacade::SetProxyFactory(LuckDrawProxy::NAME,
+                                     [] { return std::make_unique<LuckDrawProxy>(); });
+  ApplicationFacade::SetProxyFactory(GoldLevelProxy::NAME,
+                                     [] { return std::make_unique<GoldLevelProxy>(); });
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  if (hubExisted) {
+    if (!LuckDraw()) hub.RegisterProxy(std::make_unique<LuckDrawProxy>());
+    if (!GoldLevel()) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
+  }
+  VipManager::InstallVideoCommand();
+  hub.loginManagers.DoRefresh = [] { return TimeRefreshTask::Instance().DoRefresh(); };
+  hub.loginManagers.InitAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
+  if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {
+    hub.RegisterMediator(std::make_unique<DailyFeaturesMediator>());
+  }
+}
+
+void InitManagers() {
+  AirdropManager::Instance().Init();
+  SignInManager::Instance().Init();
+  VipManager::Instance().Init();
+  NoticeManager::Instance().Init();
+  TimeRefreshTask::Instance().Init();
+  Tarnwick::GradeManager::Instance().Init();
+}
+
+void SaveManagers() {
+  SignInManager::Instance().Save();
+  VipManager::Instance().Save();
+  Tarnwick::GradeManager::Instance().Save();
+}
+
+GoldLevelProxy* GoldLevel() {
+  if (!engine::Facade::Exists()) return nullptr;
+  return dynamic_cast<GoldLevelProxy*>(
+      ApplicationFacade::Instance().RetrieveProxy(GoldLevelProxy::NAME));
+}
+
+LuckDrawProxy* LuckDraw() {
+  if (!engine::Facade::Exists()) return nullptr;
+  return dynamic_cast<LuckDrawProxy*>(
+      ApplicationFacade::Instance().RetrieveProxy(LuckDrawProxy::NAME));
+}
+
+void ResetForTests() {
+  ApplicationFacade::ResetForTests();
+  AirdropManager::ResetForTests();
+  SignInManager::ResetForTests();
+  VipManager::ResetForTests();
+  NoticeManager::ResetForTests();
+  TimeRefreshTask::ResetForTests();
+  TimeRefreshTask::refreshTime = 0;
+  EndlessManager::ResetForTests();
+  Tarnwick::GradeManager::ResetForTests();
+  RewardsSeams::ResetForTests();
+}
+
+}  // namespace DailyFeatures
+
+std::vector<std::string> DailyFeaturesMediator::ListNotificationInterests() const {
+  return {Commands::MAIN_LOGIN_Background};
+}
+
+void DailyFeaturesMediator::HandleNotification(const engine::Notification& notification) {
+  if (notification.Name() != Commands::MAIN_LOGIN_Background) return;
+  if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) {
+    wheel->ResetTimer();
+    wheel->TimerPlay();
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+/// Wires the daily features into the game at start-up: the hub's "LuckDrawProxy" and
+/// "GoldLevelProxy", the work of VideoCommand, the login command's daily refresh and
+/// airdrop restart, and the wheel's catch-up on each return from the background.
+/// Also the start-up and save order of the daily managers, and a reset for tests.
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+
+class GoldLevelProxy;
+class LuckDrawProxy;
+
+namespace DailyFeatures {
+
+/// Installs everything above. Call before the hub is first used; a hub that already
+/// exists gets the two proxies re-registered (with the hub's warning).
+void Install();
+/// The start-up part of the managers, in the game's order (the earning buffs' recovery
+/// belongs between AirdropManager.Init and SignInManager.Init).
+void InitManagers();
+/// The game's save: sign-in, VIP and rating state.
+void SaveManagers();
+
+/// The hub's proxies, or nullptr when they are not the daily features' own.
+GoldLevelProxy* GoldLevel();
+LuckDrawProxy* LuckDraw();
+
+/// Drops every daily manager, proxy factory and the hub's state of them.
+void ResetForTests();
+
+}  // namespace DailyFeatures
+
+/// Catches the wheel up on "MAIN_LOGIN_Background" (the login command does the same for
+/// the gold-level tickets).
+class DailyFeaturesMediator : public engine::Mediator {
+ public:
+  static constexpr const char* NAME = "DailyFeaturesMediator";
+  DailyFeaturesMediator() : Mediator(NAME) {}
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+};

@@ -1,0 +1,51 @@
+#include "game/rewards/GradeManager.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/Mediators.h"
+#include "game/rewards/RewardsSeams.h"
+
+using G = GameGlobalData;
+
+namespace {
+constexpr const char* kGoldKey = "isFirstFinishGoldLv";
+constexpr const char* kEndlessKey = "isFirstFinishEndlessLv";
+}  // namespace
+
+namespace Tarnwick {
+
+void GradeManager::Init() {
+  engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  isFirstFinishGoldLv = store.GetInt(kGoldKey, 1);
+  isFirstFinishEndlessLv = store.GetInt(kEndlessKey, 1);
+}
+
+void GradeManager::Save() {
+  engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  store.SetInt(kGoldKey, isFirstFinishGoldLv);
+  store.SetInt(kEndlessKey, isFirstFinishEndlessLv);
+}
+
+void GradeManager::ShowPrompt() {
+  RewardsSeams::Instance().ShowView("GradeView", Mediators::GRADE_VIEW_INIT);
+}
+
+void GradeManager::GradeShowWin() {
+  if (!winLv) return;
+  if (G::actualLevelID() == 3 && IsGrade() && !G::gradeGP && !G::GARDE_URL.empty()) ShowPrompt();
+  winLv = false;
+}
+
+void GradeManager::GradeShowLevelType() {
+  if (G::gradeGP) return;
+  if (G::gameType == LevelType::Gold && isFirstFinishGoldLv == 1) {
+    if (!G::GARDE_URL.empty()) ShowPrompt();
+    isFirstFinishGoldLv = 0;
+  }
+  if (G::gameType == LevelType::Endless && isFirstFinishEndlessLv == 1) {
+    if (!G::GARDE_URL.empty()) ShowPrompt();
+    isFirstFinishEndlessLv = 0;
+  }
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,127 @@
+#include "game/rewards/SignInManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/rewards/RewardArgs.h"
+#include "game/rewards/RewardsSeams.h"
+#include "game/services/AnalyzeManager.h"
+
+namespace {
+
+constexpr const char* kDaysKey = "signinDays";
+constexpr const char* kTimeKey = "signinTime";
+
+engine::KeyValueStore& Store() {
+  return engine::KeyValueStore::Shared();
+}
+
+}  // namespace
+
+void SignInManager::Init() {
+  GetSignInDaysDB();
+  GetSigninTime();
+}
+
+void SignInManager::Save() {
+  Store().SetInt(kDaysKey, signinDays);
+  WriteSigninTime();
+}
+
+void SignInManager::GetSignInDaysDB() {
+  int days = Store().GetInt(kDaysKey, 0);
+  if (days < 0 || days > 7) {
+    engine::Log::Error("SignInManager: \"signinDays\" holds " + std::to_string(days) +
+                       "; starting a new cycle");
+    days = 0;
+  }
+  signinDays = days;
+}
+
+void SignInManager::GetSigninTime() {
+  const std::string text = Store().GetString(kTimeKey, "0");
+  double stamp = 0;
+  if (!GameUtils::TryParseDouble(text, stamp) || stamp < 0) {
+    engine::Log::Error("SignInManager: \"signinTime\" holds \"" + text +
+                       "\"; reading it as never claimed");
+    stamp = 0;
+  }
+  signinTime = std::floor(stamp);
+}
+
+void SignInManager::SetSignInDaysDB(int day) {
+  signinDays = day;
+  Store().SetInt(kDaysKey, signinDays);
+}
+
+void SignInManager::SetSigninTime() {
+  signinTime = std::floor(TrustedNow());
+  WriteSigninTime();
+}
+
+void SignInManager::WriteSigninTime() {
+  Store().SetString(kTimeKey, std::to_string(static_cast<int64_t>(signinTime)));
+}
+
+int SignInManager::GetSignInDays() {
+  if (signinDays == 7) SetSignInDaysDB(0);
+  return signinDays;
+}
+
+void SignInManager::OnServerTime(double serverSeconds, double monotonicSeconds) {
+  if (!(serverSeconds > 0)) return;
+  serverTime_ = serverSeconds;
+  serverMonotonic_ = monotonicSeconds;
+}
+
+double SignInManager::TrustedNow() {
+  const double server = GameGlobalData::serverTime;
+  if (server > 0 && server != serverTime_) {
+    // Seen here first: the notices ask every second, so it arrived at most that long ago.
+    OnServerTime(server, engine::Clock::MonotonicSeconds());
+  }
+  if (serverTime_ > 0) {
+    return serverTime_ + (engine::Clock::MonotonicSeconds() - serverMonotonic_);
+  }
+  return engine::Clock::UnixSeconds();
+}
+
+int64_t SignInManager::DayOf(double unixSeconds) {
+  return engine::LocalDayNumber(static_cast<int64_t>(std::floor(unixSeconds)),
+                                engine::Clock::UtcOffsetSeconds());
+}
+
+bool SignInManager::IsSignIn() {
+  if (signinTime <= 0) return false;
+  // A claim on a later day than today is a clock that was set ahead: it does not block.
+  return DayOf(signinTime) == DayOf(TrustedNow());
+}
+
+int SignInManager::Signin(int doubleTimes) {
+  if (IsSignIn()) return -1;
+  int step = signinDays;
+  if (step >= 7 || step < 0) {
+    SetSignInDaysDB(0);
+    step = 0;
+  }
+  const int amount = diamonds[static_cast<std::size_t>(step)] * doubleTimes;
+  SetSignInDaysDB(step + 1);
+  SetSigninTime();
+  // The diamonds are added as they land on the counter; save them with the claim now.
+  RewardsSeams::SaveWallet(static_cast<float>(amount));
+  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE_ANIM,
+                                                 CoinAnimArg{static_cast<double>(amount), {}});
+  if (doubleTimes == 1) {
+    AnalyzeManager::Instance().SignIn(step + 1);
+  } else {
+    AnalyzeManager::Instance().SignInVedio(step + 1);
+  }
+  return step + 1;
+}

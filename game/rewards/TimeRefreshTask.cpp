@@ -1,0 +1,50 @@
+#include "game/rewards/TimeRefreshTask.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/MergeUtils.h"
+
+namespace {
+constexpr const char* kKey = "DayRefreshTime";
+constexpr double kDay = 86400;
+}  // namespace
+
+void TimeRefreshTask::Init() {
+  const std::string text = engine::KeyValueStore::Shared().GetString(kKey, "0");
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" + text +
+                       "\"; the next check starts a new day record");
+    value = 0;
+  }
+  refreshTime = static_cast<double>(value);
+}
+
+void TimeRefreshTask::SetRefreshTime(double time) {
+  refreshTime = time;
+  engine::KeyValueStore::Shared().SetString(kKey, std::to_string(static_cast<int64_t>(time)));
+}
+
+bool TimeRefreshTask::CheckAndRefresh() {
+  if (refreshTime == 0) {
+    SetRefreshTime(MergeUtils::GetCurrentTimeStampByTime(DateTime::Now().Date().AddHours(hour)));
+    return false;
+  }
+  const double next = refreshTime + kDay;
+  if (MergeUtils::GetCurrentTimeStamp() < next) return false;
+  SetRefreshTime(next);
+  return true;
+}
+
+bool TimeRefreshTask::DoRefresh() {
+  const bool refreshed = CheckAndRefresh();
+  if (refreshed) GameGlobalData::endlessLevelVideoCount = 0;
+  return refreshed;
+}

@@ -1,0 +1,163 @@
+#include "game/rewards/VipManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/HubCommands.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/rewards/RewardArgs.h"
+#include "game/rewards/RewardsSeams.h"
+
+namespace {
+
+constexpr const char* kProgressKey = "VipProgress";
+constexpr const char* kLvKey = "Viplv";
+constexpr double kLongBuffSeconds = 315360000;  // ten years of 365 days
+
+engine::KeyValueStore& Store() {
+  return engine::KeyValueStore::Shared();
+}
+
+/// The text of a body element as the command reads it: "True"/"False" for a flag.
+std::string ElementText(const std::any& element) {
+  if (const bool* flag = std::any_cast<bool>(&element)) return *flag ? "True" : "False";
+  if (const std::string* text = std::any_cast<std::string>(&element)) return *text;
+  if (const char* const* text = std::any_cast<const char*>(&element)) return *text ? *text : "";
+  return {};
+}
+
+bool ParseBool(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "true";
+}
+
+}  // namespace
+
+void VipManager::Init() {
+  GetProgressDB();
+  GetLvDB();
+}
+
+void VipManager::Save() {
+  SetProgressDB();
+  SetLvDB();
+}
+
+void VipManager::GetProgressDB() {
+  progress = std::max(0, Store().GetInt(kProgressKey, 0));
+}
+
+void VipManager::GetLvDB() {
+  lv = std::max(0, Store().GetInt(kLvKey, 0));
+}
+
+void VipManager::SetProgressDB() {
+  Store().SetInt(kProgressKey, progress);
+}
+
+void VipManager::SetLvDB() {
+  Store().SetInt(kLvKey, lv);
+}
+
+std::optional<VipStruct> VipManager::FindJsonByLv(int level) const {
+  for (const VipStruct& row : GameGlobalData::VipJson) {
+    if (row.level == level) return row;
+  }
+  return std::nullopt;
+}
+
+VipStruct VipManager::GetJsonByLv(int level) const {
+  if (auto row = FindJsonByLv(level)) return *row;
+  return GameGlobalData::VipJson.empty() ? VipStruct{} : GameGlobalData::VipJson.front();
+}
+
+int VipManager::GetMaxLv() const {
+  int top = 0;
+  for (const VipStruct& row : GameGlobalData::VipJson) top = std::max(top, row.level);
+  return top;
+}
+
+float VipManager::GetEarningBuff() const {
+  if (lv <= 0) return 0;
+  return static_cast<float>(GetJsonByLv(lv).earing);
+}
+
+int VipManager::GetOfflineBuff() const {
+  if (lv <= 0) return 0;
+  return GetJsonByLv(lv).offline * 60;
+}
+
+void VipManager::AddProgress() {
+  if (IsMaxLv()) return;
+  std::optional<VipStruct> found = FindJsonByLv(lv + 1);
+  if (!found) {
+    // A gap in the table: counting toward a level without a row would pay the wrong row.
+    engine::Log::Error("VipManager: no row of VIP level " + std::to_string(lv + 1) +
+                       " in Json/Vip; video not counted");
+    return;
+  }
+  const VipStruct next = *found;
+  progress += 1;
+  if (progress < next.video) {
+    SetProgressDB();
+    return;
+  }
+
+  progress = 0;
+  SetProgressDB();
+  lv += 1;
+  SetLvDB();
+
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  hub.SendNotification(Commands::DIAMOND_UPDATE, static_cast<float>(next.diamond));
+  // The wallet command added the diamonds at once: make them durable with the level.
+  RewardsSeams::SaveWallet();
+
+  if (next.earing >= 1) {
+    const int prevEaring = lv - 1 <= 0 ? 0 : GetJsonByLv(lv - 1).earing;
+    const float buff = static_cast<float>(next.earing - prevEaring) / 100.0f;
+    RewardsSeams::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
+  }
+
+  std::vector<std::any> tips{static_cast<int>(RewardTipType::diamond),
+                             std::to_string(next.diamond),
+                             GameUtils::Format(LanguageConfig::vip_upgrade, {std::to_string(lv)})};
+  if (GameGlobalData::inGame) {
+    GameGlobalData::rewardTips = std::move(tips);
+  } else {
+    RewardsSeams::Instance().ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
+                                      std::move(tips));
+  }
+}
+
+void VipManager::ShowPendingRewardTips() {
+  if (GameGlobalData::inGame || !GameGlobalData::rewardTips) return;
+  std::vector<std::any> tips = std::move(*GameGlobalData::rewardTips);
+  GameGlobalData::rewardTips.reset();
+  RewardsSeams::Instance().ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
+                                    std::move(tips));
+}
+
+void VipManager::InstallVideoCommand() {
+  VideoCommand::SetBody([](const engine::Notification& notification) {
+    if (notification.Name() != Commands::Video_Close) return;
+    const auto* body = notification.BodyIf<std::vector<std::any>>();
+    if (!body || body->size() < 2) {
+      engine::Log::Warning("VideoCommand: \"Video_Close\" without {placement, rewarded}");
+      return;
+    }
+    if (ParseBool(ElementText((*body)[1]))) VipManager::Instance().AddProgress();
+  });
+}
