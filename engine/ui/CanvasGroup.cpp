@@ -17,8 +17,10 @@ GroupState EffectiveGroupState(const GameObject& object) {
   GroupState state;
   for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
     bool stop = false;
-    for (CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
+    const GameObject& holder = t->GetGameObject();
+    for (std::size_t i = 0, n = holder.ComponentCount(); i < n; ++i) {
+      auto* group = dynamic_cast<const CanvasGroup*>(&holder.ComponentAt(i));
+      if (!group || !group->Enabled()) continue;
       state.alpha *= group->Alpha();
       state.interactable = state.interactable && group->Interactable();
       state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();

@@ -82,6 +82,7 @@ class Walker {
       state.list = lists_.back().get();
       state.list->canvas = canvas;
       state.list->sortingOrder = canvas->SortingOrder();
+      state.maskItem = -1;  // indices are per list
       auto* raycaster = object.GetComponent<GraphicRaycaster>();
       state.raycasterOn = !raycaster || raycaster->Enabled();
     }
@@ -206,6 +207,8 @@ class Walker {
       const float pixelScale = std::fabs(scale.y);
       item.fontPixelSize = text->FontSize() * pixelScale;
       item.alignment = text->Alignment();
+      item.runTint = graphic.Tint();
+      item.runTint.a *= state.alpha;
       for (const TextLine& line : text->Layout().lines) {
         UiTextLine placed;
         placed.line = &line;

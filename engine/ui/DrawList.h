@@ -37,7 +37,8 @@ struct UiTextLine {
 struct UiDrawItem {
   /// Image: `sprite` (or a plain quad when empty) over the placement, `uv` part of it.
   /// RawImage: `sprite` is the texture name, `uv` may leave [0, 1] (repeat).
-  /// Text: `lines`, each run in its colour (already multiplied by the item's alpha).
+  /// Text: `lines`; each run keeps the text's own colour (or its tag's): multiply it by
+  /// `runTint` (button tint and canvas group alpha).
   /// Mesh: `triangles` (three vertices each), textured with `sprite` when set.
   enum class Kind { Image, RawImage, Text, Mesh };
   Kind kind = Kind::Image;
@@ -61,6 +62,7 @@ struct UiDrawItem {
   bool preserveAspect = false;
 
   float fontPixelSize = 0;  // the text's size on screen
+  Color runTint = Color::White();
   TextAnchor alignment = TextAnchor::UpperLeft;
   std::vector<UiTextLine> lines;
 
@@ -69,7 +71,8 @@ struct UiDrawItem {
   /// Clip to this rectangle (RectMask2D and Mask rectangles above) when `clipped`.
   bool clipped = false;
   Rect clip;
-  /// Stencil masks: the item of the nearest Mask above (-1: none) and how many Masks
+  /// Stencil masks: the item of the nearest Mask above in this list (-1: none, or the
+  /// mask sorts in another canvas's list) and how many Masks
   /// enclose it. A mask's own item has `writesMask` and defines the shape for the items
   /// that name it; it is shown only when `visible`. `maskInverted` items draw where the
   /// mask's shape is not (their `clip` leaves that mask's rectangle out).

@@ -16,10 +16,12 @@ float AxisOf(Vector2 v, int axis) {
   return axis == 0 ? v.x : v.y;
 }
 
+// The first enabled T on the object (without GetComponents' allocation: this runs for
+// every element of every layout, every frame).
 template <class T>
 T* EnabledOf(const GameObject& object) {
-  for (T* c : object.GetComponents<T>()) {
-    if (c->Enabled()) return c;
+  for (std::size_t i = 0, n = object.ComponentCount(); i < n; ++i) {
+    if (auto* c = dynamic_cast<T*>(&object.ComponentAt(i)); c && c->Enabled()) return c;
   }
   return nullptr;
 }
@@ -66,37 +68,58 @@ void PlaceAxis(RectTransform& element, int axis) {
 
 }  // namespace
 
-float LayoutMinSize(const RectTransform& element, int axis) {
-  const GameObject& object = element.GetGameObject();
-  if (auto* e = EnabledOf<LayoutElement>(object); e && e->MinSize(axis) >= 0) {
-    return e->MinSize(axis);
+namespace {
+
+// What an element tells layout, found in one pass over its components.
+struct Sources {
+  const LayoutElement* element = nullptr;
+  const LayoutGroup* group = nullptr;
+  const Text* text = nullptr;
+};
+
+Sources SourcesOf(const GameObject& object) {
+  Sources sources;
+  for (std::size_t i = 0, n = object.ComponentCount(); i < n; ++i) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&object.ComponentAt(i));
+    if (!behaviour || !behaviour->Enabled()) continue;
+    if (!sources.element && (sources.element = dynamic_cast<const LayoutElement*>(behaviour))) {
+      continue;
+    }
+    if (!sources.group && (sources.group = dynamic_cast<const LayoutGroup*>(behaviour))) continue;
+    if (!sources.text) sources.text = dynamic_cast<const Text*>(behaviour);
   }
-  if (auto* group = EnabledOf<LayoutGroup>(object)) return group->MinSize(axis);
-  return 0;
+  return sources;
+}
+
+float MinOf(const Sources& s, int axis) {
+  if (s.element && s.element->MinSize(axis) >= 0) return s.element->MinSize(axis);
+  return s.group ? s.group->MinSize(axis) : 0;
+}
+
+}  // namespace
+
+float LayoutMinSize(const RectTransform& element, int axis) {
+  return MinOf(SourcesOf(element.GetGameObject()), axis);
 }
 
 float LayoutPreferredSize(const RectTransform& element, int axis) {
-  const GameObject& object = element.GetGameObject();
-  float preferred = -1;
-  if (auto* e = EnabledOf<LayoutElement>(object)) preferred = e->PreferredSize(axis);
+  const Sources s = SourcesOf(element.GetGameObject());
+  float preferred = s.element ? s.element->PreferredSize(axis) : -1;
   if (preferred < 0) {
-    if (auto* group = EnabledOf<LayoutGroup>(object)) {
-      preferred = group->PreferredSize(axis);
-    } else if (auto* text = EnabledOf<Text>(object)) {
-      preferred = axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
+    if (s.group) {
+      preferred = s.group->PreferredSize(axis);
+    } else if (s.text) {
+      preferred = axis == 0 ? s.text->PreferredWidth() : s.text->PreferredHeight();
     } else {
       preferred = AxisOf(element.Size(), axis);
     }
   }
-  return std::max(preferred, LayoutMinSize(element, axis));
+  return std::max(preferred, MinOf(s, axis));
 }
 
 float LayoutFlexibleSize(const RectTransform& element, int axis) {
-  if (auto* e = EnabledOf<LayoutElement>(element.GetGameObject());
-      e && e->FlexibleSize(axis) >= 0) {
-    return e->FlexibleSize(axis);
-  }
-  return 0;
+  const Sources s = SourcesOf(element.GetGameObject());
+  return s.element && s.element->FlexibleSize(axis) >= 0 ? s.element->FlexibleSize(axis) : 0;
 }
 
 void RebuildLayout(RectTransform& root) {

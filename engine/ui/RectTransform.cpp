@@ -156,8 +156,12 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Rect RectTransform::ParentRect() const {
-  if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
-  return {};
+  const Transform* parent = Parent();
+  if (parent != parentSeen_) {
+    parentSeen_ = parent;
+    parentRect_ = dynamic_cast<const RectTransform*>(parent);
+  }
+  return parentRect_ ? parentRect_->GetRect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -184,6 +188,9 @@ void RectTransform::PlaceChildren() {
 }
 
 void RectTransform::OnParentChanged() {
+  parentSeen_ = nullptr;
+  parentRect_ = nullptr;
+  ParentRect();
   // The local position stays (the Transform kept the world position if asked); what it
   // means relative to the new parent's anchors is read back, and the size follows the
   // new parent's rectangle.

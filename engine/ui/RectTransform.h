@@ -87,6 +87,10 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100, 100};
   bool applying_ = false;
+  // The parent as a RectTransform, looked up again whenever the parent pointer differs
+  // (a reparent, or the parent's own transform replaced): layout asks for it constantly.
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable const RectTransform* parentRect_ = nullptr;
 };
 
 /// Screen (design pixels, top-left origin, y down) to canvas world (y up) and back.

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 /// anchors span from the start to the value) and an optional handle (anchored at the
 /// value). Pressing or dragging on it while interactable sets the value from the finger.
 #include "engine/base/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

@@ -157,6 +157,7 @@ void Text::SetAlignment(TextAnchor alignment) {
 void Text::SetHorizontalOverflow(HorizontalWrap wrap) {
   settings_.horizontal = wrap;
   layoutValid_ = false;
+  preferredHeightValid_ = false;
 }
 
 void Text::SetVerticalOverflow(VerticalWrap wrap) {
@@ -177,6 +178,8 @@ void Text::SetMetrics(const FontMetrics* metrics) {
 void Text::Invalidate() {
   runsValid_ = false;
   layoutValid_ = false;
+  preferredWidthValid_ = false;
+  preferredHeightValid_ = false;
 }
 
 const FontMetrics& Text::Metrics() const {
@@ -194,6 +197,8 @@ const std::vector<RichTextRun>& Text::Runs() const {
     }
     runsValid_ = true;
     layoutValid_ = false;
+    preferredWidthValid_ = false;
+    preferredHeightValid_ = false;
   }
   return runs_;
 }
@@ -210,17 +215,28 @@ const TextLayout& Text::Layout() const {
 }
 
 float Text::PreferredWidth() const {
-  TextSettings settings = settings_;
-  settings.horizontal = HorizontalWrap::Overflow;
-  settings.vertical = VerticalWrap::Overflow;
-  return LayoutText(Runs(), settings, {}, Metrics()).size.x;
+  const std::vector<RichTextRun>& runs = Runs();
+  if (!preferredWidthValid_) {
+    TextSettings settings = settings_;
+    settings.horizontal = HorizontalWrap::Overflow;
+    settings.vertical = VerticalWrap::Overflow;
+    preferredWidth_ = LayoutText(runs, settings, {}, Metrics()).size.x;
+    preferredWidthValid_ = true;
+  }
+  return preferredWidth_;
 }
 
 float Text::PreferredHeight() const {
-  TextSettings settings = settings_;
-  settings.vertical = VerticalWrap::Overflow;
-  const Rect box = GetRectTransform().GetRect();
-  return LayoutText(Runs(), settings, {0, 0, box.width, 0}, Metrics()).size.y;
+  const std::vector<RichTextRun>& runs = Runs();
+  const float width = GetRectTransform().GetRect().width;
+  if (!preferredHeightValid_ || width != preferredHeightAt_) {
+    TextSettings settings = settings_;
+    settings.vertical = VerticalWrap::Overflow;
+    preferredHeight_ = LayoutText(runs, settings, {0, 0, width, 0}, Metrics()).size.y;
+    preferredHeightAt_ = width;
+    preferredHeightValid_ = true;
+  }
+  return preferredHeight_;
 }
 
 }  // namespace engine

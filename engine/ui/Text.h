@@ -100,6 +100,13 @@ class Text : public Graphic {
   mutable Color runsColor_;
   mutable std::vector<RichTextRun> runs_;
   mutable bool layoutValid_ = false;
+  // Preferred sizes, asked many times per layout pass: width for the runs, height for the
+  // runs at one width.
+  mutable bool preferredWidthValid_ = false;
+  mutable float preferredWidth_ = 0;
+  mutable bool preferredHeightValid_ = false;
+  mutable float preferredHeightAt_ = 0;
+  mutable float preferredHeight_ = 0;
   mutable Rect layoutBox_;
   mutable TextLayout layout_;
 };
