@@ -502,17 +502,54 @@ void SdlGraphics::End() {
   m.EvictLayouts();
   if (m.surface) {
     SDL_RenderFlush(m.renderer);
-  } else {
-    SDL_RenderPresent(m.renderer);
+    return;
   }
+  if (captureNext_) {
+    captureNext_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    captured_ = {w, h, std::vector<uint8_t>(std::size_t(w) * std::size_t(h) * 4)};
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.rgba.data(),
+                             w * 4) != 0) {
+      Log::Error(std::string("SdlGraphics: cannot read the frame back: ") + SDL_GetError());
+      captured_ = {};
+    }
+  }
+  SDL_RenderPresent(m.renderer);
+}
+
+Color PixelImage::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  const uint8_t* p = rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+PixelImage SdlGraphics::Capture() const {
+  SDL_Surface* s = impl_->surface;
+  if (!s) return captured_;
+  PixelImage image{s->w, s->h, std::vector<uint8_t>(std::size_t(s->w) * std::size_t(s->h) * 4)};
+  SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                    image.rgba.data(), s->w * 4);
+  return image;
 }
 
 bool SdlGraphics::SavePng(const std::filesystem::path& file) const {
-  if (!impl_->surface) {
-    Log::Error("SdlGraphics::SavePng: not an offscreen image");
-    return false;
+  SDL_Surface* surface = impl_->surface;
+  SDL_Surface* borrowed = nullptr;
+  if (!surface) {
+    if (captured_.rgba.empty()) {
+      Log::Error("SdlGraphics::SavePng: no captured frame to write to " + file.string());
+      return false;
+    }
+    borrowed = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(captured_.rgba.data()),
+                                                  captured_.width, captured_.height, 32,
+                                                  captured_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    surface = borrowed;
   }
-  if (IMG_SavePNG(impl_->surface, file.string().c_str()) != 0) {
+  int result = surface ? IMG_SavePNG(surface, file.string().c_str()) : -1;
+  if (borrowed) SDL_FreeSurface(borrowed);
+  if (result != 0) {
     Log::Error("SdlGraphics::SavePng: cannot write " + file.string() + ": " + IMG_GetError());
     return false;
   }

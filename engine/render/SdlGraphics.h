@@ -5,14 +5,24 @@
 /// into the output. Sprite sheets load on first use (SDL2_image) and stay cached;
 /// text is drawn with SDL2_ttf in WenQuanYi Micro Hei (Latin and CJK). A sheet or font
 /// that fails to load is logged once and draws nothing.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Graphics.h"
 
 struct SDL_Renderer;
 
 namespace engine {
+
+/// Pixels read back from a frame, RGBA bytes row by row.
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  /// Transparent black outside the image.
+  Color At(int x, int y) const;
+};
 
 class SdlGraphics : public Graphics {
  public:
@@ -31,10 +41,16 @@ class SdlGraphics : public Graphics {
   Vector2 MeasureText(std::string_view text, float pixelSize) override;
   void End() override;
 
-  /// Offscreen only: writes the image as PNG; false (logged) on failure.
+  /// Offscreen: writes the image as PNG; in a window, the last captured frame. False
+  /// (logged) on failure or when there is nothing to write.
   bool SavePng(const std::filesystem::path& file) const;
   /// Offscreen only: the colour of an image pixel (transparent black outside).
   Color PixelAt(int x, int y) const;
+  /// In a window: read the next frame back just before it is shown (a window's frame
+  /// cannot be read after). Offscreen images need no asking.
+  void CaptureNextFrame() { captureNext_ = true; }
+  /// Offscreen: the image now; in a window: the last captured frame (empty if none).
+  PixelImage Capture() const;
 
   /// The font used for text; must be set before the first text is drawn or measured.
   static void SetFontFile(std::filesystem::path file);
@@ -43,6 +59,8 @@ class SdlGraphics : public Graphics {
   struct Impl;
   explicit SdlGraphics(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
+  bool captureNext_ = false;
+  PixelImage captured_;
 };
 
 }  // namespace engine

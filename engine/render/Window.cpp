@@ -13,6 +13,7 @@ struct Window::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlGraphics> graphics;
   bool pressed = false;
+  Vector2 lastPointer;  // design pixels of the last pointer event
   bool background = false;
   bool minimised = false;
   bool focused = true;
@@ -43,6 +44,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Warning(std::string("Window: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
+  if (!options.renderDriver.empty())
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
   impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (!impl->renderer) {
     Log::Warning(std::string("Window: no renderer: ") + SDL_GetError());
@@ -120,13 +123,12 @@ WindowEvents Window::Poll() {
         break;
     }
   }
+  if (!events.pointer.empty()) m.lastPointer = events.pointer.back().screen;
   m.background = m.minimised || !m.focused;
   // A press cut off by the window going away still ends, so nothing stays held.
   if (m.background && m.pressed) {
     m.pressed = false;
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    events.pointer.push_back({PointerPhase::Up, ToDesign({float(x), float(y)}), 0});
+    events.pointer.push_back({PointerPhase::Up, m.lastPointer, 0});
   }
   if (m.background != wasBackground) events.background = m.background;
   return events;

@@ -18,6 +18,9 @@ struct WindowOptions {
   int height = 960;
   std::string title = "skymerge";
   bool resizable = true;
+  /// SDL render driver ("software" gives the same pixels as headless frames); empty:
+  /// SDL's choice (SDL_RENDER_DRIVER, else the fastest).
+  std::string renderDriver;
 };
 
 /// What happened to the window since the last Poll.

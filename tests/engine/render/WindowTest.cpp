@@ -1,7 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
 
 namespace engine::test {
 namespace {
@@ -67,6 +72,45 @@ TEST_F(WindowTest, FocusAndCloseBecomeBackgroundAndQuit) {
   EXPECT_FALSE(*back.background);
   PushWindow(SDL_WINDOWEVENT_CLOSE);
   EXPECT_TRUE(window_->Poll().quitRequested);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(WindowTest, LoopForwardsEventsAndPausesInTheBackground) {
+  RenderWorld world;
+  int frames = 0;
+  std::vector<std::string> calls;
+  WindowLoopCalls loop;
+  loop.frame = [&](float dt) {
+    EXPECT_FLOAT_EQ(dt, 1 / 60.0f);
+    ++frames;
+    calls.push_back("frame");
+    // What the player does between frames.
+    if (frames == 1) PushMouse(SDL_MOUSEBUTTONDOWN, 54, 96);
+    if (frames == 2) PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    if (frames == 3) PushWindow(SDL_WINDOWEVENT_CLOSE);
+  };
+  loop.pointer = [&](const PointerEvent& e) {
+    calls.push_back("pointer " + std::to_string(int(e.screen.x)) + "," +
+                    std::to_string(int(e.screen.y)));
+  };
+  int polls = 0;
+  loop.background = [&](bool background) {
+    calls.push_back(background ? "background" : "back");
+    if (background) PushWindow(SDL_WINDOWEVENT_RESTORED);
+  };
+  loop.quit = [&] { calls.push_back("quit"); };
+  loop.keepRunning = [&] { return ++polls < 20; };
+  window_->Poll();
+  int ran = RunWindowLoop(*window_, world, loop, {1 / 60.0f, false});
+  EXPECT_EQ(ran, 3);
+  // The press cut off by minimising ends where it was, before the game pauses.
+  EXPECT_EQ(calls, (std::vector<std::string>{"frame", "pointer 108,192", "frame", "pointer 108,192",
+                                             "background", "back", "frame", "quit"}));
 }
 
 }  // namespace

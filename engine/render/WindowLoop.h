@@ -1,0 +1,44 @@
+#pragma once
+/// The windowed runner's loop and the headless screenshot, for the runner in app/ (the
+/// Application sits above render, so its calls come in as functions).
+///
+/// Each turn: poll the window (pointer events, close, focus), run one frame, draw it
+/// with RenderWorld into the window, then wait for the next frame at
+/// Time::TargetFrameRate(). While the window is in the background no frames run (the
+/// game is paused, as on a phone); the first frame back is not charged the time away.
+#include <functional>
+#include <string>
+
+#include "engine/input/Pointer.h"
+
+namespace engine {
+
+class RenderWorld;
+class Window;
+
+struct WindowLoopCalls {
+  std::function<void(float unscaledSeconds)> frame;  // Application::Frame
+  std::function<void(const PointerEvent&)> pointer;  // Input::Push
+  std::function<void(bool background)> background;   // Application::Pause / Resume
+  std::function<void()> quit;                        // Application::Quit (window closed)
+  std::function<bool()> keepRunning;                 // false ends the loop
+};
+
+struct WindowLoopOptions {
+  /// Seconds per frame; 0 measures real time (with a fake Clock, 1 / target rate).
+  float fixedFrameSeconds = 0;
+  /// Sleep until the next frame is due (off in tests).
+  bool pace = true;
+};
+
+/// Runs until keepRunning says false or the window is closed (after which quit has been
+/// called). Returns the number of frames run.
+int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& calls,
+                  const WindowLoopOptions& options = {});
+
+/// Draws one frame of `world` with the software renderer into memory and writes it as
+/// PNG (the headless runner's --screenshot). False, logged, on failure.
+bool SaveScreenshot(RenderWorld& world, const std::string& file, int width = 1080,
+                    int height = 1920);
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// The demo scene renders the same headless (software image in memory) and in a window
+// (whatever video driver runs: dummy under ctest, X11 under Xvfb), with the software
+// renderer pinned by SDL_RENDER_DRIVER=software.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DemoScene.h"
+#include "RenderFixture.h"
+#include "engine/base/Log.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SdlGraphics.h"
+#include "engine/render/SpriteSet.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::test {
+namespace {
+
+class DemoSceneTest : public RenderTest {
+ protected:
+  DemoSceneTest() {
+    SpriteSets::ResetForTests();
+    Canvas::SetScreenSize(Canvas::kReferenceResolution);
+  }
+  ~DemoSceneTest() override { SpriteSets::ResetForTests(); }
+
+  void Build() {
+    LogCapture log;
+    ASSERT_NE(BuildDemoScene(scene_), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    // A few frames: layout groups place the list in LateUpdate, the burst spreads.
+    for (int i = 0; i < 12; ++i) {
+      scene_.RunStartAndUpdate();
+      scene_.RunLateUpdate();
+      world_.Step(1 / 60.0f, 1 / 60.0f);
+    }
+  }
+
+  static int DifferingPixels(const PixelImage& a, const PixelImage& b, int tolerance) {
+    int differing = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) {
+          ++differing;
+          break;
+        }
+      }
+    }
+    return differing;
+  }
+
+  RenderWorld world_;
+};
+
+TEST_F(DemoSceneTest, HeadlessFramesRepeatExactly) {
+  Build();
+  auto first = SdlGraphics::CreateOffscreen(540, 960);
+  auto second = SdlGraphics::CreateOffscreen(540, 960);
+  ASSERT_TRUE(first && second);
+  world_.Draw(*first);
+  world_.Draw(*second);
+  PixelImage a = first->Capture(), b = second->Capture();
+  EXPECT_EQ(DifferingPixels(a, b, 0), 0);
+  // Something of each part shows: the button's green, the title's yellow, the list panel.
+  EXPECT_GT(a.At(270, 850).g, 0.6f);  // the button
+  int yellow = 0;
+  for (int x = 100; x < 440; ++x) {
+    Color c = a.At(x, 70);
+    if (c.r > 0.9f && c.g > 0.75f && c.b < 0.4f) ++yellow;
+  }
+  EXPECT_GT(yellow, 5);
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "skymerge_demo.png";
+  EXPECT_TRUE(SaveScreenshot(world_, file.string(), 540, 960));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  std::filesystem::remove(file);
+}
+
+TEST_F(DemoSceneTest, WindowShowsWhatTheHeadlessImageShows) {
+  WindowOptions options;
+  options.renderDriver = "software";
+  auto window = Window::Open(options);
+  if (!window) GTEST_SKIP() << "no video driver";
+  auto* graphics = dynamic_cast<SdlGraphics*>(&window->GetGraphics());
+  ASSERT_NE(graphics, nullptr);
+  Build();
+  window->Poll();
+  graphics->CaptureNextFrame();
+  world_.Draw(*graphics);
+  PixelImage shown = graphics->Capture();
+  ASSERT_EQ(shown.width, 540);
+  ASSERT_EQ(shown.height, 960);
+  auto offscreen = SdlGraphics::CreateOffscreen(540, 960);
+  world_.Draw(*offscreen);
+  PixelImage headless = offscreen->Capture();
+  // Identical but for a few edge pixels of blended text.
+  EXPECT_LT(DifferingPixels(shown, headless, 3), 540 * 960 / 1000);
+}
+
+}  // namespace
+}  // namespace engine::test
