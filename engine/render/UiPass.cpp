@@ -52,18 +52,13 @@ void DrawImageItem(const UiDrawItem& item, Graphics& graphics) {
 }
 
 void DrawTextItem(const UiDrawItem& item, Graphics& graphics) {
-  // Runs carry the text's own colour; the button tint and the canvas group alpha that
-  // the item's colour includes are applied here.
-  Color tint = Color::White();
-  float groupAlpha = 1;
+  // Runs carry the text's own colours; the item's run tint adds the button tint and the
+  // canvas group alpha.
+  if (item.runTint.a <= 0) return;
   float sizeScale = 1;
-  if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-    tint = text->Tint();
-    float own = text->GetColor().a * tint.a;
-    groupAlpha = own > 1e-4f ? item.color.a / own : 0;
-    if (text->FontSize() > 0) sizeScale = item.fontPixelSize / text->FontSize();
+  if (const auto* text = dynamic_cast<const Text*>(item.graphic); text && text->FontSize() > 0) {
+    sizeScale = item.fontPixelSize / text->FontSize();
   }
-  if (groupAlpha <= 0) return;
   for (const UiTextLine& placed : item.lines) {
     if (!placed.line || placed.line->runs.empty()) continue;
     TextDraw draw;
@@ -72,8 +67,7 @@ void DrawTextItem(const UiDrawItem& item, Graphics& graphics) {
     draw.align = TextAlign::Left;
     draw.verticalAlign = TextVerticalAlign::Top;
     for (const RichTextRun& run : placed.line->runs) {
-      Color color = run.color * tint;
-      color.a *= groupAlpha;
+      Color color = run.color * item.runTint;
       draw.runs.push_back({run.text, color, run.size > 0 ? run.size * sizeScale : 0, run.bold});
     }
     graphics.DrawText(draw);

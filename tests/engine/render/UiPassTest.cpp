@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,6 +73,22 @@ TEST_F(UiPassTest, WorldFirstThenCanvasesBySortingOrder) {
   EXPECT_EQ(drawn[2].text, "Play 开始");
   EXPECT_EQ(drawn[3].sprite, "panel");
   EXPECT_FALSE(drawn[3].image.sliced);
+}
+
+TEST_F(UiPassTest, CanvasGroupFadesTextRunsAndImages) {
+  Canvas& canvas = MakeCanvas("Canvas", 0);
+  canvas.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  MakeElement("icon", canvas, {0, 0, 50, 50}).AddComponent<Image>();
+  MakeElement("tip", canvas, {0, 100, 600, 80}).AddComponent<Text>("x <color=#00eaff>2</color>");
+  RecordingGraphics graphics;
+  world_.Draw(graphics);
+  const auto& drawn = graphics.Commands();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NEAR(drawn[0].image.color.a, 0.5f, 1e-5f);
+  ASSERT_EQ(drawn[1].runs.size(), 2u);
+  EXPECT_NEAR(drawn[1].runs[0].color.a, 0.5f, 1e-5f);
+  EXPECT_NEAR(drawn[1].runs[1].color.a, 0.5f, 1e-5f);  // the tagged run fades too
+  EXPECT_EQ(drawn[1].runs[1].color.WithAlpha(1), Color::FromHex(0x00eaff));
 }
 
 TEST_F(UiPassTest, MissingSpriteKeyDrawsNothingAndLogsOnce) {
