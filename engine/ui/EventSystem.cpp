@@ -80,7 +80,8 @@ const Graphic* EventSystem::Raycast(Vector2 screen) const {
 bool EventSystem::HandlePointer(const PointerEvent& event) {
   switch (event.phase) {
     case PointerPhase::Down:
-      if (pressing_) return event.finger != data_.finger;  // a second finger: swallowed
+      if (pressing_ && event.finger != data_.finger) return true;  // a second finger
+      if (pressing_) Cancel();  // the same finger again: its Up never came
       Down(event);
       return pressing_;
     case PointerPhase::Move:
@@ -172,6 +173,12 @@ void EventSystem::Up(const PointerEvent& event) {
   data_.dragging = false;
   data_.eligibleForClick = false;
   pressing_ = false;
+}
+
+void EventSystem::Cancel() {
+  if (!pressing_) return;
+  data_.eligibleForClick = false;
+  Up({PointerPhase::Up, data_.position, data_.finger});
 }
 
 void EventSystem::UpdateHover(GameObject* over) {

@@ -33,8 +33,13 @@ class EventSystem : public PointerHandler {
   static EventSystem* CurrentOrNull();
   static void SetCurrent(EventSystem* system);
 
-  /// True for a Down that hit the UI, and for the moves and up of that press.
+  /// True for a Down that hit the UI, and for the moves and up of that press. A Down of
+  /// the pressing finger (its Up was lost, e.g. released outside the window) first ends
+  /// the old press as Cancel does.
   bool HandlePointer(const PointerEvent& event) override;
+  /// Ends the current press without a click: up, end drag and exit go out as for a lift
+  /// at the last position. For the application going to the background.
+  void Cancel();
 
   /// Design pixels the finger must move before a press becomes a drag.
   float DragThreshold() const { return dragThreshold_; }

@@ -289,6 +289,17 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
 
 // --- Grid ---
 
+namespace {
+// Cells of `cell` with `gap` between them that fit in `room` (at least one; a cell of
+// no size counts as one, not as infinitely many).
+int FitCount(float room, float cell, float gap) {
+  const float step = cell + gap;
+  if (step <= 1e-3f) return 1;
+  const float count = std::floor((room + gap + 1e-3f) / step);
+  return count < 1 ? 1 : (count > 1e6f ? 1000000 : static_cast<int>(count));
+}
+}  // namespace
+
 int GridLayoutGroup::Columns() const {
   const int n = static_cast<int>(LayoutChildren().size());
   switch (constraint_) {
@@ -304,8 +315,7 @@ int GridLayoutGroup::Columns() const {
     return std::max(1, (n + rows - 1) / rows);
   }
   const float width = GetRectTransform().Size().x - PaddingAlong(0);
-  return std::max(
-      1, static_cast<int>(std::floor((width + spacing_.x + 1e-3f) / (cellSize_.x + spacing_.x))));
+  return FitCount(width, cellSize_.x, spacing_.x);
 }
 
 int GridLayoutGroup::Rows() const {
@@ -323,8 +333,7 @@ int GridLayoutGroup::Rows() const {
     return std::max(1, (n + columns - 1) / columns);
   }
   const float height = GetRectTransform().Size().y - PaddingAlong(1);
-  return std::max(
-      1, static_cast<int>(std::floor((height + spacing_.y + 1e-3f) / (cellSize_.y + spacing_.y))));
+  return FitCount(height, cellSize_.y, spacing_.y);
 }
 
 float GridLayoutGroup::MinSize(int axis) const {

@@ -295,3 +295,29 @@ TEST_F(Events, SliderFollowsTheFingerAndToggleFlips) {
 
 }  // namespace
 }  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(Events, LostUpEndsTheOldPressWhenTheFingerComesDownAgain) {
+  Canvas& canvas = MakeCanvas();
+  Image& a = MakeImage("a", canvas.GetTransform(), {0, 0, 100, 100});
+  a.GetGameObject().AddComponent<Listener>(journal);
+  Image& b = MakeImage("b", canvas.GetTransform(), {200, 0, 100, 100});
+  b.GetGameObject().AddComponent<Listener>(journal);
+  Down({50, 50});  // released outside the window: no Up arrives
+  EXPECT_TRUE(Down({250, 50}));
+  Up({250, 50});
+  EXPECT_EQ(journal, (Journal{"a.enter", "a.down", "a.up", "a.exit", "b.enter", "b.down", "b.up",
+                              "b.click", "b.exit"}));
+
+  journal.clear();
+  Down({50, 50});
+  events.Cancel();  // the application went to the background
+  EXPECT_FALSE(events.IsPressing());
+  EXPECT_FALSE(Up({50, 50}));
+  EXPECT_EQ(journal, (Journal{"a.enter", "a.down", "a.up", "a.exit"}));
+}
+
+}  // namespace
+}  // namespace engine::uitest

@@ -163,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(Cells, Grid,
                                                     {5, 5 + 90}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LayoutGroups, GridOfEmptyCellsKeepsOneColumn) {
+  RectTransform& panel = Panel(3, {10, 10});
+  auto& grid = panel.GetGameObject().AddComponent<GridLayoutGroup>();
+  grid.SetCellSize({0, 0});
+  RebuildLayout(panel);
+  EXPECT_EQ(grid.Columns(), 1);
+  EXPECT_EQ(grid.Rows(), 3);
+}
+
 TEST_F(LayoutGroups, FitterGrowsScrollContentWithItsRows) {
   RectTransform& panel = Panel(4, {200, 100});
   panel.SetPivot({0.5f, 1});
