@@ -1,6 +1,5 @@
 #include "engine/render/SpriteSet.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,10 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
-#ifndef SKYMERGE_GENERATED_ASSET_DIR
-#define SKYMERGE_GENERATED_ASSET_DIR "assets-gen"
-#endif
-
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
@@ -20,7 +15,6 @@ namespace fs = std::filesystem;
 struct State {
   std::map<std::string, std::unique_ptr<SpriteSet>, std::less<>> sets;
   std::set<std::string, std::less<>> reported;
-  std::optional<fs::path> generatedRoot;
 };
 
 State& Shared() {
@@ -43,21 +37,20 @@ std::optional<SpriteSet> LoadFromDisk(std::string_view path) {
     Log::Error("SpriteSets: refused sprite set path \"" + std::string(path) + "\"");
     return std::nullopt;
   }
-  for (const fs::path& root : {Resources::Root(), SpriteSets::GeneratedRoot()}) {
-    fs::path file = root / (std::string(path) + ".json");
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) continue;
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto set = ParseSpriteSet(text, file.parent_path(), std::string(path), &error);
-    if (!set)
-      Log::Error("SpriteSets: malformed sprite set \"" + std::string(path) + "\": " + error);
-    return set;
+  // Resources searches assets/ and then the generated assets.
+  std::optional<fs::path> file;
+  if (Resources::HasText(path)) file = Resources::ResolveFile(path, {".json"});
+  if (!file) {
+    Log::Error("SpriteSets: no sprite set \"" + std::string(path) + "\" under " +
+               Resources::Root().string() + " or " + Resources::GeneratedRoot().string());
+    return std::nullopt;
   }
-  Log::Error("SpriteSets: no sprite set \"" + std::string(path) + "\" under " +
-             Resources::Root().string() + " or " + SpriteSets::GeneratedRoot().string());
-  return std::nullopt;
+  std::ifstream in(*file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto set = ParseSpriteSet(text, file->parent_path(), std::string(path), &error);
+  if (!set) Log::Error("SpriteSets: malformed sprite set \"" + std::string(path) + "\": " + error);
+  return set;
 }
 }  // namespace
 
@@ -139,25 +132,10 @@ const Sprite* SpriteSets::Find(std::string_view key) {
   return sprite;
 }
 
-fs::path SpriteSets::GeneratedRoot() {
-  State& state = Shared();
-  if (state.generatedRoot) return *state.generatedRoot;
-  if (const char* env = std::getenv("SKYMERGE_GENERATED_ASSETS"); env && *env) return env;
-  return SKYMERGE_GENERATED_ASSET_DIR;
-}
-
-void SpriteSets::SetGeneratedRoot(fs::path root) {
-  State& state = Shared();
-  state.generatedRoot = std::move(root);
-  state.sets.clear();
-  state.reported.clear();
-}
-
 void SpriteSets::ResetForTests() {
   State& state = Shared();
   state.sets.clear();
   state.reported.clear();
-  state.generatedRoot.reset();
 }
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 ///     "sprites": [ { "name": "plane_1", "x": 0, "y": 0, "w": 160, "h": 160,
 ///                    "pivotX": 0.5, "pivotY": 0.5, "border": [l, b, r, t] } ] }
 /// (x, y: top left in the sheet; pivot from the bottom left, default the centre;
-/// border: nine-slice insets in pixels, optional). The set is looked for under the
-/// asset root (Resources::Root()) first, then under the generated assets
-/// (<build>/assets-gen, or $SKYMERGE_GENERATED_ASSETS). Main thread only.
+/// border: nine-slice insets in pixels, optional). The set is found through Resources:
+/// under assets/ first, then under the generated assets (<build>/assets-gen, where
+/// tools/sprites paints the game's sets). Main thread only.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,10 +42,7 @@ class SpriteSets {
   /// once per key, when the set or the name is missing.
   static const Sprite* Find(std::string_view key);
 
-  /// Where generated assets are (defaults to the build's assets-gen).
-  static std::filesystem::path GeneratedRoot();
-  static void SetGeneratedRoot(std::filesystem::path root);
-  /// Forgets every loaded set and the generated root override.
+  /// Forgets every loaded set.
   static void ResetForTests();
 };
 
