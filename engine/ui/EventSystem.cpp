@@ -80,6 +80,7 @@ const Graphic* EventSystem::Raycast(Vector2 screen) const {
 bool EventSystem::HandlePointer(const PointerEvent& event) {
   switch (event.phase) {
     case PointerPhase::Down:
+      if (!enabled_) return false;
       if (pressing_ && event.finger != data_.finger) return true;  // a second finger
       if (pressing_) Cancel();  // the same finger again: its Up never came
       Down(event);
@@ -173,6 +174,11 @@ void EventSystem::Up(const PointerEvent& event) {
   data_.dragging = false;
   data_.eligibleForClick = false;
   pressing_ = false;
+}
+
+void EventSystem::SetEnabled(bool enabled) {
+  if (!enabled) Cancel();
+  enabled_ = enabled;
 }
 
 void EventSystem::Cancel() {

@@ -41,6 +41,11 @@ class EventSystem : public PointerHandler {
   /// at the last position. For the application going to the background.
   void Cancel();
 
+  /// While disabled the UI takes no new press (a press under way ends as Cancel does);
+  /// the colliders still get the finger.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
   /// Design pixels the finger must move before a press becomes a drag.
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -60,6 +65,7 @@ class EventSystem : public PointerHandler {
 
   Scene& scene_;
   float dragThreshold_ = 10;
+  bool enabled_ = true;
   bool pressing_ = false;
   PointerEventData data_;
   Ref<GameObject> hoverTarget_;  // the object that got the last enter

@@ -312,6 +312,11 @@ TEST_F(Events, LostUpEndsTheOldPressWhenTheFingerComesDownAgain) {
                               "b.click", "b.exit"}));
 
   journal.clear();
+  events.SetEnabled(false);
+  EXPECT_FALSE(Down({50, 50}));
+  EXPECT_TRUE(journal.empty());
+  events.SetEnabled(true);
+
   Down({50, 50});
   events.Cancel();  // the application went to the background
   EXPECT_FALSE(events.IsPressing());
