@@ -69,6 +69,7 @@ class RewardsTest : public testing::Test {
     engine::Timers::SetCurrent(&timers);
     engine::Random::Shared().Seed(7);
 
+    DailyFeatures::Install();
     CoinCommand::SetBody([this](const engine::Notification& n) {
       if (n.Name() == Commands::DIAMOND_UPDATE) {
         GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
