@@ -1,13 +1,93 @@
-// skymerge: the desktop game. With --headless it runs the same game without a window.
+// skymerge: the desktop game. With --headless it runs the same game without a window:
+// for a number of frames, or playing a script (see README.md).
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runner.h"
+#include "engine/app/SceneScriptHost.h"
+#include "engine/app/Script.h"
+#include "engine/app/StateSnapshot.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnSignal(int) { interrupted = 1; }
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Exit codes: 0 ran to the end, 1 a failed expectation or missing object (or no
+// display), 2 bad arguments or a malformed script.
+int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
+  engine::SceneScriptHost host(app);
+  int status = 0;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "skymerge: cannot read script '%s'\n", options.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto commands = engine::ParseScript(text.str(), error);
+    if (!commands) {
+      std::fprintf(stderr, "skymerge: %s: %s\n", options.script.c_str(), error.c_str());
+      return 2;
+    }
+    std::string failure;
+    if (engine::RunScript(app, *commands, host, failure) == engine::ScriptResult::Failed) {
+      std::fprintf(stderr, "skymerge: %s: %s\n", options.script.c_str(), failure.c_str());
+      status = 1;
+    }
+  } else {
+    for (int i = 0; (options.frames < 0 || i < options.frames) && !interrupted; ++i) {
+      app.Frame(kFrame);
+      if (app.QuitRequested()) break;
+    }
+  }
+  if (!options.screenshot.empty() && !host.Screenshot(options.screenshot)) status = 1;
+  app.Quit();
+  if (!options.stateOut.empty() &&
+      !engine::WriteTextFile(options.stateOut, engine::StateSnapshot::Json())) {
+    status = 1;
+  }
+  return status;
+}
+
+int RunWindowed(engine::Application& app, engine::Window& window) {
+  engine::WindowLoopCalls calls;
+  calls.frame = [&](float seconds) { app.Frame(seconds); };
+  calls.pointer = [&](const engine::PointerEvent& e) { app.GetInput().Push(e); };
+  calls.background = [&](bool background) {
+    if (background) {
+      app.Pause();
+    } else {
+      app.Resume();
+    }
+  };
+  calls.quit = [&] { app.Quit(); };
+  calls.keepRunning = [&] { return !interrupted && !app.QuitRequested(); };
+  engine::RunWindowLoop(window, app.GetRenderWorld(), calls);
+  app.Quit();
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,23 +97,49 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skymerge: %s\n%s\n", error.c_str(), engine::RunUsage().c_str());
     return 2;
   }
+  if (!options->headless && !options->script.empty()) options->headless = true;
   if (options->quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
-  if (options->clock || options->utcOffsetSeconds) {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  // Headless runs keep time by their frames, so a script's `wait 60` is a minute of
+  // wall clock too; the window follows the real clock unless told otherwise.
+  if (options->headless || options->clock || options->utcOffsetSeconds) {
     engine::Clock::UseFake(options->clock.value_or(engine::Clock::UnixSeconds()),
                            options->utcOffsetSeconds.value_or(engine::Clock::UtcOffsetSeconds()));
   }
+
+  // The window always saves; a headless run only when given a folder, so tests and CI
+  // never touch the player's saves.
+  std::unique_ptr<engine::Window> window;
+  if (!options->headless) {
+    window = engine::Window::Open();
+    if (!window) {
+      std::fprintf(stderr,
+                   "skymerge: no display to open a window on; run with --headless "
+                   "(or under xvfb-run)\n");
+      return 1;
+    }
+  }
+  if (!options->headless || !options->dataDir.empty()) {
+    const std::string folder =
+        options->dataDir.empty() ? engine::DefaultSaveFolder() : options->dataDir;
+    engine::KeyValueStore::SetShared(engine::SqliteStore::Open(folder));
+  }
+
   engine::ApplicationOptions appOptions;
   appOptions.seed = options->seed ? options->seed
                                   : static_cast<uint64_t>(engine::Clock::UnixMillis());
   appOptions.language =
       options->language.empty() ? engine::LanguageFromEnvironment() : options->language;
+  appOptions.openAudioDevice = !options->headless;
 
-  if (!options->headless) {
-    std::fprintf(stderr, "skymerge: the window is not available in this build; run with --headless\n");
-    return 1;
+  int status = 0;
+  {
+    engine::Application app(appOptions);
+    skymerge::BuildGameScene(app);
+    status = window ? RunWindowed(app, *window) : RunHeadless(app, *options);
   }
-  engine::Application app(appOptions);
-  engine::RunFrames(app, options->frames < 0 ? 120 : options->frames);
-  app.Quit();
-  return 0;
+  engine::KeyValueStore::Shared().Save();
+  return status;
 }

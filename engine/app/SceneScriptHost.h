@@ -1,0 +1,25 @@
+#pragma once
+/// The script host over a running Application: objects are found by name path in the
+/// scene (a UI element answers with the centre of its screen rectangle, a world object
+/// with its position through the main camera), texts are read from Text and TextMesh,
+/// videos are scripted on the simulated ad SDK, screenshots use the software renderer
+/// and the state is the StateSnapshot.
+#include "engine/app/Script.h"
+
+namespace engine {
+
+class SceneScriptHost : public ScriptHost {
+ public:
+  explicit SceneScriptHost(Application& app) : app_(app) {}
+
+  std::optional<Vector2> ScreenPointOf(const std::string& path) override;
+  std::optional<std::string> TextOf(const std::string& path) override;
+  void SetNextVideo(const std::string& outcome) override;
+  bool Screenshot(const std::string& file) override;
+  std::string StateJson() override;
+
+ private:
+  Application& app_;
+};
+
+}  // namespace engine
