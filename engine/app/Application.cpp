@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/android/AndroidPlatform.h"
+#include "engine/app/PhysicsLayout.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioLayout.h"
@@ -50,6 +51,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Audio::SetCurrent(audio_.get());
   RegisterAudioComponents(LayoutRegistry::Shared());
   RegisterRenderComponents(LayoutRegistry::Shared());
+  RegisterPhysicsComponents(LayoutRegistry::Shared());
   http_ = std::make_unique<HttpClient>();
   HttpClient::SetCurrent(http_.get());
   android_ = std::make_unique<android::AndroidPlatform>();
