@@ -11,8 +11,10 @@ FsmBase* FsmManager::Find(std::type_index key) const {
   return nullptr;
 }
 
+// A machine may be destroyed from inside one of its own states (an update, an event
+// handler): keep it until the manager's next tick, when no state is running.
 void FsmManager::Retire(std::unique_ptr<FsmBase> machine) {
-  if (ticking_) retired_.push_back(std::move(machine));
+  retired_.push_back(std::move(machine));
 }
 
 void FsmManager::Register(std::type_index key, std::unique_ptr<FsmBase> machine) {
@@ -49,22 +51,23 @@ std::vector<FsmBase*> FsmManager::GetAllFsms() const {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (isPause_) return;
+  retired_.clear();
   tempFsms_.clear();
   if (fsms_.empty()) return;
   tempFsms_ = GetAllFsms();
-  ticking_ = true;
-  for (FsmBase* machine : tempFsms_) {
+  // A state may shut the manager down and clear tempFsms_: walk a copy.
+  const std::vector<FsmBase*> snapshot = tempFsms_;
+  for (FsmBase* machine : snapshot) {
     if (!machine->isDestroyed()) machine->Update(elapseSeconds, realElapseSeconds);
   }
-  ticking_ = false;
   tempFsms_.clear();
   retired_.clear();
 }
 
 void FsmManager::Shutdown() {
-  for (auto& f : fsms_) f.second->Shutdown();
-  if (ticking_) {
-    for (auto& f : fsms_) retired_.push_back(std::move(f.second));
+  for (auto& f : fsms_) {
+    f.second->Shutdown();
+    Retire(std::move(f.second));
   }
   fsms_.clear();
   tempFsms_.clear();

@@ -4,8 +4,8 @@
 /// unscaled frame time; the battle pauses, resumes and shuts it down.
 ///
 /// Ticks work on a snapshot, so a state may create or destroy machines while being
-/// ticked: a machine destroyed earlier in the same tick is skipped, and it stays in
-/// memory until the tick ends.
+/// ticked: a machine destroyed earlier in the same tick is skipped. A destroyed machine
+/// stays in memory until the next tick, so a state may also destroy its own machine.
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -80,10 +80,9 @@ class FsmManager {
 
   std::vector<std::pair<std::type_index, std::unique_ptr<FsmBase>>> fsms_;
   std::vector<FsmBase*> tempFsms_;
-  // Removed during a tick; freed when it ends.
+  // Removed machines, freed at the next tick.
   std::vector<std::unique_ptr<FsmBase>> retired_;
   bool isPause_ = false;
-  bool ticking_ = false;
 };
 
 }  // namespace Vorskel::Framework::Fsm

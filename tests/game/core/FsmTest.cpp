@@ -150,6 +150,24 @@ TEST_F(Machines, StateMayDestroyItsOwnMachine) {
   EXPECT_EQ(manager.count(), 0);
 }
 
+TEST_F(Machines, StateMayShutTheManagerDownOrDestroyFromAnEvent) {
+  IFsm<Boss>& fsm = Make();
+  Other other;
+  manager.CreateFsm(other, std::make_unique<OtherState>()).Start<OtherState>();
+  fsm.GetState<A>()->onUpdate = [this](IFsm<Boss>&) { manager.Shutdown(); };
+  fsm.Start<A>();
+  manager.Update(0.1f, 0.1f);
+  EXPECT_EQ(manager.count(), 0);
+
+  IFsm<Boss>& again = Make();
+  again.Start<A>();
+  again.GetState<A>()->SubscribeEvent(
+      1, [this](IFsm<Boss>&, const std::any&, const std::any&) { manager.DestroyFsm<Boss>(); });
+  again.FireEvent(std::any(), 1);  // the machine goes while its handler runs
+  EXPECT_FALSE(manager.HasFsm<Boss>());
+  manager.Update(0.1f, 0.1f);
+}
+
 TEST_F(Machines, EventsRunInSubscriptionOrder) {
   IFsm<Boss>& fsm = Make();
   fsm.Start<A>();
