@@ -15,7 +15,9 @@ GoldLevelProxy::GoldLevelProxy(std::string name)
   countdown_.onUpdate = [this](double left) {
     if (onUpdate) onUpdate(left);
   };
-  countdown_.onCredit = [](int count) { engine::Log::Message("$$$$$$$$$" + std::to_string(count)); };
+  countdown_.onCredit = [](int count) {
+    engine::Log::Message("$$$$$$$$$" + std::to_string(count));
+  };
   countdown_.onPeriodEnd = [] {
     ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   };

@@ -89,18 +89,28 @@ void LuckDrawProxy::OnReward(int index) {
   }
   const LuckDrawStruct& row = luckDrawJson[static_cast<std::size_t>(index)];
   switch (static_cast<Type>(row.Type)) {
-    case Type::Diamond: RewardDiamond(row.Value); break;
-    case Type::EarningSpeed: RewardEarningSpeed(row.Value); break;
-    case Type::Offline: RewardOfflineEarning(row.Value); break;
-    case Type::AirDrop: RewardAirDrop(row.Value); break;
+    case Type::Diamond:
+      RewardDiamond(row.Value);
+      break;
+    case Type::EarningSpeed:
+      RewardEarningSpeed(row.Value);
+      break;
+    case Type::Offline:
+      RewardOfflineEarning(row.Value);
+      break;
+    case Type::AirDrop:
+      RewardAirDrop(row.Value);
+      break;
     case Type::Gold:
-    default: break;
+    default:
+      break;
   }
 }
 
 void LuckDrawProxy::RewardDiamond(double value) {
   ApplicationFacade::Instance().SendNotification(
-      Commands::DIAMOND_UPDATE_ANIM, CoinAnimArg{static_cast<double>(static_cast<float>(value)), {}});
+      Commands::DIAMOND_UPDATE_ANIM,
+      CoinAnimArg{static_cast<double>(static_cast<float>(value)), {}});
 }
 
 void LuckDrawProxy::RewardEarningSpeed(double value) {

@@ -56,6 +56,6 @@ class SignInManager : public Singleton<SignInManager> {
   SignInManager() = default;
   void WriteSigninTime();
 
-  double serverTime_ = 0;         // the value the trusted clock is based on; 0 for none
-  double serverMonotonic_ = 0;    // monotonic seconds when serverTime_ arrived
+  double serverTime_ = 0;       // the value the trusted clock is based on; 0 for none
+  double serverMonotonic_ = 0;  // monotonic seconds when serverTime_ arrived
 };

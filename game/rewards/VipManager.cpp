@@ -1,8 +1,8 @@
 #include "game/rewards/VipManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <any>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -131,8 +131,7 @@ void VipManager::AddProgress() {
     RewardsSeams::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
   }
 
-  std::vector<std::any> tips{static_cast<int>(RewardTipType::diamond),
-                             std::to_string(next.diamond),
+  std::vector<std::any> tips{static_cast<int>(RewardTipType::diamond), std::to_string(next.diamond),
                              GameUtils::Format(LanguageConfig::vip_upgrade, {std::to_string(lv)})};
   if (GameGlobalData::inGame) {
     GameGlobalData::rewardTips = std::move(tips);

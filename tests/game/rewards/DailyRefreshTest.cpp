@@ -49,14 +49,11 @@ TEST_P(RefreshAfter, MovesTheAnchorOneDayWhenADayHasPassed) {
   EXPECT_EQ(G::endlessLevelVideoCount, c.refreshed ? 0 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, RefreshAfter,
-                         testing::Values(RefreshCase{"h23", 23, false, 0},
-                                         RefreshCase{"h24", 24, true, 1},
-                                         RefreshCase{"h30", 30, true, 1},
-                                         RefreshCase{"clockBack", -5, false, 0}),
-                         [](const testing::TestParamInfo<RefreshCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Hours, RefreshAfter,
+    testing::Values(RefreshCase{"h23", 23, false, 0}, RefreshCase{"h24", 24, true, 1},
+                    RefreshCase{"h30", 30, true, 1}, RefreshCase{"clockBack", -5, false, 0}),
+    [](const testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DailyRefresh, ThreeDaysAwayCatchUpOneDayPerStart) {
   Store().SetString("DayRefreshTime", std::to_string(static_cast<int64_t>(LocalMidnight())));

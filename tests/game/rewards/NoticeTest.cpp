@@ -22,7 +22,8 @@ class Notices : public RewardsTest {
   std::vector<std::pair<int, bool>> LastStates() const {
     std::vector<std::pair<int, bool>> states;
     for (std::size_t i = notes.size() >= 3 ? notes.size() - 3 : 0; i < notes.size(); ++i) {
-      states.emplace_back(std::any_cast<int>(notes[i].body), notes[i].name == Mediators::NOTICE_SHOW);
+      states.emplace_back(std::any_cast<int>(notes[i].body),
+                          notes[i].name == Mediators::NOTICE_SHOW);
     }
     return states;
   }

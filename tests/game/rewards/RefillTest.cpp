@@ -20,16 +20,36 @@ struct Refill {
   bool (*counting)();
 };
 
-int& GoldCount() { return G::goldLevelFreeCount; }
-double& GoldAnchor() { return G::goldLevelRefreshTime; }
-double& GoldLeft() { return G::goldLevelCurTime; }
-void GoldPlay() { DailyFeatures::GoldLevel()->TimerPlay(); }
-bool GoldCounting() { return DailyFeatures::GoldLevel()->IsCounting(); }
-int& WheelCount() { return G::luckDrawFreeCount; }
-double& WheelAnchor() { return G::luckDrawRefreshTime; }
-double& WheelLeft() { return G::luckDrawCurTime; }
-void WheelPlay() { DailyFeatures::LuckDraw()->TimerPlay(); }
-bool WheelCounting() { return DailyFeatures::LuckDraw()->IsCounting(); }
+int& GoldCount() {
+  return G::goldLevelFreeCount;
+}
+double& GoldAnchor() {
+  return G::goldLevelRefreshTime;
+}
+double& GoldLeft() {
+  return G::goldLevelCurTime;
+}
+void GoldPlay() {
+  DailyFeatures::GoldLevel()->TimerPlay();
+}
+bool GoldCounting() {
+  return DailyFeatures::GoldLevel()->IsCounting();
+}
+int& WheelCount() {
+  return G::luckDrawFreeCount;
+}
+double& WheelAnchor() {
+  return G::luckDrawRefreshTime;
+}
+double& WheelLeft() {
+  return G::luckDrawCurTime;
+}
+void WheelPlay() {
+  DailyFeatures::LuckDraw()->TimerPlay();
+}
+bool WheelCounting() {
+  return DailyFeatures::LuckDraw()->IsCounting();
+}
 
 const Refill kGold{"tickets", 28800, GoldCount, GoldAnchor, GoldLeft, GoldPlay, GoldCounting};
 const Refill kWheel{"spins", 21600, WheelCount, WheelAnchor, WheelLeft, WheelPlay, WheelCounting};
@@ -107,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
       std::string age = c.noAnchor ? "none"
                                    : (c.anchorAge < 0 ? "ahead" + std::to_string(int(-c.anchorAge))
                                                       : std::to_string(int(c.anchorAge)));
-      return std::string(c.refill->name) + "_age" + age + "_count" +
-             std::to_string(c.countBefore);
+      return std::string(c.refill->name) + "_age" + age + "_count" + std::to_string(c.countBefore);
     });
 
 class BothRefills : public Refills, public testing::WithParamInterface<const Refill*> {};
@@ -135,7 +154,7 @@ TEST_P(BothRefills, StopAtTheCapThenSpendStartsAFullPeriod) {
   EXPECT_FALSE(r.counting()) << "the countdown stops at the cap";
   EXPECT_EQ(r.anchor(), 0);
 
-  Pass(5000);    // idle at the cap for a while
+  Pass(5000);      // idle at the cap for a while
   r.count() -= 1;  // spent
   r.play();
   EXPECT_EQ(r.count(), 2) << "the spent one is not refunded at once";

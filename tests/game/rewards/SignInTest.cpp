@@ -1,7 +1,6 @@
 // The seven-day sign-in: the cycle, one claim per local day whatever the zone, the server
 // time or the device clock, the saved keys and the wallet saved with a claim.
 #include "game/rewards/SignInManager.h"
-
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
@@ -190,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(ZonesServerHoursClocks, SignInAcross, testing::ValuesIn
                                               std::to_string(std::abs(c.zoneHours));
                            name += c.serverKnown ? "_server" : "_noserver";
                            name += "_at" + std::to_string(static_cast<int>(c.claimHour * 60));
-                           name += c.clockSkewDays == 0 ? "_true"
-                                                        : (c.clockSkewDays < 0 ? "_back" : "_ahead");
+                           name += c.clockSkewDays == 0
+                                       ? "_true"
+                                       : (c.clockSkewDays < 0 ? "_back" : "_ahead");
                            return name;
                          });
