@@ -123,7 +123,7 @@ void Armature::Draw(const DrawContext& context) const {
   image.center = context.ToScreen(Vector3(bounds.Center()));
   image.size = bounds.Size() * (context.PixelsPerUnit() * pulse);
   image.rotationDegrees = GetTransform().EulerAngles().z;
-  image.color = color_;
+  image.color = color_ * MaterialColor();
   context.graphics.DrawImage(image);
 }
 

@@ -120,12 +120,20 @@ Rect ParticleSystem::Bounds() const {
 void ParticleSystem::Draw(const DrawContext& context) const {
   float ppu = context.PixelsPerUnit();
   float scale = std::fabs(GetTransform().LossyScale().x);
+  bool clipped = HasMaterialFloat("_MinX") && HasMaterialFloat("_MinY") &&
+                 HasMaterialFloat("_MaxX") && HasMaterialFloat("_MaxY");
+  Rect clip;
+  if (clipped) {
+    float minX = MaterialFloat("_MinX"), minY = MaterialFloat("_MinY");
+    clip = {minX, minY, MaterialFloat("_MaxX") - minX, MaterialFloat("_MaxY") - minY};
+  }
   for (const Particle& p : particles_) {
+    if (clipped && !clip.Contains(p.position)) continue;
     ImageDraw image;
     image.sprite = settings_.sprite.IsSet() ? &settings_.sprite : nullptr;
     image.center = context.ToScreen(Vector3(p.position));
     image.size = Vector2(p.size, p.size) * (ppu * scale);
-    image.color = ParticleColor(p);
+    image.color = ParticleColor(p) * MaterialColor();
     if (image.color.a <= 0) continue;
     context.graphics.DrawImage(image);
   }

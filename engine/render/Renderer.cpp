@@ -34,6 +34,11 @@ Renderer::~Renderer() {
   detail::Renderers().Remove(this);
 }
 
+float Renderer::MaterialFloat(std::string_view name, float fallback) const {
+  auto it = materialFloats_.find(name);
+  return it == materialFloats_.end() ? fallback : it->second;
+}
+
 Vector2 DrawContext::ToScreen(Vector3 world) const {
   Vector3 screen = camera.WorldToScreenPoint(world);
   return {screen.x, screen.y};

@@ -4,6 +4,9 @@
 /// camera, ordered by sorting layer, then sorting order, then distance from the camera
 /// (farther first), then creation order.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
@@ -34,6 +37,17 @@ class Renderer : public Behaviour {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  /// The material's colour, multiplied into everything this renderer draws (white).
+  Color MaterialColor() const { return materialColor_; }
+  void SetMaterialColor(Color color) { materialColor_ = color; }
+  /// Named material values. Particle systems clip to the world box given by "_MinX",
+  /// "_MinY", "_MaxX" and "_MaxY" when all four are set (masking inside scroll views).
+  float MaterialFloat(std::string_view name, float fallback = 0) const;
+  bool HasMaterialFloat(std::string_view name) const {
+    return materialFloats_.find(name) != materialFloats_.end();
+  }
+  void SetMaterialFloat(std::string name, float value) { materialFloats_[std::move(name)] = value; }
+
   /// World-space axis-aligned box of what is drawn (zero size when nothing is).
   virtual Rect Bounds() const = 0;
   /// Whether RenderWorld draws it (active object, enabled component).
@@ -47,6 +61,8 @@ class Renderer : public Behaviour {
  private:
   int sortingLayer_ = 0;
   int sortingOrder_ = 0;
+  Color materialColor_ = Color::White();
+  std::map<std::string, float, std::less<>> materialFloats_;
   uint64_t sequence_;
 };
 

@@ -49,7 +49,8 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
-  if (!sprite_.IsSet() || color_.a <= 0) return;
+  Color color = color_ * MaterialColor();
+  if (!sprite_.IsSet() || color.a <= 0) return;
   const Transform& transform = GetTransform();
   Placement at = Place(transform, Size(), sprite_.pivot, flipX_, flipY_);
   Vector3 scale = transform.LossyScale();
@@ -61,7 +62,7 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
   // A negative scale mirrors like a flip.
   image.flipX = flipX_ != (scale.x < 0);
   image.flipY = flipY_ != (scale.y < 0);
-  image.color = color_;
+  image.color = color;
   context.graphics.DrawImage(image);
 }
 

@@ -31,7 +31,8 @@ Rect TextMesh::Bounds() const {
 }
 
 void TextMesh::Draw(const DrawContext& context) const {
-  if (text_.empty() || color_.a <= 0) return;
+  Color tint = color_ * MaterialColor();
+  if (text_.empty() || tint.a <= 0) return;
   const Transform& transform = GetTransform();
   float ppu = context.PixelsPerUnit();
   TextDraw draw;
@@ -40,7 +41,8 @@ void TextMesh::Draw(const DrawContext& context) const {
   float sizeScale = draw.pixelSize / (fontSize_ * 100);
   // Parsed opaque, then faded as a whole: tagged colours carry no alpha of the text.
   for (RichTextRun& run : ParseRichText(text_, color_.WithAlpha(1))) {
-    Color color = run.color.WithAlpha(run.color.a * color_.a);
+    Color color = run.color * MaterialColor();
+    color.a *= color_.a;
     draw.runs.push_back(
         {std::move(run.text), color, run.size > 0 ? run.size * sizeScale : 0, run.bold});
   }

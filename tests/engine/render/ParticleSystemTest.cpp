@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 
@@ -122,6 +124,35 @@ TEST_F(ParticleSystemTest, InactiveSystemsDoNotAdvanceAndUnscaledOnesIgnoreTimeS
   p.GetGameObject().SetActive(false);
   world_.Step(0.1f, 0.1f);
   EXPECT_NEAR(p.Time(), 0.1f, 1e-6f);
+}
+
+TEST_F(ParticleSystemTest, MaterialBoxClipsAndMaterialColourTints) {
+  Make("MainCamera", {0, 0, -10}).AddComponent<Camera>();
+  ParticleSettings s = Burst();
+  s.burstCount = 40;
+  s.startSpeedMin = s.startSpeedMax = 2;
+  ParticleSystem& p = Make("fx").AddComponent<ParticleSystem>(s);
+  Run(2);  // spread out from the centre in every direction
+  RecordingGraphics all;
+  world_.Draw(all);
+  EXPECT_EQ(all.Commands().size(), 40u);
+  // A mask box over the right half only (what a scroll view's particle mask sets).
+  p.SetMaterialFloat("_MinX", 0);
+  p.SetMaterialFloat("_MinY", -10);
+  p.SetMaterialFloat("_MaxX", 10);
+  p.SetMaterialFloat("_MaxY", 10);
+  p.SetMaterialColor(Color(1, 0, 0, 0.5f));
+  RecordingGraphics clipped;
+  world_.Draw(clipped);
+  std::size_t right = 0;
+  for (const Particle& particle : p.Particles()) right += particle.position.x >= 0;
+  EXPECT_EQ(clipped.Commands().size(), right);
+  EXPECT_GT(right, 5u);
+  EXPECT_LT(right, 35u);
+  for (const auto& command : clipped.Commands()) {
+    EXPECT_GT(command.image.center.x, 539.9f);
+    EXPECT_EQ(command.image.color, Color(1, 0, 0, 0.5f));
+  }
 }
 
 }  // namespace
