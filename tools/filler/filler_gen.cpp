@@ -3,6 +3,7 @@
 // Writes <root>/game/filler/<Class>.h and .cpp for every class and extern record, and
 // <root>/game/filler/FillerClasses.cpp (the registry); a file whose text is unchanged is not
 // rewritten, so an edit of one record rebuilds only what it touches.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -100,6 +101,10 @@ std::string Header(const ClassDef& c) {
          "/// unset and changing nothing until the class is written out in the data file.\n";
   }
   h << "class " << c.name << " : public engine::Behaviour {\n public:\n";
+  h << "  /// Adds a new one to the object; on an active object its created and enabled\n"
+       "  /// messages run inside this call.\n"
+       "  static "
+    << c.name << "& AddTo(engine::GameObject& object);\n\n";
   for (const Field& f : c.fields) {
     if (f.isValue && f.valueType == ValueType::Text) {
       h << "  const filler::String& get" << f.name << "() const { return " << f.name << "; }\n";
@@ -147,6 +152,11 @@ std::string Source(const ClassDef& c) {
     for (const Addition& a : msg) includes.insert(a.added);
   for (const std::string& inc : includes) s << "#include \"game/filler/" << inc << ".h\"\n";
   s << "\nnamespace codenamespace {\n";
+  // One instantiation of AddComponent per class, here, rather than in every class that
+  // adds it: the callers then need neither its constructor nor its destructor.
+  s << "\n"
+    << c.name << "& " << c.name << "::AddTo(engine::GameObject& object) {\n"
+    << "  return object.AddComponent<" << c.name << ">();\n}\n";
   if (!c.movers.empty()) s << "\nusing filler::Op;\n";
   for (const Stamp& st : c.stamps) {
     s << "\n"
@@ -180,10 +190,10 @@ std::string Source(const ClassDef& c) {
     s << "\nvoid " << c.name << "::" << kMessageOverride[msg] << "() {\n";
     for (const Addition& a : c.on[msg]) {
       if (a.calls.empty()) {
-        s << "  filler::Add<" << a.added << ">(*this);\n";
+        s << "  " << a.added << "::AddTo(GetGameObject());\n";
         continue;
       }
-      s << "  {\n    auto& added = filler::Add<" << a.added << ">(*this);\n";
+      s << "  {\n    " << a.added << "& added = " << a.added << "::AddTo(GetGameObject());\n";
       for (const Call& call : a.calls) {
         s << "    " << (call.target.empty() ? "" : call.target + " = ") << "added." << call.method
           << "();\n";
@@ -218,8 +228,8 @@ std::string Registry(const ClassFile& file) {
     << "  static const std::vector<ClassEntry> classes = {\n";
   for (const ClassDef& c : file.classes) {
     s << "      {\"" << c.name << "\", " << c.part << ", " << (c.external ? "true" : "false")
-      << ", [](engine::GameObject& o) -> engine::Behaviour& { return o.AddComponent<codenamespace::"
-      << c.name << ">(); }},\n";
+      << ", [](engine::GameObject& o) -> engine::Behaviour& { return codenamespace::" << c.name
+      << "::AddTo(o); }},\n";
   }
   s << "  };\n  return classes;\n}\n\n}  // namespace filler\n";
   return s.str();
@@ -259,7 +269,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string dir = std::string(argv[2]) + "/game/filler/";
-  bool ok = true;
+  std::error_code made;
+  std::filesystem::create_directories(dir, made);
+  bool ok = !made;
   for (const ClassDef& c : file.classes) {
     ok = WriteIfChanged(dir + c.name + ".h", Header(c)) && ok;
     ok = WriteIfChanged(dir + c.name + ".cpp", Source(c)) && ok;
