@@ -1,6 +1,11 @@
 // The seven-day sign-in: the cycle, one claim per local day whatever the zone, the server
 // time or the device clock, the saved keys and the wallet saved with a claim.
 #include "game/rewards/SignInManager.h"
+
+#include <chrono>
+
+#include "engine/android/AndroidPlatform.h"
+#include "game/services/AnalyzeSdk.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
@@ -194,3 +199,44 @@ INSTANTIATE_TEST_SUITE_P(ZonesServerHoursClocks, SignInAcross, testing::ValuesIn
                                        : (c.clockSkewDays < 0 ? "_back" : "_ahead");
                            return name;
                          });
+
+namespace {
+
+// Analytics of a claim, through the recording Android platform.
+class SignInAnalytics : public SignIn {
+ protected:
+  SignInAnalytics() {
+    engine::android::AndroidPlatform::SetCurrent(&platform);
+    Tarnwick::AnalyzeSdk::ResetForTests();
+    Tarnwick::AnalyzeSdk::Instance().Init();
+  }
+  ~SignInAnalytics() override {
+    EXPECT_TRUE(platform.WaitIdle(std::chrono::seconds(5)));
+    Tarnwick::AnalyzeSdk::ResetForTests();
+    engine::android::AndroidPlatform::SetCurrent(nullptr);
+  }
+  std::vector<std::pair<std::string, std::string>> Events() {
+    std::vector<std::pair<std::string, std::string>> events;
+    for (const auto& record : platform.Analytics().Records()) {
+      std::string day;
+      for (const auto& [key, value] : record.attributes) {
+        if (key == "day") day = value;
+      }
+      events.emplace_back(record.id, day);
+    }
+    return events;
+  }
+  engine::android::AndroidPlatform platform;
+};
+
+TEST_F(SignInAnalytics, PlainAndVideoClaimsReportTheirDay) {
+  StartRun(false, Now());
+  sign().Signin(1);
+  Away(kDay);
+  sign().Signin(2);
+  sign().Signin(2);  // already claimed: nothing reported
+  EXPECT_EQ(Events(), (std::vector<std::pair<std::string, std::string>>{{"SignIn", "1"},
+                                                                          {"SignInVedio", "2"}}));
+}
+
+}  // namespace
