@@ -121,7 +121,7 @@ void AdSdkSimulator::DefineRecorded(const std::string& method, JavaMethod handle
   class_.DefineStatic(method, [this, method, handler = std::move(handler)](const JavaArgs& args) {
     {
       std::lock_guard lock(mutex_);
-      calls_.push_back({method, args});
+      calls_.push_back({method, ForRecord(args)});
     }
     return handler(args);
   });

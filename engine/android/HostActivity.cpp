@@ -86,7 +86,7 @@ void HostActivity::DefineRecorded(std::string method, JavaMethod handler) {
   Define(method, [this, method, handler = std::move(handler)](const JavaArgs& args) {
     {
       std::lock_guard lock(mutex_);
-      calls_.push_back({method, args});
+      calls_.push_back({method, ForRecord(args)});
     }
     return handler(args);
   });

@@ -29,6 +29,7 @@ struct HostAnswers {
   std::string packageName = "com.example.host";     // "getPackName"
 };
 
+/// One recorded call; object arguments read as "<ClassName>" (see ForRecord).
 struct JavaCall {
   std::string method;
   JavaArgs args;

@@ -38,6 +38,16 @@ std::string CastMessage(std::string_view what, std::string_view wanted, const Ja
          ", expected " + std::string(wanted);
 }
 
+JavaArgs ForRecord(const JavaArgs& args) {
+  JavaArgs out = args;
+  for (JavaValue& v : out) {
+    if (const JavaRef* ref = std::get_if<JavaRef>(&v)) {
+      v = *ref ? "<" + (*ref)->ClassName() + ">" : std::string("<null>");
+    }
+  }
+  return out;
+}
+
 JavaObject::JavaObject(std::string className) : className_(std::move(className)) {}
 
 bool JavaObject::IsInstanceOf(std::string_view name) const {

@@ -103,6 +103,11 @@ T FromJava(const JavaValue& value, std::string_view what) {
   throw JavaException(CastMessage(what, JavaTypeName(JavaValue(T{})), value));
 }
 
+/// The arguments as a recording keeps them: objects become the text "<ClassName>", so a
+/// record of calls never keeps an object alive (the host activity records a Runnable
+/// that holds the activity).
+JavaArgs ForRecord(const JavaArgs& args);
+
 /// Typed reading of one argument inside a method handler: Arg<int64_t>(args, 0, "vibrate").
 template <class T>
 T Arg(const JavaArgs& args, std::size_t index, std::string_view method) {
