@@ -72,10 +72,11 @@ struct UiDrawItem {
   bool clipped = false;
   Rect clip;
   /// Stencil masks: the item of the nearest Mask above in this list (-1: none, or the
-  /// mask sorts in another canvas's list) and how many Masks
-  /// enclose it. A mask's own item has `writesMask` and defines the shape for the items
-  /// that name it; it is shown only when `visible`. `maskInverted` items draw where the
-  /// mask's shape is not (their `clip` leaves that mask's rectangle out).
+  /// mask sorts in another canvas's list) and how many Masks enclose it. A mask's own
+  /// item has `writesMask` and its shape (its quad, or its triangles for a Mesh item such
+  /// as a cut-out graphic) limits the items that name it; it is shown only when
+  /// `visible`. `maskInverted` items draw where that shape is not (their `clip` leaves
+  /// the mask's rectangle out).
   int maskItem = -1;
   int maskDepth = 0;
   bool writesMask = false;
