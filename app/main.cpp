@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
   appOptions.language =
       options->language.empty() ? engine::LanguageFromEnvironment() : options->language;
   appOptions.openAudioDevice = !options->headless;
+  appOptions.resumeAfterLaunch = true;
 
   int status = 0;
   {

@@ -138,7 +138,10 @@ void Application::Frame(float unscaledSeconds) {
   }
   if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixed);
 
-  scene.RunStartAndUpdate();
+  scene.RunStart();
+  if (options_.resumeAfterLaunch && !launched_) scene.SendApplicationPause(false);
+  launched_ = true;
+  scene.RunUpdate();
   scene.RunRoutines();
   timers_->Step(Time::DeltaTime());
   tweens_->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());

@@ -43,6 +43,9 @@ struct ApplicationOptions {
   /// Open the sound device (the windowed runner); otherwise sound plays silently on the
   /// same timeline.
   bool openAudioDevice = false;
+  /// Send OnApplicationPause(false) once in the first frame, after Start and before
+  /// Update, as a phone does when it launches an app.
+  bool resumeAfterLaunch = false;
 };
 
 enum class LifecycleEvent { Pause, Resume, Quit };
@@ -114,6 +117,7 @@ class Application {
   double fixedAccumulator_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool launched_ = false;
 };
 
 }  // namespace engine

@@ -229,7 +229,7 @@ void Scene::RunList(List list) {
 
 void Scene::RunFixedUpdate() { RunList(kFixed); }
 
-void Scene::RunStartAndUpdate() {
+void Scene::RunStart() {
   // Behaviours enabled during a Start wait for the next frame's Start phase.
   std::vector<Ref<Behaviour>> starting;
   starting.swap(pendingStart_);
@@ -242,8 +242,9 @@ void Scene::RunStartAndUpdate() {
     detail::Dispatch::Start(*b);
     if (ref && b->onLists_) AddToLists(*b);
   }
-  RunList(kUpdate);
 }
+
+void Scene::RunUpdate() { RunList(kUpdate); }
 
 void Scene::RunLateUpdate() { RunList(kLate); }
 void Scene::RunGui() { RunList(kGui); }

@@ -42,7 +42,13 @@ class Scene {
 
   // Frame phases, in the order the Application runs them.
   void RunFixedUpdate();
-  void RunStartAndUpdate();
+  void RunStartAndUpdate() {
+    RunStart();
+    RunUpdate();
+  }
+  /// Start for the behaviours enabled since the last Start phase.
+  void RunStart();
+  void RunUpdate();
   /// Resumes the routines that are due, by engine::Time's clock of this frame.
   void RunRoutines();
   void RunLateUpdate();

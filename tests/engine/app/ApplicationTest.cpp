@@ -79,3 +79,29 @@ TEST(RunOptionsTest, ParsesTheCommandLine) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ApplicationTest, LaunchResumeComesOnceBetweenStartAndUpdate) {
+  struct Journal : Behaviour {
+    std::vector<std::string> log;
+    void Start() override { log.push_back("Start"); }
+    void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
+    void Update() override {
+      if (log.size() < 4) log.push_back("Update");
+    }
+  };
+  Clock::UseFake(0);
+  ApplicationOptions options;
+  options.resumeAfterLaunch = true;
+  Application app(options);
+  auto& journal = app.GetScene().CreateObject("j").AddComponent<Journal>();
+  app.Frame(1.0f / 60);
+  app.Frame(1.0f / 60);
+  EXPECT_EQ(journal.log, (std::vector<std::string>{"Start", "resume", "Update", "Update"}));
+  Clock::UseReal();
+}
+
+}  // namespace
+}  // namespace engine
