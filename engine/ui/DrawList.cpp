@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,7 @@ class Walker {
     item.raycastClip = state.raycastClip;
     item.interactable = state.interactable;
     if (forTouch_) return item;
+    AddShadows(item, graphic, state.alpha);
 
     const bool hasEffect = graphic.GetGameObject().GetComponent<MeshEffect>() != nullptr;
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -238,6 +240,27 @@ class Walker {
            {v.uv.x, 1 - v.uv.y}});
     }
     return item;
+  }
+
+  static void AddShadows(UiDrawItem& item, const Graphic& graphic, float alpha) {
+    const GameObject& object = graphic.GetGameObject();
+    for (std::size_t i = 0, n = object.ComponentCount(); i < n; ++i) {
+      const auto* shadow = dynamic_cast<const Shadow*>(&object.ComponentAt(i));
+      if (!shadow || !shadow->Enabled()) continue;
+      Color color = shadow->EffectColor();
+      color.a *= alpha * graphic.GetColor().a;
+      // Canvas units to screen pixels: the element's scale, y flipped.
+      const Vector3 scale = graphic.GetTransform().LossyScale();
+      const Vector2 d{shadow->EffectDistance().x * scale.x, -shadow->EffectDistance().y * scale.y};
+      if (dynamic_cast<const Outline*>(shadow)) {
+        for (Vector2 corner :
+             {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
+          item.shadows.push_back({corner, color});
+        }
+      } else {
+        item.shadows.push_back({d, color});
+      }
+    }
   }
 
   // Moves the placement to a part of the element's rectangle (filled images).

@@ -68,6 +68,14 @@ struct UiDrawItem {
 
   std::vector<UiScreenVertex> triangles;
 
+  /// Copies drawn before the item (Shadow, Outline): the item again, moved by `offset`
+  /// (design pixels, y down) in `color` (its alpha times the item's alpha).
+  struct Copy {
+    Vector2 offset;
+    Color color;
+  };
+  std::vector<Copy> shadows;
+
   /// Clip to this rectangle (RectMask2D and Mask rectangles above) when `clipped`.
   bool clipped = false;
   Rect clip;

@@ -7,6 +7,28 @@
 
 namespace engine {
 
+namespace {
+Image::SpriteSizeLookup& SizeLookup() {
+  static Image::SpriteSizeLookup lookup;
+  return lookup;
+}
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) {
+  SizeLookup() = std::move(lookup);
+}
+
+bool Image::SetNativeSize() {
+  const SpriteSizeLookup& lookup = SizeLookup();
+  if (!lookup || sprite_.empty()) return false;
+  const std::optional<Vector2> size = lookup(sprite_);
+  if (!size) return false;
+  RectTransform& rect = GetRectTransform();
+  rect.SetSizeWithCurrentAnchors(0, size->x);
+  rect.SetSizeWithCurrentAnchors(1, size->y);
+  return true;
+}
+
 void Image::SetSprite(std::string_view set, std::string_view name) {
   sprite_.assign(set);
   if (!sprite_.empty() && !name.empty()) sprite_ += '/';

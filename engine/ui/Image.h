@@ -2,6 +2,8 @@
 /// Image: a sprite drawn over the element's rectangle, tinted by the colour. Sprites
 /// are named by "<sprite set path>/<sprite name>" (e.g. "Sprite/sprites_plane/plane_3");
 /// the renderer looks them up. No sprite: a plain rectangle in the colour.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,13 @@ class Image : public Graphic {
   /// Draw the sprite at its aspect ratio, centred in the rectangle.
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+
+  /// Sizes the element to its sprite's size in pixels, asked of the installed lookup;
+  /// false (nothing changes) without a lookup or when it does not know the sprite.
+  bool SetNativeSize();
+  /// The renderer installs one over its sprite sets; nullptr removes it.
+  using SpriteSizeLookup = std::function<std::optional<Vector2>(std::string_view sprite)>;
+  static void SetSpriteSizeLookup(SpriteSizeLookup lookup);
 
   /// The part of the rectangle a horizontal or vertical fill shows (local coordinates),
   /// with the matching part of the sprite (normalized, origin bottom left).

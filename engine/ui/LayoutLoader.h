@@ -61,6 +61,7 @@
 ///                     preferredHeight, flexibleWidth, flexibleHeight
 ///   Mask              showMaskGraphic
 ///   RectMask2D        -
+///   Shadow, Outline   effectColor, effectDistance [x, y]
 ///
 /// Building order: every node first (the root inactive), then the components in tree
 /// order, then the factories' deferred steps (references), then the root is activated

@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -325,6 +326,17 @@ void RegisterUiComponents(LayoutRegistry& registry) {
   });
   registry.Register("RectMask2D", [](GameObject& object, const json&) -> Component* {
     return &object.AddComponent<RectMask2D>();
+  });
+  auto effect = [](Shadow& shadow, const json& props) -> Component* {
+    shadow.SetEffectColor(ReadColor(props, "effectColor", shadow.EffectColor()));
+    shadow.SetEffectDistance(ReadVector2(props, "effectDistance", shadow.EffectDistance()));
+    return &shadow;
+  };
+  registry.Register("Shadow", [effect](GameObject& object, const json& props) {
+    return effect(object.AddComponent<Shadow>(), props);
+  });
+  registry.Register("Outline", [effect](GameObject& object, const json& props) {
+    return effect(object.AddComponent<Outline>(), props);
   });
 }
 

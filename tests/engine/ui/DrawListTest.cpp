@@ -9,6 +9,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace engine::uitest {
@@ -224,6 +225,48 @@ TEST_F(Drawing, TextLinesArePlacedOnScreenAndEffectsTurnGraphicsIntoMeshes) {
   ASSERT_EQ(g.triangles.size(), 6u);
   EXPECT_EQ(g.triangles[0].color, Color::Black());  // bottom-left
   EXPECT_EQ(g.triangles[1].color, Color::White());  // top-left
+}
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+TEST_F(Drawing, ShadowsAndOutlinesAddOffsetCopies) {
+  Canvas& canvas = MakeCanvas();
+  Text& text = MakeRect("label", canvas.GetTransform(), {0, 0, 200, 50})
+                   .GetGameObject()
+                   .AddComponent<Text>("x");
+  text.SetAlpha(0.5f);
+  auto& shadow = text.GetGameObject().AddComponent<Shadow>();
+  shadow.SetEffectDistance({2, -3});
+  shadow.SetEffectColor(Color::Black());
+  Image& badge = MakeImage("badge", canvas.GetTransform(), {0, 100, 50, 50});
+  badge.GetGameObject().AddComponent<Outline>().SetEffectDistance({1, 1});
+
+  const auto lists = CollectDrawList(scene);
+  const UiDrawItem& t = ItemOf(lists, "label");
+  ASSERT_EQ(t.shadows.size(), 1u);
+  EXPECT_EQ(t.shadows[0].offset, (Vector2{2, 3}));  // y down on screen
+  EXPECT_EQ(t.shadows[0].color, (Color{0, 0, 0, 0.5f}));
+  EXPECT_EQ(ItemOf(lists, "badge").shadows.size(), 4u);
+}
+
+TEST_F(Drawing, NativeSizeComesFromTheInstalledLookup) {
+  Canvas& canvas = MakeCanvas();
+  Image& icon = MakeImage("icon", canvas.GetTransform(), {0, 0, 10, 10});
+  icon.SetSprite("Sprite/sprites_plane/plane_3");
+  EXPECT_FALSE(icon.SetNativeSize());
+  Image::SetSpriteSizeLookup([](std::string_view sprite) -> std::optional<Vector2> {
+    if (sprite == "Sprite/sprites_plane/plane_3") return Vector2{180, 120};
+    return std::nullopt;
+  });
+  EXPECT_TRUE(icon.SetNativeSize());
+  EXPECT_EQ(icon.GetRectTransform().Size(), (Vector2{180, 120}));
+  icon.SetSprite("Sprite/sprites_plane/none");
+  EXPECT_FALSE(icon.SetNativeSize());
+  Image::SetSpriteSizeLookup(nullptr);
 }
 
 }  // namespace
