@@ -144,7 +144,8 @@ void LayoutGroup::LateUpdate() {
 }
 
 void ContentSizeFitter::LateUpdate() {
-  if (HasControllerAbove(GetTransform())) return;
+  // A group on the same object runs the same pass.
+  if (EnabledOf<LayoutGroup>(GetGameObject()) || HasControllerAbove(GetTransform())) return;
   RebuildLayout(static_cast<RectTransform&>(GetTransform()));
 }
 

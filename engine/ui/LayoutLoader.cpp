@@ -171,10 +171,12 @@ class Builder {
                       " (a layout including itself?)");
       return;
     }
-    ++includeDepth;
+    struct Depth {
+      Depth() { ++includeDepth; }
+      ~Depth() { --includeDepth; }
+    } depth;
     GameObject* built =
         LayoutLoader::Instantiate(include.get<std::string>(), &node.GetTransform(), registry_);
-    --includeDepth;
     if (!built) Error(path, "include '" + include.get<std::string>() + "' was not built");
   }
 
