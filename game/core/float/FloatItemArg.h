@@ -11,7 +11,7 @@ struct FloatItemArg {
   /// How far each item bursts out first, world units.
   float circleRadius = 2;
   /// Called once per item, when it arrives.
-  std::function<void()> onComplete;
+  std::function<void()> onComplete = {};
   /// Seconds of the burst-out leg.
   float moveDuration = 0.2f;
 };

@@ -8,6 +8,8 @@
 #include "engine/timer/Timers.h"
 #include "game/core/EngineExtensions.h"
 
+AudioManager::AudioManager() = default;
+
 AudioManager::~AudioManager() {
   if (GameExtensions::playSound) GameExtensions::playSound = nullptr;
 }

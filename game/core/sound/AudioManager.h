@@ -65,7 +65,7 @@ class AudioManager : public Singleton<AudioManager> {
 
  private:
   friend class Singleton<AudioManager>;
-  AudioManager() = default;
+  AudioManager();
 
   engine::AudioSource& CreateSource();
   engine::AudioSource& ChooseSource();

@@ -1,0 +1,102 @@
+// Effect pools: the cap per layout, reuse, lifetimes on unscaled time, sorting offsets.
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "game/core/effects/AnimatorEffectComponent.h"
+#include "game/core/effects/ParticleEffectComponent.h"
+#include "tests/game/core/ui/ScreensFixture.h"
+
+namespace {
+
+constexpr const char* kChip = "Effect/eff_cube_chip";
+constexpr const char* kBurst = "Effect/eff_place_unlock";
+
+class Effects : public screens_test::ScreensFixture {
+ protected:
+  EffectHelper& Helper() { return EffectHelper::Instance(); }
+};
+
+TEST_F(Effects, ALayoutGetsFiftyOneInstancesAtMost) {
+  std::vector<EffectComponent*> spawned;
+  for (int i = 0; i < 51; ++i) {
+    auto* effect = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
+    ASSERT_NE(effect, nullptr) << "instance " << i;
+    effect->OnPlay();
+    spawned.push_back(effect);
+  }
+  EXPECT_EQ(Helper().SpawnEffect<ParticleEffectComponent>(kChip), nullptr);
+  EXPECT_EQ(Helper().InstanceCount(kChip), 51u);
+
+  spawned[7]->OnClear();
+  EXPECT_EQ(Helper().SpawnEffect<ParticleEffectComponent>(kChip), spawned[7])
+      << "freed one is reused";
+}
+
+TEST_F(Effects, UnplayedInstanceStaysFreeAndIsHandedOutAgain) {
+  auto* first = Helper().SpawnEffect<EffectComponent>(kChip);
+  EXPECT_EQ(Helper().SpawnEffect<EffectComponent>(kChip), first);
+  first->OnPlay();
+  EXPECT_NE(Helper().SpawnEffect<EffectComponent>(kChip), first);
+}
+
+TEST_F(Effects, LifetimeIsTheLongestSystemOnUnscaledTime) {
+  // eff_cube_chip carries systems of 0.8 s and 1.5 s.
+  auto* effect = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FLOAT_EQ(effect->duration, 1.5f);
+  int completions = 0;
+  effect->setOnComplete([&](engine::GameObject&) { ++completions; });
+  effect->OnPlay();
+  engine::Time::SetTimeScale(0);
+  RunUntil(1.4);
+  EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+  RunUntil(1.6);
+  engine::Time::SetTimeScale(1);
+  EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(effect->isDirty);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Effects, SortingOffsetIsAddedOnceAtCreation) {
+  auto* effect = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
+  auto systems = effect->GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+  ASSERT_EQ(systems.size(), 2u);
+  EXPECT_EQ(systems[0]->SortingOrder(), 15) << "order 10 over the layout's 5";
+  effect->OnPlay();
+  effect->OnClear();
+  EXPECT_EQ(Helper().SpawnEffect<ParticleEffectComponent>(kChip), effect);
+  EXPECT_EQ(systems[0]->SortingOrder(), 15);
+}
+
+TEST_F(Effects, AnimatorEffectLastsItsStateAndCleanFreesEverything) {
+  auto* burst = Helper().SpawnEffect<EffectComponent>(kBurst);
+  ASSERT_NE(dynamic_cast<AnimatorEffectComponent*>(burst), nullptr);
+  EXPECT_FLOAT_EQ(burst->duration, 0.75f);
+  auto* chip = Helper().SpawnEffect<EffectComponent>(kChip);
+  burst->OnPlay();
+  chip->OnPlay();
+  int completions = 0;
+  chip->setOnComplete([&](engine::GameObject&) { ++completions; });
+  Helper().Clean();
+  EXPECT_FALSE(burst->isDirty);
+  EXPECT_FALSE(chip->GetGameObject().ActiveSelf());
+  EXPECT_EQ(completions, 0) << "cleaning is not completing";
+  EXPECT_EQ(Helper().SpawnEffect<EffectComponent>(kChip), chip);
+}
+
+TEST_F(Effects, TintsReachRenderersAndParticles) {
+  auto* effect = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
+  ASSERT_EQ(effect->changeColorParticles.size(), 1u);
+  effect->SetColorParticles(engine::Color::Red());
+  EXPECT_EQ(effect->changeColorParticles[0]->Settings().startColor, engine::Color::Red());
+  EXPECT_EQ(effect->changeColorParticles[0]->Settings().lifetimeEnd, engine::Color::Red());
+}
+
+TEST_F(Effects, MissingLayoutGivesNothing) {
+  EXPECT_EQ(Helper().SpawnEffect<EffectComponent>("Effect/eff_none"), nullptr);
+  EXPECT_GT(app.Log().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
