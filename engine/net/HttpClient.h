@@ -22,6 +22,9 @@ namespace engine {
 struct HttpOptions {
   double timeoutSeconds = 10;
   std::size_t maxBodyBytes = 1 << 20;
+  /// When set, the one certificate (PEM) trusted instead of the system's store: a test's
+  /// own server, or a private CA. Verification itself is never turned off.
+  std::string trustedCertificatePem;
   /// Tests only: also accept plain http:// to 127.0.0.1, localhost or [::1], so a test
   /// can talk to a listener of its own. Never set by the game.
   bool allowPlainLoopback = false;

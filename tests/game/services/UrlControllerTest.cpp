@@ -44,22 +44,23 @@ class ServerTime : public testing::TestWithParam<ServerCase> {};
 
 }  // namespace
 
-// The requests go to a listener of the test's own over plain http on 127.0.0.1, through the
-// client's test-only loopback option; the game's client takes https only.
+// The requests go over HTTPS to a listener of the test's own on 127.0.0.1, whose
+// certificate the client is told to trust; verification stays on.
 TEST_P(ServerTime, StartUpRequestStoresOnlyAUsableReply) {
   const ServerCase& c = GetParam();
   engine::testing::TestApp app;
+  testing_net::TlsIdentity identity;
   engine::HttpOptions options;
-  options.allowPlainLoopback = true;
+  options.trustedCertificatePem = identity.Pem();
   options.timeoutSeconds = 0.3;
   engine::HttpClient client(options);
   engine::HttpClient::SetCurrent(&client);
   GameGlobalData::serverTime = 42;
 
   std::optional<LoopbackServer> server;
-  std::string base = "http://127.0.0.1:9";  // discard port: nothing listens
+  std::string base = "https://127.0.0.1:9";  // discard port: nothing listens
   if (!c.refused) {
-    server.emplace(c.reply);
+    server.emplace(c.reply, &identity);
     base = server->Url("");
   }
   ServicesSettings::serverBaseUrl = base;
