@@ -125,7 +125,7 @@ TEST_F(DataFile, HoldsTheWholeFamily) {
             2043437481u);
 }
 
-TEST_F(DataFile, PartSixClassesHaveTheFamilyShape) {
+TEST_F(DataFile, ClassesHaveTheFamilyShape) {
   std::size_t partSix = 0;
   for (const ClassDef& c : file_->classes) {
     if (c.external) continue;
