@@ -28,6 +28,10 @@ using engine::detail::Dispatch;
 // components for many classes.
 class Filler : public ::testing::Test {
  protected:
+  // The failing movers log a line per message; keep them off the console.
+  Filler() { engine::Log::SetEcho(false); }
+  ~Filler() override { engine::Log::SetEcho(true); }
+
   engine::LogCapture log;
   engine::Scene scene;
 
