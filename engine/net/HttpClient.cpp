@@ -148,6 +148,10 @@ std::unique_ptr<HttpRequest> HttpClient::Start(const std::string& url,
     request->Finish(0, reason);
     return request;
   }
+  if (options_.offline) {
+    request->Finish(0, "offline");
+    return request;
+  }
   auto transfer = std::make_unique<HttpRequest::Transfer>();
   transfer->easy = curl_easy_init();
   transfer->maxBodyBytes = options_.maxBodyBytes;

@@ -25,6 +25,9 @@ struct HttpOptions {
   /// When set, the one certificate (PEM) trusted instead of the system's store: a test's
   /// own server, or a private CA. Verification itself is never turned off.
   std::string trustedCertificatePem;
+  /// No network at all: every request is done at once with the error "offline" and no
+  /// status (the null back-end of headless runs and tests).
+  bool offline = false;
   /// Tests only: also accept plain http:// to 127.0.0.1, localhost or [::1], so a test
   /// can talk to a listener of its own. Never set by the game.
   bool allowPlainLoopback = false;

@@ -150,3 +150,15 @@ TEST(HttpClient, ShutdownEndsPendingRequests) {
   EXPECT_TRUE(request->IsNetworkError());
   EXPECT_THROW(HttpClient::Current(), NullReference);
 }
+
+TEST(HttpClient, OfflineClientEndsEveryRequestAtOnce) {
+  HttpOptions options;
+  options.offline = true;
+  HttpClient client(options);
+  auto request = client.PostForm("https://example.com/api", {});
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_EQ(request->ResponseCode(), 0);
+  EXPECT_EQ(request->Error(), "offline");
+  EXPECT_EQ(client.Pending(), 0u);
+}
