@@ -1,0 +1,200 @@
+#include "game/core/GameManager.h"
+
+#include <charconv>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/timer/Timers.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Condition.h"
+#include "game/core/FsmManager.h"
+#include "game/core/GameDataHelper.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/MergeUtils.h"
+#include "game/core/dev/TestView.h"
+#include "game/core/float/FloatItemMgr.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/TipView.h"
+#include "game/core/ui/UIViewManager.h"
+
+using Vorskel::Framework::Fsm::FsmManager;
+
+namespace {
+
+std::unique_ptr<FsmManager>& FsmSlot() {
+  static std::unique_ptr<FsmManager> fsm;
+  return fsm;
+}
+
+void Send(const std::string& name) { ApplicationFacade::Instance().SendNotification(name); }
+
+}  // namespace
+
+const std::vector<std::string>& GameManager::ClipPaths() {
+  static const std::vector<std::string> paths = {
+      "Sound/bgm1",      "Sound/bgm2-1",   "Sound/bgm3",      "Sound/bgm5",     "Sound/break1",
+      "Sound/break2",    "Sound/button",   "Sound/change",    "Sound/drop",     "Sound/fallbox",
+      "Sound/fit",       "Sound/getcoin",  "Sound/getcoins",  "Sound/getdiamond",
+      "Sound/getitem",   "Sound/hitbrick", "Sound/missile",   "Sound/newplane", "Sound/notenough",
+      "Sound/openbox",   "Sound/payment",  "Sound/popup",     "Sound/sprint",   "Sound/warning1",
+      "Sound/warning2",  "Sound/warning3", "Sound/rush",      "Sound/bossdeath", "Sound/shine",
+      "Sound/tnt",       "Sound/victory",  "Sound/coin",      "Sound/wheel",    "Sound/clock"};
+  return paths;
+}
+
+FsmManager* GameManager::FsmMgr() { return FsmSlot().get(); }
+
+void GameManager::ResetForTests() {
+  seams = {};
+  FsmSlot().reset();
+}
+
+void GameManager::Awake() {
+  // Tables first: every later step reads them. A broken table stops start-up here, with
+  // each problem logged by the loader.
+  GameGlobalData::tempTimeMainStart_ = MergeUtils::GetCurrentTime();
+  GameGlobalData::Load();
+  GameGlobalData::WithOutSDK = withOutSDK;
+  engine::Time::SetTargetFrameRate(60);
+  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+
+  // The hub is created as the game's own facade before anything sends through it.
+  ApplicationFacade::Instance();
+  LanguageManager::deviceLanguage = [] {
+    engine::Application* app = engine::Application::CurrentOrNull();
+    return app ? app->Language() : std::string("en");
+  };
+  LanguageManager::Instance().Init();
+  if (seams.startServices) seams.startServices(*this);
+  GameGlobalData::IsMatchTopScreen = false;
+
+  UIViewManager& views = UIViewManager::Instance();
+  if (seams.registerViews) {
+    seams.registerViews(views);
+  } else {
+    views.RegisterView(std::make_unique<TipView>());
+  }
+  for (int layer : {GameGlobalData::LAYER_UI_20, GameGlobalData::LAYER_UI_50,
+                    GameGlobalData::LAYER_UI_60, GameGlobalData::LAYER_UI_80,
+                    GameGlobalData::LAYER_UI_90, GameGlobalData::LAYER_UI_100,
+                    GameGlobalData::LAYER_UI_110, GameGlobalData::LAYER_UI_130}) {
+    views.SpawnLayer(layer, layer, UIViewManager::Type::UI);
+  }
+  for (int layer : {GameGlobalData::LAYER_SPRITE_70, GameGlobalData::LAYER_SPRITE_75,
+                    GameGlobalData::LAYER_SPRITE_120}) {
+    views.SpawnLayer(layer, layer, UIViewManager::Type::Sprite);
+  }
+  views.SetSpriteMark(GameGlobalData::LAYER_SPRITE_70);
+
+  AudioManager::Instance().Init(ClipPaths());
+  GamePrefsHelper::Instance().LoadGlobalData();
+  if (seams.startDailyManagers) seams.startDailyManagers();
+  if (seams.buildMergeBoard) seams.buildMergeBoard();
+  FloatItemMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_SPRITE_120));
+  if (seams.buildBattleManagers) seams.buildBattleManagers();
+  FsmSlot() = std::make_unique<FsmManager>();
+  const float h = views.screenHeightHalf();
+  Condition::planeInitPos = {0, h * -6.0f / 9.6f, 0};
+  GameDataHelper::Instance().SetSceneBuffs();
+
+  if (isTest) {
+    views.RegisterView(std::make_unique<TestView>());
+    views.ShowView<TestView>();
+  }
+}
+
+void GameManager::Start() {
+  Send("TIMER_SPEED_UP_INT");
+  if (seams.showHomeViews) seams.showHomeViews();
+  UIViewManager::Instance().ShowView<TipView>();
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayBgm("Sound/bgm2-1");
+  const float volume = GameGlobalData::isSound ? 1.0f : 0.0f;
+  audio.SetAllVolume(volume, volume);
+}
+
+void GameManager::Update() {
+  if (FsmManager* fsm = FsmMgr()) {
+    fsm->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+  }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    SaveGame();
+    _pauseTime = GameUtils::GetCurrentTime();
+  } else {
+    OnReturn();
+  }
+}
+
+void GameManager::OnReturn() {
+  Send("MAIN_LOGIN_Background");
+  if (!GameGlobalData::inGame) {
+    GameGlobalData::tempTimeGameStart_ = 0;
+    GameGlobalData::tempTimeMainStart_ = MergeUtils::GetCurrentTime();
+    CheckOfflineEarning();
+    return;
+  }
+  GameGlobalData::tempTimeMainStart_ = 0;
+  GameGlobalData::tempTimeGameStart_ = MergeUtils::GetCurrentTime();
+  if (GameGlobalData::isCanPause && GameUtils::GetCurrentTime() - _pauseTime > 2) {
+    Send("GAME_PAUSE");
+  }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  // Only iOS reports the launch and returns as focus changes.
+  engine::Application* app = engine::Application::CurrentOrNull();
+  if (!focused || !app || app->Platform() != "IPhonePlayer") return;
+  if (!_firstCheckOffline) {
+    _firstCheckOffline = true;
+    CheckOfflineEarning();
+  }
+  Send("MAIN_LOGIN_Background");
+}
+
+void GameManager::OnApplicationQuit() { SaveGame(); }
+
+void GameManager::SaveGame() {
+  if (seams.saveBoard) seams.saveBoard();
+  GamePrefsHelper::Instance().SaveGlobalData();
+  if (seams.saveManagers) seams.saveManagers();
+  if (seams.uploadPlayTime) seams.uploadPlayTime();
+  // Make it durable now: a phone may end an app in the background without a word.
+  engine::KeyValueStore::Shared().Save();
+}
+
+void GameManager::CheckOfflineEarning() {
+  if (GameGlobalData::NewPlayerGuideIndex != -1) return;
+  // A return and a focus change close together must not credit the time away twice.
+  if (offlineCheck_ && !offlineCheck_.IsDone()) return;
+  offlineCheck_ = engine::Timers::Current().After(
+      0.2f,
+      [] {
+        if (!seams.checkOfflineEarning) return;
+        seams.checkOfflineEarning([](int seconds) {
+          if (seams.showOffline) seams.showOffline(seconds);
+        });
+      },
+      engine::Ref<engine::Object>(this));
+}
+
+void GameManager::GetServerTimeCallback(const std::string& str) {
+  if (str.empty()) return;
+  double seconds = 0;
+  auto [end, ec] = std::from_chars(str.data(), str.data() + str.size(), seconds);
+  if (ec != std::errc() || end != str.data() + str.size()) {
+    engine::Log::Warning("GetServerTimeCallback: not a number: " + str);
+    return;
+  }
+  GameGlobalData::serverTime = seconds;
+}
