@@ -1,26 +1,42 @@
 #include "app/GameScene.h"
 
 #include "engine/app/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/ui/TipView.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/services/AnalyzeManager.h"
+#include "game/services/ServicesStartup.h"
+#include "game/services/UrlController.h"
 
 namespace skymerge {
+namespace {
+
+// The start-up steps of the folders above core, in GameManager's order.
+void WireSeams(engine::Scene& scene) {
+  GameManagerSeams& seams = GameManager::seams;
+  seams.startServices = [&scene](GameManager& manager) {
+    engine::GameObject& object = scene.CreateObject("UrlController");
+    ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
+  };
+  seams.registerViews = [](UIViewManager& views) {
+    views.RegisterView(std::make_unique<TipView>());
+  };
+  seams.uploadPlayTime = [] {
+    AnalyzeManager::Instance().UploadMainTime();
+    AnalyzeManager::Instance().UploadBattleTime();
+  };
+}
+
+}  // namespace
 
 void BuildGameScene(engine::Application& app) {
   engine::Scene& scene = app.GetScene();
-  engine::GameObject& camera = scene.CreateObject("MainCamera");
-  camera.SetTag("MainCamera");
-  camera.GetTransform().SetPosition({0, 0, -10});
-  camera.AddComponent<engine::Camera>();
-
-  engine::GameObject& canvas = scene.CreateObject("MainCanvas");
-  engine::RectTransform::Ensure(canvas);
-  canvas.AddComponent<engine::Canvas>();
-
-  scene.CreateObject("Point Light").AddComponent<engine::Light>();
+  GameScene::CreateSceneObjects(scene);
+  WireSeams(scene);
+  // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
+  GameScene::CreateGameManager(scene, /*isTest=*/false, /*withOutSDK=*/false);
 }
 
 }  // namespace skymerge
