@@ -71,6 +71,8 @@ TEST_F(DevPanel, OpensOnLayerOneThirtyWithItsFieldsFilled) {
 }
 
 TEST_F(DevPanel, LevelEnterSetsTheLevelAndAddsGoldAndDiamonds) {
+  panel->btnEnter->Click();
+  panel->btnLevel->Click();
   panel->inputFieldLevel->SetText("12");
   panel->inputFieldGold->SetText("5000");
   panel->inputFieldDiamond->SetText("30");
@@ -88,6 +90,8 @@ TEST_F(DevPanel, LevelEnterSetsTheLevelAndAddsGoldAndDiamonds) {
 TEST_F(DevPanel, LevelBeyondTheTableStopsAtItsEnd) {
   const int rows = static_cast<int>(GameGlobalData::levelJson.size());
   ASSERT_GT(rows, 0);
+  panel->btnEnter->Click();
+  panel->btnLevel->Click();
   panel->inputFieldLevel->SetText(std::to_string(rows + 8));
   panel->inputFieldGold->SetText("lots");
   panel->btnLevelEnter->Click();

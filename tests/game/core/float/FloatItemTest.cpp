@@ -41,11 +41,15 @@ TEST_F(Floats, FiveCoinsLeaveNinetyDegreesApartAndAllArrive) {
   FloatItemMgr::Instance().FloatRangeAngle<FloatGold>(5, arg);
   auto items = Items();
   ASSERT_EQ(items.size(), 5u);
-  RunUntil(0.22);
+  // Halfway through the out-quad leg each item is 3/4 of the way along its own ray.
+  RunUntil(0.1);
   const float a = AngleOf(arg.start, items[0]->Position().XY());
   for (int i = 0; i < 5; ++i) {
-    const engine::Vector2 expected = FloatItem::BurstPoint(arg.start, a + 90.0f * i, 2);
-    EXPECT_NEAR(Distance(items[i]->Position().XY(), expected), 0, 0.25f) << "item " << i;
+    const engine::Vector2 at = items[i]->Position().XY();
+    float turn = std::fmod(AngleOf(arg.start, at) - a - 90.0f * i + 720.0f, 360.0f);
+    if (turn > 180) turn -= 360;
+    EXPECT_NEAR(turn, 0, 0.5f) << "item " << i;
+    EXPECT_NEAR(Distance(at, arg.start), 1.5f, 0.2f) << "item " << i;
   }
   EXPECT_NEAR(Distance(items[0]->Position().XY(), items[4]->Position().XY()), 0, 1e-3f)
       << "the fifth leaves with the first";
