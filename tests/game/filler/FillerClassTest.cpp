@@ -9,12 +9,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Dispatch.h"
 #include "engine/scene/Scene.h"
+#include "game/filler/AeroplaneMainAnnouncement.h"
 #include "game/filler/AeroplaneSpawnerBullet.h"
 #include "game/filler/AeroplaneSpawnerPropsFor.h"
 #include "game/filler/AeroplaneTutorialUserUtils.h"
 #include "game/filler/EntityTrackerAeroplane.h"
 #include "game/filler/FillerKinds.h"
 #include "game/filler/FillerRegistry.h"
+#include "game/filler/PropsForMissionAeroplane.h"
 #include "tools/filler/ClassFile.h"
 
 namespace codenamespace {
@@ -184,6 +186,21 @@ TEST_F(Filler, EveryRunOfAMessageAddsFreshComponents) {
     EXPECT_EQ(o.ComponentCount(), 2 + 3 * run);
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// Through the frame loop: AeroplaneMainAnnouncement's frame message adds one
+// PropsForMissionAeroplane (a class whose messages are empty) on every frame.
+TEST_F(Filler, EveryFrameAddsAFreshComponent) {
+  engine::GameObject& o = Holder(0, true);
+  o.AddComponent<AeroplaneMainAnnouncement>();
+  scene.RunStartAndUpdate();
+  std::size_t props = o.GetComponents<PropsForMissionAeroplane>().size();
+  for (int frame = 0; frame < 3; ++frame) {
+    std::size_t before = o.ComponentCount();
+    scene.RunStartAndUpdate();
+    EXPECT_EQ(o.ComponentCount(), before + 1);
+    EXPECT_EQ(o.GetComponents<PropsForMissionAeroplane>().size(), ++props);
+  }
 }
 
 // EntityTrackerAeroplane's created message first adds an AeroplaneTutorialUserUtils, whose
