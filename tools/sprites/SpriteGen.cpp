@@ -51,8 +51,18 @@ struct SetSpec {
 
 // ---- text -------------------------------------------------------------------------
 
-TTF_Font* Font(int size) {
+std::map<int, TTF_Font*>& Fonts() {
   static std::map<int, TTF_Font*> fonts;
+  return fonts;
+}
+
+void CloseFonts() {
+  for (auto& [size, font] : Fonts()) TTF_CloseFont(font);
+  Fonts().clear();
+}
+
+TTF_Font* Font(int size) {
+  auto& fonts = Fonts();
   auto found = fonts.find(size);
   if (found != fonts.end()) return found->second;
   TTF_Font* font = TTF_OpenFont(kFont, size);
@@ -641,5 +651,7 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   for (const tools::SetSpec& set : tools::Sets()) ok = tools::Write(set, argv[1]) && ok;
+  tools::CloseFonts();
+  TTF_Quit();
   return ok ? 0 : 1;
 }

@@ -130,10 +130,10 @@ TEST_F(AnimationTest, ComponentDestroyedDuringStepIsSkipped) {
   Animator& second = b.AddComponent<Animator>(std::vector<AnimatorState>{{"s", 1}});
   first.AddEventListener(
       "complete", [&](const std::string&, const std::string&) { scene_.DestroyImmediate(b); });
+  Ref<Animator> watched(&second);
   first.Play("x");
   Run(2);
-  Ref<Animator> gone(&second);
-  EXPECT_FALSE(IsSet(gone));
+  EXPECT_FALSE(IsSet(watched));
   Run(1);
 }
 
