@@ -5,7 +5,9 @@
 /// Application (or a test); game code reaches the running one through Current().
 ///
 /// Step once per frame with the unscaled frame time (it counts a simulated video down).
-/// Destruction joins the UI thread first, then the SDK's worker thread.
+/// Destruction joins the UI thread first, then the SDK's worker thread. A platform made
+/// while another lives (a test's, inside a running Application) owns the Java class names
+/// until it goes.
 #include <chrono>
 #include <memory>
 #include <string>

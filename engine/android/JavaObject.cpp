@@ -8,7 +8,9 @@ namespace {
 
 struct ClassRegistry {
   std::mutex mutex;
-  std::map<std::string, const JavaClassDefinition*, std::less<>> classes;
+  // The newest definition of a name is the live one; an older one comes back when the
+  // newer goes (a test's platform inside a running application's).
+  std::map<std::string, std::vector<const JavaClassDefinition*>, std::less<>> classes;
 };
 
 ClassRegistry& Registry() {
@@ -20,8 +22,10 @@ const JavaClassDefinition& Lookup(const std::string& name) {
   ClassRegistry& r = Registry();
   std::lock_guard lock(r.mutex);
   auto it = r.classes.find(name);
-  if (it == r.classes.end()) throw JavaException("ClassNotFoundException: " + name);
-  return *it->second;
+  if (it == r.classes.end() || it->second.empty()) {
+    throw JavaException("ClassNotFoundException: " + name);
+  }
+  return *it->second.back();
 }
 
 }  // namespace
@@ -107,16 +111,16 @@ JavaRef MakeRunnable(std::function<void()> work) {
 JavaClassDefinition::JavaClassDefinition(std::string name) : name_(std::move(name)) {
   ClassRegistry& r = Registry();
   std::lock_guard lock(r.mutex);
-  if (!r.classes.emplace(name_, this).second) {
-    throw JavaException("LinkageError: duplicate class definition " + name_);
-  }
+  r.classes[name_].push_back(this);
 }
 
 JavaClassDefinition::~JavaClassDefinition() {
   ClassRegistry& r = Registry();
   std::lock_guard lock(r.mutex);
   auto it = r.classes.find(name_);
-  if (it != r.classes.end() && it->second == this) r.classes.erase(it);
+  if (it == r.classes.end()) return;
+  std::erase(it->second, this);
+  if (it->second.empty()) r.classes.erase(it);
 }
 
 void JavaClassDefinition::DefineStatic(std::string method, JavaMethod handler) {
@@ -153,7 +157,8 @@ JavaRef JavaClassDefinition::Construct(const JavaArgs& args) const {
 bool JavaClass::Exists(const std::string& name) {
   ClassRegistry& r = Registry();
   std::lock_guard lock(r.mutex);
-  return r.classes.count(name) > 0;
+  auto it = r.classes.find(name);
+  return it != r.classes.end() && !it->second.empty();
 }
 
 JavaValue JavaClass::InvokeStatic(const std::string& method, const JavaArgs& args) const {

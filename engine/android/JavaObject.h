@@ -85,10 +85,10 @@ JavaRef MakeRunnable(std::function<void()> work);
 
 /// The static side of a Java class, defined by whoever provides the class (a platform
 /// stand-in). Registered under its name while it lives; lookups by name go through
-/// JavaClass. Define everything before other threads can reach the class.
+/// JavaClass. A newer definition of a name hides an older one until it goes. Define
+/// everything before other threads can reach the class.
 class JavaClassDefinition {
  public:
-  /// Throws JavaException when a class of this name is already registered.
   explicit JavaClassDefinition(std::string name);
   ~JavaClassDefinition();
   JavaClassDefinition(const JavaClassDefinition&) = delete;

@@ -3,7 +3,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/android/AdOverlay.h"
 #include "engine/android/AndroidPlatform.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine::android;
 using namespace std::chrono_literals;
@@ -203,4 +205,15 @@ TEST_F(AdSdkTest, CallsAreRecordedWithTheirArguments) {
   EXPECT_EQ(platform.Ads().CallCount("loadBannerAds"), 2u);
   JavaRef bottom = JavaClass(AdSdkSimulator::kBannerPositionClass).GetStatic<JavaRef>("BOTTOM");
   EXPECT_EQ(bottom->Call<std::string>("name"), "BOTTOM");
+}
+
+TEST(AdOverlay, DrawsThePanelAndTheSecondsLeftOnlyWhileAVideoPlays) {
+  engine::RecordingGraphics graphics;
+  DrawAdOverlay(graphics, AdOverlayState{});
+  EXPECT_TRUE(graphics.Commands().empty());
+  DrawAdOverlay(graphics, AdOverlayState{true, 2.2f, "v1", "rewardVideo"});
+  ASSERT_EQ(graphics.Commands().size(), 4u);
+  EXPECT_EQ(graphics.Commands()[0].kind, engine::RecordingGraphics::Command::Kind::Image);
+  EXPECT_EQ(graphics.Commands()[1].text, "Rewarded video");
+  EXPECT_EQ(graphics.Commands()[2].text, "3");
 }

@@ -81,7 +81,12 @@ TEST(JavaBridge, StaticMethodsFieldsAndConstructorsByName) {
     JavaRef made = cls.New();
     ASSERT_TRUE(made);
     EXPECT_EQ(made->ClassName(), "test.Counter");
-    EXPECT_THROW(JavaClassDefinition("test.Statics"), JavaException);
+    {
+      JavaClassDefinition newer("test.Statics");
+      newer.SetStaticField("LIMIT", int32_t{99});
+      EXPECT_EQ(cls.GetStatic<int32_t>("LIMIT"), 99);
+    }
+    EXPECT_EQ(cls.GetStatic<int32_t>("LIMIT"), 12);
   }
   EXPECT_FALSE(JavaClass::Exists("test.Statics"));
 }
