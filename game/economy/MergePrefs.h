@@ -1,0 +1,57 @@
+#pragma once
+/// MergePrefs: the merge board in the key-value store ("MergePlaceCount",
+/// "MergeLockPlaceCount", "MergeTargets", "MergeGifts", "MergeTargetsBuyCost<id>",
+/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline"). Created and loaded by
+/// MergeSystem::Init; written back by the save step and, for prices and new levels, at
+/// once. Reads engine::KeyValueStore::Shared() on every call.
+///
+/// Bad saved text never stops the board: counts out of range are clamped, and a
+/// "MergeTargets" or "MergeGifts" that is not a JSON array of records is logged and read
+/// as the first-start aircraft (or no boxes); the stored text and every other key stay
+/// as they were until the next save.
+#include <string>
+#include <vector>
+
+#include "game/economy/MergeRecords.h"
+
+class MergeTarget;
+
+class MergePrefs {
+ public:
+  static constexpr const char* kPlaceCount = "MergePlaceCount";
+  static constexpr const char* kLockPlaceCount = "MergeLockPlaceCount";
+  static constexpr const char* kTargets = "MergeTargets";
+  static constexpr const char* kGifts = "MergeGifts";
+  static constexpr const char* kBuyCost = "MergeTargetsBuyCost";
+  static constexpr const char* kBuyDiamondCost = "MergeTargetsBuyDiamondCost";
+  static constexpr const char* kOffline = "MergeOffline";
+  static constexpr int kDefaultPlaceCount = 6;
+  static constexpr int kDefaultLockPlaceCount = 2;
+
+  /// Reads the counts; a missing or empty "MergeTargets" is a first start: writes one
+  /// aircraft of id 1 on place 0 and no boxes at once.
+  void LoadMergePrefs(int maxPlaceCount = 12);
+  int placeCount() const { return _placeCount; }
+  int LockPlaceCount() const { return _lockplaceCount; }
+  void SetLockPlaceCountValue(int count) { _lockplaceCount = count; }
+
+  std::vector<MergeTargetVO> GetMergeTarget() const;
+  std::vector<MergeGiftVO> GetMergeGifts() const;
+  void SetMergeTarget(const std::vector<MergeTarget*>& targets);
+  void SetMergeGift(const std::vector<MergeGiftVO>& gifts);
+  void SetPlaceCount(int count);
+  /// Writes the current lock count.
+  void SetLockPlaceCount();
+  float GetBuyCost(int id) const;
+  void SetBuyCost(int id, float value);
+  float GetBuyDiamondCost(int id) const;
+  void SetBuyDiamondCost(int id, float value);
+  double GetOfflineTime() const;
+  /// Seconds since the last save; 0 when never saved.
+  double GetOfflineDeltaTime() const;
+  void SetOffline(double value);
+
+ private:
+  int _placeCount = kDefaultPlaceCount;
+  int _lockplaceCount = kDefaultLockPlaceCount;
+};
