@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/core/MergeUtils.h"
 #include "game/services/AnalyzeSdk.h"
 
 using Tarnwick::AnalyzeSdk;
@@ -35,8 +36,7 @@ std::vector<std::string> AnalyzeManager::ParseList(const AnalyzeDic& dic) {
 }
 
 double AnalyzeManager::PlayClockNow() {
-  // Offset by one so a stamp is never 0, which means "not running".
-  return engine::Clock::MonotonicSeconds() + 1.0;
+  return engine::Clock::MonotonicSeconds();
 }
 
 void AnalyzeManager::Send(const std::string& name, const AnalyzeDic& values) {
@@ -250,10 +250,14 @@ void AnalyzeManager::UploadBattleTime() {
 void AnalyzeManager::UploadTime(const std::string& name, double& accumulated,
                                 double& runningStart) {
   if (runningStart > 0) {
-    double elapsed = PlayClockNow() - runningStart;
-    // A stamp from another clock (or a corrupt one) must not turn into hours of play.
+    double now = PlayClockNow();
+    double elapsed = now - runningStart;
+    // A stamp ahead of the monotonic clock was taken from the local wall clock
+    // (MergeUtils::GetCurrentTime): measure it there, so a device time set back
+    // cannot make it negative.
+    if (runningStart > now) elapsed = MergeUtils::GetCurrentTime() - runningStart;
     if (!std::isfinite(elapsed) || elapsed < 0) {
-      engine::Log::Warning(name + ": play clock stamp ahead of now, interval dropped");
+      engine::Log::Warning(name + ": play clock went backwards, interval dropped");
       elapsed = 0;
     }
     accumulated += elapsed;

@@ -19,8 +19,10 @@ class AnalyzeManager : public Singleton<AnalyzeManager> {
   static std::vector<std::string> ParseList(const AnalyzeDic& dic);
 
   /// The clock the play-time stamps (GameGlobalData's tempTimeMainStart_ and
-  /// tempTimeGameStart_) must be taken from: monotonic seconds, always positive, so a
-  /// change of the device time cannot make play time negative or huge.
+  /// tempTimeGameStart_) should be taken from: engine::Clock::MonotonicSeconds(), which a
+  /// change of the device time cannot move. Stamps of the local wall clock
+  /// (MergeUtils::GetCurrentTime) are still measured on that clock; an interval that
+  /// comes out negative is dropped with a warning.
   static double PlayClockNow();
 
   void AirdropClick();

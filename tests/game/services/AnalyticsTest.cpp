@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/MergeUtils.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using engine::android::AnalyticsAttributes;
@@ -197,15 +198,28 @@ TEST_F(AnalyticsTest, PlayTimeUploadsWholeSecondsFromTheMonotonicClock) {
   EXPECT_EQ(fb[0].values.back(), "15");
 }
 
-TEST_F(AnalyticsTest, PlayTimeStampAheadOfTheClockIsDroppedNotNegative) {
+TEST_F(AnalyticsTest, WallClockStampsAreMeasuredOnTheWallClockAndNeverNegative) {
   StartAnalytics();
-  GameGlobalData::tempTimeGame_ = 4.2;
-  GameGlobalData::tempTimeGameStart_ = 1767225600.0;  // a wall-clock stamp
-  AnalyzeManager::Instance().UploadBattleTime();
-  EXPECT_TRUE(log.Contains("play clock stamp ahead of now", engine::LogLevel::Warning));
-  auto um = Um();
-  ASSERT_EQ(um.size(), 1u);
-  EXPECT_EQ(um[0].id, "UploadBattleTime");
-  EXPECT_EQ(um[0].value, 4);
-  EXPECT_EQ(GameGlobalData::tempTimeGameStart_, 0);
+  struct Case {
+    double advance;
+    double setBack;
+    int expected;
+    bool warned;
+  };
+  for (Case c : {Case{5, 0, 9, false}, Case{5, 3600, 4, true}}) {
+    platform.Analytics().Clear();
+    log.Clear();
+    GameGlobalData::tempTimeGame_ = 4.2;
+    GameGlobalData::tempTimeGameStart_ = MergeUtils::GetCurrentTime();
+    engine::Clock::Advance(c.advance);
+    if (c.setBack > 0) engine::Clock::SetUnixSeconds(engine::Clock::UnixSeconds() - c.setBack);
+    AnalyzeManager::Instance().UploadBattleTime();
+    EXPECT_EQ(log.Contains("play clock went backwards", engine::LogLevel::Warning), c.warned);
+    auto um = Um();
+    ASSERT_EQ(um.size(), 1u);
+    EXPECT_EQ(um[0].id, "UploadBattleTime");
+    EXPECT_EQ(um[0].value, c.expected);
+    EXPECT_EQ(GameGlobalData::tempTimeGameStart_, 0);
+    EXPECT_EQ(GameGlobalData::tempTimeGame_, 0);
+  }
 }
