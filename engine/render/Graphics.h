@@ -4,6 +4,7 @@
 /// layer and order, then the UI canvases by sorting order. Back-ends: SdlGraphics (a
 /// window, or a software surface for screenshots) and RecordingGraphics (tests, the
 /// headless runner when no screenshot is asked).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,9 @@ struct TextDraw {
   Rect box;              // design pixels, origin top left
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-  bool wrap = false;          // break lines at spaces (and between CJK characters)
-  float rotationDegrees = 0;  // about the box centre, counter-clockwise
+  bool wrap = false;             // break lines at spaces (and between CJK characters)
+  float rotationDegrees = 0;     // counter-clockwise, about `pivot`
+  std::optional<Vector2> pivot;  // design pixels; unset: the box centre
 };
 
 class Graphics {

@@ -459,6 +459,7 @@ void SdlGraphics::DrawText(const TextDraw& text) {
   Impl::Layout* layout = m.LayoutFor(text);
   if (!layout) return;
   SDL_FRect box = m.ToOutput(text.box);
+  Vector2 pivot = m.box.ToOutput(text.pivot ? *text.pivot : text.box.Center());
   float total = float(layout->lineSkip) * float(layout->lines.size());
   float y = text.verticalAlign == TextVerticalAlign::Top      ? box.y
             : text.verticalAlign == TextVerticalAlign::Bottom ? box.y + box.h - total
@@ -471,7 +472,18 @@ void SdlGraphics::DrawText(const TextDraw& text) {
       SDL_SetTextureColorMod(piece.texture, piece.color.r, piece.color.g, piece.color.b);
       SDL_SetTextureAlphaMod(piece.texture, piece.color.a);
       SDL_FRect dst{std::round(x + piece.x), std::round(y), float(piece.w), float(piece.h)};
-      SDL_RenderCopyF(m.renderer, piece.texture, nullptr, &dst);
+      if (text.rotationDegrees == 0) {
+        SDL_RenderCopyF(m.renderer, piece.texture, nullptr, &dst);
+        continue;
+      }
+      // Turn the piece's centre about the pivot, then the piece about its centre.
+      float cs = std::cos(text.rotationDegrees * kDegToRad),
+            sn = std::sin(text.rotationDegrees * kDegToRad);
+      float dx = dst.x + dst.w / 2 - pivot.x, dy = dst.y + dst.h / 2 - pivot.y;
+      dst.x = pivot.x + dx * cs + dy * sn - dst.w / 2;
+      dst.y = pivot.y - dx * sn + dy * cs - dst.h / 2;
+      SDL_RenderCopyExF(m.renderer, piece.texture, nullptr, &dst, -text.rotationDegrees, nullptr,
+                        SDL_FLIP_NONE);
     }
     y += float(layout->lineSkip);
   }

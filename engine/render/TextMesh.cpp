@@ -50,6 +50,7 @@ void TextMesh::Draw(const DrawContext& context) const {
   draw.verticalAlign = TextVerticalAlign::Middle;
   draw.rotationDegrees = transform.EulerAngles().z;
   Vector2 anchor = context.ToScreen(transform.Position());
+  draw.pivot = anchor;
   float width = wrapWidth_ > 0 ? wrapWidth_ * ppu : 0;
   draw.wrap = wrapWidth_ > 0;
   // Without a wrap width the box is zero wide and the text overflows it on the

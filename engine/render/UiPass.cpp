@@ -66,6 +66,9 @@ void DrawTextItem(const UiDrawItem& item, Graphics& graphics) {
     draw.box = {placed.topLeft.x, placed.topLeft.y, placed.width, placed.height};
     draw.align = TextAlign::Left;
     draw.verticalAlign = TextVerticalAlign::Top;
+    // Lines are placed at their turned top-left corners and turn about them.
+    draw.rotationDegrees = item.rotationDegrees;
+    draw.pivot = placed.topLeft;
     for (const RichTextRun& run : placed.line->runs) {
       Color color = run.color * item.runTint;
       draw.runs.push_back({run.text, color, run.size > 0 ? run.size * sizeScale : 0, run.bold});

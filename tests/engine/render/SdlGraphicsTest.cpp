@@ -156,5 +156,32 @@ TEST_F(ScreenshotTest, WorldTextInLatinAndChinese) {
   EXPECT_GT(white, 20);
 }
 
+TEST_F(ScreenshotTest, TurnedWorldTextRunsUpTheScreen) {
+  TextMesh& text = Make("label").AddComponent<TextMesh>("MMMMMMMM");
+  text.SetFontSize(0.6f);
+  text.GetTransform().SetEulerAngles({0, 0, 90});
+  auto graphics = SdlGraphics::CreateOffscreen();
+  ASSERT_TRUE(graphics);
+  world_.Draw(*graphics);
+  // Painted pixels spread along y through the anchor (540, 960), not along x.
+  Rect ink{1e9f, 1e9f, 0, 0};
+  float maxX = -1, maxY = -1;
+  for (int y = 600; y < 1320; y += 2) {
+    for (int x = 200; x < 880; x += 2) {
+      Color c = graphics->PixelAt(x, y);
+      if (c.r > 0.8f && c.g > 0.8f) {
+        ink.x = std::min(ink.x, float(x));
+        ink.y = std::min(ink.y, float(y));
+        maxX = std::max(maxX, float(x));
+        maxY = std::max(maxY, float(y));
+      }
+    }
+  }
+  ASSERT_GT(maxY, 0);
+  EXPECT_GT(maxY - ink.y, 250);  // eight wide letters of 60 pixels
+  EXPECT_LT(maxX - ink.x, 90);   // one line high
+  EXPECT_NEAR((maxY + ink.y) / 2, 960, 20);
+}
+
 }  // namespace
 }  // namespace engine::test
