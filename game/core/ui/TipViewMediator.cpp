@@ -41,8 +41,11 @@ void TipViewMediator::PlayHead() {
   if (component->txtTip) component->txtTip->SetText(_animTip.front());
   engine::CanvasGroup& group = *component->canvasGroupTip;
   group.SetAlpha(0);
-  engine::Tweens::Fade(group, 1, kFadeSeconds).OnComplete([this, &group] {
-    engine::Tweens::Fade(group, 0, kFadeSeconds).SetDelay(kShownSeconds).OnComplete([this] {
+  std::weak_ptr<bool> alive = _alive;
+  engine::Tweens::Fade(group, 1, kFadeSeconds).OnComplete([this, alive, &group] {
+    if (alive.expired()) return;
+    engine::Tweens::Fade(group, 0, kFadeSeconds).SetDelay(kShownSeconds).OnComplete([this, alive] {
+      if (alive.expired()) return;
       if (!_animTip.empty()) _animTip.erase(_animTip.begin());
       PlayHead();
     });

@@ -2,6 +2,7 @@
 /// TipViewMediator: queues the texts of "TIP_VIEW_SHOW" and shows them one after
 /// another on the toast panel: 0.5 s fade in, 1 s shown, 0.5 s fade out (2 s each).
 /// The head of the queue is the text on screen; empty or missing texts are ignored.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,4 +27,6 @@ class TipViewMediator : public engine::Mediator {
   void PlayHead();
 
   std::vector<std::string> _animTip;
+  // Fades outlive a mediator removed from the hub; their callbacks check this first.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -71,7 +71,10 @@ void UIView::OnHide(ViewCallback /*callback*/) {
     IsShow_ = false;
     if (engine::GameObject* root = Root()) root->SetActive(false);
   }
-  if (_holdsSpriteMark) HoldSpriteMark(false);
+  // A closed popup no longer blocks the board, whichever way it took the blocker.
+  if (_holdsSpriteMark || UIViewManager::Instance().IsSpriteMarkHeldBy(ViewName())) {
+    HoldSpriteMark(false);
+  }
 }
 
 void UIView::SetParent(engine::Transform* parent) {
@@ -119,15 +122,15 @@ void UIView::FinishPopIn(bool invokeCallback) {
 }
 
 void UIView::Hide(engine::Transform& tran, ViewCallback callback) {
-  engine::Tweens::Scale(tran, 0.0f, kPopOutSeconds)
-      .SetEase(engine::Ease::InOutBack)
-      .OnComplete([this, callback = std::move(callback)] {
-        if (IsShow_) {
-          IsShow_ = false;
-          if (engine::GameObject* root = Root()) root->SetActive(false);
-        }
-        if (callback) callback();
-      });
+  _hideTween = engine::Tweens::Scale(tran, 0.0f, kPopOutSeconds)
+                   .SetEase(engine::Ease::InOutBack)
+                   .OnComplete([this, callback = std::move(callback)] {
+                     if (IsShow_) {
+                       IsShow_ = false;
+                       if (engine::GameObject* root = Root()) root->SetActive(false);
+                     }
+                     if (callback) callback();
+                   });
 }
 
 void UIView::CreateView(std::string_view path, engine::Transform* parent) {

@@ -83,6 +83,7 @@ class UIView : public engine::Object, public IFrameView {
   void FinishPopIn(bool invokeCallback);
 
   engine::Tween _showTween;
+  engine::Tween _hideTween;
   engine::Ref<engine::Transform> _showTran;
   engine::Ref<engine::Transform> _showBg;
   ViewCallback _showCallback;

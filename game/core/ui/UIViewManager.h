@@ -114,6 +114,9 @@ class UIViewManager : public Singleton<UIViewManager> {
   /// Holds (true) or releases (false) the blocker for `holder`; see the top of the file.
   void SetSpriteMarkActive(bool isActive, std::string_view holder = {});
   bool IsSpriteMarkActive() const;
+  bool IsSpriteMarkHeldBy(std::string_view holder) const {
+    return _spriteMarkHolders.find(holder) != _spriteMarkHolders.end();
+  }
   engine::GameObject* SpriteMark() const { return _spriteMark.Get(); }
 
   /// Shakes a layer's local position around (0, 0, 0).

@@ -112,3 +112,17 @@ TEST_F(Toast, NothingListensBeforeTheViewIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Toast, RemovingTheViewMidToastEndsQuietly) {
+  ShowToastView();
+  Send(std::string("going"));
+  RunUntil(0.7);
+  Manager().RemoveView("TipView");
+  EXPECT_FALSE(ApplicationFacade::Instance().HasMediator("TipViewMediator"));
+  RunUntil(2.5);
+  EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace

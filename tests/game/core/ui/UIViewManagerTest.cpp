@@ -196,8 +196,8 @@ TEST_F(Screens, BlockerStaysOnWhileAnyPopupHoldsIt) {
   Manager().ShowView<PopupScreen>();
   Manager().ShowView<OtherPopup>();
   Popup().HoldSpriteMark(true);
-  Popup().HoldSpriteMark(true);  // a repeated open notification holds once
-  Manager().GetView<OtherPopup>()->HoldSpriteMark(true);
+  Popup().HoldSpriteMark(true);                       // a repeated open notification holds once
+  Manager().SetSpriteMarkActive(true, "OtherPopup");  // the manager's named form
   EXPECT_TRUE(Manager().SpriteMark()->ActiveSelf());
 
   Manager().HideView<OtherPopup>();
