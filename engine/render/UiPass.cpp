@@ -1,6 +1,7 @@
 #include "engine/render/UiPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteSet.h"
@@ -22,6 +23,29 @@ Rect ClampUv(Rect uv) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A uv rect reaching past [0, 1] repeats the texture (scrolling backgrounds): one
+// draw per whole texture the rect crosses, each showing its part.
+void DrawRepeated(ImageDraw image, Rect uv, Graphics& graphics) {
+  const Vector2 size = image.size;
+  const Vector2 origin = image.center - size / 2;
+  const int x0 = int(std::floor(uv.x)), x1 = int(std::ceil(uv.XMax()));
+  const int y0 = int(std::floor(uv.y)), y1 = int(std::ceil(uv.YMax()));
+  if ((x1 - x0) * (y1 - y0) > 64) return;  // a mistaken rect, not a texture to tile
+  for (int cy = y0; cy < y1; ++cy) {
+    for (int cx = x0; cx < x1; ++cx) {
+      Rect part = Intersect(uv, {float(cx), float(cy), 1, 1});
+      if (part.width <= 0 || part.height <= 0) continue;
+      Vector2 topLeft = origin + Vector2((part.x - uv.x) / uv.width * size.x,
+                                         (part.y - uv.y) / uv.height * size.y);
+      Vector2 extent{part.width / uv.width * size.x, part.height / uv.height * size.y};
+      image.center = topLeft + extent / 2;
+      image.size = extent;
+      image.uv = {part.x - float(cx), part.y - float(cy), part.width, part.height};
+      graphics.DrawImage(image);
+    }
+  }
+}
+
 void DrawImageItem(const UiDrawItem& item, Graphics& graphics) {
   ImageDraw image;
   if (!item.sprite.empty()) {
@@ -35,6 +59,11 @@ void DrawImageItem(const UiDrawItem& item, Graphics& graphics) {
   image.flipY = item.flipY;
   image.color = item.color;
   if (item.kind == UiDrawItem::Kind::RawImage) {
+    bool inside = item.uv.x >= 0 && item.uv.y >= 0 && item.uv.XMax() <= 1 && item.uv.YMax() <= 1;
+    if (!inside && image.rotationDegrees == 0 && item.uv.width > 0 && item.uv.height > 0) {
+      DrawRepeated(image, item.uv, graphics);
+      return;
+    }
     image.uv = ClampUv(item.uv);
   } else {
     image.uv = item.uv;

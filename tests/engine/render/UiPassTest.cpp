@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -89,6 +90,28 @@ TEST_F(UiPassTest, CanvasGroupFadesTextRunsAndImages) {
   EXPECT_NEAR(drawn[1].runs[0].color.a, 0.5f, 1e-5f);
   EXPECT_NEAR(drawn[1].runs[1].color.a, 0.5f, 1e-5f);  // the tagged run fades too
   EXPECT_EQ(drawn[1].runs[1].color.WithAlpha(1), Color::FromHex(0x00eaff));
+}
+
+TEST_F(UiPassTest, RawImageUvPastTheEdgeRepeats) {
+  Canvas& canvas = MakeCanvas("Canvas", 0);
+  RawImage& bg = MakeElement("bg", canvas, {0, 0, 1080, 1920}).AddComponent<RawImage>();
+  bg.SetTexture("Sprite/sprite_scene/bg_1");
+  bg.SetUvRect({0, 0.25f, 1, 1});  // scrolled a quarter up
+  RecordingGraphics graphics;
+  world_.Draw(graphics);
+  const auto& drawn = graphics.Commands();
+  ASSERT_EQ(drawn.size(), 2u);
+  float covered = 0;
+  for (const auto& c : drawn) {
+    EXPECT_EQ(c.sprite, "bg_1");
+    EXPECT_NEAR(c.image.size.x, 1080, 1e-3f);
+    covered += c.image.size.y;
+    EXPECT_GE(c.image.uv.y, -1e-5f);
+    EXPECT_LE(c.image.uv.YMax(), 1 + 1e-5f);
+  }
+  EXPECT_NEAR(covered, 1920, 1e-2f);
+  EXPECT_NEAR(drawn[0].image.size.y, 1920 * 0.25f,
+              1e-2f);  // the top: the texture's bottom quarter again
 }
 
 TEST_F(UiPassTest, MissingSpriteKeyDrawsNothingAndLogsOnce) {
