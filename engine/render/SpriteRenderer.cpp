@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteSet.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -34,6 +35,13 @@ Rect RotatedBounds(Vector2 center, Vector2 size, float degrees) {
   return {center.x - w / 2, center.y - h / 2, w, h};
 }
 }  // namespace
+
+bool SpriteRenderer::SetSprite(std::string_view setPath, std::string_view name) {
+  const Sprite* sprite = SpriteSets::Find(std::string(setPath) + "/" + std::string(name));
+  if (!sprite) return false;
+  sprite_ = *sprite;
+  return true;
+}
 
 Vector2 SpriteRenderer::Size() const {
   return size_ ? *size_ : sprite_.WorldSize();

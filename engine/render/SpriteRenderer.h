@@ -3,6 +3,7 @@
 /// lossy scale), tinted by a colour whose alpha fades it. Its drawn size is the
 /// sprite's world size (sheet pixels / pixels per unit) unless SetSize overrides it.
 #include <optional>
+#include <string_view>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +18,9 @@ class SpriteRenderer : public Renderer {
   const Sprite& GetSprite() const { return sprite_; }
   /// An unset sprite draws nothing (the object still sorts and has zero bounds).
   void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+  /// The sprite `name` of the set at `setPath` ("Sprite/sprites_plane", "plane_3");
+  /// false, logged, and the sprite unchanged when either is missing.
+  bool SetSprite(std::string_view setPath, std::string_view name);
 
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }

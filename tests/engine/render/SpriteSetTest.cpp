@@ -83,6 +83,16 @@ TEST_F(GeneratedSprites, TheGameSetsHaveTheirNames) {
   EXPECT_GT(SpriteSets::Find("Sprite/sprite_ui/button_green")->border[0], 0);
 }
 
+TEST_F(GeneratedSprites, RendererTakesASpriteBySetAndName) {
+  SpriteRenderer& renderer = Make("plane").AddComponent<SpriteRenderer>();
+  EXPECT_TRUE(renderer.SetSprite("Sprite/sprites_plane", "plane_3"));
+  EXPECT_EQ(renderer.GetSprite().name, "plane_3");
+  LogCapture log;
+  EXPECT_FALSE(renderer.SetSprite("Sprite/sprites_plane", "plane_51"));
+  EXPECT_EQ(renderer.GetSprite().name, "plane_3");
+  EXPECT_TRUE(log.Contains("plane_51", LogLevel::Error));
+}
+
 TEST_F(GeneratedSprites, MissingSetOrNameIsLoggedOnceAndEmpty) {
   LogCapture log;
   EXPECT_TRUE(SpriteSets::Load("Sprite/no_such_set").IsEmpty());
