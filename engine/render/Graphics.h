@@ -2,8 +2,8 @@
 /// Graphics: the drawing back-end seam, in design pixels (1080x1920, origin top left,
 /// y down). RenderWorld issues these calls once per drawn frame: the world by sorting
 /// layer and order, then the UI canvases by sorting order. Back-ends: SdlGraphics (a
-/// window, or a software surface for screenshots) and RecordingGraphics (tests, the
-/// headless runner when no screenshot is asked).
+/// window, or a software surface for screenshots) and RecordingGraphics (the null
+/// back-end: records the calls, for tests and benchmarks).
 #include <optional>
 #include <string>
 #include <string_view>
