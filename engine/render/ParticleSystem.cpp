@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Graphics.h"
 #include "engine/scene/Transform.h"
@@ -135,7 +136,21 @@ void ParticleSystem::Draw(const DrawContext& context) const {
     image.size = Vector2(p.size, p.size) * (ppu * scale);
     image.color = ParticleColor(p) * MaterialColor();
     if (image.color.a <= 0) continue;
-    context.graphics.DrawImage(image);
+    if (image.sprite) {
+      context.graphics.DrawImage(image);
+      continue;
+    }
+    // Without a sprite a particle is a small disc (an octagon).
+    std::vector<Vertex> fan;
+    fan.reserve(24);
+    float r = image.size.x / 2;
+    for (int k = 0; k < 8; ++k) {
+      float a0 = float(k) * kPi / 4, a1 = float(k + 1) * kPi / 4;
+      fan.push_back({image.center, image.color, {}});
+      fan.push_back({image.center + Vector2(std::cos(a0), std::sin(a0)) * r, image.color, {}});
+      fan.push_back({image.center + Vector2(std::cos(a1), std::sin(a1)) * r, image.color, {}});
+    }
+    context.graphics.DrawTriangles(nullptr, fan);
   }
 }
 

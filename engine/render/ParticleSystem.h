@@ -33,7 +33,7 @@ struct ParticleSettings {
   float gravity = 0;            // world units per second squared, downwards
   bool unscaledTime = false;
   uint64_t seed = 1;
-  Sprite sprite;  // unset: plain squares
+  Sprite sprite;  // unset: plain discs
 };
 
 struct Particle {

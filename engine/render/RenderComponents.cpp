@@ -66,6 +66,7 @@ void RegisterRenderComponents(LayoutRegistry& registry) {
     renderer.SetFlipX(ReadBool(props, "flipX", false));
     renderer.SetFlipY(ReadBool(props, "flipY", false));
     if (props.contains("size")) renderer.SetSize(ReadVector2(props, "size", {1, 1}));
+    renderer.SetSliced(ReadBool(props, "sliced", false));
     ReadSorting(renderer, props);
     return &renderer;
   });

@@ -5,7 +5,7 @@
 /// LayoutRegistry::Shared(). Properties (all optional):
 ///   Camera:         orthographicSize, backgroundColor
 ///   SpriteRenderer: sprite ("<set path>/<name>"), color, sortingLayer, sortingOrder,
-///                   flipX, flipY, size [w, h] (world units)
+///                   flipX, flipY, size [w, h] (world units), sliced
 ///   TextMesh:       text, fontSize (world units), color, alignment (Left, Center,
 ///                   Right), wrapWidth, sortingLayer, sortingOrder
 ///   ParticleSystem: duration, loop, playOnAwake, burst, rate, maxParticles, lifetime,

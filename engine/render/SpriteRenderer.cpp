@@ -71,6 +71,7 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
   image.flipX = flipX_ != (scale.x < 0);
   image.flipY = flipY_ != (scale.y < 0);
   image.color = color;
+  image.sliced = sliced_;
   context.graphics.DrawImage(image);
 }
 

@@ -36,6 +36,9 @@ class SpriteRenderer : public Renderer {
   Vector2 Size() const;
   void SetSize(Vector2 worldSize) { size_ = worldSize; }
   void ClearSize() { size_.reset(); }
+  /// Nine-slice the sprite by its borders when drawn at another size (bars, panels).
+  bool Sliced() const { return sliced_; }
+  void SetSliced(bool sliced) { sliced_ = sliced; }
 
   Rect Bounds() const override;
   void Draw(const DrawContext& context) const override;
@@ -45,6 +48,7 @@ class SpriteRenderer : public Renderer {
   Color color_ = Color::White();
   bool flipX_ = false;
   bool flipY_ = false;
+  bool sliced_ = false;
   std::optional<Vector2> size_;
 };
 

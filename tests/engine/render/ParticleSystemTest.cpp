@@ -131,6 +131,9 @@ TEST_F(ParticleSystemTest, MaterialBoxClipsAndMaterialColourTints) {
   ParticleSettings s = Burst();
   s.burstCount = 40;
   s.startSpeedMin = s.startSpeedMax = 2;
+  s.sprite.name = "dot";
+  s.sprite.texture = "dot.png";
+  s.sprite.rect = {0, 0, 8, 8};
   ParticleSystem& p = Make("fx").AddComponent<ParticleSystem>(s);
   Run(2);  // spread out from the centre in every direction
   RecordingGraphics all;
@@ -152,6 +155,19 @@ TEST_F(ParticleSystemTest, MaterialBoxClipsAndMaterialColourTints) {
   for (const auto& command : clipped.Commands()) {
     EXPECT_GT(command.image.center.x, 539.9f);
     EXPECT_EQ(command.image.color, Color(1, 0, 0, 0.5f));
+  }
+}
+
+TEST_F(ParticleSystemTest, WithoutASpriteParticlesAreDiscs) {
+  Make("MainCamera", {0, 0, -10}).AddComponent<Camera>();
+  Make("fx").AddComponent<ParticleSystem>(Burst());
+  Run(1);
+  RecordingGraphics graphics;
+  world_.Draw(graphics);
+  ASSERT_EQ(graphics.Commands().size(), 8u);
+  for (const auto& command : graphics.Commands()) {
+    EXPECT_EQ(command.kind, RecordingGraphics::Command::Kind::Triangles);
+    EXPECT_EQ(command.vertexCount, 24u);
   }
 }
 

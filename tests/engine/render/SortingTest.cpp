@@ -99,6 +99,13 @@ TEST_F(SortingTest, PivotAndFlipMoveTheQuad) {
   EXPECT_NEAR(r.Bounds().YMax(), 0, 1e-5f);
   r.SetSize({3, 3});
   EXPECT_NEAR(r.Bounds().width, 3, 1e-5f);
+  // Drawn at the set size, nine-sliced when asked.
+  r.SetSliced(true);
+  RecordingGraphics graphics;
+  world_.Draw(graphics);
+  ASSERT_EQ(graphics.Commands().size(), 1u);
+  EXPECT_EQ(graphics.Commands()[0].image.size, Vector2(300, 300));
+  EXPECT_TRUE(graphics.Commands()[0].image.sliced);
 }
 
 TEST_F(SortingTest, WorldTextSortsWithSpritesAndKeepsColourRuns) {
