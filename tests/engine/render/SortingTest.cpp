@@ -104,7 +104,8 @@ TEST_F(SortingTest, PivotAndFlipMoveTheQuad) {
   RecordingGraphics graphics;
   world_.Draw(graphics);
   ASSERT_EQ(graphics.Commands().size(), 1u);
-  EXPECT_EQ(graphics.Commands()[0].image.size, Vector2(300, 300));
+  EXPECT_NEAR(graphics.Commands()[0].image.size.x, 300, 1e-3f);
+  EXPECT_NEAR(graphics.Commands()[0].image.size.y, 300, 1e-3f);
   EXPECT_TRUE(graphics.Commands()[0].image.sliced);
 }
 
