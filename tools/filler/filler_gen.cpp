@@ -264,6 +264,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors;
   ClassFile file = ParseClassFile(in, errors);
   if (errors.empty()) errors = Validate(file);
+  // A cycle would recurse without end the first time one of its classes is attached.
+  if (std::vector<std::string> cycle = FindCreatedEnabledCycle(file); !cycle.empty()) {
+    std::string chain;
+    for (const std::string& name : cycle) chain += (chain.empty() ? "" : " -> ") + name;
+    errors.push_back("created and enabled additions form a cycle: " + chain);
+  }
   if (!errors.empty()) {
     for (const std::string& e : errors) std::cerr << argv[1] << ": " << e << "\n";
     return 1;

@@ -30,10 +30,12 @@ using engine::detail::Dispatch;
 // components for many classes.
 class Filler : public ::testing::Test {
  protected:
-  // The failing movers log a line per message; keep them off the console.
-  Filler() { engine::Log::SetEcho(false); }
-  ~Filler() override { engine::Log::SetEcho(true); }
-
+  // The failing movers log a line per message; keep them off the console until the
+  // scene (declared after it) has gone, teardown messages included.
+  struct QuietLog {
+    QuietLog() { engine::Log::SetEcho(false); }
+    ~QuietLog() { engine::Log::SetEcho(true); }
+  } quiet;
   engine::LogCapture log;
   engine::Scene scene;
 
