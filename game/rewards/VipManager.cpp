@@ -55,12 +55,22 @@ void VipManager::Save() {
   SetLvDB();
 }
 
+namespace {
+int ReadCount(const char* key) {
+  const int value = Store().GetInt(key, 0);
+  if (value >= 0) return value;
+  engine::Log::Error(std::string("VipManager: \"") + key + "\" holds " + std::to_string(value) +
+                     "; reading 0");
+  return 0;
+}
+}  // namespace
+
 void VipManager::GetProgressDB() {
-  progress = std::max(0, Store().GetInt(kProgressKey, 0));
+  progress = ReadCount(kProgressKey);
 }
 
 void VipManager::GetLvDB() {
-  lv = std::max(0, Store().GetInt(kLvKey, 0));
+  lv = ReadCount(kLvKey);
 }
 
 void VipManager::SetProgressDB() {

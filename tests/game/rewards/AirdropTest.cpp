@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(UnlockedLevels, AirdropOpening,
                          testing::Values(OpenCase{5, false}, OpenCase{6, true},
                                          OpenCase{12, true}));
 
+TEST_F(Airdrops, LoginRestartsTheSchedule) {
+  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
+  EXPECT_TRUE(air().IsPending());
+  Pass(15);
+  EXPECT_EQ(Shown(), 1);
+}
+
 TEST_F(Airdrops, FirstCrateAfter15SecondsThenEvery60AfterTheLastWasDealtWith) {
   air().InitAirdrop();
   Pass(14);

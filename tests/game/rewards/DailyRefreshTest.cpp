@@ -101,3 +101,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, EndlessGate,
                                          GateCase{false, 40, true}, GateCase{false, 41, true}));
 
 }  // namespace
+
+namespace {
+
+TEST(DailyFeaturesInstall, ReplacesThePlainProxiesOfAHubCreatedEarlier) {
+  DailyFeatures::ResetForTests();
+  ApplicationFacade::Instance();  // created before the daily features were installed
+  EXPECT_EQ(DailyFeatures::GoldLevel(), nullptr);
+  DailyFeatures::Install();
+  EXPECT_NE(DailyFeatures::GoldLevel(), nullptr);
+  EXPECT_NE(DailyFeatures::LuckDraw(), nullptr);
+  EXPECT_TRUE(VideoCommand::HasBody());
+  DailyFeatures::ResetForTests();
+}
+
+}  // namespace

@@ -40,7 +40,9 @@ constexpr double kLateEvening = 1773100800.0 - 8 * 3600 + 86400 - 3;
 class FrameLoop : public testing::Test {
  protected:
   FrameLoop()
-      : app({.seed = 3, .unixSeconds = kLateEvening, .utcOffsetSeconds = 8 * 3600,
+      : app({.seed = 3,
+             .unixSeconds = kLateEvening,
+             .utcOffsetSeconds = 8 * 3600,
              .frameSeconds = 0.25f}) {
     G::ResetFields();
     DailyFeatures::ResetForTests();

@@ -1,10 +1,9 @@
 // The seven-day sign-in: the cycle, one claim per local day whatever the zone, the server
 // time or the device clock, the saved keys and the wallet saved with a claim.
-#include "game/rewards/SignInManager.h"
-
 #include <chrono>
 
 #include "engine/android/AndroidPlatform.h"
+#include "game/rewards/SignInManager.h"
 #include "game/services/AnalyzeSdk.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
@@ -236,7 +235,7 @@ TEST_F(SignInAnalytics, PlainAndVideoClaimsReportTheirDay) {
   sign().Signin(2);
   sign().Signin(2);  // already claimed: nothing reported
   EXPECT_EQ(Events(), (std::vector<std::pair<std::string, std::string>>{{"SignIn", "1"},
-                                                                          {"SignInVedio", "2"}}));
+                                                                        {"SignInVedio", "2"}}));
 }
 
 }  // namespace
