@@ -27,8 +27,10 @@ DorvoSDKAndroid::Statics& DorvoSDKAndroid::Storage() {
 
 DorvoSDKAndroid::Statics& DorvoSDKAndroid::Get() {
   Statics& statics = Storage();
-  if (!statics.ready) {
-    statics.currentActivity = engine::android::AndroidPlatform::Current().Activity();
+  JavaRef activity = engine::android::AndroidPlatform::Current().Activity();
+  // Set on first use, and again for a new platform (a second application in one process).
+  if (!statics.ready || statics.currentActivity != activity) {
+    statics.currentActivity = activity;
     statics.dorvoSDK = std::make_unique<JavaClass>(kSdkClass);
     statics.listenerProxy = std::make_shared<DorvoRecordSDKInitListenerProxy>();
     statics.ready = true;

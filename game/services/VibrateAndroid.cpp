@@ -31,8 +31,10 @@ void VibrateAndroid::ResetForTests() {
 
 JavaRef VibrateAndroid::Vibrator() {
   State& s = S();
-  if (!s.AndroidVibrator) {
-    s.CurrentActivity = SdkUtils::Instance().GetMainActivity();
+  JavaRef activity = SdkUtils::Instance().GetMainActivity();
+  // Fetched on first use, and again for a new platform (a second application).
+  if (!s.AndroidVibrator || s.CurrentActivity != activity) {
+    s.CurrentActivity = activity;
     s.AndroidVibrator = s.CurrentActivity->Call<JavaRef>("getSystemService", "vibrator");
     if (!s.AndroidVibrator) {
       throw engine::android::JavaException("NullPointerException: no \"vibrator\" service");

@@ -314,3 +314,17 @@ TEST_F(AdFlowTest, RewardedCloseReachesTheHubsVideoCommand) {
   EXPECT_EQ(std::any_cast<std::string>(heard[0]), GameGlobalData::AD_VEDIO);
   EXPECT_TRUE(std::any_cast<bool>(heard[1]));
 }
+
+TEST(DorvoSDKAndroidStatics, FollowANewPlatform) {
+  ResetServices();
+  std::vector<engine::android::JavaCall> calls;
+  for (int round = 0; round < 2; ++round) {
+    engine::android::AndroidPlatform platform;
+    engine::android::AndroidPlatform::SetCurrent(&platform);
+    DorvoSDKAndroid::showVideoAd("v");
+    ASSERT_TRUE(platform.WaitIdle(std::chrono::seconds(5)));
+    EXPECT_EQ(platform.Ads().CallCount("showRewardVideoAds"), 1u) << "round " << round;
+    engine::android::AndroidPlatform::SetCurrent(nullptr);
+  }
+  ResetServices();
+}
