@@ -23,6 +23,16 @@ engine::KeyValueStore& Store() {
   return engine::KeyValueStore::Shared();
 }
 
+/// Monotonic seconds at which the server time arrived: the shared state's stamp of it
+/// once it keeps one (serverTimeMonotonic), else now.
+template <class Shared>
+double ServerTimeArrival() {
+  if constexpr (requires { Shared::serverTimeMonotonic; }) {
+    if (Shared::serverTimeMonotonic > 0) return Shared::serverTimeMonotonic;
+  }
+  return engine::Clock::MonotonicSeconds();
+}
+
 }  // namespace
 
 void SignInManager::Init() {
@@ -84,8 +94,9 @@ void SignInManager::OnServerTime(double serverSeconds, double monotonicSeconds) 
 double SignInManager::TrustedNow() {
   const double server = GameGlobalData::serverTime;
   if (server > 0 && server != serverTime_) {
-    // Seen here first: the notices ask every second, so it arrived at most that long ago.
-    OnServerTime(server, engine::Clock::MonotonicSeconds());
+    // Without a stamp of its arrival: the notices ask every second, so it arrived at most
+    // that long ago.
+    OnServerTime(server, ServerTimeArrival<GameGlobalData>());
   }
   if (serverTime_ > 0) {
     return serverTime_ + (engine::Clock::MonotonicSeconds() - serverMonotonic_);

@@ -41,8 +41,9 @@ class SignInManager : public Singleton<SignInManager> {
   /// Whole Unix seconds the day rules use now.
   double TrustedNow();
   /// The server time has arrived: `serverSeconds` read at `monotonicSeconds`
-  /// (engine::Clock::MonotonicSeconds). Also picked up from GameGlobalData::serverTime
-  /// the first time a new value is seen there.
+  /// (engine::Clock::MonotonicSeconds). A new GameGlobalData::serverTime is also picked
+  /// up by itself, stamped with GameGlobalData::serverTimeMonotonic once the shared
+  /// state keeps that, else with the time it is first seen.
   void OnServerTime(double serverSeconds, double monotonicSeconds);
   /// Local day number of a Unix stamp under the current time zone.
   static int64_t DayOf(double unixSeconds);

@@ -60,6 +60,9 @@ struct OpenCase {
   int unlockID;
   bool scheduled;
 };
+void PrintTo(const OpenCase& c, std::ostream* os) {
+  *os << "unlockID " << c.unlockID;
+}
 
 class AirdropOpening : public Airdrops, public testing::WithParamInterface<OpenCase> {};
 
@@ -165,6 +168,9 @@ struct DrawCase {
   int lastAirDrop;
   std::set<int> kinds;
 };
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << "lastAirDrop " << c.lastAirDrop;
+}
 
 class AirdropDraw : public Airdrops, public testing::WithParamInterface<DrawCase> {};
 

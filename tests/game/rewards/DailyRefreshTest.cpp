@@ -84,6 +84,10 @@ struct GateCase {
   int levelNumber;
   bool open;
 };
+void PrintTo(const GateCase& c, std::ostream* os) {
+  *os << (c.firstEndless ? "before the first run" : "after the first run") << ", level "
+      << c.levelNumber;
+}
 
 class EndlessGate : public testing::TestWithParam<GateCase> {};
 

@@ -45,6 +45,9 @@ struct TriggerCase {
   int goldFlagAfter;
   int endlessFlagAfter;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GradeTriggers : public Grade, public testing::WithParamInterface<TriggerCase> {};
 

@@ -15,6 +15,9 @@ struct RollCase {
   int roll;
   int slot;
 };
+void PrintTo(const RollCase& c, std::ostream* os) {
+  *os << "roll " << c.roll;
+}
 
 class DrawAt : public testing::TestWithParam<RollCase> {};
 

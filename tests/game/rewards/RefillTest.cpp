@@ -75,6 +75,10 @@ struct CatchUpCase {
   double leftAfter;
   bool counting;
 };
+void PrintTo(const CatchUpCase& c, std::ostream* os) {
+  *os << c.refill->name << " count " << c.countBefore << " anchor "
+      << (c.noAnchor ? std::string("none") : std::to_string(c.anchorAge) + " s old");
+}
 
 class CatchUp : public Refills, public testing::WithParamInterface<CatchUpCase> {};
 

@@ -138,6 +138,11 @@ struct SignInCase {
   double claimHour;
   double clockSkewDays;
 };
+void PrintTo(const SignInCase& c, std::ostream* os) {
+  *os << "UTC" << (c.zoneHours < 0 ? "" : "+") << c.zoneHours
+      << (c.serverKnown ? ", server time" : ", no server time") << ", claim at " << c.claimHour
+      << " h, clock " << c.clockSkewDays << " d";
+}
 
 class SignInAcross : public SignIn, public testing::WithParamInterface<SignInCase> {};
 

@@ -121,6 +121,9 @@ struct TableCase {
   const char* name;
   std::vector<VipStruct> rows;
 };
+void PrintTo(const TableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class VipTables : public Vip, public testing::WithParamInterface<TableCase> {};
 
