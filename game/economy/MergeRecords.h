@@ -17,6 +17,12 @@ struct MergeTargetData {
   int autoBagMinLevel = 0;
   int battleMinLevel = 0;
   float earningDistance = 0;  // payout period, seconds
+
+  /// No level to merge into. The table marks the top with 0, the board with a negative
+  /// id: either way two of these never merge.
+  bool IsTopLevel() const { return mergeID <= 0; }
+  /// `earning` as a number; unit text ("1.59K") is read with its suffix.
+  double EarningPerSecond() const;
 };
 
 /// One gift kind; the board keeps them indexed by kind.

@@ -32,10 +32,13 @@ void MergeTarget::OnMouseUp() {
 }
 
 void MergeTarget::OnDestroy() {
+  engine::Tweens* tweens = engine::Tweens::CurrentOrNull();
   if (engine::Transform* ghost = dragObj.Get()) {
-    engine::Tweens::Kill(*ghost);
-    engine::Destroy(ghost->GetGameObject());
+    if (tweens) engine::Tweens::Kill(*ghost);
+    // The ghost's own scene: at teardown no scene is the active one any more.
+    engine::GameObject& object = ghost->GetGameObject();
+    object.GetScene().Destroy(object);
   }
   dragObj.Reset();
-  engine::Tweens::Kill(GetTransform());
+  if (tweens) engine::Tweens::Kill(GetTransform());
 }

@@ -70,10 +70,7 @@ MergeTarget* MergeTargetMgr::SpawnNewTarget(const MergeTargetData& data, MergePl
 
 double MergeTargetMgr::GetAllEarning() const {
   double sum = 0;
-  for (MergeTarget* t : GetList()) {
-    double value = 0;
-    if (GameUtils::TryParseDouble(t->data.earning, value)) sum += value;
-  }
+  for (MergeTarget* t : GetList()) sum += t->data.EarningPerSecond();
   return sum;
 }
 
@@ -107,7 +104,7 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag) {
     AudioManager::Instance().PlaySound("Sound/change");
     return;
   }
-  if (drag.data.mergeID < 0) {
+  if (drag.data.IsTopLevel()) {
     drag.OnUnset();
     return;
   }
@@ -139,6 +136,12 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag) {
       },
       {.owner = engine::Ref<engine::Object>(&target.GetGameObject())});
   MergeSystem::Instance().TrackTimer(timer);
+}
+
+double MergeTargetData::EarningPerSecond() const {
+  double value = 0;
+  if (GameUtils::TryParseDouble(earning, value)) return value;
+  return GameUtils::UnitToFloat(earning);
 }
 
 std::vector<MergeTarget*> MergeTargetMgr::GetList() const {

@@ -64,9 +64,7 @@ void PlaneMTarget::OnEarning(float seconds) {
   curTime += seconds;
   if (curTime < data.earningDistance) return;
   curTime -= data.earningDistance;
-  double earning = 0;
-  GameUtils::TryParseDouble(data.earning, earning);
-  const double pay = earning * static_cast<double>(data.earningDistance) *
+  const double pay = data.EarningPerSecond() * static_cast<double>(data.earningDistance) *
                      MergeSystem::Instance().GetEarningBuff();
   if (const auto& tip = MergeSystem::Instance().seams.showEarningTip) {
     tip(GetTransform().Position(), GameUtils::DoubleToUnit3(pay));
@@ -181,7 +179,7 @@ void PlaneMTarget::OnUnset() {
           });
     }
   }
-  if (data.mergeID < 0) Send(Mediators::TIP_VIEW_SHOW, LanguageConfig::common_maxlevel_plane);
+  if (data.IsTopLevel()) Send(Mediators::TIP_VIEW_SHOW, LanguageConfig::common_maxlevel_plane);
 }
 
 void PlaneMTarget::OnDestroyDragObj() {
