@@ -1,9 +1,13 @@
 #include "game/economy/MergeBoardStartup.h"
 
+#include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/IMergeEvent.h"
 #include "game/economy/MergeSystem.h"
@@ -61,4 +65,15 @@ void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
   GameDataHelper::Instance().seams.getEarningDuration = [] {
     return MergeSystem::Instance().GetEarningDuration();
   };
+}
+
+void InstallMergeBoardSeams(std::function<std::unique_ptr<IMergeGiftHelper>()> makeGiftHelper) {
+  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+  GameManagerSeams& seams = GameManager::seams;
+  seams.buildMergeBoard = [makeGiftHelper] {
+    UIViewManager& views = UIViewManager::Instance();
+    BuildMergeBoard(views.GetLayerTran(GameGlobalData::LAYER_SPRITE_70), views.screenHeightHalf(),
+                    makeGiftHelper ? makeGiftHelper() : nullptr);
+  };
+  seams.saveBoard = [] { MergeSystem::Instance().SaveMergePrefs(); };
 }

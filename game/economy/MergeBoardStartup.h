@@ -6,6 +6,7 @@
 /// in world units, the gift kinds with `giftHelper`, Start, and the saved speed-up rate
 /// when saved speed-up time remains. Also lends GameDataHelper the board's gold per
 /// second. The earning tips and offline earnings are set up by their own parts.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,3 +22,9 @@ std::vector<MergeGiftData> MergeGiftDataFromTables();
 MergePlaceSetting MergePlaceSettingFor(float screenHeightHalf);
 void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
                      std::unique_ptr<IMergeGiftHelper> giftHelper);
+
+/// What the app calls once before GameManager is created: registers the board's layout
+/// types and fills GameManager's board seams (build on world layer 70 with the screen
+/// manager's half height; save the board with the time of the save). `makeGiftHelper`
+/// gives the gift helper at start-up (nullptr: none yet).
+void InstallMergeBoardSeams(std::function<std::unique_ptr<IMergeGiftHelper>()> makeGiftHelper = {});
