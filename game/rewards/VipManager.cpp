@@ -99,14 +99,22 @@ int VipManager::GetMaxLv() const {
   return top;
 }
 
+std::optional<VipStruct> VipManager::FindJsonAtOrBelow(int level) const {
+  std::optional<VipStruct> best;
+  for (const VipStruct& row : GameGlobalData::VipJson) {
+    if (row.level >= 1 && row.level <= level && (!best || row.level > best->level)) best = row;
+  }
+  return best;
+}
+
 float VipManager::GetEarningBuff() const {
-  if (lv <= 0) return 0;
-  return static_cast<float>(GetJsonByLv(lv).earing);
+  const auto row = FindJsonAtOrBelow(lv);
+  return row ? static_cast<float>(row->earing) : 0.0f;
 }
 
 int VipManager::GetOfflineBuff() const {
-  if (lv <= 0) return 0;
-  return GetJsonByLv(lv).offline * 60;
+  const auto row = FindJsonAtOrBelow(lv);
+  return row ? row->offline * 60 : 0;
 }
 
 void VipManager::AddProgress() {
@@ -136,7 +144,8 @@ void VipManager::AddProgress() {
   RewardsSeams::SaveWallet();
 
   if (next.earing >= 1) {
-    const int prevEaring = lv - 1 <= 0 ? 0 : GetJsonByLv(lv - 1).earing;
+    const auto prev = FindJsonAtOrBelow(lv - 1);
+    const int prevEaring = prev ? prev->earing : 0;
     const float buff = static_cast<float>(next.earing - prevEaring) / 100.0f;
     RewardsSeams::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
   }

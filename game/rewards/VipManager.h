@@ -31,10 +31,13 @@ class VipManager : public Singleton<VipManager> {
   VipStruct GetJsonByLv(int level) const;
   /// The row of that level, or nothing.
   std::optional<VipStruct> FindJsonByLv(int level) const;
+  /// The row of the highest level from 1 up to `level`: the bonuses a level has (a saved
+  /// level above a shortened table keeps the top row's). Nothing at level 0.
+  std::optional<VipStruct> FindJsonAtOrBelow(int level) const;
   /// The highest `level` of the table (0 for an empty one).
   int GetMaxLv() const;
   bool IsMaxLv() const { return lv >= GetMaxLv(); }
-  /// Earning bonus of the current level, percent; 0 at level 0.
+  /// Earning bonus of the current level, percent (FindJsonAtOrBelow); 0 at level 0.
   float GetEarningBuff() const;
   /// Offline-earnings cap of the current level, seconds; 0 at level 0.
   int GetOfflineBuff() const;

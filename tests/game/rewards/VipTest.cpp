@@ -165,6 +165,16 @@ TEST_F(Vip, AGapInTheTableIsLoggedAndNotCounted) {
   EXPECT_TRUE(log.Contains("VIP level 2", engine::LogLevel::Error));
 }
 
+TEST_F(Vip, SavedLevelAboveAShortenedTableKeepsTheTopRowsBonuses) {
+  Store().SetInt("Viplv", 7);
+  vip().Init();
+  EXPECT_TRUE(vip().IsMaxLv());
+  EXPECT_EQ(vip().GetOfflineBuff(), 360 * 60);
+  EXPECT_FLOAT_EQ(vip().GetEarningBuff(), 0);
+  G::VipJson = {Row(1, 1, 5, 240, 10), Row(2, 2, 10, 300, 20)};
+  EXPECT_FLOAT_EQ(vip().GetEarningBuff(), 10);
+}
+
 TEST_F(Vip, SaveAndInitRoundTrip) {
   vip().lv = 2;
   vip().progress = 1;
