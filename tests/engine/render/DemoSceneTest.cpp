@@ -2,10 +2,12 @@
 // (whatever video driver runs: dummy under ctest, X11 under Xvfb), with the software
 // renderer pinned by SDL_RENDER_DRIVER=software.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "DemoScene.h"
 #include "RenderFixture.h"
@@ -73,7 +75,8 @@ TEST_F(DemoSceneTest, HeadlessFramesRepeatExactly) {
     if (c.r > 0.9f && c.g > 0.75f && c.b < 0.4f) ++yellow;
   }
   EXPECT_GT(yellow, 5);
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "skymerge_demo.png";
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("skymerge_demo_" + std::to_string(::getpid()) + ".png");
   EXPECT_TRUE(SaveScreenshot(world_, file.string(), 540, 960));
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   std::filesystem::remove(file);

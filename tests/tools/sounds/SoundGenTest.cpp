@@ -1,6 +1,7 @@
 // The sound generator writes every clip the game asks for, as playable WAV, the same
 // bytes on every run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,9 @@ class SoundGenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     for (int run = 0; run < 2; ++run) {
-      dirs_[run] = fs::temp_directory_path() / ("skymerge_soundgen_" + std::to_string(run));
+      // Per process: ctest runs each case as its own process, side by side.
+      dirs_[run] = fs::temp_directory_path() /
+                   ("skymerge_soundgen_" + std::to_string(::getpid()) + "_" + std::to_string(run));
       fs::remove_all(dirs_[run]);
       std::string command = std::string(SKYMERGE_SOUNDGEN) + " " + dirs_[run].string();
       ASSERT_EQ(std::system(command.c_str()), 0) << command;
