@@ -154,6 +154,8 @@ void Application::Frame(float unscaledSeconds) {
 void Application::Pause() {
   if (paused_) return;
   paused_ = true;
+  // A press held while the window loses focus would otherwise never see its release.
+  eventSystem_->Cancel();
   audio_->SetPaused(true);
   scene_->SendApplicationFocus(false);
   scene_->SendApplicationPause(true);
