@@ -9,6 +9,7 @@
 #include "game/services/AnalyzeManager.h"
 #include "game/services/ServicesStartup.h"
 #include "game/services/UrlController.h"
+#include "game/rewards/DailyFeatures.h"
 
 namespace skymerge {
 namespace {
@@ -16,6 +17,10 @@ namespace {
 // The start-up steps of the folders above core, in GameManager's order.
 void WireSeams(engine::Scene& scene) {
   GameManagerSeams& seams = GameManager::seams;
+  // The daily features put their proxies and command bodies in before the hub exists.
+  DailyFeatures::Install();
+  seams.startDailyManagers = [] { DailyFeatures::InitManagers(); };
+  seams.saveManagers = [] { DailyFeatures::SaveManagers(); };
   seams.startServices = [&scene](GameManager& manager) {
     engine::GameObject& object = scene.CreateObject("UrlController");
     ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());

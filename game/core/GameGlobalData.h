@@ -57,6 +57,8 @@ class GameGlobalData {
   static inline double tempTimeMain_ = 0;       // _tempTimeMain
   static inline double tempTimeGame_ = 0;       // _tempTimeGame
   static inline double serverTime = 0;
+  /// engine::Clock::MonotonicSeconds() when serverTime arrived (0: never).
+  static inline double serverTimeMonotonic = 0;
   static inline float cubeHpSubRate = 0;
   /// Reward contents (kind, text, title) waiting for the main screen; unset when none.
   static inline std::optional<std::vector<std::any>> rewardTips;

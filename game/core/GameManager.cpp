@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
@@ -197,4 +198,5 @@ void GameManager::GetServerTimeCallback(const std::string& str) {
     return;
   }
   GameGlobalData::serverTime = seconds;
+  GameGlobalData::serverTimeMonotonic = engine::Clock::MonotonicSeconds();
 }

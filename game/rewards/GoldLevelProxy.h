@@ -32,7 +32,7 @@ class GoldLevelProxy : public engine::Proxy, public IGoldLevelProxy {
   /// The battle flow's "GAME_START" of a gold level: a free entry spends one ticket and
   /// restarts the refill; an entry paid by a video spends nothing, also when a ticket was
   /// credited while the video played. Returns whether a ticket was spent.
-  bool EnterGoldLevel(bool paidByVideo);
+  bool EnterGoldLevel(bool paidByVideo) override;
 
   /// Told the seconds left on every countdown tick (the main screen's countdown).
   std::function<void(double)> onUpdate;

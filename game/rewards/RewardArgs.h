@@ -3,16 +3,7 @@
 /// the reward popup.
 #include "engine/base/Math.h"
 
-#if __has_include("game/core/CoinAnimArg.h")
 #include "game/core/CoinAnimArg.h"
-#else
-/// Body of "DIAMOND_UPDATE_ANIM" (and "GOLD_UPDATE_ANIM"): the amount and where the
-/// flight starts in world coordinates (the origin: from the screen centre).
-struct CoinAnimArg {
-  double value = 0;
-  engine::Vector3 start{};
-};
-#endif
 
 /// The pending gift-box kinds of the board's queue that the daily features feed.
 struct GiftCacheWeight {

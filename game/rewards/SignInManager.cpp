@@ -23,13 +23,10 @@ engine::KeyValueStore& Store() {
   return engine::KeyValueStore::Shared();
 }
 
-/// Monotonic seconds at which the server time arrived: the shared state's stamp of it
-/// once it keeps one (serverTimeMonotonic), else now.
-template <class Shared>
+/// Monotonic seconds at which the server time arrived (now, when it was set without a
+/// stamp).
 double ServerTimeArrival() {
-  if constexpr (requires { Shared::serverTimeMonotonic; }) {
-    if (Shared::serverTimeMonotonic > 0) return Shared::serverTimeMonotonic;
-  }
+  if (GameGlobalData::serverTimeMonotonic > 0) return GameGlobalData::serverTimeMonotonic;
   return engine::Clock::MonotonicSeconds();
 }
 
@@ -96,7 +93,7 @@ double SignInManager::TrustedNow() {
   if (server > 0 && server != serverTime_) {
     // Without a stamp of its arrival: the notices ask every second, so it arrived at most
     // that long ago.
-    OnServerTime(server, ServerTimeArrival<GameGlobalData>());
+    OnServerTime(server, ServerTimeArrival());
   }
   if (serverTime_ > 0) {
     return serverTime_ + (engine::Clock::MonotonicSeconds() - serverMonotonic_);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/ServicesSettings.h"
@@ -82,6 +83,7 @@ void UrlController::SetServerTime(const std::string& text) {
   if (text.empty()) return;
   if (std::optional<double> seconds = ParseServerTime(text)) {
     GameGlobalData::serverTime = *seconds;
+    GameGlobalData::serverTimeMonotonic = engine::Clock::MonotonicSeconds();
     return;
   }
   std::string shown = text.size() > 64 ? text.substr(0, 64) + "..." : text;
