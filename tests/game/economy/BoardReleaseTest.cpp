@@ -67,6 +67,8 @@ TEST_P(ReleaseTable, ActsOnTheDrop) {
   EXPECT_EQ(BoardMap(), c.expected);
   if (c.tip) {
     EXPECT_TRUE(HeardTip(*c.tip)) << *c.tip;
+  } else {
+    EXPECT_EQ(CountHeard("TIP_VIEW_SHOW"), 0);
   }
   EXPECT_EQ(CountHeard("GOLD_UPDATE_ANIM"), c.sales);
   EXPECT_EQ(CountHeard("MAIN_VIEW_SALE"), 1);
@@ -80,7 +82,12 @@ TEST_P(ReleaseTable, ActsOnTheDrop) {
     EXPECT_FLOAT_EQ(plane->sprPlane->GetColor().a, 1.0f);
     EXPECT_EQ(Place(t->place->index).ShownLevel(), t->data.id);
   }
-  for (MergePlace* p : board.GetAllPlaces()) EXPECT_FALSE(Place(p->index).IsRingShown());
+  for (MergePlace* p : board.GetAllPlaces()) {
+    EXPECT_FALSE(Place(p->index).IsRingShown());
+    if (!c.expected.count(p->index)) {
+      EXPECT_EQ(Place(p->index).ShownLevel(), -1) << p->index;
+    }
+  }
 }
 
 const std::string kOneAt0 = R"([{"placeIndex":0,"id":2}])";
@@ -106,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         ReleaseCase{"LockedPlace", kOneAt0, 5, -1, false, 0, Drop::Place, 5, {{0, 2}}, nullptr, 0},
         ReleaseCase{"Box", kOneAt0, 5, -1, true, 0, Drop::Place, 3, {{0, 2}}, nullptr, 0},
+        ReleaseCase{"TopLevelOnBox",
+                    R"([{"placeIndex":0,"id":50}])",
+                    50,
+                    -1,
+                    true,
+                    0,
+                    Drop::Place,
+                    3,
+                    {{0, 50}},
+                    &LanguageConfig::common_maxlevel_plane,
+                    0},
         ReleaseCase{"EqualAircraftMerge",
                     kTwoAndOne,
                     5,
