@@ -100,3 +100,25 @@ TEST_F(Effects, MissingLayoutGivesNothing) {
 }
 
 }  // namespace
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/effects/ParticleSystemMask.h"
+
+namespace {
+
+TEST_F(Effects, ParticleMaskTakesTheWorldRectangleOfItsArea) {
+  engine::GameObject& area = engine::CreateObject("area");
+  auto& rect = engine::RectTransform::Ensure(area);
+  rect.SetSizeDelta({200, 100});
+  rect.SetPosition({300, 400, 0});
+  auto& mask = engine::CreateObject("mask").AddComponent<ParticleSystemMask>();
+  mask._maskRectTran = &rect;
+  app.Step();  // Start takes the rectangle
+  const engine::Rect clip = mask.ClipRect();
+  EXPECT_FLOAT_EQ(clip.x, 200);
+  EXPECT_FLOAT_EQ(clip.y, 350);
+  EXPECT_FLOAT_EQ(clip.width, 200);
+  EXPECT_FLOAT_EQ(clip.height, 100);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameGlobalData.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace {
@@ -242,6 +243,22 @@ TEST_F(Screens, PlainViewShowsAndHidesAtOnce) {
   Manager().ShowView<PlainScreen>();
   EXPECT_TRUE(view.Root()->ActiveSelf());
   EXPECT_EQ(view.loads, 1);
+}
+
+TEST_F(Screens, TopScreenInsetsApplyOnlyUnderTheSwitch) {
+  GameGlobalData::IsMatchTopScreen = true;
+  Manager().ShowView<PlainScreen>();
+  GameGlobalData::IsMatchTopScreen = false;
+  auto& root = *engine::RectTransform::Of(*Manager().GetView<PlainScreen>()->Root());
+  EXPECT_EQ(root.OffsetMin(), engine::Vector2(0, 14));
+  EXPECT_EQ(root.OffsetMax(), engine::Vector2(0, -64));
+  auto& bg = *dynamic_cast<engine::RectTransform*>(root.Find("img_bg_1"));
+  EXPECT_EQ(bg.OffsetMax(), engine::Vector2(0, 64)) << "the backdrop covers the inset again";
+  EXPECT_EQ(bg.OffsetMin(), engine::Vector2(0, -14));
+
+  Manager().ShowView<PopupScreen>();
+  auto& plain = *engine::RectTransform::Of(*Popup().Root());
+  EXPECT_EQ(plain.OffsetMin(), engine::Vector2(0, 0));
 }
 
 }  // namespace
