@@ -56,7 +56,7 @@ TEST_P(CutOutHits, TouchesPassOnlyThroughTheCutOuts) {
   EXPECT_EQ(overlay.IsRaycastLocationValid(GetParam().screen), GetParam().blocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, CutOutHits,
+INSTANTIATE_TEST_SUITE_P(CutOutPoints, CutOutHits,
                          ::testing::Values(HitCase{{540, 960}, false},
                                            HitCase{{540 + 191, 960}, false},
                                            HitCase{{540, 1160}, true}, HitCase{{100, 1900}, false},

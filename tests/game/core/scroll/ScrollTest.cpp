@@ -16,7 +16,7 @@
 
 namespace {
 
-class Scrolling : public screens_test::ScreensFixture {
+class ScrollComponents : public screens_test::ScreensFixture {
  protected:
   // A horizontal scroll view over a grid of `children` 1080-wide cells.
   UICenterOnChild& MakeCarousel(int children) {
@@ -52,7 +52,7 @@ struct SnapCase {
   int page;
 };
 
-class Snap : public Scrolling, public ::testing::WithParamInterface<SnapCase> {};
+class Snap : public ScrollComponents, public ::testing::WithParamInterface<SnapCase> {};
 
 TEST_P(Snap, ReleasedDragSnapsToTheNearestPage) {
   auto& carousel = MakeCarousel(5);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, Snap,
                          ::testing::Values(SnapCase{0.3f, 1}, SnapCase{0.25f, 0}, SnapCase{0.8f, 2},
                                            SnapCase{-0.2f, 0}, SnapCase{0.74f, 1}));
 
-TEST_F(Scrolling, PagesSitBetweenTheSpacersAndStepWithinBounds) {
+TEST_F(ScrollComponents, PagesSitBetweenTheSpacersAndStepWithinBounds) {
   auto& carousel = MakeCarousel(5);
   carousel.InitPageArray();
   EXPECT_EQ(carousel.GetTotalPages(), 3);
@@ -86,7 +86,7 @@ TEST_F(Scrolling, PagesSitBetweenTheSpacersAndStepWithinBounds) {
       << "the view eases to the target page";
 }
 
-TEST_F(Scrolling, OnePageCarouselDoesNotDivideByZero) {
+TEST_F(ScrollComponents, OnePageCarouselDoesNotDivideByZero) {
   auto& carousel = MakeCarousel(3);
   carousel.InitPageArray();
   ASSERT_EQ(carousel.pageArray.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(Scrolling, OnePageCarouselDoesNotDivideByZero) {
   EXPECT_EQ(ended, 0);
 }
 
-TEST_F(Scrolling, PagedVariantCountsEveryChild) {
+TEST_F(ScrollComponents, PagedVariantCountsEveryChild) {
   engine::GameObject& view = engine::CreateObject("view");
   view.SetActive(false);
   engine::GameObject& grid = engine::CreateObject("grid", &view.GetTransform());
@@ -122,7 +122,7 @@ TEST_F(Scrolling, PagedVariantCountsEveryChild) {
   EXPECT_EQ(pages.GetTotalPages(), 3);
 }
 
-TEST_F(Scrolling, NavigatorBringsARowToTheTopOneFrameLater) {
+TEST_F(ScrollComponents, NavigatorBringsARowToTheTopOneFrameLater) {
   engine::GameObject& list = engine::CreateObject("list");
   auto& content = engine::RectTransform::Ensure(list);
   content.SetAnchors({0, 1}, {0, 1});
@@ -146,7 +146,7 @@ TEST_F(Scrolling, NavigatorBringsARowToTheTopOneFrameLater) {
   EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 380);
 }
 
-TEST_F(Scrolling, BackgroundItemsWrapAndSpeedUpsEaseBack) {
+TEST_F(ScrollComponents, BackgroundItemsWrapAndSpeedUpsEaseBack) {
   UIViewManager::Instance();  // the screen height comes from the manager
   engine::GameObject& layer = engine::CreateObject("bg");
   layer.SetActive(false);
