@@ -61,6 +61,8 @@ void PlaneMTarget::SetSprite() {
 }
 
 void PlaneMTarget::OnEarning(float seconds) {
+  // A period that is not positive would pay on every tick.
+  if (!(data.earningDistance > 0)) return;
   curTime += seconds;
   if (curTime < data.earningDistance) return;
   curTime -= data.earningDistance;

@@ -44,7 +44,7 @@ TEST_P(EarningClock, PaysOncePerStepAndCarriesTheRest) {
 INSTANTIATE_TEST_SUITE_P(Steps, EarningClock,
                          testing::Values(ClockCase{2, {5}, 1, 3}, ClockCase{2, {5, 0}, 2, 1},
                                          ClockCase{2, {1.999f}, 0, 1.999f},
-                                         ClockCase{2, {1, 1}, 1, 0}));
+                                         ClockCase{2, {1, 1}, 1, 0}, ClockCase{0, {5, 5}, 0, 0}));
 
 TEST_F(EarningTest, PayoutIsEarningTimesPeriodTimesBuff) {
   Boot(SavedBoard{});  // aircraft 1: 2 gold a second every 5 s
