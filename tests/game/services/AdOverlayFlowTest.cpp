@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/android/AdOverlay.h"
+#include "engine/render/Graphics.h"
+#include "engine/testing/TestApp.h"
+#include "game/services/ServicesStartup.h"
+#include "tests/game/services/ServicesFixture.h"
+
+using engine::android::AndroidPlatform;
+using Tarnwick::AdManager;
+
+namespace {
+// Frames of the running application, each after the SDK's threads have settled.
+void Frames(engine::testing::TestApp& app, int count) {
+  for (int i = 0; i < count; ++i) {
+    ASSERT_TRUE(AndroidPlatform::Current().WaitIdle(std::chrono::seconds(5)));
+    app.Step();
+  }
+}
+}  // namespace
+
+// The desktop game's path: the application's own platform, a three-second simulated
+// video drawn as an overlay, and the reward paid from the close one frame later.
+TEST(AdOverlayFlow, VideoPlaysItsSecondsOnTheOverlayThenPays) {
+  ResetServices();
+  GameGlobalData::ResetFields();
+  engine::testing::TestApp app;
+  std::vector<std::string> notes;
+  ServicesNotifier::Install(
+      [&](const std::string& name, const std::any&) { notes.push_back(name); });
+  engine::android::AdSdkSimulator& sdk = AndroidPlatform::Current().Ads();
+  engine::android::AdSdkOptions options = sdk.Options();
+  options.videoSeconds = 3;
+  sdk.SetOptions(options);
+
+  ServicesStartup::Run(/*withOutSDK=*/false, nullptr);
+  Frames(app, 3);
+  ASSERT_TRUE(AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, "offline"));
+
+  std::optional<bool> paid;
+  AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, "offline",
+                                  [&](bool rewarded) { paid = rewarded; });
+  Frames(app, 2);
+  engine::android::AdOverlayState overlay = sdk.Overlay();
+  ASSERT_TRUE(overlay.showing);
+  EXPECT_GT(overlay.secondsLeft, 2.9f);
+  engine::RecordingGraphics graphics;
+  engine::android::DrawAdOverlay(graphics, overlay);
+  ASSERT_FALSE(graphics.Commands().empty());
+  EXPECT_EQ(graphics.Commands()[1].text, "Rewarded video");
+  EXPECT_EQ(graphics.Commands()[2].text, "3");
+
+  app.StepSeconds(1.5f);
+  EXPECT_TRUE(sdk.Overlay().showing);
+  EXPECT_FALSE(paid.has_value());
+
+  app.StepSeconds(1.6f);
+  Frames(app, 2);
+  EXPECT_FALSE(sdk.Overlay().showing);
+  EXPECT_EQ(paid, true);
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "Video_Close"), notes.end());
+  ResetServices();
+}
