@@ -1,7 +1,13 @@
 // Effect pools: the cap per layout, reuse, lifetimes on unscaled time, sorting offsets.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/core/effects/AnimatorEffectComponent.h"
@@ -10,12 +16,43 @@
 
 namespace {
 
-constexpr const char* kChip = "Effect/eff_cube_chip";
-constexpr const char* kBurst = "Effect/eff_place_unlock";
+// Probe layouts of known shape, written for this process: the shipped effects may be
+// retuned at any time.
+constexpr const char* kChip = "Effect/probe_particles";
+constexpr const char* kBurst = "Effect/probe_animator";
+
+constexpr const char* kChipLayout = R"({
+  "name": "probe_particles", "transform": {},
+  "components": [{"type": "ParticleEffectComponent", "duration": 0, "order": 10,
+                  "changeColorParticles": ["slow"]}],
+  "children": [
+    {"name": "fast", "components": [{"type": "ParticleSystem", "duration": 0.8, "sortingOrder": 5}]},
+    {"name": "slow", "components": [{"type": "ParticleSystem", "duration": 1.5, "sortingOrder": 5}]}
+  ]})";
+constexpr const char* kBurstLayout = R"({
+  "name": "probe_animator", "transform": {},
+  "components": [{"type": "SpriteRenderer", "sortingOrder": 2},
+                 {"type": "Animator", "states": [{"name": "play", "length": 0.75}]},
+                 {"type": "AnimatorEffectComponent", "duration": 0, "order": 10}]})";
 
 class Effects : public screens_test::ScreensFixture {
  protected:
+  Effects() {
+    root_ =
+        std::filesystem::temp_directory_path() / ("skymerge-effects-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "Effect");
+    std::ofstream(root_ / "Effect/probe_particles.layout.json") << kChipLayout;
+    std::ofstream(root_ / "Effect/probe_animator.layout.json") << kBurstLayout;
+    engine::Resources::SetGeneratedRoot(root_);
+  }
+  ~Effects() override {
+    engine::Resources::SetGeneratedRoot({});
+    std::filesystem::remove_all(root_);
+  }
   EffectHelper& Helper() { return EffectHelper::Instance(); }
+
+ private:
+  std::filesystem::path root_;
 };
 
 TEST_F(Effects, ALayoutGetsFiftyOneInstancesAtMost) {
@@ -42,7 +79,7 @@ TEST_F(Effects, UnplayedInstanceStaysFreeAndIsHandedOutAgain) {
 }
 
 TEST_F(Effects, LifetimeIsTheLongestSystemOnUnscaledTime) {
-  // eff_cube_chip carries systems of 0.8 s and 1.5 s.
+  // The probe carries systems of 0.8 s and 1.5 s.
   auto* effect = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
   ASSERT_NE(effect, nullptr);
   EXPECT_FLOAT_EQ(effect->duration, 1.5f);
@@ -74,6 +111,7 @@ TEST_F(Effects, AnimatorEffectLastsItsStateAndCleanFreesEverything) {
   auto* burst = Helper().SpawnEffect<EffectComponent>(kBurst);
   ASSERT_NE(dynamic_cast<AnimatorEffectComponent*>(burst), nullptr);
   EXPECT_FLOAT_EQ(burst->duration, 0.75f);
+  EXPECT_EQ(burst->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 12);
   auto* chip = Helper().SpawnEffect<EffectComponent>(kChip);
   burst->OnPlay();
   chip->OnPlay();
@@ -120,5 +158,30 @@ TEST_F(Effects, ParticleMaskTakesTheWorldRectangleOfItsArea) {
   EXPECT_FLOAT_EQ(clip.width, 200);
   EXPECT_FLOAT_EQ(clip.height, 100);
 }
+
+}  // namespace
+
+namespace {
+
+class ShippedEffects : public screens_test::ScreensFixture,
+                       public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedEffects, BuildWithAnEffectComponentAndAFiniteLife) {
+  auto* effect = EffectHelper::Instance().SpawnEffect<EffectComponent>(GetParam());
+  ASSERT_NE(effect, nullptr) << GetParam();
+  EXPECT_GT(effect->duration, 0) << GetParam();
+  EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 0u) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ShippedEffects,
+    ::testing::Values("Effect/eff_cube_chip", "Effect/eff_cube_gold_chip",
+                      "Effect/eff_cube_boss_chip", "Effect/eff_cube_itemcube_chip",
+                      "Effect/eff_cube_missile_bomb", "Effect/eff_missile_tip",
+                      "Effect/eff_cube_bomb_all", "Effect/eff_cube_bomb_columns",
+                      "Effect/eff_cube_bomb_row", "Effect/eff_plane_die",
+                      "Effect/eff_item_get_flash", "Effect/eff_item_magnet",
+                      "Effect/eff_item_rush_line", "Effect/eff_item_rush_plane",
+                      "Effect/eff_plane_maingun_hit", "Effect/eff_place_unlock"));
 
 }  // namespace
