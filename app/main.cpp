@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "engine/android/AdOverlay.h"
+#include "engine/android/AdSdkSimulator.h"
+#include "engine/android/AndroidPlatform.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SceneScriptHost.h"
@@ -70,9 +73,21 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
 }
 
 int RunWindowed(engine::Application& app, engine::Window& window) {
+  // A rewarded video plays for three seconds as a full-screen countdown that swallows
+  // the finger, as the publisher's ad screen would.
+  auto& ads = app.GetAndroid().Ads();
+  auto adOptions = ads.Options();
+  adOptions.videoSeconds = 3;
+  ads.SetOptions(adOptions);
+  app.GetRenderWorld().SetOverlayPass([&ads](engine::Graphics& graphics) {
+    engine::android::DrawAdOverlay(graphics, ads.Overlay());
+  });
+
   engine::WindowLoopCalls calls;
   calls.frame = [&](float seconds) { app.Frame(seconds); };
-  calls.pointer = [&](const engine::PointerEvent& e) { app.GetInput().Push(e); };
+  calls.pointer = [&](const engine::PointerEvent& e) {
+    if (!ads.Overlay().showing) app.GetInput().Push(e);
+  };
   calls.background = [&](bool background) {
     if (background) {
       app.Pause();
@@ -134,6 +149,8 @@ int main(int argc, char** argv) {
       options->language.empty() ? engine::LanguageFromEnvironment() : options->language;
   appOptions.openAudioDevice = !options->headless;
   appOptions.resumeAfterLaunch = true;
+  // Headless runs are for tests and scripts: no network, so runs repeat exactly.
+  appOptions.networkOffline = options->headless;
 
   int status = 0;
   {

@@ -52,7 +52,9 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   RegisterAudioComponents(LayoutRegistry::Shared());
   RegisterRenderComponents(LayoutRegistry::Shared());
   RegisterPhysicsComponents(LayoutRegistry::Shared());
-  http_ = std::make_unique<HttpClient>();
+  HttpOptions httpOptions;
+  httpOptions.offline = options_.networkOffline;
+  http_ = std::make_unique<HttpClient>(httpOptions);
   HttpClient::SetCurrent(http_.get());
   android_ = std::make_unique<android::AndroidPlatform>();
   android::AndroidPlatform::SetCurrent(android_.get());

@@ -46,6 +46,9 @@ struct ApplicationOptions {
   /// Send OnApplicationPause(false) once in the first frame, after Start and before
   /// Update, as a phone does when it launches an app.
   bool resumeAfterLaunch = false;
+  /// No network: every HTTP request ends at once with the error "offline" (tests and
+  /// headless runs).
+  bool networkOffline = false;
 };
 
 enum class LifecycleEvent { Pause, Resume, Quit };

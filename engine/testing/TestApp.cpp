@@ -21,6 +21,7 @@ TestApp::TestApp(TestAppOptions options) : options_(std::move(options)) {
   ApplicationOptions appOptions;
   appOptions.seed = options_.seed;
   appOptions.language = options_.language;
+  appOptions.networkOffline = true;
   app_ = std::make_unique<Application>(appOptions);
 }
 

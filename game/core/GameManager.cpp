@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "engine/app/Application.h"
@@ -193,8 +194,9 @@ void GameManager::GetServerTimeCallback(const std::string& str) {
   if (str.empty()) return;
   double seconds = 0;
   auto [end, ec] = std::from_chars(str.data(), str.data() + str.size(), seconds);
-  if (ec != std::errc() || end != str.data() + str.size()) {
-    engine::Log::Warning("GetServerTimeCallback: not a number: " + str);
+  if (ec != std::errc() || end != str.data() + str.size() || !std::isfinite(seconds) ||
+      seconds <= 0) {
+    engine::Log::Warning("GetServerTimeCallback: not a positive number: " + str);
     return;
   }
   GameGlobalData::serverTime = seconds;

@@ -115,7 +115,9 @@ TEST_F(Startup, NoOfflineCheckDuringTheTutorial) {
 TEST_F(Startup, ServerTimeReply) {
   GameManager& manager = Boot();
   manager.GetServerTimeCallback("");
-  manager.GetServerTimeCallback("soon");
+  for (const char* bad : {"soon", "nan", "inf", "-5", "0", "12abc"}) {
+    manager.GetServerTimeCallback(bad);
+  }
   EXPECT_EQ(GameGlobalData::serverTime, 0);
   manager.GetServerTimeCallback("1767225600.5");
   EXPECT_EQ(GameGlobalData::serverTime, 1767225600.5);
