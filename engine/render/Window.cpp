@@ -32,8 +32,24 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // The mouse is the finger; touch screens already send mouse events too.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // Without an X or Wayland display there is nothing to show a window on; asking SDL
+  // would only print the display libraries' complaints.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool named = asked && *asked;
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!named && !(x11 && *x11) && !(wayland && *wayland)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Window: no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  // With no display SDL falls back to its offscreen driver: an invisible window that
+  // no one could play in. Only a driver asked for by name (tests) may be windowless.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool windowless =
+      driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (windowless && !named) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();

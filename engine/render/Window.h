@@ -34,8 +34,9 @@ struct WindowEvents {
 
 class Window {
  public:
-  /// The window, or empty (with the reason logged) when no display can be opened;
-  /// the runner then says so and points at --headless.
+  /// The window, or empty when no display can be opened (SDL's windowless drivers
+  /// count as none unless SDL_VIDEODRIVER names them); the runner then says so and
+  /// points at --headless.
   static std::unique_ptr<Window> Open(const WindowOptions& options = {});
   ~Window();
   Window(const Window&) = delete;

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,18 @@ TEST_F(WindowTest, FocusAndCloseBecomeBackgroundAndQuit) {
   EXPECT_FALSE(*back.background);
   PushWindow(SDL_WINDOWEVENT_CLOSE);
   EXPECT_TRUE(window_->Poll().quitRequested);
+}
+
+TEST(WindowOpen, NoDisplayGivesNoWindow) {
+  // As on a server: no X or Wayland display, no driver asked for.
+  std::map<std::string, std::string> saved;
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(name)) saved[name] = value;
+    ::unsetenv(name);
+  }
+  std::unique_ptr<Window> window = Window::Open();
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(window, nullptr);
 }
 
 }  // namespace
