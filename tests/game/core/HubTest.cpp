@@ -34,6 +34,7 @@ class FakeGoldLevelProxy : public engine::Proxy, public IGoldLevelProxy {
   explicit FakeGoldLevelProxy(std::vector<std::string>& log) : Proxy("GoldLevelProxy"), log_(log) {}
   void ResetTimer() override { log_.push_back("ResetTimer"); }
   void TimerPlay() override { log_.push_back("TimerPlay"); }
+  bool EnterGoldLevel(bool) override { return false; }
 
  private:
   std::vector<std::string>& log_;
