@@ -4,25 +4,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
-namespace {
-// Code points in a UTF-8 string (continuation bytes not counted).
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xc0) != 0x80) ++n;
-  }
-  return n;
-}
-}  // namespace
-
 Rect TextMesh::Bounds() const {
   const Transform& transform = GetTransform();
   Vector3 p = transform.Position();
   float height = fontSize_ * std::fabs(transform.LossyScale().y);
-  float width = 0.55f * height * float(CountCharacters(text_));
+  // Glyph widths scale with the size, so measuring in world units is direct.
+  float width = FontMetrics::Shared().Width(StripRichText(text_), height);
   if (wrapWidth_ > 0 && width > wrapWidth_) width = wrapWidth_;
   float left = align_ == TextAlign::Left    ? p.x
                : align_ == TextAlign::Right ? p.x - width

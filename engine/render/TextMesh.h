@@ -30,7 +30,7 @@ class TextMesh : public Renderer {
   float WrapWidth() const { return wrapWidth_; }
   void SetWrapWidth(float worldUnits) { wrapWidth_ = worldUnits; }
 
-  /// Estimated from the character count (0.55 of the line height per character).
+  /// Measured with the game's font (one line; the wrap width caps it).
   Rect Bounds() const override;
   void Draw(const DrawContext& context) const override;
 

@@ -120,6 +120,21 @@ TEST_F(SortingTest, WorldTextSortsWithSpritesAndKeepsColourRuns) {
   EXPECT_EQ(graphics.Commands()[1].text, "12");
 }
 
+TEST_F(SortingTest, WorldTextBoundsFollowTheTextAndAlignment) {
+  TextMesh& two = Make("a", {1, 1, 0}).AddComponent<TextMesh>("88");
+  TextMesh& four = Make("b", {1, 1, 0}).AddComponent<TextMesh>("<color=#ff0000>8888</color>");
+  two.SetFontSize(1);
+  four.SetFontSize(1);
+  EXPECT_GT(two.Bounds().width, 0.5f);
+  EXPECT_NEAR(four.Bounds().width, 2 * two.Bounds().width, 1e-3f);  // tags take no room
+  EXPECT_NEAR(two.Bounds().Center().x, 1, 1e-5f);
+  two.SetAlignment(TextAlign::Left);
+  EXPECT_NEAR(two.Bounds().x, 1, 1e-5f);
+  two.SetAlignment(TextAlign::Right);
+  EXPECT_NEAR(two.Bounds().XMax(), 1, 1e-5f);
+  EXPECT_NEAR(two.Bounds().height, 1, 1e-5f);
+}
+
 struct TagCase {
   const char* text;
   std::vector<std::pair<std::string, unsigned>> runs;  // text, rgb
