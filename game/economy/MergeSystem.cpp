@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -24,6 +25,11 @@ constexpr float kTickSeconds = 0.016f;
 MergeSystem::~MergeSystem() {
   _timer.Cancel();
   for (engine::Timer& t : _objectTimers) t.Cancel();
+}
+
+IMergeRule& MergeSystem::Rule() const {
+  if (!_mergeRule) throw engine::NullReference("MergeSystem: no merge rule set");
+  return *_mergeRule;
 }
 
 void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> data) {
@@ -143,7 +149,7 @@ float MergeSystem::GetTargetCost(int id) const {
 }
 
 void MergeSystem::SetTargetCost(int id, float cost) {
-  SetTargetCostNoRule(id, _mergeRule->GetBuyCost(id, cost));
+  SetTargetCostNoRule(id, Rule().GetBuyCost(id, cost));
 }
 
 void MergeSystem::SetTargetCostNoRule(int id, float cost) {
@@ -159,7 +165,7 @@ float MergeSystem::GetTargetDiamondCost(int id) const {
 }
 
 void MergeSystem::SetTargetDiamondCost(int id, float cost) {
-  _mergePrefs->SetBuyDiamondCost(id, _mergeRule->GetBuyCostByDiamond(id, cost));
+  _mergePrefs->SetBuyDiamondCost(id, Rule().GetBuyCostByDiamond(id, cost));
   SaveBoard();
 }
 
@@ -172,16 +178,15 @@ int MergeSystem::GetMaxBuyId(const std::vector<int>& ids) const {
 }
 
 int MergeSystem::GetMostFavorableCostId() const {
-  const std::vector<int> buyable = _mergeRule->GetBuyIdByGold();
+  const std::vector<int> buyable = Rule().GetBuyIdByGold();
   if (buyable.empty()) return 1;
   const int maxId = GetMaxBuyId(buyable);
   if (maxId == 1) return 1;
   int best = 0;
   float bestValue = 0;
-  for (int s = _mergeRule->GetMinBuyID(); s <= maxId; ++s) {
-    const float value = s == maxId
-                            ? GetTargetCost(maxId)
-                            : _mergeRule->GetMostFavorableCostRatio(s, maxId) * GetTargetCost(s);
+  for (int s = Rule().GetMinBuyID(); s <= maxId; ++s) {
+    const float value = s == maxId ? GetTargetCost(maxId)
+                                   : Rule().GetMostFavorableCostRatio(s, maxId) * GetTargetCost(s);
     if (best == 0 || value < bestValue || bestValue == 0) {
       best = s;
       bestValue = value;

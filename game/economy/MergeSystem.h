@@ -57,6 +57,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   const std::vector<MergeGiftData>& giftData() const { return _giftData; }
   engine::Transform* parent() const { return _parent.Get(); }
   IMergeRule* mergeRule() const { return _mergeRule.get(); }
+  /// The rule; NullReference before SetMergeRule (a start-up fault).
+  IMergeRule& Rule() const;
   IMergeEvent* mergeEvent() const { return _mergeEvent.get(); }
   float earningSpeedRate() const { return _earningSpeedRate; }
 

@@ -218,7 +218,7 @@ void PlaneMTarget::UpatePlace(MergePlace& newPlace, bool isAnim, bool activeLeve
 
 void PlaneMTarget::OnSale() {
   CoinAnimArg arg;
-  arg.value = MergeSystem::Instance().mergeRule()->GetSaleCost(id);
+  arg.value = MergeSystem::Instance().Rule().GetSaleCost(id);
   if (engine::Transform* ghost = dragObj.Get()) {
     const engine::Vector3 at = ghost->Position();
     arg.start = {at.x, at.y, 0};

@@ -1,0 +1,137 @@
+#include "game/economy/gift/PlaneMGiftHelper.h"
+
+#include "engine/base/Log.h"
+#include "game/core/Condition.h"
+#include "game/core/GameGlobalData.h"
+#include "game/economy/GameMergeRule.h"
+#include "game/economy/MergeSystem.h"
+
+namespace {
+
+using GiftType = GameMergeRule::GiftType;
+
+int ID4Gift(GiftType type) {
+  IMergeRule* rule = MergeSystem::Instance().mergeRule();
+  if (!rule) throw engine::NullReference("PlaneMGiftHelper: the board has no rule");
+  return rule->GetID4Gift(static_cast<int>(type));
+}
+
+// A box on the first free place; false when the board is full.
+bool Place(int kind, int targetID) {
+  MergeSystem& board = MergeSystem::Instance();
+  if (board.IsFull()) return false;
+  return board.SpawnNewGift(kind, targetID) != nullptr;
+}
+
+}  // namespace
+
+void PlaneMGiftHelper::OnUpdate(float seconds) {
+  if (GameGlobalData::unlockID >= Condition::UNLOCK_FREE_BAG) RunTimers(seconds);
+  if (cacheList.empty() || MergeSystem::Instance().IsFull()) return;
+  cacheTime += seconds;
+  if (cacheTime < kDrainSeconds) return;
+  cacheTime = 0;
+  Drain();
+}
+
+void PlaneMGiftHelper::RunTimers(float seconds) {
+  MergeSystem& board = MergeSystem::Instance();
+  if (!isAdsCache && !GameGlobalData::isAdsGift) {
+    adsTime += seconds;
+    if (adsTime >= adsMaxTime) {
+      adsTime = 0;
+      adsMaxTime = MAX_ADS_TIME;
+      if (!Place(kAdsCrate, 0)) {
+        isAdsCache = true;
+        AddCache(CacheWeight::Ads);
+      }
+    }
+  }
+  if (!isCommonCache) {
+    commonTime += seconds;
+    if (commonTime >= MAX_COMMON_TIME) {
+      commonTime = 0;
+      if (board.IsFull()) {
+        isCommonCache = true;
+        AddCache(CacheWeight::Low);
+      } else {
+        Place(kCommonBox, ID4Gift(GiftType::Common));
+      }
+    }
+  }
+}
+
+void PlaneMGiftHelper::Drain() {
+  auto front = [this](CacheWeight w) { return !cacheList.empty() && cacheList.front() == w; };
+  MergeSystem& board = MergeSystem::Instance();
+
+  if (isAdsCache && !GameGlobalData::isAdsGift && front(CacheWeight::Ads) &&
+      Place(kAdsCrate, 0)) {
+    cacheList.pop_front();
+    isAdsCache = false;
+  }
+  if (isCommonCache && !board.IsFull()) {
+    Place(kCommonBox, ID4Gift(GiftType::Common));
+    if (!cacheList.empty() && cacheList.back() == CacheWeight::Low) cacheList.pop_back();
+    isCommonCache = false;
+  }
+  if (front(CacheWeight::Supply) && !board.IsFull()) {
+    Place(kRewardBox, ID4Gift(GiftType::Supply));
+    cacheList.pop_front();
+  }
+  if (front(CacheWeight::Height) && !board.IsFull()) {
+    Place(kBattleBox, ID4Gift(GiftType::Gaming));
+    cacheList.pop_front();
+  }
+  if (front(CacheWeight::Middle) && !board.IsFull()) {
+    Place(kRewardBox, ID4Gift(GiftType::Common));
+    cacheList.pop_front();
+  }
+  if (front(CacheWeight::Airdrop) && !board.IsFull()) {
+    Place(kRewardBox, ID4Gift(GiftType::AirDrop));
+    cacheList.pop_front();
+  }
+  if (front(CacheWeight::PlaneUp) && !board.IsFull()) {
+    Place(kRewardBox, ID4Gift(GiftType::PlaneUp));
+    cacheList.pop_front();
+    GameGlobalData::tempPlaneUpId = 0;
+  }
+  // Common boxes queued by others (the offline boxes that found no place) drop once
+  // nothing else waits: left for the common timer alone they would wait for a full
+  // board at its tick, which never comes below level 6, and vanish at the next start.
+  if (!isCommonCache && front(CacheWeight::Low) && !board.IsFull()) {
+    Place(kCommonBox, ID4Gift(GiftType::Common));
+    cacheList.pop_front();
+  }
+}
+
+void PlaneMGiftHelper::AddCache(CacheWeight weight) {
+  switch (weight) {
+    case CacheWeight::Height:
+    case CacheWeight::Airdrop:
+    case CacheWeight::Ads:
+    case CacheWeight::Supply:
+    case CacheWeight::PlaneUp:
+      cacheList.push_front(weight);
+      break;
+    case CacheWeight::Low:
+      cacheList.push_back(weight);
+      break;
+    case CacheWeight::Middle:
+      if (!cacheList.empty() && cacheList.back() == CacheWeight::Low) {
+        cacheList.insert(std::prev(cacheList.end()), weight);
+      } else {
+        cacheList.push_back(weight);
+      }
+      break;
+  }
+}
+
+void PlaneMGiftHelper::AddCache(int weight) {
+  if (weight < 0 || weight > static_cast<int>(CacheWeight::PlaneUp)) {
+    engine::Log::Warning("PlaneMGiftHelper: no pending box kind " + std::to_string(weight) +
+                         "; ignored");
+    return;
+  }
+  AddCache(static_cast<CacheWeight>(weight));
+}

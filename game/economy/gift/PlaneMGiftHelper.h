@@ -1,0 +1,55 @@
+#pragma once
+/// PlaneMGiftHelper: the game's gift helper. From level 6 (Condition::UNLOCK_FREE_BAG)
+/// it drops a common box every 30 s and an ads crate 30 s after that level and then
+/// 120 s after the previous crate has gone; a box that finds the board full waits in
+/// the pending queue. Rewards queue boxes with AddCache; the queue is drained every
+/// 0.05 s while a place is free, the newest high-priority entry first and the common
+/// boxes (`Low`) last. The board calls OnUpdate on each tick with the frame time, so
+/// nothing counts while the board is paused (a battle). The queue is not saved.
+/// Reached as MergeSystem::Instance().giftMgr()->GetHelper<PlaneMGiftHelper>().
+#include <list>
+
+#include "game/economy/IMergeGiftHelper.h"
+
+class PlaneMGiftHelper : public IMergeGiftHelper {
+ public:
+  /// What a pending box is, and where it queues (see AddCache).
+  enum class CacheWeight : int {
+    Height = 0,   // battle box
+    Middle = 1,   // reward box of the common kind of aircraft
+    Low = 2,      // common box
+    Airdrop = 3,  // reward box holding the next pending airdrop aircraft
+    Ads = 4,      // the ads crate
+    Supply = 5,   // reward box of the supply kind of aircraft
+    PlaneUp = 6,  // reward box holding the upgrade offer's aircraft
+  };
+
+  static constexpr float MAX_COMMON_TIME = 30;
+  static constexpr float MAX_ADS_TIME = 120;
+  static constexpr float kDrainSeconds = 0.05f;
+
+  /// Gift kinds (rows of the gift table).
+  static constexpr int kCommonBox = 0;
+  static constexpr int kRewardBox = 1;
+  static constexpr int kBattleBox = 2;
+  static constexpr int kAdsCrate = 3;
+
+  float adsMaxTime = 30;
+  float commonTime = 0;
+  float adsTime = 0;
+  float cacheTime = 0;
+  bool isAdsCache = false;
+  bool isCommonCache = false;
+  std::list<CacheWeight> cacheList;
+
+  void OnUpdate(float seconds) override;
+  /// Height, Airdrop, Ads, Supply and PlaneUp go to the front; Low to the back; Middle
+  /// just before a trailing Low, else to the back.
+  void AddCache(CacheWeight weight);
+  /// The same by number (0..6); other values are ignored with a warning.
+  void AddCache(int weight);
+
+ private:
+  void RunTimers(float seconds);
+  void Drain();
+};

@@ -1,0 +1,6 @@
+#include "game/economy/screens/HomeScreenSeams.h"
+
+HomeScreenSeams& HomeScreenSeams::Get() {
+  static HomeScreenSeams seams;
+  return seams;
+}

@@ -1,0 +1,25 @@
+#pragma once
+/// What the home screens ask of parts built apart from them (earning buffs, offline
+/// earnings, the upgrade offer, the endless gate, the gold-level ticket proxy). The app
+/// fills HomeScreenSeams::Get() at start-up; an unset hook gives the fallback named on it.
+#include <functional>
+
+struct HomeScreenSeams {
+  /// EarningBuffManager.GetBuff(): the earning multiplier. Unset: the board's own buff.
+  std::function<float()> getEarningBuff;
+  /// EarningBuffManager.GetNormalBuffTime(): seconds left of the timed buff. Unset: 0.
+  std::function<double()> getNormalBuffTime;
+  /// PlaneUpManager.CheckShowPlaneUp(): whether this buy opens the upgrade offer. Unset: no.
+  std::function<bool()> checkShowPlaneUp;
+  /// EndlessManager.CanOpen(): the endless mode is open. Unset: closed.
+  std::function<bool()> endlessCanOpen;
+  /// MergeSystem.offlineMgr.curOfflineEarning: the gold the last offline check found.
+  /// Unset: 0.
+  std::function<double()> curOfflineEarning;
+  /// Hands the gold-level ticket proxy the main screen's per-second countdown setter
+  /// (GoldLevelProxy.onUpdate). Unset: the countdown text is written at fills only.
+  std::function<void(std::function<void(double)>)> setGoldLevelOnUpdate;
+
+  static HomeScreenSeams& Get();
+  static void ResetForTests() { Get() = {}; }
+};

@@ -1,0 +1,48 @@
+#include "game/economy/screens2/GuideMask.h"
+
+#include "engine/scene/GameObject.h"
+
+void GuideMask::Start() {
+  if (MMutiRect) MMutiRect->GetGameObject().SetActive(false);
+  if (auto* rect = engine::RectTransform::Of(GetGameObject())) {
+    const engine::Vector2 size = rect->Size();
+    _totalwidth = size.x;
+    _totalheight = size.y;
+  }
+}
+
+void GuideMask::StartGuide(int index) {
+  _isGuiding = true;
+  _mGuideIndex = index;
+}
+
+void GuideMask::Update() {
+  if (_isGuiding) UpdateHole();
+}
+
+void GuideMask::UpdateHole() {
+  if (!MMutiRect) return;
+  if (_totalwidth <= 0 || _totalheight <= 0) {
+    // Start has not run yet (shown and guided in the same frame): measure now.
+    if (auto* rect = engine::RectTransform::Of(GetGameObject())) {
+      _totalwidth = rect->Size().x;
+      _totalheight = rect->Size().y;
+    }
+    if (_totalwidth <= 0 || _totalheight <= 0) return;
+  }
+  MutiRect& graphic = *MMutiRect;
+  graphic.GetGameObject().SetActive(true);
+  graphic.SetEnabled(false);
+  graphic.Clear();
+  if (_mGuideIndex >= 0 && _mGuideIndex < static_cast<int>(Guides.size()) &&
+      Guides[_mGuideIndex] && Guides[_mGuideIndex]->MaskRect) {
+    const engine::RectTransform& r = *Guides[_mGuideIndex]->MaskRect;
+    const engine::Vector2 size = r.Size();
+    _rc.x = r.AnchorMin().x + r.OffsetMin().x / _totalwidth;
+    _rc.y = r.AnchorMin().y + r.OffsetMin().y / _totalheight;
+    _rc.width = size.x / _totalwidth;
+    _rc.height = size.y / _totalheight;
+    graphic.AddRect(_rc);
+  }
+  graphic.SetEnabled(true);
+}
