@@ -296,14 +296,21 @@ void Background(Raster& r, int index) {
   r.Fill(
       Whole(r), [](Vector2) { return true; },
       Vertical(Color::FromHex(tops[index % 6]), Color::FromHex(bottoms[index % 6]), 0, h));
-  // Clouds at fixed, index-dependent places.
-  for (int k = 0; k < 5; ++k) {
-    float x = std::fmod(37.0f * float(k * 7 + index * 3), w);
-    float y = h * (0.1f + 0.18f * float(k));
-    Color cloud = Color::White().WithAlpha(0.55f);
+  // Clouds at fixed places drawn from a small generator seeded by the index.
+  uint32_t state = 2654435761u * uint32_t(index + 1);
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return float(state >> 8) / float(1u << 24);
+  };
+  for (int k = 0; k < 6; ++k) {
+    float x = w * (0.1f + 0.8f * next());
+    float y = h * (0.06f + 0.16f * float(k) + 0.06f * next());
+    float size = 0.7f + 0.6f * next();
+    Color cloud = Color::White().WithAlpha(0.5f);
     r.Fill(Whole(r),
-           Union({Ellipse({x, y}, {w * 0.16f, h * 0.025f}),
-                  Ellipse({x + w * 0.08f, y - h * 0.015f}, {w * 0.09f, h * 0.022f})}),
+           Union({Ellipse({x, y}, {w * 0.16f * size, h * 0.025f * size}),
+                  Ellipse({x + w * 0.07f * size, y - h * 0.016f * size},
+                          {w * 0.09f * size, h * 0.022f * size})}),
            cloud);
   }
 }
