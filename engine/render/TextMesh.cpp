@@ -23,7 +23,7 @@ Rect TextMesh::Bounds() const {
 
 void TextMesh::Draw(const DrawContext& context) const {
   Color tint = color_ * MaterialColor();
-  if (text_.empty() || tint.a <= 0) return;
+  if (text_.empty() || tint.a <= 0 || fontSize_ <= 0) return;
   const Transform& transform = GetTransform();
   float ppu = context.PixelsPerUnit();
   TextDraw draw;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/ui/DrawList.h"
@@ -25,12 +27,19 @@ Rect ClampUv(Rect uv) {
 
 // A uv rect reaching past [0, 1] repeats the texture (scrolling backgrounds): one
 // draw per whole texture the rect crosses, each showing its part.
-void DrawRepeated(ImageDraw image, Rect uv, Graphics& graphics) {
+void DrawRepeated(ImageDraw image, Rect uv, Graphics& graphics, const Graphic* graphic) {
   const Vector2 size = image.size;
   const Vector2 origin = image.center - size / 2;
   const int x0 = int(std::floor(uv.x)), x1 = int(std::ceil(uv.XMax()));
   const int y0 = int(std::floor(uv.y)), y1 = int(std::ceil(uv.YMax()));
-  if ((x1 - x0) * (y1 - y0) > 64) return;  // a mistaken rect, not a texture to tile
+  if ((x1 - x0) * (y1 - y0) > 64) {  // a mistaken rect, not a texture to tile
+    static std::set<uint64_t> reported;
+    if (graphic && reported.insert(graphic->InstanceId()).second) {
+      Log::Warning("UI: raw image " + graphic->GetGameObject().Name() +
+                   " repeats its texture more than 64 times; not drawn");
+    }
+    return;
+  }
   for (int cy = y0; cy < y1; ++cy) {
     for (int cx = x0; cx < x1; ++cx) {
       Rect part = Intersect(uv, {float(cx), float(cy), 1, 1});
@@ -61,7 +70,7 @@ void DrawImageItem(const UiDrawItem& item, Graphics& graphics) {
   if (item.kind == UiDrawItem::Kind::RawImage) {
     bool inside = item.uv.x >= 0 && item.uv.y >= 0 && item.uv.XMax() <= 1 && item.uv.YMax() <= 1;
     if (!inside && image.rotationDegrees == 0 && item.uv.width > 0 && item.uv.height > 0) {
-      DrawRepeated(image, item.uv, graphics);
+      DrawRepeated(image, item.uv, graphics, item.graphic);
       return;
     }
     image.uv = ClampUv(item.uv);
