@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
@@ -43,50 +44,8 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-// The component of type T on the node at `path`: GameObject and Transform are the node
-// itself and its transform.
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
-// Binds a reference property (a node path) once every node exists.
-template <class T>
-void Bind(LayoutContext& context, const json& props, const char* key, engine::Ref<T>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string())
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  std::string path = it->get<std::string>();
-  engine::Ref<T>* target = &out;
-  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
-}
-
-template <class T>
-void BindList(LayoutContext& context, const json& props, const char* key,
-              std::vector<engine::Ref<T>>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_array())
-    throw std::invalid_argument(std::string("property '") + key + "': not a list");
-  std::vector<std::string> paths;
-  for (const json& entry : *it) {
-    if (!entry.is_string())
-      throw std::invalid_argument(std::string("property '") + key + "': not a path");
-    paths.push_back(entry.get<std::string>());
-  }
-  std::vector<engine::Ref<T>>* target = &out;
-  context.Defer([&context, target, paths] {
-    for (const std::string& path : paths) target->emplace_back(Resolve<T>(context, path));
-  });
-}
+using engine::BindRef;
+using engine::BindRefList;
 
 std::vector<float> ReadFloats(const json& props, const char* key) {
   std::vector<float> values;
@@ -137,27 +96,27 @@ void RegisterScreens(engine::LayoutRegistry& registry) {
       "TipViewComponent",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<TipViewComponent>();
-        Bind(ctx, props, "rectTranTip", c.rectTranTip);
-        Bind(ctx, props, "canvasGroupTip", c.canvasGroupTip);
-        Bind(ctx, props, "txtTip", c.txtTip);
+        BindRef(ctx, props, "rectTranTip", c.rectTranTip);
+        BindRef(ctx, props, "canvasGroupTip", c.canvasGroupTip);
+        BindRef(ctx, props, "txtTip", c.txtTip);
         return &c;
       });
   registry.RegisterWithContext(
       "TestViewComponent",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<TestViewComponent>();
-        Bind(ctx, props, "btnEnter", c.btnEnter);
-        Bind(ctx, props, "txtVersions", c.txtVersions);
-        Bind(ctx, props, "objMain", c.objMain);
-        Bind(ctx, props, "btnLevel", c.btnLevel);
-        Bind(ctx, props, "btnMainEnter", c.btnMainEnter);
-        Bind(ctx, props, "btnMainClose", c.btnMainClose);
-        Bind(ctx, props, "objLevel", c.objLevel);
-        Bind(ctx, props, "btnLevelEnter", c.btnLevelEnter);
-        Bind(ctx, props, "btnLevelClose", c.btnLevelClose);
-        Bind(ctx, props, "inputFieldLevel", c.inputFieldLevel);
-        Bind(ctx, props, "inputFieldGold", c.inputFieldGold);
-        Bind(ctx, props, "inputFieldDiamond", c.inputFieldDiamond);
+        BindRef(ctx, props, "btnEnter", c.btnEnter);
+        BindRef(ctx, props, "txtVersions", c.txtVersions);
+        BindRef(ctx, props, "objMain", c.objMain);
+        BindRef(ctx, props, "btnLevel", c.btnLevel);
+        BindRef(ctx, props, "btnMainEnter", c.btnMainEnter);
+        BindRef(ctx, props, "btnMainClose", c.btnMainClose);
+        BindRef(ctx, props, "objLevel", c.objLevel);
+        BindRef(ctx, props, "btnLevelEnter", c.btnLevelEnter);
+        BindRef(ctx, props, "btnLevelClose", c.btnLevelClose);
+        BindRef(ctx, props, "inputFieldLevel", c.inputFieldLevel);
+        BindRef(ctx, props, "inputFieldGold", c.inputFieldGold);
+        BindRef(ctx, props, "inputFieldDiamond", c.inputFieldDiamond);
         return &c;
       });
   registry.Register("LevelModEditorComponent",
@@ -182,8 +141,8 @@ void RegisterEffects(engine::LayoutRegistry& registry) {
         auto& effect = object.AddComponent<ParticleEffectComponent>();
         ReadEffect(effect, props);
         effect.order = engine::ReadInt(props, "order", 0);
-        BindList(ctx, props, "particleRenderers", effect.particleRenderers);
-        BindList(ctx, props, "changeColorParticles", effect.changeColorParticles);
+        BindRefList(ctx, props, "particleRenderers", effect.particleRenderers);
+        BindRefList(ctx, props, "changeColorParticles", effect.changeColorParticles);
         return &effect;
       });
   registry.Register("AnimatorEffectComponent",
@@ -198,8 +157,8 @@ void RegisterEffects(engine::LayoutRegistry& registry) {
       "ParticleSystemMask",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& mask = object.AddComponent<ParticleSystemMask>();
-        Bind(ctx, props, "_maskRectTran", mask._maskRectTran);
-        BindList(ctx, props, "_particlesSystems", mask._particlesSystems);
+        BindRef(ctx, props, "_maskRectTran", mask._maskRectTran);
+        BindRefList(ctx, props, "_particlesSystems", mask._particlesSystems);
         return &mask;
       });
 }
@@ -211,7 +170,7 @@ void RegisterFloats(engine::LayoutRegistry& registry) {
       "FloatGold",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& gold = object.AddComponent<FloatGold>();
-        Bind(ctx, props, "sprAnim", gold.sprAnim);
+        BindRef(ctx, props, "sprAnim", gold.sprAnim);
         return &gold;
       });
   registry.Register("FloatDiamond",
@@ -225,20 +184,20 @@ void RegisterWidgets(engine::LayoutRegistry& registry) {
       "ButtonWarp",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<ButtonWarp>();
-        Bind(ctx, props, "btnClick", c.btnClick);
-        Bind(ctx, props, "txtContent", c.txtContent);
-        Bind(ctx, props, "imgContent", c.imgContent);
-        Bind(ctx, props, "imgEnable", c.imgEnable);
-        Bind(ctx, props, "imgDisable", c.imgDisable);
+        BindRef(ctx, props, "btnClick", c.btnClick);
+        BindRef(ctx, props, "txtContent", c.txtContent);
+        BindRef(ctx, props, "imgContent", c.imgContent);
+        BindRef(ctx, props, "imgEnable", c.imgEnable);
+        BindRef(ctx, props, "imgDisable", c.imgDisable);
         return &c;
       });
   registry.RegisterWithContext(
       "UIButtonWithMultiple",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIButtonWithMultiple>();
-        Bind(ctx, props, "btnClick", c.btnClick);
-        BindList(ctx, props, "imgContents", c.imgContents);
-        BindList(ctx, props, "txtContents", c.txtContents);
+        BindRef(ctx, props, "btnClick", c.btnClick);
+        BindRefList(ctx, props, "imgContents", c.imgContents);
+        BindRefList(ctx, props, "txtContents", c.txtContents);
         c.initIndex = engine::ReadInt(props, "initIndex", 0);
         return &c;
       });
@@ -250,25 +209,25 @@ void RegisterWidgets(engine::LayoutRegistry& registry) {
       "UIEventHandlerWithMultiple",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIEventHandlerWithMultiple>();
-        BindList(ctx, props, "imgContents", c.imgContents);
-        BindList(ctx, props, "txtContents", c.txtContents);
+        BindRefList(ctx, props, "imgContents", c.imgContents);
+        BindRefList(ctx, props, "txtContents", c.txtContents);
         return &c;
       });
   registry.RegisterWithContext(
       "UIImageWithText",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIImageWithText>();
-        Bind(ctx, props, "imgBg", c.imgBg);
-        Bind(ctx, props, "txtConten", c.txtConten);
+        BindRef(ctx, props, "imgBg", c.imgBg);
+        BindRef(ctx, props, "txtConten", c.txtConten);
         return &c;
       });
   registry.RegisterWithContext(
       "SliderButton",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<SliderButton>();
-        Bind(ctx, props, "btnClick", c.btnClick);
-        Bind(ctx, props, "sliderArea", c.sliderArea);
-        Bind(ctx, props, "txtContent", c.txtContent);
+        BindRef(ctx, props, "btnClick", c.btnClick);
+        BindRef(ctx, props, "sliderArea", c.sliderArea);
+        BindRef(ctx, props, "txtContent", c.txtContent);
         c.openContent = engine::ReadString(props, "openContent");
         c.offContent = engine::ReadString(props, "offContent");
         c.setIsOn(engine::ReadBool(props, "isOn", false));
@@ -278,7 +237,7 @@ void RegisterWidgets(engine::LayoutRegistry& registry) {
       "UIPagePoint",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIPagePoint>();
-        Bind(ctx, props, "imgPoint", c.imgPoint);
+        BindRef(ctx, props, "imgPoint", c.imgPoint);
         return &c;
       });
   registry.Register("CountDownComponent",
@@ -294,8 +253,8 @@ void RegisterWidgets(engine::LayoutRegistry& registry) {
       "LoadingUIView",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<LoadingUIView>();
-        Bind(ctx, props, "PrecentText", c.PrecentText);
-        Bind(ctx, props, "PrecentSlider", c.PrecentSlider);
+        BindRef(ctx, props, "PrecentText", c.PrecentText);
+        BindRef(ctx, props, "PrecentSlider", c.PrecentSlider);
         return &c;
       });
 }
@@ -307,8 +266,8 @@ void RegisterCarousel(engine::LayoutRegistry& registry, const char* type) {
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<T>();
         c.scrollSpeed = engine::ReadFloat(props, "scrollSpeed", c.scrollSpeed);
-        Bind(ctx, props, "UIGrid", c.UIGrid);
-        Bind(ctx, props, "scrollRect", c.scrollRect);
+        BindRef(ctx, props, "UIGrid", c.UIGrid);
+        BindRef(ctx, props, "scrollRect", c.scrollRect);
         return &c;
       });
 }
@@ -320,16 +279,16 @@ void RegisterScrolling(engine::LayoutRegistry& registry) {
       "UIScrollViewNevigation",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIScrollViewNevigation>();
-        Bind(ctx, props, "scrollRect", c.scrollRect);
-        Bind(ctx, props, "viewport", c.viewport);
-        Bind(ctx, props, "content", c.content);
+        BindRef(ctx, props, "scrollRect", c.scrollRect);
+        BindRef(ctx, props, "viewport", c.viewport);
+        BindRef(ctx, props, "content", c.content);
         return &c;
       });
   registry.RegisterWithContext(
       "RawImageWidget",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<RawImageWidget>();
-        Bind(ctx, props, "rimgBg", c.rimgBg);
+        BindRef(ctx, props, "rimgBg", c.rimgBg);
         c.speed = engine::ReadFloat(props, "speed", 0);
         c.speedUp = engine::ReadFloat(props, "speedUp", 1);
         return &c;
@@ -338,8 +297,8 @@ void RegisterScrolling(engine::LayoutRegistry& registry) {
       "UIBackgroundItem",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<UIBackgroundItem>();
-        BindList(ctx, props, "trans", c.trans);
-        BindList(ctx, props, "widgets", c.widgets);
+        BindRefList(ctx, props, "trans", c.trans);
+        BindRefList(ctx, props, "widgets", c.widgets);
         c.speeds = ReadFloats(props, "speeds");
         return &c;
       });
