@@ -14,7 +14,9 @@
 
 namespace HomeScreenUtils {
 
-const std::string& VideoPlacement() { return GameGlobalData::AD_VEDIO; }
+const std::string& VideoPlacement() {
+  return GameGlobalData::AD_VEDIO;
+}
 
 void Send(const std::string& name, std::any body) {
   ApplicationFacade::Instance().SendNotification(name, std::move(body));
@@ -31,9 +33,13 @@ void ShowViewCallBack(const std::string& viewName, const std::string& notificati
       viewName, [notificationName, body = std::move(body)] { Send(notificationName, body); });
 }
 
-void HideView(const std::string& viewName) { UIViewManager::Instance().HideViewNamed(viewName); }
+void HideView(const std::string& viewName) {
+  UIViewManager::Instance().HideViewNamed(viewName);
+}
 
-void PlaySound(const std::string& clip) { AudioManager::Instance().PlaySound(clip); }
+void PlaySound(const std::string& clip) {
+  AudioManager::Instance().PlaySound(clip);
+}
 
 void OnClick(engine::Button* button, std::function<void()> action, bool withSound) {
   if (!button) return;
@@ -46,7 +52,9 @@ void OnClick(engine::Button* button, std::function<void()> action, bool withSoun
   }
 }
 
-void Toast(const std::string& text) { Send(Mediators::TIP_VIEW_SHOW, text); }
+void Toast(const std::string& text) {
+  Send(Mediators::TIP_VIEW_SHOW, text);
+}
 
 void SetPriceColor(engine::Text* text, bool affordable) {
   if (!text) return;

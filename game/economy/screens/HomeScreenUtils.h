@@ -18,8 +18,7 @@ const std::string& VideoPlacement();
 
 void Send(const std::string& name, std::any body = {});
 /// ShowView<T>(name, body): show, then send at once (also when already showing).
-void ShowView(const std::string& viewName, const std::string& notificationName,
-              std::any body = {});
+void ShowView(const std::string& viewName, const std::string& notificationName, std::any body = {});
 /// ShowViewCallBack<T>(name, body): send once the show (and its pop-in) has completed.
 void ShowViewCallBack(const std::string& viewName, const std::string& notificationName,
                       std::any body = {});

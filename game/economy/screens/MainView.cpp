@@ -22,4 +22,6 @@ void MainView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<MainViewMediator>(*this));
 }
 
-void MainView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(MainViewMediator::NAME); }
+void MainView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator(MainViewMediator::NAME);
+}

@@ -1,0 +1,20 @@
+#pragma once
+/// The home screens' start-up steps, for the app (and tests):
+///   InstallHomeScreens()  once before GameManager is created: registers the layout types
+///                         of the home screens' components (MainViewComponent,
+///                         TopBannerViewComponent, SpeedUpViewComponent,
+///                         OfflineViewComponent, SkeletalAnimViewComponent,
+///                         MainViewPlaneRotate) on engine::LayoutRegistry::Shared().
+///   ShowHomeViews()       GameManager's showHomeViews seam: MainView with "MAIN_VIEW_INIT",
+///                         then TopBannerView with "TOP_BANNER_VIEW_INIT".
+///   ShowOfflineView(s)    GameManager's showOffline seam: OfflineView with
+///                         "OFFLINE_VIEW_INIT" and the seconds away.
+/// The views themselves are registered by the app in its registerViews seam.
+namespace engine {
+class LayoutRegistry;
+}
+
+void RegisterHomeScreenLayoutComponents(engine::LayoutRegistry& registry);
+void InstallHomeScreens();
+void ShowHomeViews();
+void ShowOfflineView(int seconds);

@@ -1,0 +1,115 @@
+#include "game/economy/screens/OfflineViewMediator.h"
+
+#include <array>
+
+#include "game/core/Commands.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/MergeUtils.h"
+#include "game/economy/screens/HomeScreenSeams.h"
+#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/screens/OfflineView.h"
+#include "game/economy/screens/OfflineViewComponent.h"
+#include "game/services/AnalyzeManager.h"
+
+namespace {
+namespace U = HomeScreenUtils;
+}  // namespace
+
+OfflineViewMediator::OfflineViewMediator(OfflineView& view) : Mediator(NAME, &view) {}
+
+OfflineViewMediator::~OfflineViewMediator() {
+  *_alive = false;
+}
+
+OfflineViewComponent* OfflineViewMediator::Component() const {
+  auto* view = ViewAs<OfflineView>();
+  return view ? view->component : nullptr;
+}
+
+std::vector<std::string> OfflineViewMediator::ListNotificationInterests() const {
+  return {Mediators::OFFLINE_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
+}
+
+void OfflineViewMediator::OnRegister() {
+  OfflineViewComponent* c = Component();
+  if (!c) return;
+  U::OnClick(
+      c->btnGet.Get(), [this] { Claim(); }, true);
+  U::OnClick(
+      c->btnGetAds.Get(), [this] { ClaimThree(); }, true);
+  if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::offline_title);
+}
+
+std::string OfflineViewMediator::AwayText(int seconds) {
+  std::array<int, 3> parts = MergeUtils::ParseSecondToDDHHMM(seconds);
+  int h = parts[1];
+  int m = parts[2];
+  std::string away;
+  if (h >= 1) away += GameUtils::Format(LanguageConfig::offline_hour, {std::to_string(h)});
+  if (m >= 1) away += GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(m)});
+  std::string format = LanguageConfig::offline_EarningTxt0 + "<color=#000000>{0}</color>，" +
+                       LanguageConfig::offline_EarningTxt1;
+  return GameUtils::Format(format, {away});
+}
+
+void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
+  if (n.Name() == Mediators::OFFLINE_VIEW_INIT) {
+    if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(true);
+    OfflineViewComponent* c = Component();
+    const auto& earning = HomeScreenSeams::Get().curOfflineEarning;
+    if (c && c->txtEarning)
+      c->txtEarning->SetText(GameUtils::DoubleToUnit3(earning ? earning() : 0.0));
+    if (c && c->txtOffline) c->txtOffline->SetText(AwayText(n.BodyNumber<int>().value_or(0)));
+    _isInit = true;
+    SetVideoButton();
+  } else if (n.Name() == Mediators::AD_VIDEO_ONLOAD_NOTICE) {
+    if (_isInit) SetVideoButton();
+  }
+}
+
+void OfflineViewMediator::SetVideoButton() {
+  OfflineViewComponent* c = Component();
+  if (!c || !_isInit) return;
+  U::RefreshVideoButton(c->btnGetAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(), "offline",
+                        LanguageConfig::common_getReward3);
+}
+
+void OfflineViewMediator::Claim() {
+  // A tap after the close, or while the video claim is showing, must not pay again.
+  if (!_isInit || _videoPending) return;
+  AnalyzeManager::Instance().Offline();
+  U::Send(Commands::COIN_OFFLINE_ADD_ANIM);
+  Close();
+}
+
+void OfflineViewMediator::ClaimThree() {
+  if (!_isInit || _videoPending) return;
+  if (!U::IsVideoLoaded("offline")) {
+    U::Toast(LanguageConfig::common_noVedio);
+    return;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  _videoPending = true;
+  U::ShowVideo(
+      "offline",
+      [alive] {
+        if (alive.expired()) return;
+        AnalyzeManager::Instance().OfflineOf3();
+        AnalyzeManager::Instance().ShowVedio("offline");
+        U::Send(Commands::COIN_OFFLINE_ADD_ANIM, 3);
+      },
+      [this, alive] {
+        if (alive.expired()) return;
+        _videoPending = false;
+        Close();
+      });
+}
+
+void OfflineViewMediator::Close() {
+  U::HideView("OfflineView");
+  if (OfflineViewComponent* c = Component()) U::KillDots(c->txtAdsAni.Get());
+  _isInit = false;
+  if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+/// OfflineViewMediator: the offline-earnings popup. "OFFLINE_VIEW_INIT" (body: the seconds
+/// away) fills it from the offline check's amount; the claim pays once
+/// ("COIN_OFFLINE_ADD_ANIM" without body), the video claim three times (body 3) after a
+/// rewarded video. There is no plain close: either claim closes it, and so does a video
+/// that ends without reward.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+
+class OfflineView;
+class OfflineViewComponent;
+
+class OfflineViewMediator : public engine::Mediator {
+ public:
+  static constexpr const char* NAME = "OfflineViewMediator";
+
+  explicit OfflineViewMediator(OfflineView& view);
+  ~OfflineViewMediator() override;
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  /// The away text for `seconds`: hours and minutes, each only when at least 1.
+  static std::string AwayText(int seconds);
+
+  void Claim();
+  void ClaimThree();
+  bool isInit() const { return _isInit; }
+
+ private:
+  OfflineViewComponent* Component() const;
+  void SetVideoButton();
+  void Close();
+
+  bool _isInit = false;
+  bool _videoPending = false;  // a video claim is showing
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,153 @@
+#include "game/economy/screens/SpeedUpViewMediator.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/screens/HomeNumbers.h"
+#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/screens/SpeedUpView.h"
+#include "game/economy/screens/SpeedUpViewComponent.h"
+#include "game/services/AnalyzeManager.h"
+
+namespace {
+using G = GameGlobalData;
+namespace U = HomeScreenUtils;
+constexpr float kBarHeight = 48;
+}  // namespace
+
+SpeedUpViewMediator::SpeedUpViewMediator(SpeedUpView& view) : Mediator(NAME, &view) {}
+
+SpeedUpViewMediator::~SpeedUpViewMediator() {
+  *_alive = false;
+}
+
+SpeedUpViewComponent* SpeedUpViewMediator::Component() const {
+  auto* view = ViewAs<SpeedUpView>();
+  return view ? view->component : nullptr;
+}
+
+std::vector<std::string> SpeedUpViewMediator::ListNotificationInterests() const {
+  return {Mediators::SPEEDUP_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
+}
+
+void SpeedUpViewMediator::OnRegister() {
+  SpeedUpViewComponent* c = Component();
+  if (!c) return;
+  U::OnClick(
+      c->btnClose.Get(), [this] { Close(); }, true);
+  U::OnClick(
+      c->btnAds.Get(), [this] { BuyByVideo(); }, true);
+  U::OnClick(
+      c->btnDiamond ? c->btnDiamond->btnClick.Get() : nullptr, [this] { BuyByDiamond(); }, true);
+  if (c->cdProgress) c->cdProgress->AddListener([this](double t) { SetProgress(t); });
+  if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::speedup_title);
+  if (c->txtContent1) c->txtContent1->SetText(LanguageConfig::speedup_Content1);
+  if (c->txtContent2) {
+    c->txtContent2->SetText(LanguageConfig::speedup_Content2 + "<color=#000000>150</color>" +
+                            LanguageConfig::speedup_Content3);
+  }
+}
+
+void SpeedUpViewMediator::HandleNotification(const engine::Notification& n) {
+  if (n.Name() == Mediators::SPEEDUP_VIEW_INIT) {
+    if (auto* view = ViewAs<SpeedUpView>()) view->HoldSpriteMark(true);
+    _isInit = true;
+    RestartCountdown();
+    SetProgress(G::speedupTime);
+    SetDiamondPrice();
+    SetVideoButton();
+  } else if (n.Name() == Mediators::AD_VIDEO_ONLOAD_NOTICE) {
+    if (_isInit) SetVideoButton();
+  }
+}
+
+void SpeedUpViewMediator::RestartCountdown() {
+  SpeedUpViewComponent* c = Component();
+  if (!c || !c->cdProgress) return;
+  c->cdProgress->Stop();
+  if (G::speedupTime > 0) c->cdProgress->Play(G::speedupTime);
+}
+
+void SpeedUpViewMediator::SetProgress(double seconds) {
+  SpeedUpViewComponent* c = Component();
+  if (!c) return;
+  float t = static_cast<float>(seconds);
+  if (c->rectTranProgress) {
+    float width = std::min(_progressWide, t * _progressWide / _maxSpeedUpTime);
+    c->rectTranProgress->SetSizeDelta({std::max(width, 0.0f), kBarHeight});
+  }
+  if (c->txtTime) c->txtTime->SetText(GameUtils::ParseSecondToMMSS(static_cast<int>(t)));
+}
+
+void SpeedUpViewMediator::SetDiamondPrice() {
+  SpeedUpViewComponent* c = Component();
+  if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
+  c->btnDiamond->txtContent->SetText(HomeNumbers::Plain(_diamondCost));
+  U::SetPriceColor(c->btnDiamond->txtContent.Get(), G::diamond >= _diamondCost);
+}
+
+void SpeedUpViewMediator::SetVideoButton() {
+  SpeedUpViewComponent* c = Component();
+  if (!c || !_isInit) return;
+  U::RefreshVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(), "speedup",
+                        LanguageConfig::common_vedioFree);
+}
+
+void SpeedUpViewMediator::BuyByDiamond() {
+  if (G::speedupTime >= _maxSpeedUpTime) {
+    U::Toast(LanguageConfig::speedup_full);
+    return;
+  }
+  if (G::diamond < _diamondCost) {
+    U::Toast(LanguageConfig::common_notEnoughDiamond);
+    return;
+  }
+  AnalyzeManager::Instance().SpeedUpDiamond();
+  _isSpeedUp = true;
+  U::Send(Commands::DIAMOND_UPDATE, -_diamondCost);
+  U::Send(Commands::TIMER_SPEED_UP, add);
+  SetProgress(G::speedupTime);
+  RestartCountdown();
+  SetDiamondPrice();
+}
+
+void SpeedUpViewMediator::BuyByVideo() {
+  if (G::speedupTime >= _maxSpeedUpTime) {
+    U::Toast(LanguageConfig::speedup_full);
+    return;
+  }
+  if (!U::IsVideoLoaded("speedup")) {
+    U::Toast(LanguageConfig::common_noVedio);
+    return;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  U::ShowVideo("speedup", [this, alive] {
+    if (alive.expired()) return;
+    AnalyzeManager::Instance().SpeedUpADS();
+    AnalyzeManager::Instance().ShowVedio("speedup");
+    _isSpeedUp = true;
+    U::Send(Commands::TIMER_SPEED_UP, add);
+    SetProgress(G::speedupTime);
+    RestartCountdown();
+  });
+}
+
+void SpeedUpViewMediator::Close() {
+  U::HideView("SpeedUpView");
+  if (_isSpeedUp) {
+    U::ShowView("SkeletalAnimView", Mediators::DG_VIEW_SPEED_UP);
+    _isSpeedUp = false;
+  }
+  if (SpeedUpViewComponent* c = Component()) {
+    U::KillDots(c->txtAdsAnim.Get());
+    if (c->cdProgress) c->cdProgress->Stop();
+  }
+  _isInit = false;
+  if (auto* view = ViewAs<SpeedUpView>()) view->HoldSpriteMark(false);
+}

@@ -1,0 +1,48 @@
+#pragma once
+/// SpeedUpViewMediator: the speed-up popup. Each purchase (10 diamonds, or a rewarded
+/// video) sends "TIMER_SPEED_UP" with {150, 2}; nothing is sold while the bank holds
+/// 1440 s or more. The bar and the time follow the bank live; closing after a purchase
+/// plays the celebration once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+
+class SpeedUpView;
+class SpeedUpViewComponent;
+
+class SpeedUpViewMediator : public engine::Mediator {
+ public:
+  static constexpr const char* NAME = "SpeedUpViewMediator";
+
+  explicit SpeedUpViewMediator(SpeedUpView& view);
+  ~SpeedUpViewMediator() override;
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  void BuyByDiamond();
+  void BuyByVideo();
+  void Close();
+
+  bool isInit() const { return _isInit; }
+  bool isSpeedUp() const { return _isSpeedUp; }
+
+  float _diamondCost = 10;
+  float _progressWide = 730;
+  float _maxSpeedUpTime = 1440;
+  std::vector<int> add = {150, 2};
+
+ private:
+  SpeedUpViewComponent* Component() const;
+  void SetProgress(double t);
+  void SetDiamondPrice();
+  void SetVideoButton();
+  void RestartCountdown();
+
+  bool _isInit = false;
+  bool _isSpeedUp = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,109 @@
+#include "game/economy/screens/TopBannerMediate.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/CoinAnimArg.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/screens/HomeScreenSeams.h"
+#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/screens/TopBannerView.h"
+#include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/services/AnalyzeManager.h"
+
+namespace {
+using G = GameGlobalData;
+namespace U = HomeScreenUtils;
+}  // namespace
+
+TopBannerMediate::TopBannerMediate(TopBannerView& view) : Mediator(NAME, &view) {}
+
+TopBannerMediate::~TopBannerMediate() {
+  *_alive = false;
+}
+
+TopBannerViewComponent* TopBannerMediate::Component() const {
+  auto* view = ViewAs<TopBannerView>();
+  return view ? view->component : nullptr;
+}
+
+std::vector<std::string> TopBannerMediate::ListNotificationInterests() const {
+  return {Mediators::TOP_BANNER_VIEW_INIT, Mediators::TOP_BANNER_UPDATE_SECOND_GOLD,
+          Mediators::SET_GOLD, Mediators::SET_DIAMOND};
+}
+
+void TopBannerMediate::OnRegister() {
+  TopBannerViewComponent* c = Component();
+  if (!c) return;
+  U::OnClick(c->btnAddGold.Get(), {}, false);
+  U::OnClick(
+      c->btnAddDiamond.Get(), [this] { AddDiamondByVideo(); }, false);
+}
+
+void TopBannerMediate::HandleNotification(const engine::Notification& n) {
+  const std::string& name = n.Name();
+  if (name == Mediators::TOP_BANNER_VIEW_INIT) {
+    SetGold();
+    SetSecondGold();
+    SetDiamond();
+  } else if (name == Mediators::TOP_BANNER_UPDATE_SECOND_GOLD) {
+    SetSecondGold();
+  } else if (name == Mediators::SET_GOLD) {
+    SetGold();
+    U::Send(Mediators::MAIN_SET_BUY_PLANE_STATUS);
+    U::Send(Mediators::SHOP_VIEW_BUY_PLANE_STATUS);
+  } else if (name == Mediators::SET_DIAMOND) {
+    SetDiamond();
+  }
+}
+
+double TopBannerMediate::SecondGold() {
+  const auto& buffHook = HomeScreenSeams::Get().getEarningBuff;
+  float buff = buffHook ? buffHook() : static_cast<float>(MergeSystem::Instance().GetEarningBuff());
+  return MergeSystem::Instance().GetEarningDuration() * static_cast<double>(G::speedUpRate) *
+         static_cast<double>(buff);
+}
+
+void TopBannerMediate::SetGold() {
+  TopBannerViewComponent* c = Component();
+  if (!c || !c->txtGold) return;
+  if (!_tween.IsActive()) {
+    _tween = engine::Tweens::Scale(c->txtGold->GetGameObject().GetTransform(), 1.2f, 0.1f)
+                 .SetLoops(2, engine::LoopType::Yoyo);
+  }
+  c->txtGold->SetText(GameUtils::DoubleToUnit3(G::gold));
+}
+
+void TopBannerMediate::SetSecondGold() {
+  TopBannerViewComponent* c = Component();
+  if (!c || !c->txtSecoundGold) return;
+  c->txtSecoundGold->SetText(GameUtils::Format(LanguageConfig::topbanner_second,
+                                               {GameUtils::DoubleToUnit3(SecondGold())}));
+}
+
+void TopBannerMediate::SetDiamond() {
+  TopBannerViewComponent* c = Component();
+  if (!c || !c->txtDiamond) return;
+  c->txtDiamond->SetText(std::to_string(static_cast<long long>(std::trunc(G::diamond))));
+}
+
+void TopBannerMediate::AddDiamondByVideo() {
+  if (!U::IsVideoLoaded("addDiamond")) {
+    U::Toast(LanguageConfig::common_noVedio);
+    return;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  U::ShowVideo("addDiamond", [this, alive] {
+    if (alive.expired()) return;
+    int n = engine::Random::Shared().Range(videoDiamondArr[0], videoDiamondArr[1]);
+    U::Send(Commands::DIAMOND_UPDATE_ANIM, CoinAnimArg{static_cast<double>(n), {0, 0, 0}});
+    AnalyzeManager::Instance().VideoAddDiamond();
+  });
+}
