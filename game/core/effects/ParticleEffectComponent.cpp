@@ -20,13 +20,9 @@ void ParticleEffectComponent::OnAwake() {
 }
 
 void ParticleEffectComponent::SetColorRenderer(engine::Color color) {
+  // Each renderer has a material of its own, so tinting one leaves the others alone.
   for (const auto& ref : particleRenderers) {
-    engine::Renderer* renderer = ref.Get();
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) {
-      sprite->SetColor(color);
-    } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(renderer)) {
-      particles->SetStartColor(color);
-    }
+    if (engine::Renderer* renderer = ref.Get()) renderer->SetMaterialColor(color);
   }
 }
 

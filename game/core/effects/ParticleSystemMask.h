@@ -1,8 +1,8 @@
 #pragma once
 /// ParticleSystemMask: clips particle effects shown inside a scrolling UI area to the
-/// world rectangle of `_maskRectTran`, taken when the component starts. The renderer
-/// has no per-material floats, so the rectangle ("_MinX", "_MinY", "_MaxX", "_MaxY")
-/// is kept here for each listed system (ClipRect) for the draw pass to honour.
+/// world rectangle of `_maskRectTran`, taken when the component starts: each listed
+/// system's material gets the floats "_MinX", "_MinY", "_MaxX" and "_MaxY", which the
+/// particle renderer clips to.
 #include <vector>
 
 #include "engine/base/Math.h"

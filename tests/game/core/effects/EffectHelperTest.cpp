@@ -130,6 +130,21 @@ TEST_F(Effects, TintsReachRenderersAndParticles) {
   effect->SetColorParticles(engine::Color::Red());
   EXPECT_EQ(effect->changeColorParticles[0]->Settings().startColor, engine::Color::Red());
   EXPECT_EQ(effect->changeColorParticles[0]->Settings().lifetimeEnd, engine::Color::Red());
+
+  // Renderer tints go to each renderer's own material.
+  effect->OnPlay();  // in use, so the next spawn is another instance
+  auto* other = Helper().SpawnEffect<ParticleEffectComponent>(kChip);
+  ASSERT_NE(other, effect);
+  for (const auto& renderer : effect->particleRenderers) {
+    if (renderer) renderer->SetMaterialColor(engine::Color::White());
+  }
+  effect->SetColorRenderer(engine::Color(0, 0, 1, 1));
+  for (const auto& renderer : effect->particleRenderers) {
+    EXPECT_EQ(renderer->MaterialColor(), engine::Color(0, 0, 1, 1));
+  }
+  for (const auto& renderer : other->particleRenderers) {
+    EXPECT_NE(renderer->MaterialColor(), engine::Color(0, 0, 1, 1));
+  }
 }
 
 TEST_F(Effects, MissingLayoutGivesNothing) {
@@ -139,6 +154,7 @@ TEST_F(Effects, MissingLayoutGivesNothing) {
 
 }  // namespace
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/effects/ParticleSystemMask.h"
 
@@ -150,13 +166,20 @@ TEST_F(Effects, ParticleMaskTakesTheWorldRectangleOfItsArea) {
   rect.SetSizeDelta({200, 100});
   rect.SetPosition({300, 400, 0});
   auto& mask = engine::CreateObject("mask").AddComponent<ParticleSystemMask>();
+  auto& sparks = engine::CreateObject("sparks").AddComponent<engine::ParticleSystem>();
   mask._maskRectTran = &rect;
+  mask._particlesSystems.emplace_back(&sparks);
   app.Step();  // Start takes the rectangle
   const engine::Rect clip = mask.ClipRect();
   EXPECT_FLOAT_EQ(clip.x, 200);
   EXPECT_FLOAT_EQ(clip.y, 350);
   EXPECT_FLOAT_EQ(clip.width, 200);
   EXPECT_FLOAT_EQ(clip.height, 100);
+  // The particle renderer clips to these material floats.
+  EXPECT_FLOAT_EQ(sparks.MaterialFloat("_MinX"), 200);
+  EXPECT_FLOAT_EQ(sparks.MaterialFloat("_MinY"), 350);
+  EXPECT_FLOAT_EQ(sparks.MaterialFloat("_MaxX"), 400);
+  EXPECT_FLOAT_EQ(sparks.MaterialFloat("_MaxY"), 450);
 }
 
 }  // namespace
