@@ -34,8 +34,8 @@ void GuideMask::UpdateHole() {
   graphic.GetGameObject().SetActive(true);
   graphic.SetEnabled(false);
   graphic.Clear();
-  if (_mGuideIndex >= 0 && _mGuideIndex < static_cast<int>(Guides.size()) &&
-      Guides[_mGuideIndex] && Guides[_mGuideIndex]->MaskRect) {
+  if (_mGuideIndex >= 0 && _mGuideIndex < static_cast<int>(Guides.size()) && Guides[_mGuideIndex] &&
+      Guides[_mGuideIndex]->MaskRect) {
     const engine::RectTransform& r = *Guides[_mGuideIndex]->MaskRect;
     const engine::Vector2 size = r.Size();
     _rc.x = r.AnchorMin().x + r.OffsetMin().x / _totalwidth;

@@ -10,8 +10,8 @@
 #include "game/services/AdManager.h"
 
 namespace {
-constexpr int kPlaneUpWeight = 6;      // PlaneMGiftHelper::CacheWeight::PlaneUp
-constexpr int kRewardGiftKind = 1;     // the reward box
+constexpr int kPlaneUpWeight = 6;       // PlaneMGiftHelper::CacheWeight::PlaneUp
+constexpr int kRewardGiftKind = 1;      // the reward box
 constexpr float kDrainSeconds = 0.05f;  // as the gift helper's queue
 }  // namespace
 
@@ -26,7 +26,9 @@ void HomePopupSeams::ResetForTests() {
   s = HomePopupSeams{};
 }
 
-bool HomePopupSeams::CheckShowPlaneUp() const { return checkShowPlaneUp && checkShowPlaneUp(); }
+bool HomePopupSeams::CheckShowPlaneUp() const {
+  return checkShowPlaneUp && checkShowPlaneUp();
+}
 
 int HomePopupSeams::GetNextId(int id) const {
   if (getNextId) return getNextId(id);
@@ -68,8 +70,8 @@ void HomePopupSeams::DeliverPlane(int id) {
                        " waits for a free place");
   _fallbackQueue.insert(_fallbackQueue.begin(), id);
   if (!_fallbackTimer || _fallbackTimer.IsDone()) {
-    _fallbackTimer = engine::Timers::Current().Add(
-        kDrainSeconds, [this] { DrainFallback(); }, {.loop = true});
+    _fallbackTimer =
+        engine::Timers::Current().Add(kDrainSeconds, [this] { DrainFallback(); }, {.loop = true});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlaneViewMediator.h"
@@ -13,7 +14,7 @@
 void NewPlaneView::OnLoad(ViewCallback /*callback*/) {
   IsLoad_ = true;
   EnsureScreens2LayoutComponents();
-  CreateView(kLayout, &UIViewManager::Instance().GetLayerTran(100));
+  CreateView(kLayout, &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_100));
 }
 
 void NewPlaneView::OnInit() {
@@ -24,8 +25,12 @@ void NewPlaneView::OnInit() {
     root->GetTransform().SetLocalPosition({p.x, p.y, p.z - 15});
     component = root->GetComponent<NewPlaneViewComponent>();
   }
-  if (!component) engine::Log::Error("NewPlaneView: \"" + std::string(kLayout) + "\" has no NewPlaneViewComponent");
+  if (!component)
+    engine::Log::Error("NewPlaneView: \"" + std::string(kLayout) +
+                       "\" has no NewPlaneViewComponent");
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<NewPlaneViewMediator>(*this));
 }
 
-void NewPlaneView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(NewPlaneViewMediator::NAME); }
+void NewPlaneView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator(NewPlaneViewMediator::NAME);
+}

@@ -193,9 +193,10 @@ void RegisterGuide(engine::LayoutRegistry& registry) {
         SCREENS2_BIND(txt_tip3);
         return &c;
       });
-  registry.Register("GuideConfig", [](engine::GameObject& object, const json&) -> engine::Component* {
-    return &object.AddComponent<GuideConfig>();
-  });
+  registry.Register("GuideConfig",
+                    [](engine::GameObject& object, const json&) -> engine::Component* {
+                      return &object.AddComponent<GuideConfig>();
+                    });
   registry.RegisterWithContext(
       "GuideMask",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {

@@ -12,7 +12,8 @@ constexpr float kDotsSeconds = 1.0f;
 void SetVideoButton(engine::Selectable* button, engine::Text* txtAds, engine::Text* txtAdsAnim,
                     bool isLoaded) {
   if (button) button->SetInteractable(isLoaded);
-  if (txtAds) txtAds->SetText(isLoaded ? LanguageConfig::common_vedioFree : LanguageConfig::common_loading);
+  if (txtAds)
+    txtAds->SetText(isLoaded ? LanguageConfig::common_vedioFree : LanguageConfig::common_loading);
   if (!txtAdsAnim) return;
   engine::Tweens::Kill(*txtAdsAnim);
   txtAdsAnim->SetText("");
