@@ -12,7 +12,9 @@
 
 namespace {
 
-void Send(const char* name) { ApplicationFacade::Instance().SendNotification(name); }
+void Send(const char* name) {
+  ApplicationFacade::Instance().SendNotification(name);
+}
 
 std::string EntryKey(int index) {
   return std::string(EarningBuffManager::keyCount) + std::to_string(index);
@@ -36,7 +38,9 @@ bool ParseEntry(const std::string& text, double& buff, double& overTime, int& ty
 
 }  // namespace
 
-EarningBuffManager::~EarningBuffManager() { _timer.Cancel(); }
+EarningBuffManager::~EarningBuffManager() {
+  _timer.Cancel();
+}
 
 double EarningBuffManager::GetBuff() {
   if (_buffs.empty()) return 1;

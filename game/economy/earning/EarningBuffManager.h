@@ -15,7 +15,8 @@
 /// One buff: `buff` adds to the multiplier (0.5 is +50 %), `overTime` is its end.
 class EarningBuff {
  public:
-  EarningBuff(double buff, double overTime, int type) : buff_(buff), overTime_(overTime), type_(type) {}
+  EarningBuff(double buff, double overTime, int type)
+      : buff_(buff), overTime_(overTime), type_(type) {}
 
   double GetBuff() const { return buff_; }
   double GetOverTime() const { return overTime_; }

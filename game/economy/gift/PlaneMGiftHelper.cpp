@@ -65,8 +65,7 @@ void PlaneMGiftHelper::Drain() {
   auto front = [this](CacheWeight w) { return !cacheList.empty() && cacheList.front() == w; };
   MergeSystem& board = MergeSystem::Instance();
 
-  if (isAdsCache && !GameGlobalData::isAdsGift && front(CacheWeight::Ads) &&
-      Place(kAdsCrate, 0)) {
+  if (isAdsCache && !GameGlobalData::isAdsGift && front(CacheWeight::Ads) && Place(kAdsCrate, 0)) {
     cacheList.pop_front();
     isAdsCache = false;
   }

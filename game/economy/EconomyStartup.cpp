@@ -1,0 +1,152 @@
+#include "game/economy/EconomyStartup.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/render/Armature.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/GameDataHelper.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameManager.h"
+#include "game/core/Mediators.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
+#include "game/economy/MergeBoardStartup.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/gift/PlaneAdsMGift.h"
+#include "game/economy/gift/PlaneCommonMGift.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/SpeedUpCommand.h"
+#include "game/economy/wallet/WalletCommand.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+template <class T>
+void BindPath(engine::LayoutContext& context, const json& props, const char* key,
+              engine::Ref<T>& out) {
+  auto it = props.find(key);
+  if (it == props.end()) return;
+  if (!it->is_string())
+    throw std::invalid_argument(std::string("property '") + key + "': not a path");
+  const std::string path = it->get<std::string>();
+  engine::Ref<T>* target = &out;
+  context.Defer([&context, target, path] { *target = context.Find<T>(path); });
+}
+
+}  // namespace
+
+void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) {
+  registry.RegisterWithContext("PlaneCommonMGift",
+                               [](engine::GameObject& object, const json& props,
+                                  engine::LayoutContext& ctx) -> engine::Component* {
+                                 auto& box = object.AddComponent<PlaneCommonMGift>();
+                                 BindPath(ctx, props, "armature", box.armature);
+                                 if (auto it = props.find("animName");
+                                     it != props.end() && it->is_string()) {
+                                   box.animName = it->get<std::string>();
+                                 }
+                                 return &box;
+                               });
+  registry.Register("PlaneAdsMGift", [](engine::GameObject& object, const json&) {
+    return static_cast<engine::Component*>(&object.AddComponent<PlaneAdsMGift>());
+  });
+  registry.RegisterWithContext("PlaneEarningTip",
+                               [](engine::GameObject& object, const json& props,
+                                  engine::LayoutContext& ctx) -> engine::Component* {
+                                 auto& tip = object.AddComponent<PlaneEarningTip>();
+                                 BindPath(ctx, props, "txtContent", tip.txtContent);
+                                 BindPath(ctx, props, "canvasGroup", tip.canvasGroup);
+                                 return &tip;
+                               });
+  registry.Register("DefaultEarningTip", [](engine::GameObject& object, const json&) {
+    return static_cast<engine::Component*>(&object.AddComponent<DefaultEarningTip>());
+  });
+}
+
+void EconomyStartup::InstallBoardSeams() {
+  MergeBoardSeams& seams = MergeSystem::Instance().seams;
+  seams.getEarningBuff = [] { return EarningBuffManager::Instance().GetBuff(); };
+  seams.showEarningTip = [](engine::Vector3 world, const std::string& text) {
+    EarningTipMgr::Instance().ShowTip(world, text);
+  };
+  seams.updateEarningTips = [] { EarningTipMgr::Instance().OnUpdate(); };
+}
+
+void EconomyStartup::InstallLoginSteps() {
+  LoginManagers& login = ApplicationFacade::Instance().loginManagers;
+  login.AddAirdropGiftCache = [] {
+    AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+  };
+  login.PlaneUpInitTimes = [] { PlaneUpManager::Instance().InitTimes(); };
+  login.RestartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
+}
+
+void EconomyStartup::Install() {
+  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+  RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+  WalletCommand::Install();
+  SpeedUpCommand::Install();
+  InstallLoginSteps();
+  GameDataHelper::Instance().seams.addListAndStartBuff = [](float buff, double seconds) {
+    EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
+  };
+
+  InstallMergeBoardSeams([] { return std::make_unique<PlaneMGiftHelper>(); });
+  GameManagerSeams& game = GameManager::seams;
+  game.buildMergeBoard = [build = game.buildMergeBoard] {
+    InstallBoardSeams();
+    UIViewManager& views = UIViewManager::Instance();
+    EarningTipMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_UI_80));
+    if (build) build();
+  };
+  game.checkOfflineEarning = [](std::function<void(int)> onComplete) {
+    OfflineMgr::Instance().CheckOfflineEarning(onComplete);
+  };
+  if (!game.showOffline) {
+    game.showOffline = [](int seconds) {
+      UIViewManager::Instance().ShowViewNamed("OfflineView", nullptr);
+      ApplicationFacade::Instance().SendNotification(Mediators::OFFLINE_VIEW_INIT, seconds);
+    };
+  }
+}
+
+void EconomyStartup::AddListAndStart(float buff, double seconds) {
+  EarningBuffManager::Instance().AddListAndStart(buff, seconds);
+}
+
+void EconomyStartup::AddListAndStartBuff(float buff, double seconds) {
+  EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
+}
+
+double EconomyStartup::GetOfflineByTime(int seconds) {
+  return OfflineMgr::Instance().GetOfflineByTime(seconds);
+}
+
+void EconomyStartup::AddGiftCache(int weight) {
+  MergeGiftMgr* gifts = MergeSystem::Instance().giftMgr();
+  auto* helper = gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
+  if (!helper) {
+    engine::Log::Error("EconomyStartup: no gift helper on the board; pending box " +
+                       std::to_string(weight) + " dropped");
+    return;
+  }
+  helper->AddCache(weight);
+}
+
+void EconomyStartup::PlaySound(const std::string& path) {
+  AudioManager::Instance().PlaySound(path);
+}

@@ -1,0 +1,55 @@
+#include "game/economy/offline/OfflineMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/economy/GameMergeRule.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+
+void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete) {
+  MergeSystem& board = MergeSystem::Instance();
+  MergePrefs* prefs = board.mergePrefs();
+  if (!prefs || !board.targetMgr()) return;
+  const double away = prefs->GetOfflineDeltaTime();
+  // A clock far off (or a corrupt stamp) must not overflow the int below.
+  if (!(away >= setting.offlineMinTime)) return;
+  if (board.targetMgr()->GetList().empty()) return;
+  const int d = away >= 1e9 ? 1000000000 : static_cast<int>(away);
+  const int t =
+      std::clamp(d, setting.offlineMinTime, std::max(setting.offlineMinTime, GetMaxOfflineTime()));
+  _curOfflineEarning = GetOfflineByTime(t);
+  if (setting.isGift && setting.offlineGiftDistance > 0) {
+    const int n = std::clamp(setting.offlineGiftCount * (t / setting.offlineGiftDistance), 0,
+                             setting.offlineGiftMaxCount * setting.offlineGiftCount);
+    SpawnNewGift(n);
+  }
+  if (onComplete) onComplete(t);
+}
+
+double OfflineMgr::GetOfflineByTime(int seconds) const {
+  MergeSystem& board = MergeSystem::Instance();
+  IMergeRule* rule = board.mergeRule();
+  if (!rule || !board.targetMgr()) return 0;
+  return rule->GetOfflineEarning(board.targetMgr()->GetAllEarning(), 1, seconds);
+}
+
+int OfflineMgr::GetMaxOfflineTime() const {
+  const int vip = getVipOfflineBuff ? getVipOfflineBuff() : 0;
+  return std::max(setting.offlineMaxTime, vip);
+}
+
+void OfflineMgr::SpawnNewGift(int count) {
+  if (count <= 0) return;
+  MergeSystem& board = MergeSystem::Instance();
+  if (!board.placeMgr()) return;
+  const std::vector<MergePlace*> free = board.placeMgr()->GetEmptyPlaces(count);
+  if (auto* helper = board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr) {
+    for (int i = static_cast<int>(free.size()); i < count; ++i) {
+      helper->AddCache(PlaneMGiftHelper::CacheWeight::Low);
+    }
+  }
+  IMergeRule* rule = board.mergeRule();
+  const int id = rule ? rule->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common)) : 1;
+  for (MergePlace* p : free) board.SpawnNewGift(*p, PlaneMGiftHelper::kRewardBox, id);
+}

@@ -1,0 +1,45 @@
+#pragma once
+/// OfflineMgr: the gold and gift boxes for the time the game was away. The check (0.2 s
+/// after a return, outside battles, once the tutorial is over) credits at least 300 s
+/// and at most 3 h (or the VIP level's longer cap), needs an aircraft on the board and
+/// computes the gold without buffs or speed-up; the offline screen pays it later through
+/// the wallet ("COIN_OFFLINE_ADD_ANIM"), which reads curOfflineEarning. One reward box
+/// drops per full 300 s, at most 6; those without a free place are queued as `Low`.
+/// Process-wide singleton beside the board; main thread only; ResetForTests().
+#include <functional>
+
+#include "game/core/Singleton.h"
+
+struct OfflineSetting {
+  int offlineMinTime = 300;
+  int offlineMaxTime = 10800;
+  int offlineGiftDistance = 300;
+  int offlineGiftCount = 1;
+  int offlineGiftMaxCount = 6;
+  bool isGift = true;
+};
+
+class OfflineMgr : public Singleton<OfflineMgr> {
+ public:
+  OfflineSetting setting;
+  /// VipManager.GetOfflineBuff(): the VIP level's cap in seconds (unset: 0).
+  std::function<int()> getVipOfflineBuff;
+
+  double curOfflineEarning() const { return _curOfflineEarning; }
+
+  /// Calls onComplete with the credited seconds when an absence pays; nothing (no call)
+  /// for less than offlineMinTime away, a first run, or an empty board.
+  void CheckOfflineEarning(const std::function<void(int)>& onComplete);
+  /// The board's gold for `seconds` at its per-second earning (no buff, no speed-up).
+  double GetOfflineByTime(int seconds) const;
+  /// max(offlineMaxTime, the VIP cap).
+  int GetMaxOfflineTime() const;
+  /// `count` reward boxes of one common aircraft on the first free places; the rest
+  /// queued as `Low`.
+  void SpawnNewGift(int count);
+
+ private:
+  friend class Singleton<OfflineMgr>;
+  OfflineMgr() = default;
+  double _curOfflineEarning = 0;
+};
