@@ -5,9 +5,9 @@
 #include <functional>
 
 struct HomeScreenSeams {
-  /// EarningBuffManager.GetBuff(): the earning multiplier. Unset: the board's own buff.
-  std::function<float()> getEarningBuff;
-  /// EarningBuffManager.GetNormalBuffTime(): seconds left of the timed buff. Unset: 0.
+  /// The earning multiplier. Unset: EarningBuffManager::GetBuff().
+  std::function<double()> getEarningBuff;
+  /// Seconds left of the timed buff. Unset: EarningBuffManager::GetNormalBuffTime().
   std::function<double()> getNormalBuffTime;
   /// PlaneUpManager.CheckShowPlaneUp(): whether this buy opens the upgrade offer. Unset: no.
   std::function<bool()> checkShowPlaneUp;
@@ -21,5 +21,9 @@ struct HomeScreenSeams {
   std::function<void(std::function<void(double)>)> setGoldLevelOnUpdate;
 
   static HomeScreenSeams& Get();
+  /// The hooks with their fallbacks.
+  static double EarningBuff();
+  static double NormalBuffTime();
+  static double OfflineEarning();
   static void ResetForTests() { Get() = {}; }
 };

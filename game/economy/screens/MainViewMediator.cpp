@@ -229,8 +229,7 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     SetBuyPriceColor();
   } else if (name == Mediators::MAIN_VIEW_SET_EARNING_UP) {
     SetEarning();
-    const auto& time = HomeScreenSeams::Get().getNormalBuffTime;
-    SetEarningTime(time ? time() : 0.0);
+    SetEarningTime(HomeScreenSeams::NormalBuffTime());
   } else if (name == Mediators::MAIN_VIEW_GOLD_LEVEL_STATE) {
     SetGoldLevelState();
     SetGoldFx(false);
@@ -263,8 +262,7 @@ void MainViewMediator::Init() {
   SetBuyButton(MergeSystem::Instance().GetMostFavorableCostId());
   SetSpeedUpRate();
   SetSpeedUpState(G::speedupTime);
-  const auto& buffTime = HomeScreenSeams::Get().getNormalBuffTime;
-  SetEarningTime(buffTime ? buffTime() : 0.0);
+  SetEarningTime(HomeScreenSeams::NormalBuffTime());
   SetLevel();
   SetBackground();
   SetGoldLevelState();
@@ -378,8 +376,7 @@ void MainViewMediator::ToggleStorage() {
 void MainViewMediator::SetEarning() {
   MainViewComponent* c = Component();
   if (!c) return;
-  const auto& buffHook = HomeScreenSeams::Get().getEarningBuff;
-  double buff = buffHook ? buffHook() : MergeSystem::Instance().GetEarningBuff();
+  double buff = HomeScreenSeams::EarningBuff();
   double percent = std::nearbyint(buff * 10.0) / 10.0 * 100.0;  // halves to even
   SetText(c->txtEarning,
           GameUtils::Format(LanguageConfig::main_earing, {HomeNumbers::Plain15(percent)}));

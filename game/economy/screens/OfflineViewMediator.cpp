@@ -58,9 +58,8 @@ void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::OFFLINE_VIEW_INIT) {
     if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(true);
     OfflineViewComponent* c = Component();
-    const auto& earning = HomeScreenSeams::Get().curOfflineEarning;
     if (c && c->txtEarning)
-      c->txtEarning->SetText(GameUtils::DoubleToUnit3(earning ? earning() : 0.0));
+      c->txtEarning->SetText(GameUtils::DoubleToUnit3(HomeScreenSeams::OfflineEarning()));
     if (c && c->txtOffline) c->txtOffline->SetText(AwayText(n.BodyNumber<int>().value_or(0)));
     _isInit = true;
     SetVideoButton();

@@ -65,8 +65,7 @@ void TopBannerMediate::HandleNotification(const engine::Notification& n) {
 }
 
 double TopBannerMediate::SecondGold() {
-  const auto& buffHook = HomeScreenSeams::Get().getEarningBuff;
-  float buff = buffHook ? buffHook() : static_cast<float>(MergeSystem::Instance().GetEarningBuff());
+  float buff = static_cast<float>(HomeScreenSeams::EarningBuff());
   return MergeSystem::Instance().GetEarningDuration() * static_cast<double>(G::speedUpRate) *
          static_cast<double>(buff);
 }

@@ -1,0 +1,296 @@
+// The main screen in the running game: its first fill, the buy button, the screen
+// buttons and the battle starts, all through taps.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/core/GameTypes.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/dev/TestData.h"
+#include "game/economy/screens/MainViewComponent.h"
+#include "game/economy/screens/MainViewMediator.h"
+#include "tests/game/economy/screens/HomeFixture.h"
+
+namespace home_test {
+namespace {
+
+using G = GameGlobalData;
+
+class MainScreen : public HomeFixture {
+ protected:
+  MainViewComponent& C() { return *ViewOf<MainView>().component; }
+  float PriceOfBuy() {
+    MergeSystem& board = MergeSystem::Instance();
+    return GameDataHelper::Instance().GetPlaneCost(
+        board.GetTargetCost(board.GetMostFavorableCostId()));
+  }
+  std::string BuyText() { return C().btnBuy->txtContent->GetText(); }
+};
+
+TEST_F(MainScreen, FirstFillShowsTheWalletTheBuyPriceAndLogsInOnce) {
+  Start();
+  ASSERT_TRUE(ViewOf<MainView>().IsShow());
+  ASSERT_TRUE(ViewOf<TopBannerView>().IsShow());
+  EXPECT_EQ(CountHeard("MAIN_LOGIN"), 1);
+  EXPECT_EQ(BuyText(), GameUtils::FloatToUnit(PriceOfBuy()));
+  EXPECT_EQ(C().btnBuy->txtContent->GetColor(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(TextOf<MainView>("eventHandlerStart/txtStart"), LanguageConfig::main_startGame);
+  EXPECT_EQ(TextOf<TopBannerView>("bar/gold/txtGold"), GameUtils::DoubleToUnit3(1000));
+  EXPECT_TRUE(C().btnBuy->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(C().btnSale->GetGameObject().ActiveSelf());
+  // The selected look turns on the board layer.
+  auto* mediator =
+      ApplicationFacade::Instance().RetrieveMediator<MainViewMediator>("MainViewMediator");
+  ASSERT_NE(mediator, nullptr);
+  ASSERT_NE(mediator->planeModel(), nullptr);
+}
+
+TEST_F(MainScreen, BuyPaysPlacesAnAircraftAndShowsTheNextPrice) {
+  Start();
+  float price = PriceOfBuy();
+  int before = AircraftCount();
+  Tap<MainView>("btnBuy");
+  EXPECT_EQ(AircraftCount(), before + 1);
+  const Heard* paid = LastHeard("GOLD_UPDATE");
+  ASSERT_NE(paid, nullptr);
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(paid->body), -static_cast<double>(price));
+  EXPECT_DOUBLE_EQ(G::gold, 1000 - static_cast<double>(price));
+  EXPECT_EQ(BuyText(), GameUtils::FloatToUnit(PriceOfBuy())) << "already the next price";
+  EXPECT_GT(PriceOfBuy(), price) << "the price advances with each buy";
+  EXPECT_EQ(TextOf<TopBannerView>("bar/gold/txtGold"), GameUtils::DoubleToUnit3(G::gold));
+}
+
+TEST_F(MainScreen, FullBoardToastsAndPaysNothing) {
+  Saved saved;
+  saved.placeCount = 6;
+  saved.lockCount = 0;
+  saved.targets = R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1},{"placeIndex":2,"id":1},)"
+                  R"({"placeIndex":3,"id":1},{"placeIndex":4,"id":1},{"placeIndex":5,"id":1}])";
+  Start(saved);
+  ASSERT_TRUE(MergeSystem::Instance().IsFull());
+  Tap<MainView>("btnBuy");
+  EXPECT_TRUE(HeardTip(LanguageConfig::common_notEnoughPlace));
+  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_EQ(AircraftCount(), 6);
+}
+
+TEST_F(MainScreen, GoldShortOfThePriceTurnsItRedAndOpensTheExchange) {
+  Saved saved;
+  saved.gold = 0;
+  Start(saved);
+  G::gold = PriceOfBuy() - 1;
+  ApplicationFacade::Instance().SendNotification(Mediators::SET_GOLD);
+  EXPECT_EQ(C().btnBuy->txtContent->GetColor(), (engine::Color{1, 1.0f / 3, 1.0f / 3, 1}));
+  int before = AircraftCount();
+  Tap<MainView>("btnBuy");
+  EXPECT_EQ(CountHeard("Gold_Exchange_VIEW_INIT"), 1);
+  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_EQ(AircraftCount(), before);
+}
+
+TEST_F(MainScreen, UpgradeOfferTakesTheBuyAndPlacesNothing) {
+  Start();
+  HomeScreenSeams::Get().checkShowPlaneUp = [] { return true; };
+  int id = MergeSystem::Instance().GetMostFavorableCostId();
+  int before = AircraftCount();
+  Tap<MainView>("btnBuy");
+  EXPECT_EQ(AircraftCount(), before);
+  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 1);
+  const Heard* offer = LastHeard("PLANE_UP_VIEW_INIT");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(std::any_cast<int>(offer->body), id);
+}
+
+struct ScreenButton {
+  const char* path;
+  const char* notification;
+};
+class MainScreenButton : public MainScreen, public ::testing::WithParamInterface<ScreenButton> {};
+
+TEST_P(MainScreenButton, OpensItsScreen) {
+  Start();
+  const ScreenButton& b = GetParam();
+  // The drawer's buttons are out of sight until it slides in.
+  if (std::string(b.path).rfind("trranStorage/", 0) == 0) {
+    Tap<MainView>("btnStorage");
+    app.StepSeconds(0.4f);
+  }
+  Tap<MainView>(b.path);
+  EXPECT_EQ(CountHeard(b.notification), 1) << b.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MainScreenButton,
+    ::testing::Values(ScreenButton{"btnShop", "SHOP_VIEW_INIT"},
+                      ScreenButton{"btnSpeed", "SPEEDUP_VIEW_INIT"},
+                      ScreenButton{"btnVip", "VIP_VIEW_INIT"},
+                      ScreenButton{"btnLuckyDraw", "LUCK_DRAW_VIEW_INIT"},
+                      ScreenButton{"trranStorage/btnSignIn", "SIGN_IN_VIEW_INIT"},
+                      ScreenButton{"trranStorage/btnSetting", "SETTING_VIEW_INIT"},
+                      ScreenButton{"trranStorage/btnScene", "SCENE_VIEW_INIT"}));
+
+TEST_F(MainScreen, DrawerSlidesInHoldsTheBlockerAndSlidesOut) {
+  Start();
+  engine::RectTransform& drawer = *C().trranStorage;
+  float width = drawer.GetRect().width;
+  EXPECT_FLOAT_EQ(drawer.AnchoredPosition().x, -width);
+  Tap<MainView>("btnStorage");
+  app.StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(drawer.AnchoredPosition().x, 0);
+  EXPECT_TRUE(C().btnStorageClose->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(UIViewManager::Instance().IsSpriteMarkActive());
+  Tap<MainView>("btnStorageClose");
+  app.StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(drawer.AnchoredPosition().x, -width);
+  EXPECT_FALSE(C().btnStorageClose->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(UIViewManager::Instance().IsSpriteMarkActive());
+}
+
+TEST_F(MainScreen, StartPressSendsANormalLevelWithThePressPosition) {
+  Start();
+  Tap<MainView>("eventHandlerStart");
+  const Heard* start = LastHeard("GAME_START");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(std::any_cast<LevelType>(start->body), LevelType::Level);
+  auto* rect =
+      dynamic_cast<engine::RectTransform*>(&C().eventHandlerStart->GetGameObject().GetTransform());
+  engine::Vector2 centre = rect->ScreenRect().Center();
+  EXPECT_NEAR(TestData::clickStartPos.x, centre.x, 1);
+  EXPECT_NEAR(TestData::clickStartPos.y, centre.y, 1);
+}
+
+struct GoldStart {
+  int levelID;
+  bool first;
+  int freeCount;
+  bool video;
+  const char* expect;  // "none", "start", "intro", "toast"
+};
+class GoldLevelStart : public MainScreen, public ::testing::WithParamInterface<GoldStart> {};
+
+TEST_P(GoldLevelStart, FollowsLevelIntroTicketsAndVideo) {
+  const GoldStart& c = GetParam();
+  Saved saved;
+  saved.levelID = c.levelID;
+  Start(saved);
+  G::isFirstGoldLevel = c.first;
+  G::goldLevelFreeCount = c.freeCount;
+  if (!c.video) NoVideo();
+  Tap<MainView>("eventHandlerStartGoldLevel");
+  app.StepSeconds(0.2f);
+  std::string expect = c.expect;
+  EXPECT_EQ(CountHeard("GAME_START"), expect == "start" ? 1 : 0);
+  EXPECT_EQ(CountHeard("BATTLE_VIEW_INIT"), expect == "intro" ? 1 : 0);
+  EXPECT_EQ(HeardTip(LanguageConfig::common_noVedio), expect == "toast");
+  if (expect == "start") {
+    EXPECT_EQ(std::any_cast<LevelType>(LastHeard("GAME_START")->body), LevelType::Gold);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldLevelStart,
+                         ::testing::Values(GoldStart{19, false, 3, true, "none"},
+                                           GoldStart{20, true, 3, true, "intro"},
+                                           GoldStart{20, false, 2, true, "start"},
+                                           GoldStart{20, false, 0, true, "start"},
+                                           GoldStart{20, false, 0, false, "toast"}));
+
+TEST_F(MainScreen, GoldLevelByVideoStartsATenthOfASecondAfterTheReward) {
+  Saved saved;
+  saved.levelID = 20;
+  Start(saved);
+  G::isFirstGoldLevel = false;
+  G::goldLevelFreeCount = 0;
+  int ads = G::goldLevelAdsCount;
+  Tap<MainView>("eventHandlerStartGoldLevel");
+  EXPECT_EQ(CountHeard("GAME_START"), 0) << "not at once";
+  EXPECT_EQ(G::goldLevelAdsCount, ads + 1);
+  app.StepSeconds(0.15f);
+  EXPECT_EQ(CountHeard("GAME_START"), 1);
+}
+
+TEST_F(MainScreen, EndlessStartsOnlyOnceOpenAndCountsFreePlays) {
+  Start();
+  Tap<MainView>("eventHandlerScene");
+  EXPECT_EQ(CountHeard("GAME_START"), 0) << "closed by default";
+  EXPECT_TRUE(Child<MainView>("eventHandlerScene/txtLock").ActiveSelf());
+
+  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  G::endlessLevelFreeCount = 1;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(2/3)");
+  EXPECT_FALSE(Child<MainView>("eventHandlerScene/txtLock").ActiveSelf());
+  Tap<MainView>("eventHandlerScene");
+  ASSERT_EQ(CountHeard("GAME_START"), 1);
+  EXPECT_EQ(std::any_cast<LevelType>(LastHeard("GAME_START")->body), LevelType::Endless);
+}
+
+struct StripCase {
+  int levelID;
+  bool lv1Shown;
+  const char* level0;
+  const char* level1;
+  const char* level2;
+};
+class LevelStrip : public MainScreen, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(LevelStrip, ShowsThePreviousCurrentAndNextLevel) {
+  const StripCase& c = GetParam();
+  Saved saved;
+  saved.levelID = c.levelID;
+  Start(saved);
+  EXPECT_EQ(C().objectLv1->ActiveSelf(), c.lv1Shown);
+  if (c.lv1Shown) {
+    EXPECT_EQ(C().txtLevel0->GetText(), c.level0);
+  }
+  bool boss = GameDataHelper::Instance().GetCurLevelStruct().BossID > 0;
+  EXPECT_EQ(C().BossIconObject->ActiveSelf(), boss);
+  EXPECT_EQ(C().txtLevel1->GetText(), boss ? std::string() : std::string(c.level1));
+  EXPECT_EQ(C().txtLevel2->GetText(), c.level2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStrip,
+                         ::testing::Values(StripCase{0, false, "", "1", "2"},
+                                           StripCase{4, true, "4", "5", "6"}));
+
+TEST_F(MainScreen, IndicatorsShowMultiplierAndSpeedUp) {
+  Start();
+  HomeScreenSeams::Get().getEarningBuff = [] { return 1.5; };
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  EXPECT_EQ(C().txtEarning->GetText(), GameUtils::Format(LanguageConfig::main_earing, {"150"}));
+
+  G::speedUpRate = 2;
+  G::speedupTime = 90;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_SPEED_UP);
+  EXPECT_EQ(C().txtSpeed->GetText(), GameUtils::Format(LanguageConfig::main_speedup, {"200"}));
+  EXPECT_EQ(C().txtSpeedUpTime->GetText(), "01:30");
+  EXPECT_TRUE(C().fxSpeed->ActiveSelf());
+  EXPECT_FALSE(C().objSpeedUpObj->ActiveSelf());
+  app.StepSeconds(2.05f);
+  EXPECT_EQ(C().txtSpeedUpTime->GetText(), "01:28") << "counts down live";
+}
+
+struct GuideCase {
+  int index;
+  int unlockID;
+  bool shown;
+  int indexAfter;
+};
+class TutorialDecision : public MainScreen, public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(TutorialDecision, OnTheFirstFill) {
+  const GuideCase& c = GetParam();
+  Saved saved;
+  saved.guideIndex = c.index;
+  saved.unlockID = c.unlockID;
+  Start(saved);
+  EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), c.shown ? 1 : 0);
+  EXPECT_EQ(G::NewPlayerGuideIndex, c.indexAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TutorialDecision,
+                         ::testing::Values(GuideCase{0, 1, true, 0}, GuideCase{0, 2, false, -1},
+                                           GuideCase{1, 5, true, 1}, GuideCase{2, 1, true, 2},
+                                           GuideCase{-1, 1, false, -1}));
+
+}  // namespace
+}  // namespace home_test
