@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/timer/Timers.h"
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/EngineExtensions.h"
@@ -124,6 +125,21 @@ void ShopViewMediator::ScrollToUnlocked() {
   if (!c || _tabIndex != 0 || G::unlockID < 4 || !c->objPlane) return;
   const std::size_t index = static_cast<std::size_t>(G::unlockID - 4);
   if (index >= _planeList.size() || !_planeList[index]) return;
+  auto* view = ViewAs<ShopView>();
+  if (view && view->IsPoppingIn()) {
+    // A list scaled towards zero measures its bounds wrongly and clamps the scroll back:
+    // scroll once the panel has its full size.
+    _scrollWait = engine::Timers::Current().Add(
+        0,
+        [this] {
+          auto* shown = ViewAs<ShopView>();
+          if (shown && shown->IsPoppingIn()) return;
+          _scrollWait.Cancel();
+          ScrollToUnlocked();
+        },
+        {.loop = true, .owner = engine::Ref<engine::Object>(view->Root())});
+    return;
+  }
   c->objPlane->NevigateVertical(&_planeList[index]->GetTransform());
 }
 

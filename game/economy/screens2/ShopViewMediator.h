@@ -11,6 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/mvc/Mediator.h"
+#include "engine/timer/Timer.h"
 #include "game/core/ConfigStructs.h"
 #include "game/economy/GameMergeRule.h"
 
@@ -50,6 +51,7 @@ class ShopViewMediator : public engine::Mediator {
   int _tabIndex = 0;
   bool _isInit = false;
   std::vector<engine::Ref<ShopPlaneItem>> _planeList;
+  engine::Timer _scrollWait;
   // Video callbacks may outlive a mediator removed from the hub; they check this first.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
