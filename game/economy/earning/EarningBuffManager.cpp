@@ -106,24 +106,27 @@ void EarningBuffManager::AddListAndStartBuff(double buff, double time) {
 }
 
 void EarningBuffManager::RestartTimer() {
-  if (_buffs.empty() || _timer) return;
+  Arm(true);
+}
+
+bool EarningBuffManager::Arm(bool switchEffectOn) {
+  if (_buffs.empty() || HasTimer()) return false;
   const EarningBuff* normal = GetNormalBuff();
-  if (!normal) return;
+  if (!normal) return false;
   const float left = static_cast<float>(normal->GetOverTime() - MergeUtils::GetCurrentTime());
-  if (!(left > 0)) return;
-  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, true);
+  if (!(left > 0)) return false;
+  if (switchEffectOn) {
+    ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, true);
+  }
   _timer = engine::Timers::Current().After(left, [this] { OnTimer(); });
+  return true;
 }
 
 void EarningBuffManager::OnTimer() {
   CancelTimer();
-  const EarningBuff* normal = GetNormalBuff();
-  if (!normal) {
-    ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, false);
-    return;
-  }
-  // Extended while the timer ran: keep the effect on for the time left.
-  RestartTimer();
+  // Extended while the timer ran: the effect stays on for the time left.
+  if (Arm(false)) return;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, false);
 }
 
 void EarningBuffManager::CancelTimer() {

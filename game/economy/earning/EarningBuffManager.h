@@ -60,7 +60,7 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   /// "MAIN_VIEW_SET_GOLD_FX" true; nothing when a timer is held or no timed buff runs.
   void RestartTimer();
   void CancelTimer();
-  bool HasTimer() const { return static_cast<bool>(_timer); }
+  bool HasTimer() const { return _timer && !_timer.IsDone(); }
   /// Writes the running buffs under "EarningBuffCountNew"; nothing when none runs.
   void Save();
   /// Reads the saved buffs back with their end times; ended or unreadable ones are
@@ -73,6 +73,7 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   friend class Singleton<EarningBuffManager>;
   EarningBuffManager() = default;
   void OnTimer();
+  bool Arm(bool switchEffectOn);
 
   std::vector<EarningBuff> _buffs;
   engine::Timer _timer;

@@ -24,6 +24,8 @@ void PlaneEarningTip::OnShow(const EarningTipArg& arg) {
   GetGameObject().SetActive(false);
   if (engine::Text* text = txtContent.Get()) text->SetText(arg.msg);
   engine::Transform& t = GetTransform();
+  // The layout may give the object its rect transform after Awake.
+  if (!rectTran) rectTran = dynamic_cast<engine::RectTransform*>(&t);
   engine::RectTransform* rect = rectTran.Get();
   const engine::Vector2 at{arg.pos.x * 100, arg.pos.y * 100};
   if (rect) {

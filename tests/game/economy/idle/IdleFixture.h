@@ -1,0 +1,130 @@
+#pragma once
+// The board fixture plus the idle economy: the real gift kinds with the game's boxes and
+// gift helper, earning buffs and tips on the board, the wallet's and the speed-up bank's
+// command bodies, floating rewards on layer 120, and fresh economy singletons.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+#include "engine/scene/Time.h"
+#include "game/core/BehviourObjectPoolMgr.h"
+#include "game/core/GameTimerHelper.h"
+#include "game/core/GameUtils.h"
+#include "game/core/MergeUtils.h"
+#include "game/core/float/FloatItemMgr.h"
+#include "game/economy/EconomyStartup.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/SpeedUpCommand.h"
+#include "game/economy/wallet/WalletCommand.h"
+#include "tests/game/economy/BoardFixture.h"
+
+namespace idle_test {
+
+using board_test::Heard;
+using board_test::SavedBoard;
+
+class Listener : public engine::Mediator {
+ public:
+  Listener(std::vector<Heard>& heard, std::vector<std::string> names)
+      : Mediator("IdleListener"), heard_(heard), names_(std::move(names)) {}
+  std::vector<std::string> ListNotificationInterests() const override { return names_; }
+  void HandleNotification(const engine::Notification& n) override {
+    heard_.push_back({n.Name(), n.Body()});
+  }
+
+ private:
+  std::vector<Heard>& heard_;
+  std::vector<std::string> names_;
+};
+
+inline constexpr const char* kOneAircraft = R"([{"placeIndex":0,"id":1}])";
+
+/// A saved board: place and lock counts, the aircraft, the highest unlocked level.
+inline SavedBoard With(int placeCount, int lockCount, std::string targets = kOneAircraft,
+                       int unlockID = 1) {
+  SavedBoard saved;
+  saved.placeCount = placeCount;
+  saved.lockCount = lockCount;
+  saved.targets = std::move(targets);
+  saved.unlockID = unlockID;
+  return saved;
+}
+
+inline void ResetEconomy() {
+  EarningBuffManager::ResetForTests();
+  EarningTipMgr::ResetForTests();
+  PlaneUpManager::ResetForTests();
+  OfflineMgr::ResetForTests();
+  BehviourObjectPoolMgr::ResetForTests();
+  FloatItemMgr::ResetForTests();
+  GameTimerHelper::ResetForTests();
+  WalletCommand::ResetForTests();
+  SpeedUpCommand::luckDrawTimerPlay = {};
+}
+
+class IdleFixture : public board_test::BoardFixture {
+ protected:
+  IdleFixture() {
+    ResetEconomy();
+    EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+    WalletCommand::Install();
+    SpeedUpCommand::Install();
+    EconomyStartup::InstallLoginSteps();
+    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Listener>(
+        idle, std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD",
+                                       "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT",
+                                       "MAIN_VIEW_SET_EARNING_UP", "MAIN_VIEW_SET_GOLD_FX",
+                                       "MAIN_VIEW_SET_SPEED_UP", "SUPPLYCRATE_VIEW_CALLBACK"}));
+  }
+  ~IdleFixture() override { ResetEconomy(); }
+
+  /// Start-up's board steps with the game's gift kinds and helper.
+  MergeSystem& BootIdle(const SavedBoard& saved) {
+    Save(saved);
+    UIViewManager& views = UIViewManager::Instance();
+    for (int id : {70, 75, 120}) {
+      if (!views.HasLayer(id)) views.SpawnLayer(id, id, UIViewManager::Type::Sprite);
+    }
+    if (!views.HasLayer(80)) views.SpawnLayer(80, 80, UIViewManager::Type::UI);
+    GamePrefsHelper::Instance().LoadGlobalData();
+    EconomyStartup::InstallBoardSeams();
+    EarningTipMgr::Instance().Init(&views.GetLayerTran(80));
+    FloatItemMgr::Instance().Init(&views.GetLayerTran(120));
+    BuildMergeBoard(views.GetLayerTran(70), views.screenHeightHalf(),
+                    std::make_unique<PlaneMGiftHelper>());
+    MergeSystem& board = MergeSystem::Instance();
+    board.SpawnSalePlace(kSaleArea);
+    app.Step(3);
+    return board;
+  }
+
+  PlaneMGiftHelper& Helper() { return *Board().giftMgr()->GetHelper<PlaneMGiftHelper>(); }
+
+  /// Box kind by place index, for the boxes on the board.
+  std::map<int, int> Boxes() {
+    std::map<int, int> map;
+    for (const MergeGiftVO& g : Board().giftMgr()->GetData()) map[g.placeIndex] = g.id;
+    return map;
+  }
+
+  void Send(const std::string& name, std::any body = {}) {
+    ApplicationFacade::Instance().SendNotification(name, std::move(body));
+  }
+  int CountIdle(const std::string& name) const {
+    int n = 0;
+    for (const Heard& h : idle) n += h.name == name ? 1 : 0;
+    return n;
+  }
+
+  std::vector<Heard> idle;
+};
+
+}  // namespace idle_test

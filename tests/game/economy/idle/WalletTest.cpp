@@ -1,0 +1,159 @@
+// The wallet command: amounts at once, coin flights that credit a fifth per coin as it
+// lands on the top banner, the battle's temporary wallet and the battle boxes' queue.
+#include "game/core/CoinAnimArg.h"
+#include "game/economy/screens/TopBannerMediate.h"
+#include "game/economy/screens/TopBannerView.h"
+#include "game/economy/screens/TopBannerViewComponent.h"
+#include "tests/game/economy/idle/IdleFixture.h"
+
+namespace idle_test {
+namespace {
+
+class Wallet : public IdleFixture {
+ protected:
+  Wallet() {
+    GameGlobalData::gold = 1000;
+    GameGlobalData::diamond = 10;
+  }
+
+  /// A top banner whose counters sit at the top of the screen.
+  void ShowBanner() {
+    UIViewManager& views = UIViewManager::Instance();
+    if (!views.HasLayer(120)) views.SpawnLayer(120, 120, UIViewManager::Type::Sprite);
+    FloatItemMgr::Instance().Init(&views.GetLayerTran(120));
+    engine::GameObject& root = app.GetScene().CreateObject("banner");
+    auto& counters = root.AddComponent<TopBannerViewComponent>();
+    engine::GameObject& gold = app.GetScene().CreateObject("gold", &root.GetTransform());
+    gold.GetTransform().SetPosition({-3, 8, 0});
+    engine::GameObject& diamond = app.GetScene().CreateObject("diamond", &root.GetTransform());
+    diamond.GetTransform().SetPosition({3, 8, 0});
+    counters.tranGold = &gold.GetTransform();
+    counters.tranDiamond = &diamond.GetTransform();
+    banner_ = std::make_unique<TopBannerView>();
+    banner_->component = &counters;
+    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TopBannerMediate>(*banner_));
+  }
+
+  std::unique_ptr<TopBannerView> banner_;
+};
+
+struct AtOnceCase {
+  const char* name;
+  std::any body;
+  double gold;
+  float diamond;
+  const char* sent;
+};
+
+TEST_F(Wallet, AmountsAtOnceInArrivalOrder) {
+  const AtOnceCase cases[] = {
+      {"GOLD_UPDATE", 250.5, 1250.5, 10, "SET_GOLD"},
+      {"GOLD_UPDATE", -200.0, 1050.5, 10, "SET_GOLD"},  // a purchase
+      {"GOLD_UPDATE", 50, 1100.5, 10, "SET_GOLD"},      // an int body counts too
+      {"DIAMOND_UPDATE", 5.0f, 1100.5, 15, "SET_DIAMOND"},
+      {"DIAMOND_UPDATE", -15.0f, 1100.5, 0, "SET_DIAMOND"},
+  };
+  int step = 0;
+  for (const AtOnceCase& c : cases) {
+    Send(c.name, c.body);
+    ++step;
+    EXPECT_DOUBLE_EQ(GameGlobalData::gold, c.gold) << "step " << step;
+    EXPECT_FLOAT_EQ(GameGlobalData::diamond, c.diamond) << "step " << step;
+    ASSERT_FALSE(idle.empty());
+    EXPECT_EQ(idle.back().name, c.sent) << "step " << step;
+  }
+}
+
+TEST_F(Wallet, WrongBodyChangesNothing) {
+  Send("GOLD_UPDATE", std::string("100"));
+  Send("GOLD_UPDATE_ANIM", 100.0);
+  Send("DIAMOND_UPDATE");
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1000);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 10);
+  EXPECT_EQ(CountIdle("SET_GOLD") + CountIdle("SET_DIAMOND"), 0);
+  EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 3u);
+}
+
+TEST_F(Wallet, SaleFliesFiveCoinsThatEachCreditAFifth) {
+  ShowBanner();
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {1, -2, 0}});
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1000) << "nothing before the first coin lands";
+  EXPECT_DOUBLE_EQ(WalletCommand::PendingGold(), 300);
+  std::vector<double> steps;
+  for (int frame = 0; frame < 120 && steps.size() < 5; ++frame) {
+    app.Step();
+    if (steps.empty() ? GameGlobalData::gold != 1000 : GameGlobalData::gold != steps.back()) {
+      steps.push_back(GameGlobalData::gold);
+    }
+  }
+  ASSERT_FALSE(steps.empty());
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300);
+  EXPECT_EQ(CountIdle("SET_GOLD"), 5) << "one redraw per coin";
+  EXPECT_NEAR(WalletCommand::PendingGold(), 0, 1e-9);
+}
+
+TEST_F(Wallet, DiamondFlightAndCentreFlights) {
+  ShowBanner();
+  OfflineMgr::ResetForTests();
+  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{20, {}});
+  Send("COIN_ADD_ANIM", 500.0);
+  app.StepSeconds(2);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 30);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1500);
+  EXPECT_EQ(CountIdle("SET_DIAMOND"), 5);
+}
+
+TEST_F(Wallet, FlightWithoutBannerCreditsAtOnce) {
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {}});
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300);
+  EXPECT_TRUE(app.Log().Contains("credited at once", engine::LogLevel::Warning));
+}
+
+TEST_F(Wallet, OfflineEarningOnceOrWithItsFactor) {
+  BootIdle(With(6, 2));
+  Store().SetString("MergeOffline",
+                    GameUtils::RoundTripText(MergeUtils::GetCurrentTimeStamp() - 600));
+  int seconds = 0;
+  OfflineMgr::Instance().CheckOfflineEarning([&](int s) { seconds = s; });
+  ASSERT_EQ(seconds, 600);
+  const double earning = OfflineMgr::Instance().curOfflineEarning();
+  ASSERT_GT(earning, 0);
+  const double start = GameGlobalData::gold;
+
+  Send("COIN_OFFLINE_ADD");
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + earning);
+  Send("COIN_OFFLINE_ADD", 3);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + 4 * earning);
+  Send("COIN_OFFLINE_ADD_ANIM", 3);  // no banner in this test: at once
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + 7 * earning);
+}
+
+TEST_F(Wallet, BattleTemporaryWallet) {
+  GameGlobalData::sceneBuffBattleGold = 1.2;
+  Send("TEMP_GOLD_ADD", 100.0);
+  Send("TEMP_GOLD_ADD", 100.0);
+  Send("TEMP_DIAMOND_ADD", 1.0f);
+  Send("TEMP_PLANE_GIFT_ADD");
+  Send("TEMP_PLANE_GIFT_ADD");
+  EXPECT_DOUBLE_EQ(GameGlobalData::tempGold, 240);
+  EXPECT_FLOAT_EQ(GameGlobalData::tempDiamond, 1);
+  EXPECT_EQ(GameGlobalData::tempPlaneGift, (std::vector<int>{0, 0}));
+  EXPECT_EQ(CountIdle("SET_TEMP_GOLD"), 2);
+  EXPECT_EQ(CountIdle("SET_TEMP_DIAMOND"), 1);
+  EXPECT_EQ(CountIdle("SET_TEMP_PLANE_GIFT"), 2);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1000) << "the real wallet is untouched";
+}
+
+TEST_F(Wallet, BattleBoxesJoinTheQueueWithBoxesLeftFromASave) {
+  BootIdle(SavedBoard{});
+  GameGlobalData::planeGift = {0};  // left from an earlier save
+  GameGlobalData::tempPlaneGift = {0, 0, 0};
+  Send("PLANE_GIFT_ADD");
+  EXPECT_EQ(Helper().cacheList.size(), 4u);
+  for (auto w : Helper().cacheList) EXPECT_EQ(w, PlaneMGiftHelper::CacheWeight::Height);
+  EXPECT_TRUE(GameGlobalData::planeGift.empty());
+  EXPECT_EQ(GameGlobalData::tempPlaneGift.size(), 3u) << "the result screen empties it";
+}
+
+}  // namespace
+}  // namespace idle_test
