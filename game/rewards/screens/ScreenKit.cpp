@@ -1,0 +1,160 @@
+#include "game/rewards/screens/ScreenKit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/render/SpriteSet.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/EngineExtensions.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/services/AdManager.h"
+
+namespace {
+
+ScreenKit& Storage() {
+  static ScreenKit kit;
+  return kit;
+}
+
+// Pictures the generated sheets draw under other names.
+const std::map<std::string, std::string, std::less<>>& StandIns() {
+  static const std::map<std::string, std::string, std::less<>> names = {
+      {"luckdraw_zuanshi_icon", "luck_diamond"},
+      {"airdrop_3", "luck_gift"},
+      {"luckdraw_jingbi6_icon", "luck_gold_big"},
+      {"luckdraw_shouyi_icon", "luck_speed"},
+      {"luckdraw_jingbi1_icon", "luck_gold"},
+      {"luck_plane", "luck_gift"},
+      {"luck_offline", "luck_gold"},
+      {"luck_offline_big", "luck_gold_big"},
+      {"scene_1", "bg_1"},
+      {"scene_2", "bg_2"},
+      {"scene_3", "bg_3"},
+      {"scene_4", "bg_4"},
+      {"scene_5", "bg_5"},
+      {"scene_6", "bg_6"}};
+  return names;
+}
+
+constexpr float kDotsSeconds = 1.0f;
+
+}  // namespace
+
+ScreenKit& ScreenKit::Shared() {
+  return Storage();
+}
+
+void ScreenKit::ResetForTests() {
+  Storage() = ScreenKit{};
+}
+
+bool ScreenKit::IsVideoLoaded(const std::string& tag) const {
+  if (isVideoLoaded) return isVideoLoaded(tag);
+  return Tarnwick::AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, tag);
+}
+
+void ScreenKit::ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const {
+  if (showVideo) {
+    showVideo(tag, std::move(onComplete));
+    return;
+  }
+  Tarnwick::AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, tag, std::move(onComplete));
+}
+
+void ScreenKit::OpenUrl(const std::string& url) const {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
+    return;
+  }
+  if (!openUrl) {
+    engine::Log::Message("OpenUrl: no browser on this platform for " + url);
+    return;
+  }
+  openUrl(url);
+}
+
+namespace screenkit {
+
+void Toast(const std::string& text) {
+  ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW, text);
+}
+
+void Bind(engine::Button* button, std::function<void()> action, bool sound) {
+  if (!button) return;
+  if (sound) {
+    GameExtensions::AddListenerWithSound(*button, std::move(action), "Sound/button");
+  } else {
+    button->OnClick().AddListener(std::move(action));
+  }
+}
+
+void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Text* dots,
+                    bool isLoaded, const std::string& loadedText) {
+  if (button) button->SetInteractable(isLoaded);
+  if (label) label->SetText(isLoaded ? loadedText : LanguageConfig::common_loading);
+  if (!dots) return;
+  engine::Tweens::Kill(*dots);
+  dots->SetText("");
+  if (!isLoaded) engine::Tweens::Text(*dots, "...", kDotsSeconds).SetLoops(-1);
+}
+
+void StopDots(engine::Text* dots) {
+  if (dots) engine::Tweens::Kill(*dots);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+bool SetIcon(engine::Image* image, std::string_view set, std::string_view name) {
+  if (!image) return false;
+  const engine::SpriteSet& sprites = engine::SpriteSets::Load(set);
+  std::string chosen(name);
+  if (!sprites.Find(chosen)) {
+    auto alias = StandIns().find(name);
+    if (alias == StandIns().end() || !sprites.Find(alias->second)) {
+      engine::Log::Error("Sprite key is null:" + std::string(name) + " in " + std::string(set));
+      return false;
+    }
+    chosen = alias->second;
+  }
+  image->SetSprite(set, chosen);
+  image->SetNativeSize();
+  return true;
+}
+
+std::string NumberText(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", value);
+  return buf;
+}
+
+std::string AnyText(const std::any& value) {
+  if (const auto* s = std::any_cast<std::string>(&value)) return *s;
+  if (const auto* c = std::any_cast<const char*>(&value)) return *c ? *c : "";
+  if (const auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
+  if (const auto* l = std::any_cast<long long>(&value)) return std::to_string(*l);
+  if (const auto* l = std::any_cast<int64_t>(&value)) return std::to_string(*l);
+  if (const auto* f = std::any_cast<float>(&value)) return NumberText(*f);
+  if (const auto* d = std::any_cast<double>(&value)) return NumberText(*d);
+  if (const auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
+  return "";
+}
+
+}  // namespace screenkit

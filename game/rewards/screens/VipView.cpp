@@ -1,0 +1,101 @@
+#include "game/rewards/screens/VipView.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/rewards/VipManager.h"
+#include "game/rewards/screens/ScreenKit.h"
+
+namespace {
+engine::GameObject* Object(engine::Component* c) {
+  return c ? &c->GetGameObject() : nullptr;
+}
+}  // namespace
+
+VipView::VipView()
+    : DailyViewOf("ui_vipview", GameGlobalData::LAYER_UI_100, true, Placement::Nearer15) {}
+
+std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
+  return std::make_unique<VipViewMediator>(*this);
+}
+std::string VipView::MediatorName() const {
+  return VipViewMediator::NAME;
+}
+
+std::vector<std::string> VipViewMediator::ListNotificationInterests() const {
+  return {Mediators::VIP_VIEW_INIT};
+}
+
+void VipViewMediator::OnRegister() {
+  auto* c = C();
+  if (!c) return;
+  screenkit::Bind(c->close.Get(), [this] { Close(); });
+  screenkit::SetText(c->txtVipEarning.Get(), LanguageConfig::vip_VipEarning);
+  screenkit::SetText(c->txtBottom.Get(), LanguageConfig::vip_Bottom);
+}
+
+void VipViewMediator::HandleNotification(const engine::Notification& /*notification*/) {
+  Block(true);
+  if (_isInit) return;
+  _isInit = true;
+  Fill();
+}
+
+void VipViewMediator::Fill() {
+  auto* c = C();
+  if (!c) return;
+  VipManager& vip = VipManager::Instance();
+  const bool isMax = vip.IsMaxLv();
+  screenkit::SetActive(c->root1.Get(), !isMax);
+  screenkit::SetActive(c->rootMax.Get(), isMax);
+  // Level 0 has no row of its own: no bonus yet (the table's first row is level 1's).
+  const VipStruct cur = vip.FindJsonAtOrBelow(vip.lv).value_or(VipStruct{});
+  screenkit::SetText(c->txtEarningGold.Get(), LanguageConfig::vip_EarningGold + "<color=#e39b00>+" +
+                                                  std::to_string(cur.earing) + "%</color>");
+  screenkit::SetText(
+      c->txtEarningOffline.Get(),
+      LanguageConfig::vip_EarningOffline + "<color=#e39b00>" +
+          GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(cur.offline)}) +
+          "</color>");
+  if (isMax) {
+    screenkit::SetActive(Object(c->imgNext1.Get()), false);
+    screenkit::SetActive(Object(c->imgNext2.Get()), false);
+    screenkit::SetActive(Object(c->imgNext3.Get()), false);
+    screenkit::SetText(c->txtEarningGoldNext.Get(), LanguageConfig::vip_Max);
+    screenkit::SetText(c->txtEarningOfflineNext.Get(), LanguageConfig::vip_Max);
+    screenkit::SetText(c->txtEarningPlaceNext.Get(), LanguageConfig::vip_Max);
+  } else {
+    const VipStruct next = vip.GetJsonByLv(vip.lv + 1);
+    const float progress = static_cast<float>(vip.progress);
+    screenkit::SetText(c->txtVip1.Get(), "VIP" + std::to_string(vip.lv));
+    screenkit::SetText(c->txtVip2.Get(), "VIP" + std::to_string(vip.lv + 1));
+    screenkit::SetText(c->txtProgress.Get(),
+                       GameUtils::Format("{0}/{1}", {screenkit::NumberText(progress),
+                                                     std::to_string(next.video)}));
+    screenkit::SetText(c->txtDiamond.Get(), std::to_string(next.diamond));
+    screenkit::SetText(c->txtVedioDetail.Get(),
+                       GameUtils::Format(LanguageConfig::vip_VedioDetail,
+                                         {screenkit::NumberText(next.video - progress)}));
+    if (c->imgProgress) {
+      const float ratio = next.video > 0 ? progress / static_cast<float>(next.video) : 1.0f;
+      c->imgProgress->GetRectTransform().SetSizeDelta({ratio * kBarWidth, 50});
+    }
+    screenkit::SetText(c->txtEarningGoldNext.Get(), "+" + std::to_string(next.earing) + "%");
+    screenkit::SetText(
+        c->txtEarningOfflineNext.Get(),
+        GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(next.offline)}));
+    screenkit::SetText(c->txtEarningPlaceNext.Get(), "+" + std::to_string(next.place));
+  }
+  screenkit::SetActive(Object(c->txtEarningPlace.Get()), false);
+  screenkit::SetActive(Object(c->txtEarningPlaceNext.Get()), false);
+  screenkit::SetActive(Object(c->imgNext3.Get()), false);
+}
+
+void VipViewMediator::Close() {
+  UIViewManager::Instance().HideView<VipView>();
+  _isInit = false;
+  Block(false);
+}
