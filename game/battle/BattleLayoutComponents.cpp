@@ -1,0 +1,136 @@
+#include "game/battle/BattleLayoutComponents.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutProps.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/battle/Bullet.h"
+#include "game/battle/CommonCube.h"
+#include "game/battle/MarkerCubes.h"
+#include "game/battle/Pickups.h"
+#include "game/battle/Player.h"
+
+namespace {
+
+using json = nlohmann::json;
+using engine::LayoutContext;
+
+template <class T>
+T* Resolve(LayoutContext& context, const std::string& path) {
+  if constexpr (std::is_same_v<T, engine::GameObject>) {
+    return context.Node(path);
+  } else if constexpr (std::is_same_v<T, engine::Transform>) {
+    engine::GameObject* node = context.Node(path);
+    return node ? &node->GetTransform() : nullptr;
+  } else {
+    return context.template Find<T>(path);
+  }
+}
+
+template <class T>
+void Bind(LayoutContext& context, const json& props, const char* key, T*& out) {
+  auto it = props.find(key);
+  if (it == props.end()) return;
+  if (!it->is_string())
+    throw std::invalid_argument(std::string("property '") + key + "': not a path");
+  std::string path = it->get<std::string>();
+  T** target = &out;
+  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
+}
+
+template <class T>
+void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
+  registry.RegisterWithContext(
+      name,
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& cube = object.AddComponent<T>();
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        return &cube;
+      });
+}
+
+template <class T>
+void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
+  registry.RegisterWithContext(
+      name,
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& item = object.AddComponent<T>();
+        Bind(ctx, props, "sprRenderer", item.sprRenderer);
+        Bind(ctx, props, "rigidbodyItem", item.rigidbodyItem);
+        item.angle = engine::ReadFloat(props, "angle", item.angle);
+        item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
+        return &item;
+      });
+}
+
+}  // namespace
+
+void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
+  registry.RegisterWithContext(
+      "CommonCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        static constexpr std::pair<std::string_view, CommonCubeType> kTypes[] = {
+            {"Common", CommonCubeType::Common},
+            {"Green", CommonCubeType::Green},
+            {"LightBlue", CommonCubeType::LightBlue},
+            {"DrakBlue", CommonCubeType::DrakBlue},
+            {"Red", CommonCubeType::Red},
+            {"RedMax", CommonCubeType::RedMax},
+            {"Boss", CommonCubeType::Boss},
+            {"Gold", CommonCubeType::Gold}};
+        auto& cube = object.AddComponent<CommonCube>();
+        cube.type = engine::ReadEnum(props, "cubeType", kTypes, CommonCubeType::Common);
+        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+        return &cube;
+      });
+  RegisterMarker<ProgressCube>(registry, "ProgressCube");
+  RegisterMarker<BorderCube>(registry, "BorderCube");
+  RegisterMarker<EmptyCube>(registry, "EmptyCube");
+  RegisterMarker<EndCube>(registry, "EndCube");
+
+  registry.RegisterWithContext(
+      "Player",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& player = object.AddComponent<Player>();
+        Bind(ctx, props, "objFire", player.objFire);
+        Bind(ctx, props, "tranShield", player.tranShield);
+        Bind(ctx, props, "anim", player.anim);
+        Bind(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
+        Bind(ctx, props, "colliderMagnet", player.colliderMagnet);
+        return &player;
+      });
+  registry.RegisterWithContext(
+      "PlaneShield",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& shield = object.AddComponent<PlaneShield>();
+        Bind(ctx, props, "sprRenderer", shield.sprRenderer);
+        return &shield;
+      });
+  registry.Register("SmallBullet", [](engine::GameObject& object, const json&) {
+    return static_cast<engine::Component*>(&object.AddComponent<SmallBullet>());
+  });
+
+  RegisterPickup<GoldItem>(registry, "GoldItem");
+  RegisterPickup<GoldHeapItem>(registry, "GoldHeapItem");
+  RegisterPickup<DiamondItem>(registry, "DiamondItem");
+  RegisterPickup<PlaneItem>(registry, "PlaneItem");
+  RegisterPickup<DoubleAtkItem>(registry, "DoubleAtkItem");
+  RegisterPickup<MagnetItem>(registry, "MagnetItem");
+  RegisterPickup<ShieldItem>(registry, "ShieldItem");
+  RegisterPickup<SuperItem>(registry, "SuperItem");
+  RegisterPickup<DoubleGoldItem>(registry, "DoubleGoldItem");
+  RegisterPickup<TimeItem>(registry, "TimeItem");
+}

@@ -1,0 +1,64 @@
+#include "game/battle/BattleManagers.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleFlow.h"
+#include "game/battle/BattleLayoutComponents.h"
+#include "game/battle/BattleSeams.h"
+#include "game/battle/BulletManager.h"
+#include "game/battle/BulletManagerr.h"
+#include "game/battle/CommonLevelHelp.h"
+#include "game/battle/CubeManager.h"
+#include "game/battle/GameItemMgr.h"
+#include "game/battle/PlayerManager.h"
+#include "game/battle/Shooter.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/HubCommands.h"
+#include "game/core/ui/UIViewManager.h"
+
+std::unique_ptr<CubeManager> BattleManagers::cubeMgr;
+std::unique_ptr<GameItemMgr> BattleManagers::itemMgr;
+std::unique_ptr<BulletManagerr> BattleManagers::bulletMgr;
+
+namespace {
+
+// The side walls pickups bounce back from, just outside the screen.
+void SpawnWalls(engine::Transform& layer) {
+  const UIViewManager& views = UIViewManager::Instance();
+  for (float side : {-1.0f, 1.0f}) {
+    engine::GameObject& wall = engine::Scene::Active().CreateObject("Wall", &layer);
+    wall.SetTag("Wall");
+    wall.GetTransform().SetLocalPosition({side * (views.screenWideHalf() + 0.25f), 0, 0});
+    auto& box = wall.AddComponent<engine::BoxCollider2D>(
+        engine::Vector2{0.5f, views.screenHeight * 2 + 10});
+    box.SetTrigger(true);
+  }
+}
+
+}  // namespace
+
+void BattleManagers::Build() {
+  RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
+  engine::Transform& layer =
+      UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
+  cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
+  itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), &layer);
+  bulletMgr = std::make_unique<BulletManagerr>(&layer);
+  SpawnWalls(layer);
+  CubeColor::SetCubeColorChangeVale();
+  GameCommand::SetBody(&BattleFlow::Execute);
+}
+
+void BattleManagers::ResetForTests() {
+  cubeMgr.reset();
+  itemMgr.reset();
+  bulletMgr.reset();
+  PlayerManager::ResetForTests();
+  BulletManager::ResetForTests();
+  Vorskel::ShooterManager::ResetForTests();
+  BattleSeams::ResetForTests();
+  GameCommand::SetBody({});
+}

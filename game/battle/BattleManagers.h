@@ -1,0 +1,23 @@
+#pragma once
+/// The battle managers that start-up hands out (GameManager.cubeMgr, itemMgr, bulletMgr,
+/// planeMgr): made once by Build(), living for the whole run, reached here by the
+/// blocks, pickups and the battle flow. Main thread only.
+#include <memory>
+
+class CubeManager;
+class GameItemMgr;
+class BulletManagerr;
+
+struct BattleManagers {
+  static std::unique_ptr<CubeManager> cubeMgr;
+  static std::unique_ptr<GameItemMgr> itemMgr;
+  static std::unique_ptr<BulletManagerr> bulletMgr;
+
+  /// Start-up's battle step: registers the battle's layout types, the block manager
+  /// with the normal-level spawner on layer 75, the pickup manager with the normal drop
+  /// table, the bomb manager, the block colour thresholds, and the battle flow's body of
+  /// GameCommand. Layer 75 must exist.
+  static void Build();
+  /// Drops the managers, the aircraft, the bullet pools and the battle seams.
+  static void ResetForTests();
+};

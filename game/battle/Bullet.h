@@ -1,0 +1,58 @@
+#pragma once
+/// Main-gun bullets. A bullet is pooled by BulletManager per kind: free while isDirty
+/// (parked at (5000, 5000)), flying otherwise. A block that a flying bullet touches
+/// applies its atk and calls OnTriggerLogic with the block's colour index, which spends
+/// the bullet.
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/core/GameTypes.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+class Bullet : public engine::Behaviour {
+ public:
+  /// Spent and free for reuse.
+  bool isDirty = false;
+  BulletType type = BulletType::SmallBullet;
+
+  engine::Transform* tran() const { return _tran; }
+  float atk() const { return _atk; }
+
+  virtual void Init() { isDirty = false; }
+  virtual void OnTriggerLogic(int /*value*/) {}
+  /// Parks the bullet at (5000, 5000) in its parent's space; spent.
+  virtual void Clean();
+  /// Reparents and adds the parent's depth (integer local z) to its sprites' order.
+  virtual void SetParent(engine::Transform* parent);
+  virtual void PlaySound() {}
+
+ protected:
+  void Awake() override;
+
+  engine::Transform* _tran = nullptr;
+  float _atk = 0;
+  std::vector<engine::SpriteRenderer*> _renderers;
+};
+
+class SmallBullet : public Bullet {
+ public:
+  float wide() const { return _wide; }
+  float wideHalf() const { return _wideHalf; }
+  void SetPropter(float atk) { _atk = atk; }
+  /// The hit sparks in the block's colour, the hit sound, then spent.
+  void OnTriggerLogic(int value) override;
+  /// Stops its flight, then parks it.
+  void Clean() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::SpriteRenderer* _renderer = nullptr;
+  float _wide = 0;
+  float _wideHalf = 0;
+};

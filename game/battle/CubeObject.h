@@ -1,0 +1,43 @@
+#pragma once
+/// CubeObject: the base of every block kind. Kept and moved by the block manager, which
+/// calls OnUpdate every frame step; a trigger contact calls OnTrigger with the other
+/// collider. A block measures its size when created (OnAwake) and places itself on the
+/// lane grid in OnInit.
+#include "game/battle/BattleTypes.h"
+#include "game/core/float/GameBaseObject.h"
+
+namespace engine {
+class Collider2D;
+class SpriteRenderer;
+}  // namespace engine
+
+class CubeObject : public GameBaseObject {
+ public:
+  /// Set once the block is cleared: it ignores updates and contacts from then on.
+  bool isDirty = false;
+  float wide = 0;
+  float height = 0;
+
+  float hp() const { return _hp; }
+  float wideHalf() const { return wide * 0.5f; }
+  float heightHalf() const { return height * 0.5f; }
+
+  virtual void OnInit(CubeArg data) = 0;
+  virtual void OnUpdate(float time) = 0;
+  virtual void Hit(float atk) = 0;
+  virtual void OnTrigger(engine::Collider2D& col) = 0;
+  /// Dirty, the object destroyed, and a removal queued with the block manager.
+  virtual void OnClear();
+
+  /// The lane-grid position of lane c, row r, with a vertical offset (local to layer 75).
+  static engine::Vector3 GridPosition(float wide, float height, int column, int row,
+                                      float offsetY = 0);
+
+ protected:
+  void OnTriggerEnter2D(engine::Collider2D& other) override { OnTrigger(other); }
+  /// Sets wide and height from the sprite's bounds (nullptr: the first sprite renderer
+  /// on this object or its children).
+  void MeasureSize(engine::SpriteRenderer* sprite = nullptr);
+
+  float _hp = 0;
+};

@@ -1,0 +1,28 @@
+#include "game/battle/screens/BattleEndlessView.h"
+
+#include <memory>
+
+#include "game/battle/screens/BattleEndlessViewMediator.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/GameGlobalData.h"
+
+BattleEndlessView::BattleEndlessView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+
+void BattleEndlessView::OnInit() {
+  InitComponent();
+  if (engine::GameObject* root = Root()) {
+    engine::Transform* bg = root->GetTransform().Find("root_main/img_bg_1");
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(bg)) SetiPhoneXBg(*rect);
+  }
+  if (component && component->imgBossBg) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(
+            &component->imgBossBg->GetGameObject().GetTransform())) {
+      SetiPhoneXBg(*rect);
+    }
+  }
+  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleEndlessViewMediator>(*this));
+}
+
+void BattleEndlessView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator(BattleEndlessViewMediator::NAME);
+}

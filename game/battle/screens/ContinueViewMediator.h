@@ -1,0 +1,48 @@
+#pragma once
+/// ContinueViewMediator: the revive offer. With a video loaded the give-up button waits
+/// behind a 3-second count-down (3, 2, 1, then the button); without one it is there at
+/// once and the video button shows the loading text with moving dots until
+/// "AD_VIDEO_ONLOAD_NOTICE". A rewarded revive grants a shield (boss attack) or a super
+/// rush and sends "GAME_CONTINUE"; giving up, or a video without reward, sends
+/// "GAME_RESULT" false. Pausing is refused while the offer is open.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+
+class ContinueView;
+class ContinueViewComponent;
+
+class ContinueViewMediator : public engine::Mediator {
+ public:
+  static constexpr const char* NAME = "ContinueViewMediator";
+  static constexpr int TIME_CONTINUE = 3;
+
+  explicit ContinueViewMediator(ContinueView& view);
+  ~ContinueViewMediator() override;
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  /// One count-down report (and the first, from Init): the number, or the give-up
+  /// button once it reaches 0.
+  void OnUpdate(double time);
+  void RefreshAdState();
+  void ClickContinue();
+  void AdContinueCallback(bool isReward);
+  void ClickExit();
+
+  bool isInit() const { return _isInit; }
+
+ private:
+  ContinueViewComponent* Component() const;
+  void Init();
+  void SetTip();
+  bool IsLoaded() const;
+
+  bool _isInit = false;
+  // A video result can arrive after the hub dropped this mediator.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

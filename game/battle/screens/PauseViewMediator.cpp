@@ -1,0 +1,74 @@
+#include "game/battle/screens/PauseViewMediator.h"
+
+#include "engine/mvc/Notification.h"
+#include "game/battle/screens/BattleHudParts.h"
+#include "game/battle/screens/BattleScreenActions.h"
+#include "game/battle/screens/BattleScreenComponents.h"
+#include "game/battle/screens/PauseView.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/economy/screens/HomeScreenUtils.h"
+
+namespace {
+using G = GameGlobalData;
+using BattleHudParts::SetText;
+namespace U = HomeScreenUtils;
+}  // namespace
+
+PauseViewMediator::PauseViewMediator(PauseView& view) : Mediator(NAME, &view) {}
+
+PauseViewComponent* PauseViewMediator::Component() const {
+  auto* view = ViewAs<PauseView>();
+  return view ? view->component : nullptr;
+}
+
+std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {
+  return {Mediators::PAUSE_VIEW_INIT};
+}
+
+void PauseViewMediator::OnRegister() {
+  PauseViewComponent* c = Component();
+  if (!c) return;
+  U::OnClick(c->btnBack.Get(), [this] { ClickBack(); }, true);
+  U::OnClick(c->btnContinue.Get(), [this] { ClickContinue(); }, true);
+  U::OnClick(c->btnSound ? c->btnSound->btnClick.Get() : nullptr, [this] { ClickSound(); }, true);
+  U::OnClick(c->btnShake ? c->btnShake->btnClick.Get() : nullptr, [this] { ClickShake(); }, true);
+  SetText(c->txtTitle.Get(), LanguageConfig::stop_title);
+  SetText(c->txtSound.Get(), LanguageConfig::setting_sound);
+  SetText(c->txtShock.Get(), LanguageConfig::setting_shock);
+  SetText(c->txtBack.Get(), LanguageConfig::stop_Back);
+  SetText(c->txtContinues.Get(), LanguageConfig::stop_Continues);
+}
+
+void PauseViewMediator::HandleNotification(const engine::Notification& n) {
+  PauseViewComponent* c = Component();
+  if (!c || n.Name() != Mediators::PAUSE_VIEW_INIT) return;
+  if (c->btnSound) c->btnSound->SetState(G::isSound);
+  if (c->btnShake) c->btnShake->SetState(G::IsShake);
+}
+
+void PauseViewMediator::ClickBack() {
+  U::HideView("PauseView");
+  BattleScreenActions::PauseBattle();
+  U::Send(Commands::GAME_MAIN);
+}
+
+void PauseViewMediator::ClickContinue() {
+  U::HideView("PauseView");
+  BattleScreenActions::ResumeBattle();
+}
+
+void PauseViewMediator::ClickSound() {
+  G::isSound = !G::isSound;
+  const float v = G::isSound ? 1.0f : 0.0f;
+  AudioManager::Instance().SetAllVolume(v, v);
+  if (PauseViewComponent* c = Component(); c && c->btnSound) c->btnSound->SetState(G::isSound, true);
+}
+
+void PauseViewMediator::ClickShake() {
+  G::IsShake = !G::IsShake;
+  if (PauseViewComponent* c = Component(); c && c->btnShake) c->btnShake->SetState(G::IsShake, true);
+}

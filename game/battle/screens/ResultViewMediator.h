@@ -1,0 +1,61 @@
+#pragma once
+/// ResultViewMediator: the result popup. "RESULT_VIEW_INIT" (bool isPass, read only for
+/// normal levels; the gold level and endless runs always pass) fills the reward cells:
+/// gold always, diamonds and gift boxes only for a pass. The plain claim pays once; the
+/// video claim pays 3 times, or 6 times in a normal level once five normal battles have
+/// ended since a six-times video was last started. Paying goes through "COIN_ADD_ANIM",
+/// "DIAMOND_UPDATE_ANIM" and "PLANE_GIFT_ADD"; leaving sends "GAME_MAIN".
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+
+class ResultView;
+class ResultViewComponent;
+
+class ResultViewMediator : public engine::Mediator {
+ public:
+  static constexpr const char* NAME = "ResultViewMediator";
+
+  explicit ResultViewMediator(ResultView& view);
+  ~ResultViewMediator() override;
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  void InitComponent();
+  void SetLevelTip();
+  void SetGoldLevelTip();
+  void SetDistance(float distance);
+  void SetBestDistance(float distance);
+  void RefreshAdState();
+  void InitRewardDic();
+  void ShowReward();
+  void GetReward(int times);
+  void Exit();
+  void ClickReward();
+  void ClickReward3();
+  void ClickReward6();
+  void AdCallback(bool isReward);
+
+  bool isPass = false;
+  int rewardTimes = 3;
+  /// "gold", "diamond", "box" in that order, as present.
+  std::vector<std::pair<std::string, double>> dic;
+
+  bool isInit() const { return _isInit; }
+
+ private:
+  ResultViewComponent* Component() const;
+  bool IsSixTimes() const;
+  void ShowVideo(const char* tag);
+  void SendRewardAnalytics(int times) const;
+
+  bool _isInit = false;
+  float _cellY = 0;
+  // A video result can arrive after the hub dropped this mediator.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,150 @@
+#pragma once
+// A booted engine with the battle built as start-up builds it: tables, the world layers
+// 70 and 75, sounds, the wallet command and the battle managers, over fresh singletons.
+// Notifications of interest are recorded; the finger is sent at world points.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/mvc/Mediator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestApp.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleManagers.h"
+#include "game/battle/BulletManager.h"
+#include "game/battle/CubeManager.h"
+#include "game/battle/GameItemMgr.h"
+#include "game/battle/Player.h"
+#include "game/battle/PlayerManager.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/BehviourObjectPoolMgr.h"
+#include "game/core/Condition.h"
+#include "game/core/GameDataHelper.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/dev/TestData.h"
+#include "game/core/effects/EffectHelper.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/wallet/WalletCommand.h"
+#include "game/services/AnalyzeManager.h"
+
+namespace battle_test {
+
+struct Heard {
+  std::string name;
+  std::any body;
+};
+
+class Recorder : public engine::Mediator {
+ public:
+  Recorder(std::vector<Heard>& heard, std::vector<std::string> names)
+      : Mediator("BattleRecorder"), heard_(heard), names_(std::move(names)) {}
+  std::vector<std::string> ListNotificationInterests() const override { return names_; }
+  void HandleNotification(const engine::Notification& n) override {
+    heard_.push_back({n.Name(), n.Body()});
+  }
+
+ private:
+  std::vector<Heard>& heard_;
+  std::vector<std::string> names_;
+};
+
+inline void ResetSingletons() {
+  BattleManagers::ResetForTests();
+  BehviourObjectPoolMgr::ResetForTests();
+  MergeSystem::ResetForTests();
+  UIViewManager::ResetForTests();
+  AudioManager::ResetForTests();
+  EffectHelper::ResetForTests();
+  GameDataHelper::ResetForTests();
+  AnalyzeManager::ResetForTests();
+  ApplicationFacade::ResetForTests();
+  TestData::ResetForTests();
+}
+
+/// Start-up's steps for a battle, on fresh singletons, recording into `heard`.
+inline void BootBattle(std::vector<Heard>& heard) {
+  ResetSingletons();
+  GameGlobalData::Load();
+  GameGlobalData::unlockID = 1;
+  GameGlobalData::planeID = 1;
+  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+  AudioManager::Instance().Init(AudioManager::StartupClips());
+  WalletCommand::Install();
+  UIViewManager& views = UIViewManager::Instance();
+  views.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
+  views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
+  BattleManagers::Build();
+  Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
+  ApplicationFacade::Instance().RegisterMediator(std::make_unique<Recorder>(
+      heard,
+      std::vector<std::string>{"GAME_FAIL", "GAME_SUCCESS", "GAME_RESULT", "CONTINUE_VIEW_INIT",
+                               "RESULT_VIEW_INIT", "BATTLE_VIEW_PROGRESS", "SET_TEMP_GOLD",
+                               "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT"}));
+}
+
+/// A spawner that lays nothing, for tests that place their own blocks.
+class IdleLevelHelp : public ILevelHelp {
+ public:
+  void OnInit() override {}
+  void OnUpdate(float) override {}
+  void ResleaseLevel() override {}
+  void OnPause() override {}
+  void OnResume() override {}
+  void OnStop() override {}
+};
+
+class BattleFixture : public ::testing::Test {
+ protected:
+  explicit BattleFixture(uint64_t seed = 1) : app(engine::testing::TestAppOptions{.seed = seed}) {
+    BootBattle(heard);
+  }
+  ~BattleFixture() override {
+    ResetSingletons();
+    GameGlobalData::ResetFields();
+  }
+
+  void Send(const std::string& name, std::any body = {}) {
+    ApplicationFacade::Instance().SendNotification(name, std::move(body));
+  }
+
+  CubeManager& Cubes() { return *BattleManagers::cubeMgr; }
+  GameItemMgr& Items() { return *BattleManagers::itemMgr; }
+  Player& Plane() { return *PlayerManager::Instance().GetLeaderObj(); }
+
+  bool HeardAny(const std::string& name) const { return CountHeard(name) > 0; }
+  int CountHeard(const std::string& name) const {
+    int n = 0;
+    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
+    return n;
+  }
+
+  engine::Vector2 Screen(engine::Vector3 world) {
+    const engine::Vector3 s = UIViewManager::Instance().mainCamera()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+
+  /// Steps frames until the predicate holds or `maxSeconds` of game time passed; the
+  /// frames stepped.
+  template <class Pred>
+  int StepUntil(Pred pred, float maxSeconds) {
+    const int maxFrames = static_cast<int>(maxSeconds * 60);
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return i;
+      app.Step();
+    }
+    return maxFrames;
+  }
+
+  engine::testing::TestApp app;
+  std::vector<battle_test::Heard> heard;
+};
+
+}  // namespace battle_test

@@ -1,0 +1,189 @@
+// Numbered blocks, markers and the block manager, on the real block layouts.
+#include <cmath>
+
+#include "game/battle/CommonCube.h"
+#include "game/battle/MarkerCubes.h"
+#include "game/battle/Pickups.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+using battle_test::BattleFixture;
+using G = GameGlobalData;
+
+class Blocks : public BattleFixture {
+ protected:
+  Blocks() {
+    G::levelDynamicRate = 10;
+    Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
+    Cubes().OnResume();
+    Items().OnPlay();
+  }
+  CommonCube& Spawn(float hp, int lane = 2, int row = 0, const char* layout = "Cube/cube_common") {
+    CommonCube* cube = Cubes().SpawnNewCube<CommonCube>(layout);
+    EXPECT_NE(cube, nullptr);
+    cube->OnInit({hp, lane, row});
+    Cubes().AddCube(cube);
+    return *cube;
+  }
+};
+
+TEST_F(Blocks, HitFloorsHitPointsAndKillsAtZero) {
+  CommonCube& cube = Spawn(5.7f);
+  cube.Hit(2.2f);
+  EXPECT_FLOAT_EQ(cube.hp(), 3);
+  EXPECT_FALSE(cube.isDie());
+  cube.Hit(3);
+  EXPECT_TRUE(cube.isDie());
+  EXPECT_TRUE(cube.isDirty);
+  EXPECT_EQ(G::cubeKillCount, 1);
+}
+
+struct BandCase {
+  float hp;
+  int band;
+};
+class ColorBands : public BattleFixture, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(ColorBands, FollowHitPointsPerRate) {
+  G::cubeHpSubRate = 10;
+  CubeColor::cubeColorChangeVale1 = 2;
+  CubeColor::cubeColorChangeVale2 = 4;
+  CubeColor::cubeColorChangeVale3 = 8;
+  EXPECT_EQ(CommonCube::ColorBand(GetParam().hp), GetParam().band);
+}
+INSTANTIATE_TEST_SUITE_P(Thresholds, ColorBands,
+                         ::testing::Values(BandCase{19, 1}, BandCase{20, 2}, BandCase{79, 3},
+                                           BandCase{80, 4}));
+
+TEST_F(Blocks, KeepsItsSpawnColourIndexAfterHits) {
+  // The rate of level 0, stage 0 at dynamic rate 10 is 10 (Level1Rate 1).
+  CubeColor::cubeColorChangeVale1 = 2;
+  CubeColor::cubeColorChangeVale2 = 4;
+  CubeColor::cubeColorChangeVale3 = 8;
+  CommonCube& cube = Spawn(79);
+  EXPECT_EQ(cube.hpIndex(), 3);
+  cube.Hit(70);
+  EXPECT_EQ(cube.hpIndex(), 1);
+  EXPECT_EQ(cube.originHpIndex(), 2);
+}
+
+TEST_F(Blocks, PlacedOnTheLaneGridJustAboveTheTop) {
+  CommonCube& cube = Spawn(10, 4, 1);
+  const float h = UIViewManager::Instance().screenHeightHalf();
+  const float w = UIViewManager::Instance().screenWideHalf();
+  const engine::Vector3 p = cube.GetTransform().LocalPosition();
+  EXPECT_NEAR(p.x, 0.075f - w + cube.wide * 0.5f + cube.wide * 4, 1e-4f);
+  EXPECT_NEAR(p.y, h + cube.height * 1.5f, 1e-4f);
+  EXPECT_GT(cube.wide, 2.0f);  // five lanes fill the screen width
+}
+
+TEST_F(Blocks, FallAtTheSharedSpeedAndLeaveAtTheBottom) {
+  G::cubeMoveSpeed = 3;
+  CommonCube& cube = Spawn(10);
+  const float y0 = cube.GetTransform().LocalPosition().y;
+  app.Step(60);
+  EXPECT_NEAR(cube.GetTransform().LocalPosition().y, y0 - 3, 0.1f);
+  G::cubeMoveSpeed = 30;
+  app.Step(120);
+  EXPECT_TRUE(Cubes().Cubes().empty());
+  EXPECT_EQ(G::cubeKillCount, 0);
+}
+
+TEST_F(Blocks, PausedManagerNeitherSpawnsNorMoves) {
+  G::cubeMoveSpeed = 3;
+  CommonCube& cube = Spawn(10);
+  const float y0 = cube.GetTransform().LocalPosition().y;
+  Cubes().Pause();
+  app.Step(30);
+  EXPECT_FLOAT_EQ(cube.GetTransform().LocalPosition().y, y0);
+}
+
+TEST_F(Blocks, StopKillsWithDropsCancelDestroysWithout) {
+  for (int lane = 0; lane < 3; ++lane) Spawn(10, lane);
+  Cubes().OnStop();
+  EXPECT_EQ(G::cubeKillCount, 3);
+  EXPECT_TRUE(Cubes().Cubes().empty());
+
+  G::cubeKillCount = 0;
+  for (int lane = 0; lane < 3; ++lane) Spawn(10, lane);
+  app.Step();
+  Cubes().Cancel();
+  app.Step();
+  EXPECT_EQ(G::cubeKillCount, 0);
+  EXPECT_TRUE(Cubes().Cubes().empty());
+  EXPECT_TRUE(Cubes().IsPause());
+}
+
+TEST_F(Blocks, AClearedBlockStaysListedUntilTheNextStep) {
+  CommonCube& cube = Spawn(10);
+  cube.Hit(100);
+  EXPECT_EQ(Cubes().Cubes().size(), 1u);
+  app.Step();  // this frame's step applies the removal queued before it
+  EXPECT_TRUE(Cubes().Cubes().empty());
+}
+
+TEST_F(Blocks, GoldBlockDropsTwoOrThreeCoins) {
+  for (int i = 0; i < 6; ++i) {
+    const std::size_t before = Items().Items().size();
+    CommonCube& cube = Spawn(1, i % 5, 0, "Cube/cube_common_6");
+    cube.Hit(5);
+    const std::size_t coins = Items().Items().size() - before;
+    EXPECT_TRUE(coins == 2 || coins == 3) << coins;
+    for (GameItem* item : Items().Items()) EXPECT_NE(dynamic_cast<GoldItem*>(item), nullptr);
+  }
+}
+
+TEST_F(Blocks, ShieldedPlaneTouchingABlockDoesNotFail) {
+  Send("GAME_START", LevelType::Level);
+  Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
+  G::isShield = true;
+  CommonCube& cube = Spawn(10);
+  cube.GetTransform().SetPosition(Plane().GetTransform().Position());
+  app.Step(3);
+  EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
+  EXPECT_FALSE(cube.isDirty);
+
+  G::isShield = false;
+  CommonCube& other = Spawn(10, 1);
+  other.GetTransform().SetPosition(Plane().GetTransform().Position());
+  app.Step(3);
+  EXPECT_EQ(CountHeard("GAME_FAIL"), 1);
+}
+
+TEST_F(Blocks, SuperRushKillsWithAnyBulletAndRams) {
+  Send("GAME_START", LevelType::Level);
+  Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
+  G::isSuper = true;
+  CommonCube& rammed = Spawn(1000);
+  rammed.GetTransform().SetPosition(Plane().GetTransform().Position());
+  app.Step(3);
+  EXPECT_TRUE(rammed.isDie());
+  EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
+  G::isSuper = false;
+}
+
+TEST_F(Blocks, BordersRaiseTheModuleIndexAndMarkersCountProgress) {
+  G::cubeMoveSpeed = 10;
+  auto* border = Cubes().SpawnNewCube<BorderCube>("Cube/cube_border");
+  auto* progress = Cubes().SpawnNewCube<ProgressCube>("Cube/cube_progress");
+  ASSERT_NE(border, nullptr);
+  ASSERT_NE(progress, nullptr);
+  border->OnInit({1, 2, 1});
+  progress->OnInit({0, 2, 0});
+  Cubes().AddCubes({border, progress});
+  StepUntil([] { return G::subLevelProgress == 1; }, 2);
+  EXPECT_EQ(G::subLevelProgress, 1);
+  StepUntil([] { return G::curlevelProgress >= 1; }, 5);
+  EXPECT_FLOAT_EQ(G::curlevelProgress, 1);
+  EXPECT_GE(CountHeard("BATTLE_VIEW_PROGRESS"), 1);
+}
+
+TEST_F(Blocks, BulletsPassMarkers) {
+  auto* border = Cubes().SpawnNewCube<BorderCube>("Cube/cube_border");
+  border->OnInit({1, 2, 0});
+  border->Hit(1000);
+  EXPECT_FALSE(border->isDirty);
+}
+
+}  // namespace
