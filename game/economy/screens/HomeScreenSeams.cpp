@@ -1,6 +1,8 @@
 #include "game/economy/screens/HomeScreenSeams.h"
 
 #include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/offline/OfflineMgr.h"
 
 HomeScreenSeams& HomeScreenSeams::Get() {
   static HomeScreenSeams seams;
@@ -19,5 +21,10 @@ double HomeScreenSeams::NormalBuffTime() {
 
 double HomeScreenSeams::OfflineEarning() {
   const auto& hook = Get().curOfflineEarning;
-  return hook ? hook() : 0.0;
+  return hook ? hook() : OfflineMgr::Instance().curOfflineEarning();
+}
+
+bool HomeScreenSeams::ShowPlaneUp() {
+  const auto& hook = Get().checkShowPlaneUp;
+  return hook ? hook() : PlaneUpManager::Instance().CheckShowPlaneUp();
 }

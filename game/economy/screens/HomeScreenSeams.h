@@ -9,12 +9,11 @@ struct HomeScreenSeams {
   std::function<double()> getEarningBuff;
   /// Seconds left of the timed buff. Unset: EarningBuffManager::GetNormalBuffTime().
   std::function<double()> getNormalBuffTime;
-  /// PlaneUpManager.CheckShowPlaneUp(): whether this buy opens the upgrade offer. Unset: no.
+  /// Whether this buy opens the upgrade offer. Unset: PlaneUpManager::CheckShowPlaneUp().
   std::function<bool()> checkShowPlaneUp;
   /// EndlessManager.CanOpen(): the endless mode is open. Unset: closed.
   std::function<bool()> endlessCanOpen;
-  /// MergeSystem.offlineMgr.curOfflineEarning: the gold the last offline check found.
-  /// Unset: 0.
+  /// The gold the last offline check found. Unset: OfflineMgr::curOfflineEarning().
   std::function<double()> curOfflineEarning;
   /// Hands the gold-level ticket proxy the main screen's per-second countdown setter
   /// (GoldLevelProxy.onUpdate). Unset: the countdown text is written at fills only.
@@ -25,5 +24,6 @@ struct HomeScreenSeams {
   static double EarningBuff();
   static double NormalBuffTime();
   static double OfflineEarning();
+  static bool ShowPlaneUp();
   static void ResetForTests() { Get() = {}; }
 };

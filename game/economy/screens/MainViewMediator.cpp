@@ -296,8 +296,7 @@ void MainViewMediator::Buy() {
     U::ShowView("GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
     return;
   }
-  const auto& planeUp = HomeScreenSeams::Get().checkShowPlaneUp;
-  if (planeUp && planeUp()) {
+  if (HomeScreenSeams::ShowPlaneUp()) {
     board.SetTargetCost(id, cost);
     U::Send(Commands::GOLD_UPDATE, -price);
     SetBuyButton(board.GetMostFavorableCostId());

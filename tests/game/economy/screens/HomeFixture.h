@@ -1,8 +1,8 @@
 #pragma once
 // The whole game booted through GameManager with the home screens registered and shown,
-// on an in-memory store the test fills first. The wallet and the speed-up bank are small
-// stand-ins here, so a tap's payment shows on the screens; notifications of interest are
-// recorded with their bodies. Fingers tap named objects of a view at their screen rects.
+// on an in-memory store the test fills first. The wallet is the game's own, the speed-up
+// bank a stand-in; notifications of interest are recorded with their bodies. Fingers tap named
+// objects of a view at their screen rects.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/Commands.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
@@ -27,6 +28,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/effects/EffectHelper.h"
+#include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/TipView.h"
@@ -35,6 +37,8 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTargetMgr.h"
 #include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/screens/BackgroundView.h"
 #include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreens.h"
@@ -43,6 +47,7 @@
 #include "game/economy/screens/SkeletalAnimView.h"
 #include "game/economy/screens/SpeedUpView.h"
 #include "game/economy/screens/TopBannerView.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -73,12 +78,17 @@ inline void ResetSingletons() {
   UIViewManager::ResetForTests();
   AudioManager::ResetForTests();
   EffectHelper::ResetForTests();
+  FloatItemMgr::ResetForTests();
+  BehviourObjectPoolMgr::ResetForTests();
   SpriteResHelper::ResetForTests();
   GameDataHelper::ResetForTests();
   GamePrefsHelper::ResetForTests();
   AnalyzeManager::ResetForTests();
   LanguageManager::ResetForTests();
   EarningBuffManager::ResetForTests();
+  PlaneUpManager::ResetForTests();
+  OfflineMgr::ResetForTests();
+  WalletCommand::ResetForTests();
   Tarnwick::AdManager::ResetForTests();
   HomeScreenSeams::ResetForTests();
   ApplicationFacade::ResetForTests();
@@ -153,19 +163,10 @@ class HomeFixture : public ::testing::Test {
     ResetSingletons();
   }
 
-  // Pays GOLD_UPDATE / DIAMOND_UPDATE into the shared state and refreshes the banner;
-  // TIMER_SPEED_UP {seconds, rate} grows the bank.
+  // The real wallet; TIMER_SPEED_UP {seconds, rate} grows the bank without starting its
+  // countdown, so the popup's numbers stay put between taps.
   static void InstallWalletStandIn() {
-    CoinCommand::SetBody([](const engine::Notification& n) {
-      auto& hub = ApplicationFacade::Instance();
-      if (n.Name() == Commands::GOLD_UPDATE) {
-        GameGlobalData::gold += n.BodyNumber<double>().value_or(0);
-        hub.SendNotification(Mediators::SET_GOLD);
-      } else if (n.Name() == Commands::DIAMOND_UPDATE) {
-        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-        hub.SendNotification(Mediators::SET_DIAMOND);
-      }
-    });
+    WalletCommand::Install();
     TimerCommand::SetBody([](const engine::Notification& n) {
       if (n.Name() != Commands::TIMER_SPEED_UP) return;
       const auto& add = n.BodyAs<std::vector<int>>();
