@@ -30,6 +30,7 @@
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/MainView.h"
 #include "game/economy/screens/MainViewComponent.h"
+#include "game/economy/screens2/NewPlayerGuideViewMediator.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -45,8 +46,7 @@ constexpr float kVideoStartDelay = 0.1f;
 
 // NoticeType of the daily features.
 constexpr int kNoticeSignIn = 0, kNoticeLuckDraw = 1, kNoticeScene = 2;
-// GuideIndexType of the tutorial.
-constexpr int kGuideBuyPlane = 0, kGuideStartGame = 2;
+using GuideIndexType = NewPlayerGuideViewMediator::GuideIndexType;
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -236,14 +236,14 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     ShowRewardTips();
   } else if (name == Mediators::NEWPLAYERGUIDE_INDEXBUY) {
     Buy();
-    U::Send(Mediators::NEWPLAYERGUIDE_FINISH, kGuideBuyPlane);
+    U::Send(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::BuyPlane);
     std::weak_ptr<bool> alive = _alive;
     engine::Timers::Current().After(0.2f, [alive] {
       if (!alive.expired()) U::ShowView("NewPlayerGuideView", Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
     });
   } else if (name == Mediators::NEWPLAYERGUIDE_INDEXSTARTGAME) {
     StartLevel({0, 0});
-    U::Send(Mediators::NEWPLAYERGUIDE_FINISH, kGuideStartGame);
+    U::Send(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::StartGame);
   } else if (name == Mediators::MAIN_VIEW_SET_GOLD_FX) {
     SetGoldFx(n.BodyOr(false));
   } else if (name == Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE) {
@@ -290,6 +290,10 @@ void MainViewMediator::Buy() {
     return;
   }
   int id = board.GetMostFavorableCostId();
+  if (!board.GetMergeTargetData(id)) {
+    engine::Log::Error("MainViewMediator: no aircraft to buy (id " + Int(id) + ")");
+    return;
+  }
   float cost = board.GetTargetCost(id);
   double price = GameDataHelper::Instance().GetPlaneCost(cost);
   if (G::gold < price) {

@@ -9,6 +9,7 @@
 #include "game/core/dev/TestData.h"
 #include "game/economy/screens/MainViewComponent.h"
 #include "game/economy/screens/MainViewMediator.h"
+#include "game/economy/screens2/NewPlayerGuideViewMediator.h"
 #include "tests/game/economy/screens/HomeFixture.h"
 
 namespace home_test {
@@ -222,6 +223,25 @@ TEST_F(MainScreen, EndlessStartsOnlyOnceOpenAndCountsFreePlays) {
   Tap<MainView>("eventHandlerScene");
   ASSERT_EQ(CountHeard("GAME_START"), 1);
   EXPECT_EQ(std::any_cast<LevelType>(LastHeard("GAME_START")->body), LevelType::Endless);
+}
+
+TEST_F(MainScreen, TutorialStepsBuyAndStartThenReportTheirStep) {
+  using Guide = NewPlayerGuideViewMediator::GuideIndexType;
+  Start();
+  int before = AircraftCount();
+  ApplicationFacade::Instance().SendNotification(Mediators::NEWPLAYERGUIDE_INDEXBUY);
+  EXPECT_EQ(AircraftCount(), before + 1);
+  ASSERT_NE(LastHeard("NEWPLAYERGUIDE_FINISH"), nullptr);
+  EXPECT_EQ(std::any_cast<Guide>(LastHeard("NEWPLAYERGUIDE_FINISH")->body), Guide::BuyPlane);
+  EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), 0);
+  app.StepSeconds(0.25f);
+  EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), 1) << "0.2 s later";
+
+  ApplicationFacade::Instance().SendNotification(Mediators::NEWPLAYERGUIDE_INDEXSTARTGAME);
+  ASSERT_NE(LastHeard("GAME_START"), nullptr);
+  EXPECT_EQ(TestData::clickStartPos.x, 0);
+  EXPECT_EQ(TestData::clickStartPos.y, 0);
+  EXPECT_EQ(std::any_cast<Guide>(LastHeard("NEWPLAYERGUIDE_FINISH")->body), Guide::StartGame);
 }
 
 struct StripCase {
