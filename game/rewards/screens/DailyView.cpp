@@ -31,6 +31,7 @@ void DailyView::OnInit() {
   if (!root || !TakeComponent(*root)) {
     engine::Log::Error(ViewName() + ": \"" + layout_ + "\" has no layout component");
   }
+  AfterInit();
   ApplicationFacade::Instance().RegisterMediator(MakeMediator());
 }
 

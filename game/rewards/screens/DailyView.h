@@ -27,6 +27,8 @@ class DailyView : public UIView {
   virtual bool TakeComponent(engine::GameObject& root) = 0;
   virtual std::unique_ptr<engine::Mediator> MakeMediator() = 0;
   virtual std::string MediatorName() const = 0;
+  /// Runs after the component is taken, before the mediator registers.
+  virtual void AfterInit() {}
 
  private:
   std::string layout_;

@@ -1,0 +1,43 @@
+#pragma once
+/// The rating prompt: five stars (five chosen at first, the choice kept across
+/// openings), submit and not-now. Four or five stars open the store page; any submit
+/// records the rating (GameGlobalData::gradeGP) so the prompt never returns. Opened by
+/// "GRADE_VIEW_INIT" (GradeManager) on UI layer 110, without the pop-in.
+#include <string>
+#include <vector>
+
+#include "game/rewards/screens/DailyMediator.h"
+#include "game/rewards/screens/DailyView.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
+
+class GradeView : public DailyViewOf<GradeComponent> {
+ public:
+  GradeView();
+
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
+};
+
+class GradeViewMediator : public DailyMediator<GradeView> {
+ public:
+  static constexpr const char* NAME = "GradeViewMediator";
+
+  explicit GradeViewMediator(GradeView& view) : DailyMediator(NAME, view) {}
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  int TempIndex() const { return _tempIndex; }
+  void OnClickStar(int index);
+  void OnSubmit();
+  void OnNotNow();
+
+ private:
+  void ShowStar();
+  void OnClose();
+
+  bool _isInit = false;
+  int _tempIndex = 4;
+};

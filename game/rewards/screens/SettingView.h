@@ -1,0 +1,39 @@
+#pragma once
+/// The settings popup: the sound and vibration switches over GameGlobalData::isSound and
+/// IsShake (saved with the shared state). Opened by "SETTING_VIEW_INIT" on UI layer 100
+/// with the pop-in; the pictures follow the flags on every show.
+#include <string>
+#include <vector>
+
+#include "game/rewards/screens/DailyMediator.h"
+#include "game/rewards/screens/DailyView.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
+
+class SettingView : public DailyViewOf<SettingViewComponent> {
+ public:
+  SettingView();
+
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
+};
+
+class SettingViewMediator : public DailyMediator<SettingView> {
+ public:
+  static constexpr const char* NAME = "SettingViewMediator";
+
+  explicit SettingViewMediator(SettingView& view) : DailyMediator(NAME, view) {}
+
+  std::vector<std::string> ListNotificationInterests() const override;
+  void HandleNotification(const engine::Notification& notification) override;
+  void OnRegister() override;
+
+  void ClickSound();
+  void ClickShake();
+  void ClickClose();
+
+ private:
+  void InitView();
+  void InitSound();
+  void InitShake();
+};
