@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CommonCube.h"
+#include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
@@ -94,6 +95,27 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
         Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+        return &cube;
+      });
+  registry.RegisterWithContext(
+      "ItemCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& cube = object.AddComponent<ItemCube>();
+        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+        return &cube;
+      });
+  registry.RegisterWithContext(
+      "ItemPickupCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        using K = ItemPickupCube::Kind;
+        static constexpr std::pair<std::string_view, K> kKinds[] = {
+            {"Diamond", K::Diamond}, {"Gold", K::Gold},     {"DoubleAtk", K::DoubleAtk},
+            {"Magnet", K::Magnet},   {"Shield", K::Shield}, {"Super", K::Super}};
+        auto& cube = object.AddComponent<ItemPickupCube>();
+        cube.kind = engine::ReadEnum(props, "kind", kKinds, K::Gold);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         return &cube;
       });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/battle/CommonCube.h"
+#include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
 #include "game/battle/Pickups.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -184,6 +185,65 @@ TEST_F(Blocks, BulletsPassMarkers) {
   border->OnInit({1, 2, 0});
   border->Hit(1000);
   EXPECT_FALSE(border->isDirty);
+}
+
+}  // namespace
+
+namespace {
+
+using battle_test::BattleFixture;
+using G = GameGlobalData;
+
+class ItemBlocks : public BattleFixture {
+ protected:
+  ItemBlocks() {
+    Send("GAME_START", LevelType::Level);
+    Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
+  }
+  template <class T>
+  T& Spawn(const char* layout, float hp, int lane) {
+    T* cube = Cubes().SpawnNewCube<T>(layout);
+    EXPECT_NE(cube, nullptr);
+    cube->OnInit({hp, lane, 0});
+    Cubes().AddCube(cube);
+    return *cube;
+  }
+};
+
+TEST_F(ItemBlocks, PickupBlockIsCollectedByTouchAndNeverFails) {
+  auto& diamond = Spawn<ItemPickupCube>("Cube/cube_item_diamond", 1, 2);
+  diamond.GetTransform().SetPosition(Plane().GetTransform().Position());
+  app.Step(3);
+  EXPECT_TRUE(diamond.isDirty);
+  EXPECT_FLOAT_EQ(G::tempDiamond, 1);
+  auto& gold = Spawn<ItemPickupCube>("Cube/cube_item_gold", 1, 1);
+  gold.GetTransform().SetPosition(Plane().GetTransform().Position());
+  app.Step(3);
+  EXPECT_DOUBLE_EQ(G::tempGold, 1);  // one gold, not a coin's value
+  EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
+}
+
+TEST_F(ItemBlocks, BulletsPassPickupBlocksAndHitGiftBlocks) {
+  auto& pickup = Spawn<ItemPickupCube>("Cube/cube_item_shield", 1, 2);
+  pickup.Hit(1000);
+  EXPECT_FALSE(pickup.isDirty);
+  auto& gift = Spawn<ItemCube>("Cube/cube_itemcube", 5.5f, 3);
+  gift.Hit(2);
+  EXPECT_FLOAT_EQ(gift.hp(), 3);
+  gift.Hit(3);
+  EXPECT_TRUE(gift.isDie());
+  EXPECT_EQ(G::cubeKillCount, 1);
+  // Level rows drop from the gift list every time (Item2Rate 1): something was thrown.
+  EXPECT_FALSE(Items().Items().empty());
+}
+
+TEST_F(ItemBlocks, MagnetPullsAPickupBlockEvenBelowTheBottom) {
+  auto& pickup = Spawn<ItemPickupCube>("Cube/cube_item_gold", 1, 0);
+  const engine::Vector3 plane = Plane().GetTransform().LocalPosition();
+  pickup.GetTransform().SetLocalPosition(plane + engine::Vector3{0, -0.5f, 0});
+  PlayerManager::Instance().SetMagnetCollider(true, 4);
+  app.Step(2);
+  EXPECT_TRUE(pickup.isMagnet() || pickup.isDirty);
 }
 
 }  // namespace
