@@ -244,6 +244,67 @@ TEST_F(MainScreen, TutorialStepsBuyAndStartThenReportTheirStep) {
   EXPECT_EQ(std::any_cast<Guide>(LastHeard("NEWPLAYERGUIDE_FINISH")->body), Guide::StartGame);
 }
 
+TEST_F(MainScreen, NoticesSwitchTheirDotsAndTheDrawerFollowsTheLastOne) {
+  Start();
+  auto& hub = ApplicationFacade::Instance();
+  auto shown = [](const auto& ref) { return ref->GetGameObject().ActiveSelf(); };
+  hub.SendNotification(Mediators::NOTICE_SHOW, 0);  // sign-in
+  EXPECT_TRUE(shown(C().imgNoticeSignin));
+  EXPECT_TRUE(shown(C().imgNoticeStorage));
+  hub.SendNotification(Mediators::NOTICE_SHOW_CLOSE, 2);  // scene
+  EXPECT_FALSE(shown(C().btnScene->imgContent));
+  EXPECT_FALSE(shown(C().imgNoticeStorage)) << "the last state wins";
+  EXPECT_TRUE(shown(C().imgNoticeSignin));
+  hub.SendNotification(Mediators::NOTICE_SHOW, 1);  // lucky wheel
+  EXPECT_TRUE(shown(C().imgNoticeLuckDraw));
+  hub.SendNotification(Mediators::NOTICE_SHOW, 7);  // unknown: nothing
+  EXPECT_FALSE(shown(C().imgNoticeStorage));
+}
+
+TEST_F(MainScreen, DragSwapsBuyForSaleAndBack) {
+  Start();
+  auto& hub = ApplicationFacade::Instance();
+  hub.SendNotification(Mediators::MAIN_VIEW_SALE);
+  EXPECT_FALSE(C().btnBuy->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(C().btnSale->GetGameObject().ActiveSelf());
+  hub.SendNotification(Mediators::MAIN_VIEW_BUY);
+  EXPECT_TRUE(C().btnBuy->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(C().btnSale->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MainScreen, TimedBuffCountdownShowsAndKeepsItsLastText) {
+  Start();
+  double left = 125;
+  HomeScreenSeams::Get().getNormalBuffTime = [&left] { return left; };
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  EXPECT_TRUE(C().imgEarningTime->GetGameObject().ActiveSelf());
+  EXPECT_EQ(C().txtEarningTime->GetText(), "02:05");
+  app.StepSeconds(1.05f);
+  EXPECT_EQ(C().txtEarningTime->GetText(), "02:04") << "counts down live";
+  left = 0;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  EXPECT_FALSE(C().imgEarningTime->GetGameObject().ActiveSelf());
+  EXPECT_EQ(C().txtEarningTime->GetText(), "02:04");
+}
+
+TEST_F(MainScreen, ChosenLookReplacesTheTurningModel) {
+  Start();
+  auto* mediator =
+      ApplicationFacade::Instance().RetrieveMediator<MainViewMediator>("MainViewMediator");
+  engine::Ref<engine::GameObject> first = mediator->planeModel();
+  ASSERT_TRUE(first);
+  ApplicationFacade::Instance().SendNotification(Mediators::SET_CUR_PLANE, 2);
+  app.Step();
+  EXPECT_FALSE(first) << "the old model is gone";
+  ASSERT_NE(mediator->planeModel(), nullptr);
+  EXPECT_EQ(mediator->planeModel()->Name(), "Aircraft_2");
+  EXPECT_EQ(G::planeID, 2);
+  engine::Transform& model = mediator->planeModel()->GetTransform().GetChild(0);
+  float y0 = model.LocalEulerAngles().y;
+  app.Step(10);
+  EXPECT_NE(model.LocalEulerAngles().y, y0) << "it turns";
+}
+
 struct StripCase {
   int levelID;
   bool lv1Shown;
