@@ -4,9 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/services/AdManager.h"
 
 namespace {
@@ -27,21 +28,19 @@ void HomePopupSeams::ResetForTests() {
 }
 
 bool HomePopupSeams::CheckShowPlaneUp() const {
-  return checkShowPlaneUp && checkShowPlaneUp();
+  return checkShowPlaneUp ? checkShowPlaneUp() : PlaneUpManager::Instance().CheckShowPlaneUp();
 }
 
 int HomePopupSeams::GetNextId(int id) const {
-  if (getNextId) return getNextId(id);
-  return std::min(GameGlobalData::unlockID - 2, id + 4);
+  return getNextId ? getNextId(id) : PlaneUpManager::Instance().GetNextId(id);
 }
 
 void HomePopupSeams::PlaneUpInitTimes() const {
   if (planeUpInitTimes) {
     planeUpInitTimes();
-    return;
+  } else {
+    PlaneUpManager::Instance().InitTimes();
   }
-  const LoginManagers& login = ApplicationFacade::Instance().loginManagers;
-  if (login.PlaneUpInitTimes) login.PlaneUpInitTimes();
 }
 
 bool HomePopupSeams::IsVideoLoaded(const std::string& tag) const {
@@ -60,9 +59,15 @@ void HomePopupSeams::ShowVideo(const std::string& tag, std::function<void(bool)>
 void HomePopupSeams::DeliverPlane(int id) {
   MergeSystem& board = MergeSystem::Instance();
   if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) return;
-  if (addGiftCache) {
+  PlaneMGiftHelper* helper =
+      board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
+  if (addGiftCache || helper) {
     GameGlobalData::tempPlaneUpId = id;
-    addGiftCache(kPlaneUpWeight);
+    if (addGiftCache) {
+      addGiftCache(kPlaneUpWeight);
+    } else {
+      helper->AddCache(PlaneMGiftHelper::CacheWeight::PlaneUp);
+    }
     return;
   }
   // No gift helper to queue with: keep the aircraft here rather than lose a paid purchase.

@@ -1,8 +1,8 @@
 #pragma once
-/// HomePopupSeams: what the shop, the looks, new-aircraft, upgrade-offer and tutorial
-/// screens ask of parts built apart from them (the upgrade-offer odds, the pending-box
-/// queue, rewarded videos). Start-up installs the functions; an unset one falls back as
-/// each line says, so the screens work (and are tested) on their own. Main thread only.
+/// HomePopupSeams: the calls the shop, new-aircraft and upgrade-offer screens make to the
+/// upgrade-offer odds, the pending-box queue and rewarded videos. Each goes to the
+/// game's own part (PlaneUpManager, the board's PlaneMGiftHelper, AdManager) unless a
+/// test installs a stand-in. Main thread only; ResetForTests() between tests.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,17 +10,16 @@
 #include "engine/timer/Timer.h"
 
 struct HomePopupSeams {
-  /// PlaneUpManager.CheckShowPlaneUp(): this gold purchase opens the upgrade offer.
-  /// Unset: never.
+  /// Whether this gold purchase opens the upgrade offer. Unset: PlaneUpManager.
   std::function<bool()> checkShowPlaneUp;
-  /// PlaneUpManager.GetNextId(id): the aircraft the offer proposes. Unset: the smaller
-  /// of unlockID - 2 and id + 4.
+  /// The aircraft the offer proposes for `id`. Unset: PlaneUpManager.
   std::function<int(int id)> getNextId;
-  /// PlaneUpManager.InitTimes(): run when the new-aircraft screen closes. Unset: the
-  /// login managers' PlaneUpInitTimes.
+  /// The offer counter's step when the new-aircraft screen closes. Unset:
+  /// PlaneUpManager.InitTimes.
   std::function<void()> planeUpInitTimes;
-  /// PlaneMGiftHelper.AddCache(weight): one pending box (6 = PlaneUp). Unset: the screens
-  /// keep the aircraft themselves and drop its box on the first place that frees.
+  /// Queues one pending box (6 = PlaneUp). Unset: the board's PlaneMGiftHelper; a board
+  /// without one leaves the aircraft to these seams, which drop its box on the first
+  /// place that frees.
   std::function<void(int weight)> addGiftCache;
   /// Whether a rewarded video is ready for that scene tag. Unset: AdManager.IsLoad on
   /// the video placement.

@@ -2,6 +2,7 @@
 // closing sets going (airdrops, the upgrade counter, the place effect, the tutorial).
 #include "engine/scene/Time.h"
 #include "game/core/LanguageConfig.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlaneViewMediator.h"
 #include "game/economy/screens2/NewPlayerGuideViewMediator.h"
@@ -89,24 +90,31 @@ TEST_F(NewPlaneTest, ClosingRestartsAirdropsAndCountsTheOfferFromLevelSix) {
   SavedBoard saved;
   saved.unlockID = 6;
   Boot(saved);
-  int airdrops = 0, counted = 0;
+  int airdrops = 0;
   ApplicationFacade::Instance().loginManagers.InitAirdrop = [&] { ++airdrops; };
-  ApplicationFacade::Instance().loginManagers.PlaneUpInitTimes = [&] {
-    if (GameGlobalData::unlockID >= 6) ++counted;
-  };
   Announce(6);
   app.StepSeconds(3.2f);
   Tap<NewPlaneView>("panel/btnCloseBottom");
   EXPECT_FALSE(Views().GetView<NewPlaneView>()->IsShow());
   EXPECT_FALSE(Views().IsSpriteMarkActive());
   EXPECT_EQ(airdrops, 1);
-  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(PlaneUpManager::Instance().times, 0);  // counting starts
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), 0);
   // A new announcement plays again after closing.
   Announce(6);
   EXPECT_TRUE(ApplicationFacade::Instance()
                   .RetrieveMediator<NewPlaneViewMediator>(NewPlaneViewMediator::NAME)
                   ->IsShowing());
+}
+
+TEST_F(NewPlaneTest, ClosingBelowLevelSixLeavesTheOfferCounter) {
+  SavedBoard saved;
+  saved.unlockID = 5;
+  Boot(saved);
+  Announce(5);
+  app.StepSeconds(3.2f);
+  Tap<NewPlaneView>("panel/close");
+  EXPECT_EQ(PlaneUpManager::Instance().times, -1);
 }
 
 TEST_F(NewPlaneTest, MergeStepOfTheTutorialFinishesAndComesBackOnClose) {

@@ -127,6 +127,24 @@ TEST_F(PlaneUpTest, FullBoardQueuesThePendingBox) {
   EXPECT_TRUE(GiftTargets().empty());
 }
 
+TEST_F(PlaneUpTest, FullBoardBoxComesFromTheGameQueueAheadOfWaitingBoxes) {
+  SavedBoard saved;
+  saved.unlockID = 5;  // below the free boxes' level: only the queue drops boxes
+  saved.giftHelper = true;
+  Boot(saved);
+  FillBoard();
+  auto* helper = Board().giftMgr()->GetHelper<PlaneMGiftHelper>();
+  ASSERT_NE(helper, nullptr);
+  helper->AddCache(PlaneMGiftHelper::CacheWeight::Low);
+  Open(5);
+  Tap<PlaneUpView>("panel/close");
+  ASSERT_EQ(helper->cacheList.front(), PlaneMGiftHelper::CacheWeight::PlaneUp);
+  Board().Remove(*Board().targetMgr()->GetList().front());
+  app.StepSeconds(0.2f);
+  EXPECT_EQ(GiftTargets(), std::vector<int>{5});
+  EXPECT_EQ(GameGlobalData::tempPlaneUpId, 0);
+}
+
 TEST_F(PlaneUpTest, FullBoardWithoutAQueueDropsTheBoxWhenAPlaceFrees) {
   SavedBoard saved;
   saved.unlockID = 12;

@@ -38,6 +38,8 @@
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/NewPlaneView.h"
 #include "game/economy/screens2/NewPlayerGuideView.h"
@@ -70,6 +72,7 @@ class Recorder : public engine::Mediator {
 
 inline void ResetSingletons() {
   HomePopupSeams::ResetForTests();
+  PlaneUpManager::ResetForTests();
   MergeSystem::ResetForTests();
   UIViewManager::ResetForTests();
   AudioManager::ResetForTests();
@@ -91,6 +94,7 @@ struct SavedBoard {
   std::string targets = R"([{"placeIndex":0,"id":1}])";
   int unlockID = 1;
   int guideIndex = -1;
+  bool giftHelper = false;  // the game's pending-box queue on the board
 };
 
 class PopupFixture : public ::testing::Test {
@@ -138,7 +142,8 @@ class PopupFixture : public ::testing::Test {
                                      {1, 10, "Gift/gift_default", 0},
                                      {2, 10, "Gift/gift_default", 0},
                                      {3, 10, "Gift/gift_default", 0}};
-    BuildMergeBoard(views.GetLayerTran(70), views.screenHeightHalf(), nullptr);
+    BuildMergeBoard(views.GetLayerTran(70), views.screenHeightHalf(),
+                    saved.giftHelper ? std::make_unique<PlaneMGiftHelper>() : nullptr);
     views.RegisterView(std::make_unique<ShopView>());
     views.RegisterView(std::make_unique<NewPlaneView>());
     views.RegisterView(std::make_unique<SelectView>());

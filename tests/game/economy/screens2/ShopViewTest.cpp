@@ -161,6 +161,23 @@ TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
   EXPECT_TRUE(Views().GetView<PlaneUpView>()->IsShow());
 }
 
+TEST_F(ShopTest, UpgradeOddsDecideWhenTheOfferOpens) {
+  SavedBoard saved;
+  saved.unlockID = 20;
+  Boot(saved);
+  GameGlobalData::gold = 1e15;
+  Open();
+  PlaneUpManager& odds = PlaneUpManager::Instance();
+  odds.times = 3;  // past the early rolls: one offer every 100 / 20 purchases
+  odds.superposition = 4;
+  TapRowButton(1, Row(1).btnBuyGold.Get());
+  EXPECT_EQ(CountHeard("PLANE_UP_VIEW_INIT"), 0);
+  EXPECT_EQ(GiftTargets(), std::vector<int>{1});
+  TapRowButton(1, Row(1).btnBuyGold.Get());
+  EXPECT_EQ(CountHeard("PLANE_UP_VIEW_INIT"), 1);
+  EXPECT_EQ(GiftTargets(), std::vector<int>{1});
+}
+
 TEST_F(ShopTest, GoldShortfallOpensTheExchangeInstead) {
   Boot();
   GameGlobalData::gold = 0;
