@@ -14,6 +14,7 @@
 #include "game/core/CoinAnimArg.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/float/FloatDiamond.h"
@@ -159,6 +160,13 @@ double WalletCommand::PendingGold() {
 }
 float WalletCommand::PendingDiamond() {
   return static_cast<float>(pendingDiamond);
+}
+
+void WalletCommand::SavePending() {
+  if (pendingGold > 0) GamePrefsHelper::Instance().SetGold(GameGlobalData::gold + pendingGold);
+  if (pendingDiamond > 0) {
+    GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond + PendingDiamond());
+  }
 }
 
 void WalletCommand::ResetForTests() {

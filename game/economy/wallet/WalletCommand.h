@@ -45,6 +45,10 @@ double GetCurOfflineEarning(const std::any& body);
 /// count them.
 double PendingGold();
 float PendingDiamond();
+/// The save step's part: writes "GameGold" and "GameDiamond" with what is still in the
+/// air counted in, so a process ended in the background keeps a reward already given.
+/// Run after the shared values are written.
+void SavePending();
 /// Forgets the pending amounts (tests).
 void ResetForTests();
 

@@ -92,6 +92,20 @@ TEST_F(Wallet, SaleFliesFiveCoinsThatEachCreditAFifth) {
   EXPECT_NEAR(WalletCommand::PendingGold(), 0, 1e-9);
 }
 
+TEST_F(Wallet, SaveMidFlightKeepsTheCoinsStillInTheAir) {
+  ShowBanner();
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {}});
+  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{20, {}});
+  app.Step();
+  GamePrefsHelper::Instance().SaveGlobalData();
+  WalletCommand::SavePending();
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 1300);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 30);
+  app.StepSeconds(2);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "landing adds to memory only once";
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 30);
+}
+
 TEST_F(Wallet, DiamondFlightAndCentreFlights) {
   ShowBanner();
   OfflineMgr::ResetForTests();
