@@ -25,7 +25,12 @@ struct BattleSeams {
   /// EndLessLevelHelp.ShowBestDistanceEffect at an endless result.
   static inline std::function<void()> showBestDistanceEffect;
 
+  /// GoldLevelHelp.AddLevelTime(seconds) on the installed gold-level spawner; false (or
+  /// unset) outside the gold level, where a time pickup adds nothing.
+  static inline std::function<bool(float seconds)> addGoldLevelTime;
+
   static void ResetForTests() {
+    addGoldLevelTime = {};
     clearEarningTips = cancelEarningBuffTimer = restartEarningBuffTimer = initAirdrop = gradeWin =
         gradeShowWin = gradeShowLevelType = installGoldLevel = installEndless =
             showBestDistanceEffect = {};

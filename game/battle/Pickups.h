@@ -2,6 +2,7 @@
 /// The ten pickup kinds (item ids 1..10). The reward pickups feed the battle's temporary
 /// wallet ("TEMP_GOLD_ADD", "TEMP_DIAMOND_ADD", "TEMP_PLANE_GIFT_ADD"); the power-ups
 /// carry their duration in seconds.
+#include "engine/timer/Timer.h"
 #include "game/battle/PickupItem.h"
 
 /// Id 1: a coin; its value is a double of gold, doubled while double gold runs.
@@ -66,40 +67,101 @@ class PlaneItem : public PickupItem<PlaneItem> {
   void Collect() override;
 };
 
-/// The timed power-ups (ids 5..9) and the gold level's time pickup (id 10): thrown and
-/// collected as every pickup; collecting one ends it with the flash and the item sound.
-template <class Self>
-class PowerUpItem : public PickupItem<Self> {
+/// The timed power-ups (ids 5..9) and the gold level's time pickup (id 10), thrown and
+/// collected as every pickup. Collecting a timed one starts its end timer, registers
+/// the effect with PlayerManager under the kind's class (a second pickup of a running
+/// kind moves the end, never adds), flashes, tells the HUD ("BATTLE_VIEW_ITEM" with the
+/// id) and applies the effect; OnClear undoes it.
+class PowerUpBase : public PickupBase {
  public:
   float duration() const { return _duration; }
-  /// Direct collection by a pickup block, with the duration in seconds.
-  void SetTriggerPlayer(float duration) {
-    _duration = duration;
-    if (this->rigidbodyItem) {
-      this->rigidbodyItem->SetKinematic(false);
-      this->rigidbodyItem->SetVelocity({0, 0});
-    }
-    Collect();
+  /// Direct collection by a pickup block or the revive screen, for `time` seconds.
+  void SetTriggerPlayer(float time);
+  /// Ends the effect (the end timer, or the battle clearing every effect).
+  void OnClear() override {
+    _timer.Cancel();
+    End();
   }
 
  protected:
-  void TakeValue(const std::any& obj) override {
-    if (const float* seconds = std::any_cast<float>(&obj)) _duration = *seconds;
-  }
-  void Collect() override { this->FinishCollect("Sound/getitem"); }
+  void TakeValue(const std::any& obj) override;
+  void Collect() override;
+  /// The effect's class name, the key of its running record.
+  virtual const char* Key() const = 0;
+  virtual void Apply() = 0;
+  virtual void End() = 0;
+  /// Registers the end timer and the running record (timerFinish: the rush's second timer).
+  void Register(engine::Timer timerFinish = {});
 
   float _duration = 0;
+  engine::Timer _timer;
 };
 
-class DoubleAtkItem : public PowerUpItem<DoubleAtkItem> {};
+template <class Self>
+class PowerUpItem : public PowerUpBase {
+ protected:
+  bool ReturnToPool() override;
+};
+
+/// Id 5: the double-attack gun for the duration.
+class DoubleAtkItem : public PowerUpItem<DoubleAtkItem> {
+ protected:
+  const char* Key() const override { return "DoubleAtkItem"; }
+  void Apply() override;
+  void End() override;
+};
+
+/// Id 6: the magnet circle widens from radius 1 to 4.
 class MagnetItem : public PowerUpItem<MagnetItem> {
  public:
   MagnetItem() { velocity = 200; }
+
+ protected:
+  const char* Key() const override { return "MagnetItem"; }
+  void Apply() override;
+  void End() override;
 };
-class ShieldItem : public PowerUpItem<ShieldItem> {};
-class SuperItem : public PowerUpItem<SuperItem> {};
-class DoubleGoldItem : public PowerUpItem<DoubleGoldItem> {};
-class TimeItem : public PowerUpItem<TimeItem> {};
+
+/// Id 7: the shield (the aircraft is unhurt while it shows).
+class ShieldItem : public PowerUpItem<ShieldItem> {
+ protected:
+  const char* Key() const override { return "ShieldItem"; }
+  void Apply() override;
+  void End() override;
+};
+
+/// Id 8: the super rush: unhurt, ramming, blocks at speed 30 until 0.5 s before the end.
+class SuperItem : public PowerUpItem<SuperItem> {
+ public:
+  void OnClear() override;
+
+ protected:
+  const char* Key() const override { return "SuperItem"; }
+  void Collect() override;
+  void Apply() override {}
+  void End() override;
+
+ private:
+  engine::Timer _timerFinish;
+};
+
+/// Id 9: collected coins and heaps count twice.
+class DoubleGoldItem : public PowerUpItem<DoubleGoldItem> {
+ protected:
+  const char* Key() const override { return "DoubleGoldItem"; }
+  void Collect() override;
+  void Apply() override {}
+  void End() override;
+};
+
+/// Id 10: 15 more seconds on the gold level's clock.
+class TimeItem : public PickupItem<TimeItem> {
+ public:
+  static constexpr float kAddSeconds = 15;
+
+ protected:
+  void Collect() override;
+};
 
 /// Shows the pickup of a drop id at a world point, with the value its kind carries (gold
 /// and diamond formulas, the item row's Time). Ids outside 1..maxId drop nothing.
@@ -115,6 +177,12 @@ void ShowPickup(int id, std::any value, engine::Vector2 pos);
 
 template <class Self>
 bool PickupItem<Self>::ReturnToPool() {
+  if (!BattleManagers::itemMgr) return false;
+  return BattleManagers::itemMgr->Recycle<Self>(static_cast<Self*>(this));
+}
+
+template <class Self>
+bool PowerUpItem<Self>::ReturnToPool() {
   if (!BattleManagers::itemMgr) return false;
   return BattleManagers::itemMgr->Recycle<Self>(static_cast<Self*>(this));
 }

@@ -51,6 +51,10 @@ class PlayerManager : public Singleton<PlayerManager> {
     AddItemEffectNamed(typeid(T).name(), std::move(itemEffect));
   }
   void AddItemEffectNamed(const std::string& key, ItemEffect itemEffect);
+  /// Forgets an effect that ended by its own timer, so that clearing the battle does not
+  /// undo it a second time.
+  void RemoveItemEffectNamed(const std::string& key) { _itemDic.erase(key); }
+  bool HasItemEffect(const std::string& key) const { return _itemDic.count(key) != 0; }
   /// Every record's timer cancelled and its clear action run; the map emptied.
   void ClearItemEffect();
   std::size_t ItemEffectCount() const { return _itemDic.size(); }

@@ -1,0 +1,127 @@
+#pragma once
+// The battle screens on the real layouts: layers, the six views registered, the tables
+// loaded, the battle managers built (so the battle flow answers its notifications), and
+// a recorder of notifications with their bodies. Buttons are pressed by tapping the
+// centre of their rectangle on screen.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+#include "engine/mvc/Notification.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleManagers.h"
+#include "game/battle/screens/BattleEndlessView.h"
+#include "game/battle/screens/BattleGoldView.h"
+#include "game/battle/screens/BattleView.h"
+#include "game/battle/screens/ContinueView.h"
+#include "game/battle/screens/PauseView.h"
+#include "game/battle/screens/ResultView.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameScene.h"
+#include "game/core/LanguageManager.h"
+#include "game/services/AdManager.h"
+#include "tests/game/core/ui/ScreensFixture.h"
+
+namespace battle_screens_test {
+
+class Recorder : public engine::Mediator {
+ public:
+  Recorder(std::vector<engine::Notification>& heard, std::vector<std::string> names)
+      : Mediator("BattleScreensRecorder"), heard_(heard), names_(std::move(names)) {}
+  std::vector<std::string> ListNotificationInterests() const override { return names_; }
+  void HandleNotification(const engine::Notification& n) override { heard_.push_back(n); }
+
+ private:
+  std::vector<engine::Notification>& heard_;
+  std::vector<std::string> names_;
+};
+
+class BattleScreens : public screens_test::ScreensFixture {
+ protected:
+  BattleScreens() {
+    GameGlobalData::ResetForTests();
+    Tarnwick::AdManager::ResetForTests();
+    LanguageManager::ResetForTests();
+    GameScene::CreateSceneObjects(app.GetScene());
+    SpawnLayers();
+    BattleManagers::Build();
+    Manager().RegisterView(std::make_unique<ContinueView>());
+    Manager().RegisterView(std::make_unique<ResultView>());
+    Manager().RegisterView(std::make_unique<BattleView>());
+    Manager().RegisterView(std::make_unique<BattleGoldView>());
+    Manager().RegisterView(std::make_unique<PauseView>());
+    Manager().RegisterView(std::make_unique<BattleEndlessView>());
+    GameGlobalData::inGame = true;
+  }
+  ~BattleScreens() override {
+    BattleManagers::ResetForTests();
+    Tarnwick::AdManager::ResetForTests();
+    GameGlobalData::ResetFields();
+  }
+
+  void SetVideoLoaded(bool loaded) { Tarnwick::AdManager::Instance().isTest = loaded; }
+
+  void Record(std::vector<std::string> names) {
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<Recorder>(notes, std::move(names)));
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& n : notes) names.push_back(n.Name());
+    return names;
+  }
+  const engine::Notification* Last(const std::string& name) const {
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+      if (it->Name() == name) return &*it;
+    }
+    return nullptr;
+  }
+  int Count(const std::string& name) const {
+    int count = 0;
+    for (const auto& n : notes) count += n.Name() == name;
+    return count;
+  }
+
+  void Send(const std::string& name, std::any body = {}) {
+    ApplicationFacade::Instance().SendNotification(name, std::move(body));
+  }
+
+  template <class View>
+  View& Shown(const std::string& notification = {}, std::any body = {}) {
+    if (notification.empty()) {
+      Manager().ShowView<View>();
+    } else {
+      Manager().ShowView<View>(notification, std::move(body));
+    }
+    View* view = Manager().GetView<View>();
+    EXPECT_NE(view, nullptr);
+    EXPECT_NE(view->component, nullptr) << "the layout carries its component";
+    return *view;
+  }
+
+  /// Taps the centre of a button (by path from the view's root) on screen.
+  void Tap(UIView& view, const std::string& path) {
+    engine::GameObject* node = engine::FindChild(*view.Root(), path);
+    ASSERT_NE(node, nullptr) << path;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&node->GetTransform());
+    ASSERT_NE(rect, nullptr) << path;
+    engine::Rect r = rect->ScreenRect();
+    app.Tap({r.x + r.width / 2, r.y + r.height / 2});
+  }
+
+  static bool Active(const engine::Component* c) {
+    return c && c->GetGameObject().ActiveInHierarchy();
+  }
+  static bool Active(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
+
+  std::vector<engine::Notification> notes;
+};
+
+}  // namespace battle_screens_test
