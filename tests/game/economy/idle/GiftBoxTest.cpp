@@ -88,6 +88,20 @@ TEST_F(GiftBoxes, QueueWaitsForAFreePlaceAndAirdropBoxesHoldTheirAircraft) {
   EXPECT_EQ(GameGlobalData::planeAirdropGift, std::vector<int>{5}) << "still pending, saved";
 }
 
+TEST_F(GiftBoxes, LoginQueuesPendingAirdropsAndRunsTheEconomySteps) {
+  BootIdle(With(6, 0, R"([{"placeIndex":0,"id":6}])", 6));
+  GameGlobalData::planeAirdropGift = {3, 4};
+  EarningBuffManager::Instance().AddList(1, 60, EarningBuffManager::AddType_Normal);
+  Send("MAIN_LOGIN");
+  EXPECT_EQ(Helper().cacheList, (std::list<W>{W::Airdrop, W::Airdrop}));
+  EXPECT_EQ(PlaneUpManager::Instance().times, 0) << "counting starts at level 6";
+  EXPECT_TRUE(EarningBuffManager::Instance().HasTimer());
+  app.StepSeconds(0.5f);
+  std::vector<int> inside;
+  for (const MergeGiftVO& g : Board().giftMgr()->GetData()) inside.push_back(g.targetID);
+  EXPECT_EQ(inside, (std::vector<int>{3, 4}));
+}
+
 TEST_F(GiftBoxes, NoBoxDropsByItselfBelowLevelSix) {
   BootIdle(With(6, 2, kOneAircraft, 5));
   app.StepSeconds(65);
