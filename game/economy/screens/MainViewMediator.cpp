@@ -67,6 +67,12 @@ std::string Int(int value) {
   return std::to_string(value);
 }
 
+// A percentage slot; a table row without its "{0}" still shows the number.
+std::string PercentText(const std::string& slot, const std::string& number) {
+  if (slot.find("{0}") == std::string::npos) return slot + " " + number + "%";
+  return GameUtils::Format(slot, {number});
+}
+
 float Price(int id) {
   return GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(id));
 }
@@ -381,14 +387,13 @@ void MainViewMediator::SetEarning() {
   if (!c) return;
   double buff = HomeScreenSeams::EarningBuff();
   double percent = std::nearbyint(buff * 10.0) / 10.0 * 100.0;  // halves to even
-  SetText(c->txtEarning,
-          GameUtils::Format(LanguageConfig::main_earing, {HomeNumbers::Plain15(percent)}));
+  SetText(c->txtEarning, PercentText(LanguageConfig::main_earing, HomeNumbers::Plain15(percent)));
 }
 
 void MainViewMediator::SetSpeedUpRate() {
   if (MainViewComponent* c = Component()) {
-    SetText(c->txtSpeed, GameUtils::Format(LanguageConfig::main_speedup,
-                                           {HomeNumbers::Plain(G::speedUpRate * 100.0f)}));
+    SetText(c->txtSpeed,
+            PercentText(LanguageConfig::main_speedup, HomeNumbers::Plain(G::speedUpRate * 100.0f)));
   }
 }
 
