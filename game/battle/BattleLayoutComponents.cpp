@@ -15,6 +15,8 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BombBullets.h"
+#include "game/battle/BombCubes.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
@@ -59,6 +61,29 @@ void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         return &cube;
       });
+}
+
+template <class T>
+void RegisterBomb(engine::LayoutRegistry& registry, const char* name) {
+  registry.RegisterWithContext(
+      name,
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& cube = object.AddComponent<T>();
+        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+        return &cube;
+      });
+}
+
+template <class T>
+void RegisterBlast(engine::LayoutRegistry& registry, const char* name) {
+  registry.Register(name, [](engine::GameObject& object, const json& props) -> engine::Component* {
+    auto& blast = object.AddComponent<T>();
+    blast.layerMask = static_cast<uint32_t>(
+        engine::ReadInt(props, "layerMask", static_cast<int>(blast.layerMask)));
+    return &blast;
+  });
 }
 
 template <class T>
@@ -118,6 +143,12 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         return &cube;
       });
+  RegisterBomb<BombAllCube>(registry, "BombAllCube");
+  RegisterBomb<BombColumnCube>(registry, "BombColumnCube");
+  RegisterBomb<BombRowCube>(registry, "BombRowCube");
+  RegisterBlast<BombAllBullet>(registry, "BombAllBullet");
+  RegisterBlast<BombColumnBullet>(registry, "BombColumnBullet");
+  RegisterBlast<BombRowBullet>(registry, "BombRowBullet");
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");

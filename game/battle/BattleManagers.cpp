@@ -8,6 +8,7 @@
 #include "game/battle/BattleFlow.h"
 #include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleSeams.h"
+#include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
@@ -15,6 +16,7 @@
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/HubCommands.h"
 #include "game/core/ui/UIViewManager.h"
@@ -49,6 +51,13 @@ void BattleManagers::Build() {
   bulletMgr = std::make_unique<BulletManagerr>(&layer);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
+  GameDataHelper::Instance().seams.playSuperRushBlast = [](float blockSize, int rows,
+                                                           float seconds) {
+    if (!bulletMgr) return;
+    if (auto* blast = bulletMgr->SpawnNewBullet<BombAllBullet>()) {
+      blast->OnPlay(blockSize, rows, seconds, {0, 0});
+    }
+  };
   GameCommand::SetBody(&BattleFlow::Execute);
 }
 

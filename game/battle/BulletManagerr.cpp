@@ -5,13 +5,22 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/timer/Timers.h"
+#include "game/battle/BombBullets.h"
 #include "game/core/PluginExtensions.h"
 
 void BulletBase::OnRecycle() {
   if (!isRecycled() && tran) tran->SetLocalPosition({3000, 3000, 0});
 }
 
-BulletManagerr::BulletManagerr(engine::Transform* parent) : _parent(parent) {}
+BulletManagerr::BulletManagerr(engine::Transform* parent) : _parent(parent) {
+  BehviourObjectPoolMgr& pools = BehviourObjectPoolMgr::Instance();
+  pools.RegisterPool<BombColumnBullet>(
+      std::make_unique<BehviourObjectPool<BombColumnBullet>>("Bullet/bullet_bomb_column", parent));
+  pools.RegisterPool<BombRowBullet>(
+      std::make_unique<BehviourObjectPool<BombRowBullet>>("Bullet/bullet_bomb_row", parent));
+  pools.RegisterPool<BombAllBullet>(
+      std::make_unique<BehviourObjectPool<BombAllBullet>>("Bullet/bullet_bomb_all", parent));
+}
 
 BulletManagerr::~BulletManagerr() {
   _timer.Cancel();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/timer/Timer.h"
+#include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/float/GameBaseObject.h"
 
@@ -35,8 +36,25 @@ class BulletBase : public GameBaseObject, public IPoolBehaviour {
 
 class BulletManagerr {
  public:
+  /// Registers the three blast pools under `parent`.
   explicit BulletManagerr(engine::Transform* parent);
   ~BulletManagerr();
+
+  /// A blast from its pool, ticked from the next tick; the caller starts it at once.
+  /// nullptr when the pool yields none.
+  template <class T>
+  T* SpawnNewBullet() {
+    T* blast = BehviourObjectPoolMgr::Instance().Get<T>();
+    if (blast) {
+      blast->GetGameObject().SetActive(true);
+      Add(blast);
+    }
+    return blast;
+  }
+  template <class T>
+  bool Recycle(T* t) {
+    return BehviourObjectPoolMgr::Instance().Push<T>(t);
+  }
 
   /// Starts the per-frame tick.
   void OnPlay();

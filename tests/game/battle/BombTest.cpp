@@ -1,0 +1,107 @@
+// Bomb blocks and their blasts, chains included, on the real layouts and physics.
+#include "game/battle/BombBullets.h"
+#include "game/battle/BombCubes.h"
+#include "game/battle/CommonCube.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+using battle_test::BattleFixture;
+using G = GameGlobalData;
+
+class Bombs : public BattleFixture {
+ protected:
+  Bombs() {
+    G::levelDynamicRate = 10;
+    G::cubeMoveSpeed = 0;  // blocks stand still where they are laid
+    Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
+    Cubes().OnResume();
+    BattleManagers::bulletMgr->OnPlay();
+  }
+  template <class T = CommonCube>
+  T& At(int lane, int row, const char* layout = "Cube/cube_common", float hp = 50) {
+    T* cube = Cubes().SpawnNewCube<T>(layout);
+    EXPECT_NE(cube, nullptr);
+    cube->OnInit({hp, lane, row});
+    // Down into the screen, where the grid is fully visible.
+    cube->GetTransform().SetLocalPosition(cube->GetTransform().LocalPosition() -
+                                          engine::Vector3{0, 16, 0});
+    Cubes().AddCube(cube);
+    return *cube;
+  }
+  int Alive() {
+    int n = 0;
+    for (CubeObject* c : Cubes().Cubes()) n += c->isDirty ? 0 : 1;
+    return n;
+  }
+};
+
+TEST_F(Bombs, ColumnBlastClearsTheLaneNearestFirst) {
+  auto& bomb = At<BombColumnCube>(2, 3, "Cube/cube_bomb_columns", 3);
+  std::vector<CommonCube*> up, down;
+  for (int r : {4, 5, 6}) up.push_back(&At(2, r));
+  for (int r : {2, 1}) down.push_back(&At(2, r));
+  auto& aside = At(1, 3);
+  app.Step(2);  // the colliders join the physics world
+  bomb.Hit(5);
+  EXPECT_TRUE(bomb.isDie());
+  // Nearest above and below at 0.1 s, the next at 0.2 s.
+  app.StepSeconds(0.05f);
+  EXPECT_FALSE(up[0]->isDirty);
+  EXPECT_TRUE(down[0]->isDirty);  // hit at once
+  app.StepSeconds(0.1f);
+  EXPECT_TRUE(up[0]->isDirty);
+  EXPECT_TRUE(down[1]->isDirty);
+  EXPECT_FALSE(up[2]->isDirty);
+  app.StepSeconds(0.3f);
+  EXPECT_TRUE(up[2]->isDirty);
+  EXPECT_FALSE(aside.isDirty);
+  EXPECT_EQ(G::cubeKillCount, 5);
+}
+
+TEST_F(Bombs, BlastsChainAndABombDiesOnce) {
+  auto& first = At<BombColumnCube>(2, 1, "Cube/cube_bomb_columns", 3);
+  auto& second = At<BombRowCube>(2, 3, "Cube/cube_bomb_row", 3);
+  auto& left = At(0, 3);
+  auto& right = At(4, 3);
+  app.Step(2);
+  first.Hit(10);
+  app.StepSeconds(1.0f);
+  EXPECT_TRUE(second.isDie());
+  EXPECT_TRUE(left.isDirty);
+  EXPECT_TRUE(right.isDirty);
+  EXPECT_EQ(G::cubeKillCount, 2);  // two numbered blocks; bombs are no kills
+  app.StepSeconds(1.0f);
+  EXPECT_EQ(BattleManagers::bulletMgr->Count(), 0u);  // every blast recycled itself
+}
+
+TEST_F(Bombs, AllRoundBlastGrowsFromThreeByThreeToFiveByFive) {
+  auto& bomb = At<BombAllCube>(2, 2, "Cube/cube_bomb_all", 3);
+  auto& near = At(1, 1);
+  auto& far = At(0, 0);
+  auto& outside = At(4, 6);
+  app.Step(2);
+  bomb.Hit(10);
+  EXPECT_TRUE(near.isDirty);
+  EXPECT_FALSE(far.isDirty);
+  app.StepSeconds(0.25f);
+  EXPECT_TRUE(far.isDirty);
+  EXPECT_FALSE(outside.isDirty);
+}
+
+TEST_F(Bombs, ColumnBombShowsFlooredHitPoints) {
+  auto& bomb = At<BombColumnCube>(2, 1, "Cube/cube_bomb_columns", 3.7f);
+  bomb.Hit(1.2f);
+  EXPECT_FLOAT_EQ(bomb.hp(), 2);
+  EXPECT_FALSE(bomb.isDie());
+}
+
+TEST_F(Bombs, TheSuperRushEndsWithAScreenWideBlast) {
+  for (int lane = 0; lane < 5; ++lane) At(lane, lane);
+  app.Step(2);
+  GameDataHelper::Instance().seams.playSuperRushBlast(1.07f, 5, 0.01f);
+  app.StepSeconds(0.2f);
+  EXPECT_EQ(Alive(), 0);
+}
+
+}  // namespace
