@@ -2,10 +2,15 @@
 // on every battle start, sped up during a rush.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameTypes.h"
 #include "game/core/scroll/RawImageWidget.h"
 #include "game/economy/screens/BackgroundViewMediator.h"
+#include "game/economy/screens/MainViewPlaneRotate.h"
 #include "tests/game/economy/screens/HomeFixture.h"
 
 namespace home_test {
@@ -82,6 +87,20 @@ TEST_F(Backdrop, RushSpeedsTheStripsUpAndAnEarlyRushIsIgnored) {
   EXPECT_GT(View().item->speedUpFactor(), normal);
   ApplicationFacade::Instance().SendNotification(Mediators::BG_VIEW_SPEEDUP, false);
   EXPECT_FLOAT_EQ(View().item->speedUpFactor(), normal);
+}
+
+TEST_F(Backdrop, PlaneRotateTurnsAboutZByGameTime) {
+  Start();
+  engine::GameObject& spinner = app.GetScene().CreateObject("spinner");
+  auto& rotate = spinner.AddComponent<MainViewPlaneRotate>();
+  app.Step();
+  ASSERT_TRUE(rotate.IsTurn());
+  app.StepSeconds(0.5f);
+  float expected = static_cast<float>(engine::Time::Now()) * 1.1f / engine::kDegToRad;
+  engine::Vector3 e = spinner.GetTransform().LocalEulerAngles();
+  EXPECT_NEAR(std::remainder(e.z - expected, 360.0f), 0, 0.5f);
+  EXPECT_NEAR(e.x, 0, 1e-4);
+  EXPECT_NEAR(e.y, 0, 1e-4);
 }
 
 }  // namespace

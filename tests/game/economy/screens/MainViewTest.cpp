@@ -6,6 +6,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/MergeUtils.h"
 #include "game/core/dev/TestData.h"
 #include "game/economy/screens/MainViewComponent.h"
 #include "game/economy/screens/MainViewMediator.h"
@@ -303,6 +304,40 @@ TEST_F(MainScreen, ChosenLookReplacesTheTurningModel) {
   float y0 = model.LocalEulerAngles().y;
   app.Step(10);
   EXPECT_NE(model.LocalEulerAngles().y, y0) << "it turns";
+}
+
+TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
+  std::function<void(double)> setter;
+  HomeScreenSeams::Get().setGoldLevelOnUpdate = [&setter](std::function<void(double)> f) {
+    setter = std::move(f);
+  };
+  Start();
+  ASSERT_TRUE(setter) << "handed over at registration";
+  G::goldLevelFreeCount = 1;
+  setter(3725);
+  EXPECT_TRUE(C().txtGoldLevelTime->GetGameObject().ActiveSelf());
+  EXPECT_EQ(C().txtGoldLevelTime->GetText(),
+            GameUtils::Format(LanguageConfig::main_goldlevel_freeAdd, {"01:02:05"}));
+  G::goldLevelFreeCount = 3;
+  setter(10);
+  EXPECT_FALSE(C().txtGoldLevelTime->GetGameObject().ActiveSelf()) << "hidden while full";
+}
+
+TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
+  G::isFirstEndless = false;
+  Start();
+  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  G::isFirstEndless = false;
+  G::endlessLevelFreeCount = 3;
+  G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 2;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  EXPECT_TRUE(Child<MainView>("eventHandlerScene/txtVideo").ActiveSelf()) << "free plays used up";
+  app.StepSeconds(1.05f);
+  EXPECT_EQ(G::endlessLevelFreeCount, 3);
+  app.StepSeconds(1.05f);
+  EXPECT_EQ(G::endlessLevelFreeCount, 0);
+  EXPECT_DOUBLE_EQ(G::endlessLevelRefreshTime, GameUtils::GetNextDayTime(0));
+  EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(3/3)");
 }
 
 struct StripCase {
