@@ -52,6 +52,10 @@ void OnClick(engine::Button* button, std::function<void()> action, bool withSoun
   }
 }
 
+void ClearClicks(engine::Button* button) {
+  if (button) button->OnClick().RemoveAllListeners();
+}
+
 void Toast(const std::string& text) {
   Send(Mediators::TIP_VIEW_SHOW, text);
 }

@@ -26,6 +26,8 @@ void HideView(const std::string& viewName);
 void PlaySound(const std::string& clip);
 /// A click listener that runs `action`, then plays "Sound/button" when `withSound`.
 void OnClick(engine::Button* button, std::function<void()> action, bool withSound);
+/// Drops the click listeners of a button (a removed mediator must not be called back).
+void ClearClicks(engine::Button* button);
 /// The toast with a text.
 void Toast(const std::string& text);
 

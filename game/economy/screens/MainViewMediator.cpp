@@ -204,6 +204,25 @@ void MainViewMediator::OnRegister() {
 
 void MainViewMediator::OnRemove() {
   if (const auto& hook = HomeScreenSeams::Get().setGoldLevelOnUpdate) hook({});
+  MainViewComponent* c = Component();
+  if (!c) return;
+  for (ButtonWarp* warp : {c->btnBuy.Get(), c->btnSignIn.Get(), c->btnSetting.Get(),
+                           c->btnScene.Get(), c->btnStorage.Get()}) {
+    if (warp) U::ClearClicks(warp->btnClick.Get());
+  }
+  for (engine::Button* button :
+       {c->btnChange.Get(), c->btnSale.Get(), c->btnShop.Get(), c->btnSpeed.Get(),
+        c->btnSelect.Get(), c->btnLuckyDraw.Get(), c->btnVip.Get(), c->btnStorageClose.Get()}) {
+    U::ClearClicks(button);
+  }
+  for (CustomEventHandler* handler :
+       {static_cast<CustomEventHandler*>(c->eventHandlerStart.Get()),
+        c->eventHandlerStartGoldLevel.Get(),
+        static_cast<CustomEventHandler*>(c->eventHandlerScene.Get())}) {
+    if (handler) handler->ActionPointerDown = {};
+  }
+  if (c->cdSpeedUp) c->cdSpeedUp->AddListener({});
+  if (c->cdEarningCountDown) c->cdEarningCountDown->AddListener({});
 }
 
 void MainViewMediator::HandleNotification(const engine::Notification& n) {

@@ -54,6 +54,13 @@ std::string OfflineViewMediator::AwayText(int seconds) {
   return GameUtils::Format(format, {away});
 }
 
+void OfflineViewMediator::OnRemove() {
+  OfflineViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnGet.Get());
+  U::ClearClicks(c->btnGetAds.Get());
+}
+
 void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::OFFLINE_VIEW_INIT) {
     if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(true);

@@ -23,6 +23,8 @@ class OfflineViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners OnRegister put on the layout.
+  void OnRemove() override;
 
   /// The away text for `seconds`: hours and minutes, each only when at least 1.
   static std::string AwayText(int seconds);

@@ -54,6 +54,15 @@ void SpeedUpViewMediator::OnRegister() {
   }
 }
 
+void SpeedUpViewMediator::OnRemove() {
+  SpeedUpViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnClose.Get());
+  U::ClearClicks(c->btnAds.Get());
+  if (c->btnDiamond) U::ClearClicks(c->btnDiamond->btnClick.Get());
+  if (c->cdProgress) c->cdProgress->AddListener({});
+}
+
 void SpeedUpViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::SPEEDUP_VIEW_INIT) {
     if (auto* view = ViewAs<SpeedUpView>()) view->HoldSpriteMark(true);

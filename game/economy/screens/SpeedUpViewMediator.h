@@ -22,6 +22,8 @@ class SpeedUpViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners OnRegister put on the layout.
+  void OnRemove() override;
 
   void BuyByDiamond();
   void BuyByVideo();

@@ -47,6 +47,13 @@ void TopBannerMediate::OnRegister() {
       c->btnAddDiamond.Get(), [this] { AddDiamondByVideo(); }, false);
 }
 
+void TopBannerMediate::OnRemove() {
+  TopBannerViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnAddGold.Get());
+  U::ClearClicks(c->btnAddDiamond.Get());
+}
+
 void TopBannerMediate::HandleNotification(const engine::Notification& n) {
   const std::string& name = n.Name();
   if (name == Mediators::TOP_BANNER_VIEW_INIT) {

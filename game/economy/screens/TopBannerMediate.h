@@ -23,6 +23,8 @@ class TopBannerMediate : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners OnRegister put on the layout.
+  void OnRemove() override;
 
   /// The view component (the wallet command reads tranGold and tranDiamond from it).
   TopBannerViewComponent* Component() const;

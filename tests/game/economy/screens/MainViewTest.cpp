@@ -340,6 +340,18 @@ TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
   EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(3/3)");
 }
 
+TEST_F(MainScreen, ARemovedScreenNoLongerAnswersItsButtons) {
+  Start();
+  engine::GameObject& buy = Child<MainView>("btnBuy");
+  auto* rect = dynamic_cast<engine::RectTransform*>(&buy.GetTransform());
+  engine::Vector2 at = rect->ScreenRect().Center();
+  UIViewManager::Instance().RemoveView("MainView");
+  EXPECT_FALSE(ApplicationFacade::Instance().HasMediator("MainViewMediator"));
+  app.Tap(at);
+  app.Step();
+  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+}
+
 struct StripCase {
   int levelID;
   bool lv1Shown;
