@@ -21,6 +21,7 @@
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
+#include "game/battle/ObstacleCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
 
@@ -149,6 +150,33 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterBlast<BombAllBullet>(registry, "BombAllBullet");
   RegisterBlast<BombColumnBullet>(registry, "BombColumnBullet");
   RegisterBlast<BombRowBullet>(registry, "BombRowBullet");
+  registry.RegisterWithContext(
+      "MissileCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        static constexpr std::pair<std::string_view, MissileType> kTypes[] = {
+            {"Fixed", MissileType::Fixed}, {"Move", MissileType::Move}};
+        auto& cube = object.AddComponent<MissileCube>();
+        cube.type = engine::ReadEnum(props, "missileType", kTypes, MissileType::Fixed);
+        cube.waitTime = engine::ReadFloat(props, "waitTime", cube.waitTime);
+        cube.moveSpeed = engine::ReadFloat(props, "moveSpeed", cube.moveSpeed);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        Bind(ctx, props, "sprMissile", cube.sprMissile);
+        return &cube;
+      });
+  registry.RegisterWithContext(
+      "MoveCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        static constexpr std::pair<std::string_view, MoveCubeDir> kDirs[] = {
+            {"Random", MoveCubeDir::Random},
+            {"Left", MoveCubeDir::Left},
+            {"Right", MoveCubeDir::Right}};
+        auto& cube = object.AddComponent<MoveCube>();
+        cube.dir = engine::ReadEnum(props, "dir", kDirs, MoveCubeDir::Random);
+        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        Bind(ctx, props, "tranArrow", cube.tranArrow);
+        return &cube;
+      });
+  RegisterMarker<FixedCube>(registry, "FixedCube");
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");

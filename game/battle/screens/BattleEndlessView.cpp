@@ -20,7 +20,8 @@ void BattleEndlessView::OnInit() {
       SetiPhoneXBg(*rect);
     }
   }
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleEndlessViewMediator>(*this));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<BattleEndlessViewMediator>(*this));
 }
 
 void BattleEndlessView::OnRemove() {

@@ -28,7 +28,9 @@ engine::Text* Content(const engine::Ref<UIImageWithText>& cell) {
 BattleEndlessViewMediator::BattleEndlessViewMediator(BattleEndlessView& view)
     : Mediator(NAME, &view) {}
 
-BattleEndlessViewMediator::~BattleEndlessViewMediator() { *_alive = false; }
+BattleEndlessViewMediator::~BattleEndlessViewMediator() {
+  *_alive = false;
+}
 
 BattleEndlessViewComponent* BattleEndlessViewMediator::Component() const {
   auto* view = ViewAs<BattleEndlessView>();
@@ -36,9 +38,9 @@ BattleEndlessViewComponent* BattleEndlessViewMediator::Component() const {
 }
 
 std::vector<std::string> BattleEndlessViewMediator::ListNotificationInterests() const {
-  return {Mediators::BATTLE_VIEW_INIT,    Mediators::SET_TEMP_GOLD,
-          Mediators::SET_TEMP_DIAMOND,    Mediators::SET_TEMP_PLANE_GIFT,
-          Mediators::BATTLE_VIEW_ITEM,    Mediators::BATTLE_VIEW_PROGRESS,
+  return {Mediators::BATTLE_VIEW_INIT,       Mediators::SET_TEMP_GOLD,
+          Mediators::SET_TEMP_DIAMOND,       Mediators::SET_TEMP_PLANE_GIFT,
+          Mediators::BATTLE_VIEW_ITEM,       Mediators::BATTLE_VIEW_PROGRESS,
           Mediators::BATTLE_VIEW_SHOWBOSSTIP};
 }
 
@@ -47,7 +49,8 @@ void BattleEndlessViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(c->btnPause.Get(), [this] { ClickPause(); }, true);
+  HomeScreenUtils::OnClick(
+      c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtTitle.Get(), LanguageConfig::endlessLevel_Title);
   SetText(c->txtFirstEnter.Get(), LanguageConfig::common_enter);
   SetText(c->txtdoubleatk.Get(), LanguageConfig::item_doubleatk);
@@ -88,8 +91,8 @@ void BattleEndlessViewMediator::Init() {
     _holding = true;
     if (c->objMainFirstEnter) c->objMainFirstEnter->SetActive(true);
     if (!_firstEnterBound && c->btnFirstEnter) {
-      HomeScreenUtils::OnClick(c->btnFirstEnter->btnClick.Get(), [this] { ClickFirstEnter(); },
-                               true);
+      HomeScreenUtils::OnClick(
+          c->btnFirstEnter->btnClick.Get(), [this] { ClickFirstEnter(); }, true);
       _firstEnterBound = true;
     }
     const bool cn = LanguageManager::Instance().IsCn();
@@ -144,4 +147,6 @@ void BattleEndlessViewMediator::SetBossTipsOpen(bool isOpen) {
   BattleHudParts::SetBossTips(c->bossTipsObject.Get(), c->bossIconCanvasGroup.Get(), isOpen);
 }
 
-void BattleEndlessViewMediator::ClickPause() { HomeScreenUtils::Send(Commands::GAME_PAUSE); }
+void BattleEndlessViewMediator::ClickPause() {
+  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+}

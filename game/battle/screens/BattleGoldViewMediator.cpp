@@ -25,7 +25,9 @@ engine::Text* Content(const engine::Ref<UIImageWithText>& cell) {
 
 BattleGoldViewMediator::BattleGoldViewMediator(BattleGoldView& view) : Mediator(NAME, &view) {}
 
-BattleGoldViewMediator::~BattleGoldViewMediator() { *_alive = false; }
+BattleGoldViewMediator::~BattleGoldViewMediator() {
+  *_alive = false;
+}
 
 BattleGoldViewComponent* BattleGoldViewMediator::Component() const {
   auto* view = ViewAs<BattleGoldView>();
@@ -44,8 +46,10 @@ void BattleGoldViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(c->btnEnter.Get(), [this] { ClickEnter(); }, true);
-  HomeScreenUtils::OnClick(c->btnPause.Get(), [this] { ClickPause(); }, true);
+  HomeScreenUtils::OnClick(
+      c->btnEnter.Get(), [this] { ClickEnter(); }, true);
+  HomeScreenUtils::OnClick(
+      c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtGameName.Get(), LanguageConfig::main_goldName);
   SetText(c->txtMainBtn.Get(), LanguageConfig::common_enter);
   SetText(c->txtdoubleatk.Get(), LanguageConfig::item_doubleatk);
@@ -155,4 +159,6 @@ void BattleGoldViewMediator::ClickEnter() {
   AnalyzeManager::Instance().GoldBattleEnterFree(G::goldLevelFreeCount);
 }
 
-void BattleGoldViewMediator::ClickPause() { HomeScreenUtils::Send(Commands::GAME_PAUSE); }
+void BattleGoldViewMediator::ClickPause() {
+  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+}

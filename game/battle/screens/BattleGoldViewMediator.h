@@ -4,11 +4,11 @@
 /// "BATTLE_GOLD_VIEW_TIME" only (it has no clock of its own); a time pickup flashes the
 /// added-time mark. The wallet texts change only in the gold level; power-up timers
 /// start in every mode.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/mvc/Mediator.h"
-#include <memory>
 #include "game/battle/screens/BattleItemColumn.h"
 
 class BattleGoldView;

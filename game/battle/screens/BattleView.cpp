@@ -19,4 +19,6 @@ void BattleView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleViewMediator>(*this));
 }
 
-void BattleView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(BattleViewMediator::NAME); }
+void BattleView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator(BattleViewMediator::NAME);
+}

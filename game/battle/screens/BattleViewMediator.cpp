@@ -27,9 +27,9 @@ BattleViewComponent* BattleViewMediator::Component() const {
 }
 
 std::vector<std::string> BattleViewMediator::ListNotificationInterests() const {
-  return {Mediators::BATTLE_VIEW_INIT,     Mediators::SET_TEMP_GOLD,
-          Mediators::SET_TEMP_DIAMOND,     Mediators::SET_TEMP_PLANE_GIFT,
-          Mediators::BATTLE_VIEW_ITEM,     Mediators::BATTLE_VIEW_PROGRESS,
+  return {Mediators::BATTLE_VIEW_INIT,       Mediators::SET_TEMP_GOLD,
+          Mediators::SET_TEMP_DIAMOND,       Mediators::SET_TEMP_PLANE_GIFT,
+          Mediators::BATTLE_VIEW_ITEM,       Mediators::BATTLE_VIEW_PROGRESS,
           Mediators::BATTLE_VIEW_SHOWBOSSTIP};
 }
 
@@ -38,7 +38,8 @@ void BattleViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(c->btnPause.Get(), [this] { ClickPause(); }, true);
+  HomeScreenUtils::OnClick(
+      c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtdoubleatk.Get(), LanguageConfig::item_doubleatk);
   SetText(c->txtdoublegold.Get(), LanguageConfig::item_doublegold);
   SetText(c->txtmagnet.Get(), LanguageConfig::item_magnet);
@@ -145,8 +146,11 @@ void BattleViewMediator::SetBossTipsOpen(bool isOpen) {
 void BattleViewMediator::SetProgress(float progress) {
   BattleViewComponent* c = Component();
   if (!c) return;
-  SetText(c->txtProgress.Get(), std::to_string(static_cast<int>(std::ceil(progress * 100 - 1e-4f))));
+  SetText(c->txtProgress.Get(),
+          std::to_string(static_cast<int>(std::ceil(progress * 100 - 1e-4f))));
   if (c->tranProgress) c->tranProgress->SetSizeDelta({progress * kProgressWidth, kProgressHeight});
 }
 
-void BattleViewMediator::ClickPause() { HomeScreenUtils::Send(Commands::GAME_PAUSE); }
+void BattleViewMediator::ClickPause() {
+  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+}

@@ -35,7 +35,9 @@ std::string NumberText(double time) {
 
 ContinueViewMediator::ContinueViewMediator(ContinueView& view) : Mediator(NAME, &view) {}
 
-ContinueViewMediator::~ContinueViewMediator() { *_alive = false; }
+ContinueViewMediator::~ContinueViewMediator() {
+  *_alive = false;
+}
 
 ContinueViewComponent* ContinueViewMediator::Component() const {
   auto* view = ViewAs<ContinueView>();
@@ -50,9 +52,11 @@ void ContinueViewMediator::OnRegister() {
   ContinueViewComponent* c = Component();
   if (!c) return;
   if (c->btnExit) c->btnExit->SetEnabled(false);
-  U::OnClick(c->btnExit.Get(), [this] { ClickExit(); }, false);
-  U::OnClick(c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr, [this] { ClickContinue(); },
-             false);
+  U::OnClick(
+      c->btnExit.Get(), [this] { ClickExit(); }, false);
+  U::OnClick(
+      c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr, [this] { ClickContinue(); },
+      false);
   if (c->cdContinue) c->cdContinue->AddListener([this](double t) { OnUpdate(t); });
   SetText(c->txtNo.Get(), LanguageConfig::revive_no);
   SetText(c->txtTip.Get(), LanguageConfig::revive_detail);
@@ -71,7 +75,9 @@ void ContinueViewMediator::HandleNotification(const engine::Notification& n) {
   }
 }
 
-bool ContinueViewMediator::IsLoaded() const { return U::IsVideoLoaded(kTag); }
+bool ContinueViewMediator::IsLoaded() const {
+  return U::IsVideoLoaded(kTag);
+}
 
 void ContinueViewMediator::Init() {
   ContinueViewComponent* c = Component();

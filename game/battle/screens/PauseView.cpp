@@ -13,4 +13,6 @@ void PauseView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<PauseViewMediator>(*this));
 }
 
-void PauseView::OnRemove() { ApplicationFacade::Instance().RemoveMediator(PauseViewMediator::NAME); }
+void PauseView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator(PauseViewMediator::NAME);
+}

@@ -32,10 +32,14 @@ std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {
 void PauseViewMediator::OnRegister() {
   PauseViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(c->btnBack.Get(), [this] { ClickBack(); }, true);
-  U::OnClick(c->btnContinue.Get(), [this] { ClickContinue(); }, true);
-  U::OnClick(c->btnSound ? c->btnSound->btnClick.Get() : nullptr, [this] { ClickSound(); }, true);
-  U::OnClick(c->btnShake ? c->btnShake->btnClick.Get() : nullptr, [this] { ClickShake(); }, true);
+  U::OnClick(
+      c->btnBack.Get(), [this] { ClickBack(); }, true);
+  U::OnClick(
+      c->btnContinue.Get(), [this] { ClickContinue(); }, true);
+  U::OnClick(
+      c->btnSound ? c->btnSound->btnClick.Get() : nullptr, [this] { ClickSound(); }, true);
+  U::OnClick(
+      c->btnShake ? c->btnShake->btnClick.Get() : nullptr, [this] { ClickShake(); }, true);
   SetText(c->txtTitle.Get(), LanguageConfig::stop_title);
   SetText(c->txtSound.Get(), LanguageConfig::setting_sound);
   SetText(c->txtShock.Get(), LanguageConfig::setting_shock);
@@ -65,10 +69,12 @@ void PauseViewMediator::ClickSound() {
   G::isSound = !G::isSound;
   const float v = G::isSound ? 1.0f : 0.0f;
   AudioManager::Instance().SetAllVolume(v, v);
-  if (PauseViewComponent* c = Component(); c && c->btnSound) c->btnSound->SetState(G::isSound, true);
+  if (PauseViewComponent* c = Component(); c && c->btnSound)
+    c->btnSound->SetState(G::isSound, true);
 }
 
 void PauseViewMediator::ClickShake() {
   G::IsShake = !G::IsShake;
-  if (PauseViewComponent* c = Component(); c && c->btnShake) c->btnShake->SetState(G::IsShake, true);
+  if (PauseViewComponent* c = Component(); c && c->btnShake)
+    c->btnShake->SetState(G::IsShake, true);
 }

@@ -45,12 +45,16 @@ std::string Whole(double value) {
   return std::to_string(static_cast<long long>(std::nearbyint(value)));
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+  return value ? "True" : "False";
+}
 }  // namespace
 
 ResultViewMediator::ResultViewMediator(ResultView& view) : Mediator(NAME, &view) {}
 
-ResultViewMediator::~ResultViewMediator() { *_alive = false; }
+ResultViewMediator::~ResultViewMediator() {
+  *_alive = false;
+}
 
 ResultViewComponent* ResultViewMediator::Component() const {
   auto* view = ViewAs<ResultView>();
@@ -64,9 +68,12 @@ std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {
 void ResultViewMediator::OnRegister() {
   ResultViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(c->btnReward.Get(), [this] { ClickReward(); }, true);
-  U::OnClick(c->btnReward3.Get(), [this] { ClickReward3(); }, true);
-  U::OnClick(c->btnReward6.Get(), [this] { ClickReward6(); }, true);
+  U::OnClick(
+      c->btnReward.Get(), [this] { ClickReward(); }, true);
+  U::OnClick(
+      c->btnReward3.Get(), [this] { ClickReward3(); }, true);
+  U::OnClick(
+      c->btnReward6.Get(), [this] { ClickReward6(); }, true);
   SetText(c->txtGet.Get(), LanguageConfig::common_getReward);
   SetText(c->txtNewDistance.Get(), LanguageConfig::result_new_distance);
 }
@@ -132,7 +139,8 @@ void ResultViewMediator::SetLevelTip() {
   // A pass has already moved levelID on to the next level.
   int level = isPass ? G::levelID : G::levelID + 1;
   if (GameDataHelper::Instance().IsMaxCurLevel()) level += G::maxLevel;
-  SetText(c->txtTitle.Get(), GameUtils::Format(LanguageConfig::result_title, {std::to_string(level)}));
+  SetText(c->txtTitle.Get(),
+          GameUtils::Format(LanguageConfig::result_title, {std::to_string(level)}));
   if (isPass) {
     SetText(c->detailText.Get(), G::battleEndTimes >= 5 ? LanguageConfig::result_detail_gold6
                                                         : LanguageConfig::result_detail_gold);
@@ -159,7 +167,8 @@ void ResultViewMediator::SetBestDistance(float distance) {
   if (!c) return;
   SetActive(c->objDistanceEff.Get(), G::endlessBestDistance < distance);
   const float best = GameDataHelper::Instance().GetEndlessBestDistance();
-  SetText(c->txtBestDistance.Get(), GameUtils::Format(LanguageConfig::result_best_distance, {Whole(best)}));
+  SetText(c->txtBestDistance.Get(),
+          GameUtils::Format(LanguageConfig::result_best_distance, {Whole(best)}));
   int rate = 100;
   for (const EndlessBestDistanceStruct& row : G::endlessBestJson) {
     if (row.Distance >= best) {
@@ -181,15 +190,15 @@ void ResultViewMediator::RefreshAdState() {
   if (!c || !_isInit || dic.empty()) return;
   if (IsSixTimes()) {
     SetActive(c->btnReward6.Get(), true);
-    const bool loaded = U::RefreshVideoButton(c->btnReward6.Get(), c->AdText6.Get(),
-                                              c->txtAdsAni6.Get(), kTag6,
-                                              LanguageConfig::common_getReward6);
+    const bool loaded =
+        U::RefreshVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), kTag6,
+                              LanguageConfig::common_getReward6);
     SetActive(c->detailText.Get(), loaded);
   } else {
     SetActive(c->btnReward3.Get(), true);
-    const bool loaded = U::RefreshVideoButton(c->btnReward3.Get(), c->AdText.Get(),
-                                              c->txtAdsAni.Get(), kTag3,
-                                              LanguageConfig::common_getReward3);
+    const bool loaded =
+        U::RefreshVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), kTag3,
+                              LanguageConfig::common_getReward3);
     SetActive(c->detailText.Get(), loaded);
   }
 }

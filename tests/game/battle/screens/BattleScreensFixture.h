@@ -17,6 +17,8 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/CubeManager.h"
+#include "game/battle/ILevelHelp.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -31,10 +33,23 @@
 
 namespace battle_screens_test {
 
+// Spawns nothing: the screens' tests need the block manager's pause state, not blocks.
+class IdleLevel : public ILevelHelp {
+ public:
+  void OnInit() override {}
+  void OnUpdate(float) override {}
+  void ResleaseLevel() override {}
+  void OnPause() override {}
+  void OnResume() override {}
+  void OnStop() override {}
+};
+
 class Recorder : public engine::Mediator {
  public:
-  Recorder(std::vector<engine::Notification>& heard, std::vector<std::string> names)
-      : Mediator("BattleScreensRecorder"), heard_(heard), names_(std::move(names)) {}
+  Recorder(std::vector<engine::Notification>& heard, std::vector<std::string> names, int index)
+      : Mediator("BattleScreensRecorder" + std::to_string(index)),
+        heard_(heard),
+        names_(std::move(names)) {}
   std::vector<std::string> ListNotificationInterests() const override { return names_; }
   void HandleNotification(const engine::Notification& n) override { heard_.push_back(n); }
 
@@ -52,6 +67,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     BattleManagers::Build();
+    BattleManagers::cubeMgr->SetCubeHelp<IdleLevel>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());
     Manager().RegisterView(std::make_unique<BattleView>());
@@ -70,7 +86,7 @@ class BattleScreens : public screens_test::ScreensFixture {
 
   void Record(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<Recorder>(notes, std::move(names)));
+        std::make_unique<Recorder>(notes, std::move(names), ++recorders_));
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -122,6 +138,9 @@ class BattleScreens : public screens_test::ScreensFixture {
   static bool Active(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
 
   std::vector<engine::Notification> notes;
+
+ private:
+  int recorders_ = 0;
 };
 
 }  // namespace battle_screens_test

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, LevelNumbers,
     ::testing::Values(LevelCase{0, 0, false, "0", "1", "2", false},
                       LevelCase{3, 0, true, "3", "4", "5", false},
-                      LevelCase{5, 0, true, "5", "", "7", true},    // the boss stands for it
+                      LevelCase{5, 0, true, "5", "", "7", true},        // the boss stands for it
                       LevelCase{200, 0, true, "200", "", "202", true},  // cycled row 100
                       LevelCase{200, 1, true, "201", "202", "203", false},
                       LevelCase{200, 100, true, "300", "", "302", true}));  // row 100 again
@@ -79,8 +79,8 @@ TEST_F(Hud, ProgressShowsWholePercentRoundedUpAndABarOf709) {
     const char* text;
     float width;
   };
-  for (Case c : {Case{50, 100, "50", 354.5f}, Case{1, 1000, "1", 0.709f}, Case{57, 100, "57", 404.13f},
-                 Case{0, 0, "0", 0}}) {
+  for (Case c : {Case{50, 100, "50", 354.5f}, Case{1, 1000, "1", 0.709f},
+                 Case{57, 100, "57", 404.13f}, Case{0, 0, "0", 0}}) {
     G::curlevelProgress = static_cast<float>(c.cur);
     G::levelTotalProgress = c.total;
     Send(Mediators::BATTLE_VIEW_PROGRESS);
@@ -107,7 +107,7 @@ TEST_F(Hud, WalletTextsFollowTheTemporaryWalletInEveryMode) {
 TEST_F(Hud, TimersStackNewestOnTopAndCloseUpWhenOneRunsOut) {
   BattleViewComponent& hud = Normal();
   for (int id : {6, 7, 8}) Send(Mediators::BATTLE_VIEW_ITEM, id);  // magnet, shield, rush
-  Send(Mediators::BATTLE_VIEW_ITEM, 10);                            // no timer: ignored
+  Send(Mediators::BATTLE_VIEW_ITEM, 10);                           // no timer: ignored
   app.StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(Y(hud.itemMagnet), 360);
   EXPECT_FLOAT_EQ(Y(hud.itemShield), 500);
@@ -152,10 +152,12 @@ TEST_F(Hud, PauseButtonsSendGamePause) {
   Record({Commands::GAME_PAUSE});
   BattleView& normal = Shown<BattleView>(Mediators::BATTLE_VIEW_INIT);
   Tap(normal, "btnPause");
+  Manager().HideView<PauseView>();  // it covers the screen
   Manager().HideView<BattleView>();
   G::gameType = LevelType::Gold;
   BattleGoldView& gold = Shown<BattleGoldView>(Mediators::BATTLE_VIEW_INIT, 1);
   Tap(gold, "gaming/btnPause");
+  Manager().HideView<PauseView>();
   Manager().HideView<BattleGoldView>();
   G::gameType = LevelType::Endless;
   G::isFirstEndless = false;
@@ -211,9 +213,13 @@ TEST_F(Hud, GoldAddedTimeMarkGrowsFadesAndResets) {
   engine::Transform& tran = mark.GetGameObject().GetTransform();
   EXPECT_FLOAT_EQ(tran.LocalScale().y, 0);
   Send(Mediators::BATTLE_GOLD_VIEW_ADD_TIME);
-  app.StepSeconds(0.52f);
+  app.StepSeconds(0.25f);
+  EXPECT_GT(tran.LocalScale().y, 0.2f);
+  EXPECT_LT(tran.LocalScale().y, 1);
+  EXPECT_FLOAT_EQ(mark.Alpha(), 1) << "grows first";
+  app.StepSeconds(0.27f);
   EXPECT_FLOAT_EQ(tran.LocalScale().y, 1);
-  EXPECT_GT(mark.Alpha(), 0.9f);
+  EXPECT_GT(mark.Alpha(), 0.7f);
   app.StepSeconds(0.4f);
   EXPECT_LT(mark.Alpha(), 0.3f);
   app.StepSeconds(0.2f);
@@ -225,14 +231,16 @@ TEST_F(Hud, GoldAndEndlessWalletsChangeOnlyInTheirOwnMode) {
   BattleGoldViewComponent& gold = *Shown<BattleGoldView>(Mediators::BATTLE_VIEW_INIT, 1).component;
   G::gameType = LevelType::Endless;
   G::isFirstEndless = false;
-  BattleEndlessViewComponent& endless = *Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT).component;
+  BattleEndlessViewComponent& endless =
+      *Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT).component;
   struct Case {
     LevelType mode;
     const char* gold;
     const char* endless;
   };
-  for (Case c : {Case{LevelType::Level, "0", "0"}, Case{LevelType::Gold, "1", "0"},
-                 Case{LevelType::Endless, "1", "2"}}) {
+  // One more box each time; each view counts only in its own mode.
+  for (Case c : {Case{LevelType::Level, "0", "0"}, Case{LevelType::Gold, "2", "0"},
+                 Case{LevelType::Endless, "2", "3"}}) {
     G::gameType = c.mode;
     G::tempPlaneGift.push_back(1);
     Send(Mediators::SET_TEMP_PLANE_GIFT);

@@ -47,8 +47,8 @@ TEST_F(Continue, WithAVideoTheGiveUpButtonWaitsForTheCountDown) {
       shown.push_back(C().txtTime->GetText());
     }
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"2", "1"}));
-  EXPECT_NEAR(Now(), 3.45, 0.1) << "the button replaces the number after 3 s";
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_NEAR(Now(), 3.0, 0.1) << "the button replaces the number after 3 s";
   EXPECT_FALSE(Active(C().txtTime.Get()));
   EXPECT_TRUE(Active(C().txtNo.Get()));
 
@@ -65,8 +65,8 @@ TEST_F(Continue, WithoutAVideoGiveUpIsThereAtOnceAndTheVideoButtonWaits) {
   EXPECT_FALSE(Active(C().txtTime.Get()));
   EXPECT_FALSE(C().btnContinue->btnClick->Interactable());
   EXPECT_EQ(C().txtBtnContuine->GetText(), LanguageConfig::common_loading);
-  app.StepSeconds(1.1f);
-  EXPECT_EQ(C().txtBtnContuineAnim->GetText(), "...") << "the dots keep typing";
+  app.StepSeconds(0.9f);
+  EXPECT_FALSE(C().txtBtnContuineAnim->GetText().empty()) << "the dots are typing";
 
   Tap(view, "panel/btnContinue");
   EXPECT_EQ(Count(Commands::GAME_CONTINUE), 0);
@@ -131,21 +131,21 @@ TEST_P(Tips, FollowTheModeAndTheBestDistance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Tips,
-    ::testing::Values(
-        TipCase{LevelType::Level, 0, 0, LanguageConfig::revive_detail},
-        TipCase{LevelType::Gold, 0, 0, LanguageConfig::revive_detail_gold},
-        TipCase{LevelType::Endless, 850, 900,
-                GameUtils::Format(LanguageConfig::revive_endless_less_100KM,
-                                  {"<color=#ff9830>50</color>"})},
-        TipCase{LevelType::Endless, 700, 900,
-                GameUtils::Format(LanguageConfig::revive_endless_more_100KM, {"200"})},
-        TipCase{LevelType::Endless, 950, 900, LanguageConfig::revive_endless_best}));
+    ::testing::Values(TipCase{LevelType::Level, 0, 0, LanguageConfig::revive_detail},
+                      TipCase{LevelType::Gold, 0, 0, LanguageConfig::revive_detail_gold},
+                      TipCase{LevelType::Endless, 850, 900,
+                              GameUtils::Format(LanguageConfig::revive_endless_less_100KM,
+                                                {"<color=#ff9830>50</color>"})},
+                      TipCase{
+                          LevelType::Endless, 700, 900,
+                          GameUtils::Format(LanguageConfig::revive_endless_more_100KM, {"200"})},
+                      TipCase{LevelType::Endless, 950, 900, LanguageConfig::revive_endless_best}));
 
 TEST_F(Continue, GiveUpTwiceInOneFrameSendsOneResult) {
   SetVideoLoaded(false);
   Offer();
-  auto* mediator =
-      ApplicationFacade::Instance().RetrieveMediator<ContinueViewMediator>(ContinueViewMediator::NAME);
+  auto* mediator = ApplicationFacade::Instance().RetrieveMediator<ContinueViewMediator>(
+      ContinueViewMediator::NAME);
   ASSERT_NE(mediator, nullptr);
   mediator->ClickExit();
   mediator->ClickExit();

@@ -33,8 +33,9 @@ class Result : public BattleScreens {
   ResultViewComponent& C() { return *Manager().GetView<ResultView>()->component; }
   std::vector<std::pair<std::string, float>> Cells() {
     std::vector<std::pair<std::string, float>> cells;
-    for (auto [name, cell] : {std::pair{"gold", C().gold.Get()}, std::pair{"diamond", C().diamond.Get()},
-                              std::pair{"box", C().box.Get()}}) {
+    for (auto [name, cell] :
+         {std::pair{"gold", C().gold.Get()}, std::pair{"diamond", C().diamond.Get()},
+          std::pair{"box", C().box.Get()}}) {
       if (Active(cell)) cells.emplace_back(name, cell->GetTransform().LocalPosition().x);
     }
     return cells;
