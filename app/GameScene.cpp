@@ -9,6 +9,21 @@
 #include "game/services/AnalyzeManager.h"
 #include "game/services/ServicesStartup.h"
 #include "game/services/UrlController.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/economy/EconomyStartup.h"
+#include "game/economy/screens/BackgroundView.h"
+#include "game/economy/screens/HomeScreens.h"
+#include "game/economy/screens/MainView.h"
+#include "game/economy/screens/OfflineView.h"
+#include "game/economy/screens/SkeletalAnimView.h"
+#include "game/economy/screens/SpeedUpView.h"
+#include "game/economy/screens/TopBannerView.h"
+#include "game/economy/screens2/NewPlaneView.h"
+#include "game/economy/screens2/NewPlayerGuideView.h"
+#include "game/economy/screens2/PlaneUpView.h"
+#include "game/economy/screens2/Screens2LayoutComponents.h"
+#include "game/economy/screens2/SelectView.h"
+#include "game/economy/screens2/ShopView.h"
 #include "game/rewards/DailyFeatures.h"
 
 namespace skymerge {
@@ -25,8 +40,25 @@ void WireSeams(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("UrlController");
     ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
   };
+  EconomyStartup::Install();
+  InstallHomeScreens();
+  RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
+  seams.showHomeViews = ShowHomeViews;
+  seams.showOffline = ShowOfflineView;
+  // Every screen, in the game's registration order.
   seams.registerViews = [](UIViewManager& views) {
+    views.RegisterView(std::make_unique<TopBannerView>());
+    views.RegisterView(std::make_unique<MainView>());
+    views.RegisterView(std::make_unique<ShopView>());
+    views.RegisterView(std::make_unique<OfflineView>());
+    views.RegisterView(std::make_unique<NewPlaneView>());
+    views.RegisterView(std::make_unique<SkeletalAnimView>());
     views.RegisterView(std::make_unique<TipView>());
+    views.RegisterView(std::make_unique<SpeedUpView>());
+    views.RegisterView(std::make_unique<BackgroundView>());
+    views.RegisterView(std::make_unique<SelectView>());
+    views.RegisterView(std::make_unique<PlaneUpView>());
+    views.RegisterView(std::make_unique<NewPlayerGuideView>());
   };
   seams.uploadPlayTime = [] {
     AnalyzeManager::Instance().UploadMainTime();
