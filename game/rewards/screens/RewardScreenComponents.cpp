@@ -63,10 +63,9 @@ void SceneViewItem::SetCallback(std::function<void(int)> callback) {
 
 void SceneViewItem::SetSprite(const std::string& name) {
   if (!imgMap) return;
-  const std::string set = "Sprite/sprite_scene";
   // The scene sheet draws the backgrounds as sprites; a raw image names them the same way.
-  engine::Image probe;
-  if (screenkit::SetIcon(&probe, set, name)) imgMap->SetTexture(probe.Sprite());
+  std::string key = screenkit::SpriteKey("Sprite/sprite_scene", name);
+  if (!key.empty()) imgMap->SetTexture(std::move(key));
 }
 
 void SceneViewItem::Start() {

@@ -119,19 +119,25 @@ void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
 
-bool SetIcon(engine::Image* image, std::string_view set, std::string_view name) {
-  if (!image) return false;
+std::string SpriteKey(std::string_view set, std::string_view name) {
   const engine::SpriteSet& sprites = engine::SpriteSets::Load(set);
   std::string chosen(name);
   if (!sprites.Find(chosen)) {
     auto alias = StandIns().find(name);
     if (alias == StandIns().end() || !sprites.Find(alias->second)) {
       engine::Log::Error("Sprite key is null:" + std::string(name) + " in " + std::string(set));
-      return false;
+      return "";
     }
     chosen = alias->second;
   }
-  image->SetSprite(set, chosen);
+  return std::string(set) + "/" + chosen;
+}
+
+bool SetIcon(engine::Image* image, std::string_view set, std::string_view name) {
+  if (!image) return false;
+  std::string key = SpriteKey(set, name);
+  if (key.empty()) return false;
+  image->SetSprite(std::move(key));
   image->SetNativeSize();
   return true;
 }

@@ -55,6 +55,9 @@ void SetText(engine::Text* text, const std::string& value);
 /// size. A name the set lacks is logged and falls back to the set's stand-in picture
 /// for that name when there is one; false when nothing was set.
 bool SetIcon(engine::Image* image, std::string_view set, std::string_view name);
+/// The key ("<set>/<name>") SetIcon would draw, stand-in included; empty (logged) when
+/// the set has neither.
+std::string SpriteKey(std::string_view set, std::string_view name);
 /// The text of a body element: strings as they are, numbers in default number form,
 /// booleans as True or False; empty for anything else.
 std::string AnyText(const std::any& value);

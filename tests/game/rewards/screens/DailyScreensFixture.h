@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/rewards/DailyFeatures.h"
@@ -64,6 +65,11 @@ class DailyScreens : public screens_test::ScreensFixture {
       done(videoRewards);
     };
     kit.openUrl = [this](const std::string& url) { opened.push_back(url); };
+    // A stand-in wallet: diamonds change at once; flights are only recorded.
+    CoinCommand::SetBody([](const engine::Notification& n) {
+      if (n.Name() == "DIAMOND_UPDATE")
+        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
+    });
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<NoteRecorder>(
         notes, std::vector<std::string>{"TIP_VIEW_SHOW", "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM",
                                         "COIN_ADD_ANIM", "GOLD_UPDATE_ANIM",
@@ -71,6 +77,7 @@ class DailyScreens : public screens_test::ScreensFixture {
                                         "LUCK_DRAW_VIEW_REWARD_CONTENT", "MAIN_VIEW_SET_COST"}));
   }
   ~DailyScreens() override {
+    CoinCommand::SetBody(nullptr);
     DailyFeatures::ResetForTests();
     ScreenKit::ResetForTests();
     GameGlobalData::ResetFields();

@@ -1,0 +1,138 @@
+#include "game/rewards/screens/GoldExchangeView.h"
+
+#include "engine/base/Log.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/rewards/RewardsSeams.h"
+#include "game/rewards/screens/ScreenKit.h"
+#include "game/services/AnalyzeManager.h"
+
+GoldExchangeView::GoldExchangeView()
+    : DailyViewOf("ui_goldexchange", GameGlobalData::LAYER_UI_110, true, Placement::Nearer15) {}
+
+std::unique_ptr<engine::Mediator> GoldExchangeView::MakeMediator() {
+  return std::make_unique<GoldExchangeViewMediator>(*this);
+}
+std::string GoldExchangeView::MediatorName() const {
+  return GoldExchangeViewMediator::NAME;
+}
+
+std::vector<std::string> GoldExchangeViewMediator::ListNotificationInterests() const {
+  return {Mediators::Gold_Exchange_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
+}
+
+void GoldExchangeViewMediator::OnRegister() {
+  auto* c = C();
+  if (!c) return;
+  screenkit::Bind(c->close.Get(), [this] { OnCloseBtnClick(); });
+  screenkit::Bind(c->btn_buy1.Get(), [this] { OnClickAds(); });
+  screenkit::Bind(c->btn_buy2.Get(), [this] { OnClickBuyDiamond(1); });
+  screenkit::Bind(c->btn_buy3.Get(), [this] { OnClickBuyDiamond(2); });
+  screenkit::Bind(c->btn_buy4.Get(), [this] { OnClickBuyDiamond(3); });
+  screenkit::SetText(c->txtTitle.Get(), LanguageConfig::goldEx_title);
+  screenkit::SetText(c->txt_detail1.Get(), LanguageConfig::goldEx_detail1);
+  screenkit::SetText(c->txt_detail2.Get(), LanguageConfig::goldEx_detail1);
+  screenkit::SetText(c->txt_detail3.Get(), LanguageConfig::goldEx_detail3);
+  screenkit::SetText(c->txt_detail4.Get(), LanguageConfig::goldEx_detail4);
+  screenkit::SetText(c->txt_cost1.Get(), LanguageConfig::common_vedioFree);
+}
+
+void GoldExchangeViewMediator::HandleNotification(const engine::Notification& notification) {
+  if (notification.Name() == Mediators::AD_VIDEO_ONLOAD_NOTICE) {
+    RefreshAdState();
+    return;
+  }
+  Block(true);
+  if (_isInit) return;
+  _isInit = true;
+  Init();
+  RefreshAdState();
+}
+
+double GoldExchangeViewMediator::GetOneHourGold() {
+  return RewardsSeams::Instance().GetOfflineByTime(3600);
+}
+
+void GoldExchangeViewMediator::Init() {
+  auto* c = C();
+  if (!c) return;
+  screenkit::SetText(c->txt_cost2.Get(), std::to_string(costArr[1]));
+  screenkit::SetText(c->txt_cost3.Get(), std::to_string(costArr[2]));
+  screenkit::SetText(c->txt_cost4.Get(), std::to_string(costArr[3]));
+  Refresh();
+  const double hour = GetOneHourGold();
+  engine::Text* earnings[] = {c->txt_earing_1.Get(), c->txt_earing_2.Get(), c->txt_earing_3.Get(),
+                              c->txt_earing_4.Get()};
+  for (int i = 0; i < 4; ++i)
+    screenkit::SetText(earnings[i], GameUtils::DoubleToUnit3(hour * eraingArr[i]));
+}
+
+void GoldExchangeViewMediator::Refresh() {
+  auto* c = C();
+  if (!c) return;
+  engine::Text* prices[] = {nullptr, c->txt_cost2.Get(), c->txt_cost3.Get(), c->txt_cost4.Get()};
+  for (int i = 1; i <= 3; ++i) {
+    if (prices[i])
+      prices[i]->SetColor(
+          screenkit::PriceColor(GameGlobalData::diamond >= static_cast<float>(costArr[i])));
+  }
+}
+
+void GoldExchangeViewMediator::RefreshAdState() {
+  auto* c = C();
+  if (!_isInit || !c) return;
+  screenkit::SetVideoButton(c->btn_buy1.Get(), c->txt_cost1.Get(), c->txtAdsAni.Get(),
+                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            LanguageConfig::common_vedioFree);
+}
+
+void GoldExchangeViewMediator::BuySucCallBack(int times) {
+  ApplicationFacade::Instance().SendNotification(Commands::COIN_ADD_ANIM, times * GetOneHourGold());
+}
+
+void GoldExchangeViewMediator::OnClickAds() {
+  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+    screenkit::Toast(LanguageConfig::common_noVedio);
+    return;
+  }
+  std::weak_ptr<bool> alive = Alive();
+  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool isReward) {
+    if (!isReward || alive.expired()) return;
+    AnalyzeManager::Instance().GoldExchangeVedio();
+    AnalyzeManager::Instance().ShowVedio(kVideoTag);
+    BuySucCallBack(eraingArr[0]);
+  });
+}
+
+void GoldExchangeViewMediator::OnClickBuyDiamond(int index) {
+  if (index < 1 || index > 3) return;
+  const float price = static_cast<float>(costArr[index]);
+  if (GameGlobalData::diamond < price) {
+    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+    return;
+  }
+  if (GetOneHourGold() <= 0) {
+    // Diamonds for no gold at all: an empty board would take the price and pay nothing.
+    engine::Log::Warning("Gold exchange: no earning on the board; offer " + std::to_string(index) +
+                         " not sold");
+    return;
+  }
+  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE, -price);
+  if (index == 1) AnalyzeManager::Instance().GoldExchangeDiamond1();
+  if (index == 2) AnalyzeManager::Instance().GoldExchangeDiamond2();
+  if (index == 3) AnalyzeManager::Instance().GoldExchangeDiamond3();
+  BuySucCallBack(eraingArr[index]);
+  Refresh();
+}
+
+void GoldExchangeViewMediator::OnCloseBtnClick() {
+  UIViewManager::Instance().HideView<GoldExchangeView>();
+  _isInit = false;
+  Block(false);
+  if (auto* c = C()) screenkit::StopDots(c->txtAdsAni.Get());
+}

@@ -1,0 +1,131 @@
+#include "game/rewards/screens/SupplyCrateView.h"
+
+#include "engine/base/Log.h"
+#include "engine/timer/Timers.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/LanguageConfig.h"
+#include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/core/widgets/ButtonWarp.h"
+#include "game/rewards/screens/ScreenKit.h"
+#include "game/services/AnalyzeManager.h"
+
+SupplyCrateView::SupplyCrateView()
+    : DailyViewOf("UI/ui_supplycrateview", GameGlobalData::LAYER_UI_100, true,
+                  Placement::LocalFront1500) {}
+
+std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
+  return std::make_unique<SupplyCrateViewMediator>(*this);
+}
+std::string SupplyCrateView::MediatorName() const {
+  return SupplyCrateViewMediator::NAME;
+}
+
+std::vector<std::string> SupplyCrateViewMediator::ListNotificationInterests() const {
+  return {Mediators::SUPPLYCRATE_VIEW_CALLBACK, Mediators::AD_VIDEO_ONLOAD_NOTICE};
+}
+
+void SupplyCrateViewMediator::OnRegister() {
+  auto* c = C();
+  if (!c) return;
+  screenkit::Bind(c->btnClose.Get(), [this] { ClickClose(); });
+  screenkit::Bind(c->btnAds.Get(), [this] { ClickAds(); });
+  if (c->btnDiamond) {
+    screenkit::Bind(c->btnDiamond->btnClick.Get(), [this] { ClickDiamond(); });
+    screenkit::SetText(c->btnDiamond->txtContent.Get(), screenkit::NumberText(_cost));
+  }
+  screenkit::SetText(c->txtTitle.Get(), LanguageConfig::supplyCrate_title);
+  screenkit::SetText(c->txtDetial.Get(), LanguageConfig::supplyCrate_detial);
+}
+
+void SupplyCrateViewMediator::SetButtonsUsable(bool usable) {
+  auto* c = C();
+  if (!c) return;
+  if (c->btnClose) c->btnClose->SetEnabled(usable);
+  if (c->btnDiamond && c->btnDiamond->btnClick) c->btnDiamond->btnClick->SetEnabled(usable);
+}
+
+void SupplyCrateViewMediator::HandleNotification(const engine::Notification& notification) {
+  if (notification.Name() == Mediators::AD_VIDEO_ONLOAD_NOTICE) {
+    RefreshAdState();
+    return;
+  }
+  _isInit = true;
+  auto* c = C();
+  const auto* action = std::any_cast<std::function<void(bool)>>(&notification.Body());
+  _clickAction = action ? *action : nullptr;
+  SetButtonsUsable(false);
+  if (c) {
+    if (c->btnAds) c->btnAds->SetInteractable(false);
+    screenkit::SetText(c->txtAds.Get(), LanguageConfig::common_loading + "...");
+  }
+  _openTimer.Cancel();
+  if (notification.HasBody()) {
+    std::weak_ptr<bool> alive = Alive();
+    _openTimer = engine::Timers::Current().After(kOpeningSeconds, [this, alive] {
+      if (alive.expired()) return;
+      SetButtonsUsable(true);
+      RefreshAdState();
+    });
+  }
+  SetDiamondCost();
+}
+
+void SupplyCrateViewMediator::SetDiamondCost() {
+  auto* c = C();
+  if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
+  c->btnDiamond->txtContent->SetColor(_cost <= GameGlobalData::diamond ? color1 : color2);
+}
+
+void SupplyCrateViewMediator::RefreshAdState() {
+  auto* c = C();
+  if (!_isInit || !c) return;
+  screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
+                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            LanguageConfig::common_vedioFree);
+}
+
+void SupplyCrateViewMediator::ClickAds() {
+  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+    screenkit::Toast(LanguageConfig::common_noVedio);
+    return;
+  }
+  std::weak_ptr<bool> alive = Alive();
+  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool isReward) {
+    if (!alive.expired()) AdsCallback(isReward);
+  });
+}
+
+void SupplyCrateViewMediator::AdsCallback(bool isReward) {
+  if (!isReward) return;
+  AnalyzeManager::Instance().SupplyVedio();
+  AnalyzeManager::Instance().ShowVedio(kVideoTag);
+  // The crate leaves the board inside this call and clears _clickAction through the hub.
+  if (auto action = _clickAction) action(true);
+  UIViewManager::Instance().HideView<SupplyCrateView>();
+  Block(false);
+}
+
+void SupplyCrateViewMediator::ClickDiamond() {
+  if (_cost > GameGlobalData::diamond) {
+    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+    return;
+  }
+  if (!_clickAction) {
+    engine::Log::Warning("Supply crate: no crate to open; the diamonds stay");
+    return;
+  }
+  AdsCallback(true);
+  AnalyzeManager::Instance().SupplyDiamond();
+  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE, -_cost);
+}
+
+void SupplyCrateViewMediator::ClickClose() {
+  UIViewManager::Instance().HideView<SupplyCrateView>();
+  _isInit = false;
+  if (auto* c = C()) screenkit::StopDots(c->txtAdsAni.Get());
+  Block(false);
+  if (auto action = _clickAction) action(false);
+}
