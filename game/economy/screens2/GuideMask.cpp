@@ -45,4 +45,20 @@ void GuideMask::UpdateHole() {
     graphic.AddRect(_rc);
   }
   graphic.SetEnabled(true);
+  LayBands();
+}
+
+void GuideMask::LayBands() {
+  const float x0 = _rc.x, x1 = _rc.x + _rc.width, y0 = _rc.y, y1 = _rc.y + _rc.height;
+  const engine::Rect areas[4] = {
+      {0, 0, 1, y0}, {0, y1, 1, 1 - y1}, {0, y0, x0, y1 - y0}, {x1, y0, 1 - x1, y1 - y0}};
+  for (std::size_t i = 0; i < Bands.size() && i < 4; ++i) {
+    engine::RectTransform* band = Bands[i].Get();
+    if (!band) continue;
+    const engine::Rect& a = areas[i];
+    band->SetAnchors({a.x, a.y}, {a.x + a.width, a.y + a.height});
+    band->SetOffsetMin({0, 0});
+    band->SetOffsetMax({0, 0});
+    band->GetGameObject().SetActive(a.width > 0 && a.height > 0);
+  }
 }

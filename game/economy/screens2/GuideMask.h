@@ -1,8 +1,10 @@
 #pragma once
 /// The tutorial's spotlight. GuideConfig marks one step's hole with its own rectangle (a
-/// direct child of the GuideMask's rectangle); GuideMask, while guiding, cuts that hole
-/// into its MutiRect graphic every frame, so the dark overlay (the RevertMask under the
-/// graphic's Mask) leaves it clear and touches pass through it only.
+/// direct child of the GuideMask's rectangle, which covers the screen); GuideMask, while
+/// guiding, cuts that hole into its MutiRect graphic every frame, so that touches pass
+/// through the hole only, and lays the dark bands around it (below, above, left,
+/// right). The bands stand in for an inverted mask: the renderer cuts an inverted
+/// image only by the whole box of the mask's graphic, which here is the screen.
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -24,6 +26,8 @@ class GuideMask : public engine::Behaviour {
   /// The markers by step.
   std::vector<engine::Ref<GuideConfig>> Guides;
   engine::Ref<MutiRect> MMutiRect;
+  /// The dark overlay around the hole: below, above, left, right (optional).
+  std::vector<engine::Ref<engine::RectTransform>> Bands;
 
   /// Starts cutting the hole of step `index` (an index without a marker cuts none).
   void StartGuide(int index);
@@ -35,6 +39,8 @@ class GuideMask : public engine::Behaviour {
   engine::Rect HoleRect() const { return _rc; }
   /// One frame's rebuild of the hole (Update calls it while guiding).
   void UpdateHole();
+  /// The bands around the current hole.
+  void LayBands();
 
  protected:
   void Start() override;

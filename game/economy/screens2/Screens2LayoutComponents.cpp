@@ -202,6 +202,7 @@ void RegisterGuide(engine::LayoutRegistry& registry) {
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<GuideMask>();
         BindList(ctx, props, "Guides", c.Guides);
+        BindList(ctx, props, "Bands", c.Bands);
         SCREENS2_BIND(MMutiRect);
         return &c;
       });

@@ -25,7 +25,7 @@
 ///                                FingerIconTransforms[] GuideMaskComponent txt_tip1
 ///                                txt_tip2 txt_tip3
 ///   GuideConfig                  -
-///   GuideMask                    Guides[] MMutiRect
+///   GuideMask                    Guides[] MMutiRect Bands[]
 /// The views register these on first load when the shared registry lacks them.
 namespace engine {
 class LayoutRegistry;

@@ -59,6 +59,7 @@ void ShopViewMediator::OnRegister() {
   _tabIndex = 0;
   ShopViewComponent* c = Component();
   if (!c) return;
+  if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::main_shop);
   if (c->btnClose)
     GameExtensions::AddListenerWithSound(
         *c->btnClose, [this] { Close(); }, "Sound/button");

@@ -72,6 +72,23 @@ TEST_F(GuideTest, EachStepShowsItsPanelHoleAndBlocker) {
   EXPECT_EQ(TextOf<NewPlayerGuideView>("steps/step0/tip/txt_tip1"), LanguageConfig::guide_detail1);
 }
 
+TEST_F(GuideTest, DarkBandsCoverEverythingButTheHole) {
+  Boot();
+  ShowStep(0);
+  const engine::Rect hole = HoleOnScreen(0);
+  float area = 0;
+  for (const char* name : {"below", "above", "left", "right"}) {
+    engine::GameObject& band = Child<NewPlayerGuideView>(std::string("GuideMask/bands/") + name);
+    ASSERT_TRUE(band.ActiveSelf()) << name;
+    const engine::Rect r = engine::RectTransform::Of(band)->ScreenRect();
+    EXPECT_FALSE(r.Overlaps(engine::Rect{hole.x + 1, hole.y + 1, hole.width - 2, hole.height - 2}))
+        << name;
+    area += r.width * r.height;
+  }
+  const engine::Vector2 screen = engine::Canvas::ScreenSize();
+  EXPECT_NEAR(area + hole.width * hole.height, screen.x * screen.y, screen.x * 2);
+}
+
 TEST_F(GuideTest, BuyAndStartTargetsAskTheMainScreenAndOnlyTheHoleTakesTouches) {
   Boot();
   ShowStep(0);
