@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/EngineExtensions.h"
 #include "game/core/GameDataHelper.h"
@@ -24,6 +25,9 @@
 #include "game/services/DorvoAnalyticsLiteSDK.h"
 
 namespace {
+
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kGrowSeconds = 0.3f;
 
 template <class C>
 void Show(C* c, bool active) {
@@ -93,6 +97,15 @@ void NewPlaneViewMediator::Announce(int id) {
     if (c->plane_1) SetPlaneSprite(*c->plane_1, from);
     if (c->plane_2) SetPlaneSprite(*c->plane_2, from);
     if (c->plane_new) SetPlaneSprite(*c->plane_new, id);
+    engine::Image* planes[2] = {c->plane_1.Get(), c->plane_2.Get()};
+    for (int i = 0; i < 2; ++i) {
+      if (!planes[i]) continue;
+      engine::RectTransform& rect = planes[i]->GetRectTransform();
+      engine::Tweens::Kill(rect);
+      if (!_planeRest[i]) _planeRest[i] = rect.AnchoredPosition();
+      rect.SetAnchoredPosition(*_planeRest[i]);
+      planes[i]->GetGameObject().SetActive(true);
+    }
     if (c->planenew_txt) {
       c->planenew_txt->SetText(PlaneConfig::Instance().GetPlaneName(id));
       c->planenew_txt->GetTransform().SetLocalScale({1, 1, 1});
@@ -113,7 +126,10 @@ void NewPlaneViewMediator::Announce(int id) {
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
   At(0.5f, [this] {
-    if (NewPlaneViewComponent* c = Component()) Show(c->hecheng_01.Get(), true);
+    if (NewPlaneViewComponent* c = Component()) {
+      Show(c->hecheng_01.Get(), true);
+      PlayMerge(*c);
+    }
     AudioManager::Instance().PlaySound("Sound/newplane");
   });
   At(1.8f, [this] {
@@ -150,6 +166,31 @@ void NewPlaneViewMediator::Announce(int id) {
   DorvoAnalyticsLiteSDK::sendEvent("[NewPlaneViewMediator] NEW_PLANE_VIEW_INIT,UnLock Plane",
                                    "planeId:" + std::to_string(id));
   AnalyzeManager::Instance().UnLockNewPlane(id);
+}
+
+void NewPlaneViewMediator::PlayMerge(NewPlaneViewComponent& c) {
+  // The two aircraft slide together and vanish into the new one, which grows out of them.
+  engine::Image* planes[2] = {c.plane_1.Get(), c.plane_2.Get()};
+  for (int i = 0; i < 2; ++i) {
+    if (!planes[i]) continue;
+    engine::RectTransform& rect = planes[i]->GetRectTransform();
+    if (!_planeRest[i]) _planeRest[i] = rect.AnchoredPosition();
+    engine::Tweens::Kill(rect);
+    rect.SetAnchoredPosition(*_planeRest[i]);
+    planes[i]->GetGameObject().SetActive(true);
+    engine::GameObject* object = &planes[i]->GetGameObject();
+    engine::Tweens::Anchor(rect, {0, _planeRest[i]->y}, kSlideSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([object] { object->SetActive(false); });
+  }
+  if (c.plane_new) {
+    engine::Transform& tran = c.plane_new->GetTransform();
+    engine::Tweens::Kill(tran);
+    tran.SetLocalScale({0, 0, 0});
+    engine::Tweens::Scale(tran, 1.0f, kGrowSeconds)
+        .SetDelay(kSlideSeconds)
+        .SetEase(engine::Ease::OutBack);
+  }
 }
 
 void NewPlaneViewMediator::OnClickClose() {

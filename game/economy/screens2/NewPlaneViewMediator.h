@@ -8,9 +8,11 @@
 /// the tutorial back while it is not over.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/timer/Timer.h"
 
@@ -34,8 +36,10 @@ class NewPlaneViewMediator : public engine::Mediator {
   NewPlaneViewComponent* Component() const;
   void Announce(int id);
   void At(float seconds, std::function<void()> step);
+  void PlayMerge(NewPlaneViewComponent& c);
 
   bool _isInit = false;
   bool _isNewPlace = false;
   std::vector<engine::Timer> _timeline;
+  std::optional<engine::Vector2> _planeRest[2];  // the two aircraft's places before merging
 };

@@ -50,6 +50,10 @@ TEST_F(NewPlaneTest, TimelineRevealsPicturesNameDescriptionAndCloseControls) {
     EXPECT_EQ(Shown(C().close.Get()), b.closeControls);
     EXPECT_EQ(Shown(C().btnCloseBottom.Get()), b.closeControls);
   }
+  // The two aircraft have merged into the new one.
+  EXPECT_FALSE(Shown(C().plane_1.Get()));
+  EXPECT_FALSE(Shown(C().plane_2.Get()));
+  EXPECT_NEAR(C().plane_new->GetTransform().LocalScale().x, 1, 1e-3);
   RunTo(start, 3.5);
   EXPECT_NEAR(C().planenext_nextTxt->Alpha(), 1, 1e-3);
   EXPECT_NEAR(C().txtCloseBottom->GetTransform().LocalScale().x, 1, 1e-3);
