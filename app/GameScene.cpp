@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
@@ -72,6 +73,7 @@ void BuildGameScene(engine::Application& app) {
   engine::Scene& scene = app.GetScene();
   GameScene::CreateSceneObjects(scene);
   WireSeams(scene);
+  RegisterGameState();
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
   GameScene::CreateGameManager(scene, /*isTest=*/false, /*withOutSDK=*/false);
 }

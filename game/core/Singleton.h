@@ -12,6 +12,8 @@ class Singleton {
     if (!slot) slot.reset(new T());
     return *slot;
   }
+  /// Whether Instance() has made it (a snapshot or a teardown must not create one).
+  static bool HasInstance() { return Slot() != nullptr; }
   static void ResetForTests() { Slot().reset(); }
 
  protected:

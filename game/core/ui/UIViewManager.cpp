@@ -232,3 +232,11 @@ void UIViewManager::LayerShake(int key, float duration, float strength, int vibr
         if (callback) callback();
       });
 }
+
+std::vector<std::string> UIViewManager::ShownViewNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, view] : _viewDic) {
+    if (view && view->IsShow()) names.push_back(name);
+  }
+  return names;
+}

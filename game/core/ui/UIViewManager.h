@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "game/core/Singleton.h"
@@ -70,6 +71,8 @@ class UIViewManager : public Singleton<UIViewManager> {
     return dynamic_cast<T*>(GetView(ViewClassName(typeid(T))));
   }
   std::size_t ViewCount() const { return _viewDic.size(); }
+  /// Class names of the views showing now, in name order.
+  std::vector<std::string> ShownViewNames() const;
 
   /// Shows view T with no callback ("ShowView is null:" when T is not registered).
   template <class T>
