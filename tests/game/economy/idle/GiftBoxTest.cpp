@@ -128,6 +128,28 @@ TEST_F(GiftBoxes, TimersFromLevelSixAndTheirQueueWhenFull) {
   EXPECT_FLOAT_EQ(Helper().adsTime, 0) << "no ads timer while a crate lies on the board";
 }
 
+TEST_F(GiftBoxes, QueuedAdsCrateStopsItsTimerAndDropsWhenAPlaceFrees) {
+  // Six places, two locked, four aircraft: the board is full at the first tick.
+  BootIdle(With(6, 2,
+                R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":1},)"
+                R"({"placeIndex":2,"id":1},{"placeIndex":3,"id":1}])",
+                6));
+  app.StepSeconds(30.05f);
+  EXPECT_TRUE(Helper().isAdsCache);
+  EXPECT_TRUE(Helper().isCommonCache);
+  EXPECT_EQ(Helper().cacheList, (std::list<W>{W::Ads, W::Low}));
+  app.StepSeconds(5);
+  EXPECT_FLOAT_EQ(Helper().adsTime, 0);
+
+  Board().Remove(*TargetOn(1));
+  app.StepSeconds(0.2f);
+  // One pass: the crate takes the free place, the common box finds none and waits.
+  EXPECT_EQ(Boxes(), (std::map<int, int>{{1, 3}}));
+  EXPECT_FALSE(Helper().isAdsCache);
+  EXPECT_TRUE(Helper().isCommonCache);
+  EXPECT_EQ(Helper().cacheList, std::list<W>{W::Low});
+}
+
 TEST_F(GiftBoxes, CommonBoxFallsOpensByItselfAndBecomesItsAircraft) {
   BootIdle(SavedBoard{});
   MergeGift* box = Board().SpawnNewGift(PlaneMGiftHelper::kCommonBox, 3);
