@@ -148,5 +148,5 @@ void BattleEndlessViewMediator::SetBossTipsOpen(bool isOpen) {
 }
 
 void BattleEndlessViewMediator::ClickPause() {
-  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+  if (BattleHudParts::CanPause()) HomeScreenUtils::Send(Commands::GAME_PAUSE);
 }

@@ -160,5 +160,5 @@ void BattleGoldViewMediator::ClickEnter() {
 }
 
 void BattleGoldViewMediator::ClickPause() {
-  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+  if (BattleHudParts::CanPause()) HomeScreenUtils::Send(Commands::GAME_PAUSE);
 }

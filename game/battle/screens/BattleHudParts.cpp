@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/sound/AudioManager.h"
 
 namespace BattleHudParts {
@@ -18,6 +19,10 @@ void SetBossTips(engine::GameObject* overlay, engine::CanvasGroup* blink, bool i
     AudioManager::Instance().PlaySound("Sound/warning2");
   }
   if (overlay) overlay->SetActive(isOpen);
+}
+
+bool CanPause() {
+  return GameGlobalData::isCanPause && GameGlobalData::inGame;
 }
 
 void SetText(engine::Text* text, const std::string& value) {

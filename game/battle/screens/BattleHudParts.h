@@ -15,5 +15,8 @@ namespace BattleHudParts {
 /// and "Sound/warning2" plays; either way the overlay's active state follows isOpen.
 void SetBossTips(engine::GameObject* overlay, engine::CanvasGroup* blink, bool isOpen);
 void SetText(engine::Text* text, const std::string& value);
+/// Whether a HUD's pause button may pause: not once the run has failed or been won
+/// (until a revive), when a pause would stop the flight out or the revive offer.
+bool CanPause();
 
 }  // namespace BattleHudParts

@@ -152,5 +152,5 @@ void BattleViewMediator::SetProgress(float progress) {
 }
 
 void BattleViewMediator::ClickPause() {
-  HomeScreenUtils::Send(Commands::GAME_PAUSE);
+  if (BattleHudParts::CanPause()) HomeScreenUtils::Send(Commands::GAME_PAUSE);
 }

@@ -168,6 +168,16 @@ TEST_F(Hud, PauseButtonsSendGamePause) {
   EXPECT_TRUE(Manager().GetView<PauseView>()->IsShow());
 }
 
+TEST_F(Hud, NoPauseOnceTheRunIsWonOrLost) {
+  Record({Commands::GAME_PAUSE});
+  BattleView& normal = Shown<BattleView>(Mediators::BATTLE_VIEW_INIT);
+  Send(Commands::GAME_SUCCESS);  // the aircraft flies out; the result follows in 2 s
+  Tap(normal, "btnPause");
+  EXPECT_EQ(Count(Commands::GAME_PAUSE), 0);
+  EXPECT_FALSE(Manager().GetView<PauseView>()->IsShow())
+      << "a pause would let the aircraft steer and fire again during its flight out";
+}
+
 TEST_F(Hud, GoldFacesIntroThenRunning) {
   BattleGoldView& view = Shown<BattleGoldView>(Mediators::BATTLE_VIEW_INIT, 0);
   BattleGoldViewComponent& c = *view.component;

@@ -115,7 +115,8 @@ struct TipCase {
   LevelType mode;
   float distance;
   float best;
-  std::string tip;
+  const std::string* slot;  // read when the test runs: start-up may load another language
+  const char* argument;     // fills "{0}" when set
 };
 
 class Tips : public Continue, public ::testing::WithParamInterface<TipCase> {};
@@ -126,20 +127,19 @@ TEST_P(Tips, FollowTheModeAndTheBestDistance) {
   G::curlevelProgress = c.distance;
   G::endlessBestDistance = c.best;
   Offer();
-  EXPECT_EQ(C().txtTip->GetText(), c.tip);
+  const std::string expected = c.argument ? GameUtils::Format(*c.slot, {c.argument}) : *c.slot;
+  EXPECT_EQ(C().txtTip->GetText(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Tips,
-    ::testing::Values(TipCase{LevelType::Level, 0, 0, LanguageConfig::revive_detail},
-                      TipCase{LevelType::Gold, 0, 0, LanguageConfig::revive_detail_gold},
-                      TipCase{LevelType::Endless, 850, 900,
-                              GameUtils::Format(LanguageConfig::revive_endless_less_100KM,
-                                                {"<color=#ff9830>50</color>"})},
-                      TipCase{
-                          LevelType::Endless, 700, 900,
-                          GameUtils::Format(LanguageConfig::revive_endless_more_100KM, {"200"})},
-                      TipCase{LevelType::Endless, 950, 900, LanguageConfig::revive_endless_best}));
+    ::testing::Values(
+        TipCase{LevelType::Level, 0, 0, &LanguageConfig::revive_detail, nullptr},
+        TipCase{LevelType::Gold, 0, 0, &LanguageConfig::revive_detail_gold, nullptr},
+        TipCase{LevelType::Endless, 850, 900, &LanguageConfig::revive_endless_less_100KM,
+                "<color=#ff9830>50</color>"},
+        TipCase{LevelType::Endless, 700, 900, &LanguageConfig::revive_endless_more_100KM, "200"},
+        TipCase{LevelType::Endless, 950, 900, &LanguageConfig::revive_endless_best, nullptr}));
 
 TEST_F(Continue, GiveUpTwiceInOneFrameSendsOneResult) {
   SetVideoLoaded(false);
