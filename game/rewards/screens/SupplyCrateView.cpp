@@ -35,6 +35,7 @@ void SupplyCrateViewMediator::OnRegister() {
   if (c->btnDiamond) {
     screenkit::Bind(c->btnDiamond->btnClick.Get(), [this] { ClickDiamond(); });
     screenkit::SetText(c->btnDiamond->txtContent.Get(), screenkit::NumberText(_cost));
+    if (c->btnDiamond->imgContent) c->btnDiamond->imgContent->SetSprite("Sprite/sprite_ui/icon_diamond");
   }
   screenkit::SetText(c->txtTitle.Get(), LanguageConfig::supplyCrate_title);
   screenkit::SetText(c->txtDetial.Get(), LanguageConfig::supplyCrate_detial);
