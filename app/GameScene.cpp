@@ -25,7 +25,19 @@
 #include "game/economy/screens2/Screens2LayoutComponents.h"
 #include "game/economy/screens2/SelectView.h"
 #include "game/economy/screens2/ShopView.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/SpeedUpCommand.h"
+#include "game/economy/wallet/WalletCommand.h"
+#include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
+#include "game/rewards/GradeManager.h"
+#include "game/rewards/LuckDrawProxy.h"
+#include "game/rewards/NoticeManager.h"
+#include "game/rewards/RewardsSeams.h"
+#include "game/rewards/SignInManager.h"
+#include "game/rewards/TimeRefreshTask.h"
+#include "game/rewards/VipManager.h"
 
 namespace skymerge {
 namespace {
@@ -35,13 +47,37 @@ void WireSeams(engine::Scene& scene) {
   GameManagerSeams& seams = GameManager::seams;
   // The daily features put their proxies and command bodies in before the hub exists.
   DailyFeatures::Install();
-  seams.startDailyManagers = [] { DailyFeatures::InitManagers(); };
-  seams.saveManagers = [] { DailyFeatures::SaveManagers(); };
+  // The earning buffs come back between the airdrops and the sign-in.
+  seams.startDailyManagers = [] {
+    AirdropManager::Instance().Init();
+    EarningBuffManager::Instance().Recovery();
+    SignInManager::Instance().Init();
+    VipManager::Instance().Init();
+    NoticeManager::Instance().Init();
+    TimeRefreshTask::Instance().Init();
+    Tarnwick::GradeManager::Instance().Init();
+  };
+  seams.saveManagers = [] {
+    EarningBuffManager::Instance().Save();
+    DailyFeatures::SaveManagers();
+    WalletCommand::SavePending();
+  };
   seams.startServices = [&scene](GameManager& manager) {
     engine::GameObject& object = scene.CreateObject("UrlController");
     ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
   };
   EconomyStartup::Install();
+  // What the daily features need of the economy, and the economy of them.
+  RewardsSeams& rewards = RewardsSeams::Instance();
+  rewards.addListAndStart = EconomyStartup::AddListAndStart;
+  rewards.addListAndStartBuff = EconomyStartup::AddListAndStartBuff;
+  rewards.getOfflineByTime = EconomyStartup::GetOfflineByTime;
+  rewards.addGiftCache = EconomyStartup::AddGiftCache;
+  rewards.playSound = EconomyStartup::PlaySound;
+  OfflineMgr::Instance().getVipOfflineBuff = [] { return VipManager::Instance().GetOfflineBuff(); };
+  SpeedUpCommand::luckDrawTimerPlay = [] {
+    if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) wheel->TimerPlay();
+  };
   InstallHomeScreens();
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;

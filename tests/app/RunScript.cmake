@@ -1,6 +1,8 @@
 # Runs skymerge on a script and checks its exit status, its output and the state file.
 #   -DSKYMERGE=... -DSCRIPT=... -DEXPECT_STATUS=N [-DEXPECT_OUTPUT=regex]
-#   [-DSTATE=file -DEXPECT_STATE=regex]
+#   [-DSTATE=file -DEXPECT_STATE=regex] [-DEXPECT_JSON=path=value;...]
+# A JSON path is dot-separated member names and array indices ("board.1.aircraft"); an
+# empty value expects the member to be absent.
 set(script ${SCRIPT})
 if(STATE)
   file(READ ${SCRIPT} text)
@@ -21,7 +23,24 @@ if(EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
 endif()
 if(STATE)
   file(READ ${STATE} state)
-  if(NOT state MATCHES "${EXPECT_STATE}")
+  if(EXPECT_STATE AND NOT state MATCHES "${EXPECT_STATE}")
     message(FATAL_ERROR "state does not match '${EXPECT_STATE}':\n${state}")
   endif()
+  foreach(check IN LISTS EXPECT_JSON)
+    string(REPLACE "=" ";" pair "${check}")
+    list(GET pair 0 path)
+    list(LENGTH pair count)
+    set(expected "")
+    if(count GREATER 1)
+      list(GET pair 1 expected)
+    endif()
+    string(REPLACE "." ";" keys "${path}")
+    string(JSON actual ERROR_VARIABLE missing GET "${state}" ${keys})
+    if(missing)
+      set(actual "")
+    endif()
+    if(NOT "${actual}" STREQUAL "${expected}")
+      message(FATAL_ERROR "state ${path} is '${actual}', expected '${expected}':\n${state}")
+    endif()
+  endforeach()
 endif()
