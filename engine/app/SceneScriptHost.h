@@ -1,10 +1,16 @@
 #pragma once
 /// The script host over a running Application: objects are found by name path in the
-/// scene (a UI element answers with the centre of its screen rectangle, a world object
-/// with its position through the main camera), texts are read from Text and TextMesh,
+/// scene, "Root/Child/Leaf" from a root object, where a segment "name[k]" takes the
+/// k-th active object of that name among its siblings (a name alone is searched in the
+/// whole scene); a UI element answers with the centre of its screen rectangle, a world
+/// object with its position through the main camera; texts are read from Text and TextMesh,
 /// videos are scripted on the simulated ad SDK, screenshots use the software renderer
 /// and the state is the StateSnapshot.
 #include "engine/app/Script.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine {
 
@@ -19,6 +25,8 @@ class SceneScriptHost : public ScriptHost {
   std::string StateJson() override;
 
  private:
+  GameObject* FindObject(const std::string& path);
+
   Application& app_;
 };
 
