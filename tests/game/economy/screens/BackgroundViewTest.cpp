@@ -52,13 +52,13 @@ TEST_F(Backdrop, SameBackdropIsKeptAGoldBattleReplacesIt) {
   Start();
   Battle(LevelType::Level, 5);
   ASSERT_TRUE(View().item);
-  UIBackgroundItem* first = View().item.Get();
+  engine::Ref<UIBackgroundItem> first = View().item;
   EXPECT_FALSE(first->isPause) << "started";
   Battle(LevelType::Level, 6);
-  EXPECT_EQ(View().item.Get(), first);
+  EXPECT_EQ(View().item.Get(), first.Get());
   Battle(LevelType::Gold, 6);
   app.Step();
-  EXPECT_FALSE(static_cast<bool>(engine::Ref<UIBackgroundItem>(first))) << "destroyed";
+  EXPECT_FALSE(first) << "destroyed";
   EXPECT_EQ(View().item->GetGameObject().Name(), "ui_bg_5");
   Battle(LevelType::Level, 6);
   EXPECT_EQ(View().item->GetGameObject().Name(), "ui_bg_2");
