@@ -60,6 +60,15 @@ void BattleEndlessViewMediator::OnRegister() {
   SetText(c->txtshield.Get(), LanguageConfig::item_shield);
 }
 
+void BattleEndlessViewMediator::OnRemove() {
+  _column.Unbind();
+  if (BattleEndlessViewComponent* c = Component()) {
+    HomeScreenUtils::ClearClicks(c->btnPause.Get());
+    if (c->btnFirstEnter) HomeScreenUtils::ClearClicks(c->btnFirstEnter->btnClick.Get());
+  }
+  _firstEnterBound = false;
+}
+
 void BattleEndlessViewMediator::HandleNotification(const engine::Notification& n) {
   if (!Component()) return;
   const std::string& name = n.Name();
@@ -107,6 +116,8 @@ void BattleEndlessViewMediator::Init() {
   } else if (c->objMainFirstEnter) {
     c->objMainFirstEnter->SetActive(false);
   }
+  // A run that ended during a warning must not start the next one under it.
+  SetBossTipsOpen(false);
   ClearItemList();
   SetGold(G::tempGold);
   SetDiamond(G::tempDiamond);

@@ -23,6 +23,8 @@ class BattleEndlessViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners it gave the layout: the layout outlives a removed mediator.
+  void OnRemove() override;
 
   void SetGold(double gold);
   void SetDiamond(float diamond);

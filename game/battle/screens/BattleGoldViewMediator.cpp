@@ -62,6 +62,14 @@ void BattleGoldViewMediator::OnRegister() {
   if (c->objBgEn) c->objBgEn->SetActive(!cn);
 }
 
+void BattleGoldViewMediator::OnRemove() {
+  _column.Unbind();
+  if (BattleGoldViewComponent* c = Component()) {
+    HomeScreenUtils::ClearClicks(c->btnEnter.Get());
+    HomeScreenUtils::ClearClicks(c->btnPause.Get());
+  }
+}
+
 void BattleGoldViewMediator::HandleNotification(const engine::Notification& n) {
   if (!Component()) return;
   const std::string& name = n.Name();

@@ -78,6 +78,14 @@ void BattleItemColumn::ClearItemList() {
   _itemIDlist.clear();
 }
 
+void BattleItemColumn::Unbind() {
+  for (auto& [id, ref] : _itemDic) {
+    if (ref && ref->cdComponent) ref->cdComponent->AddListener({});
+  }
+  _itemDic.clear();
+  _itemIDlist.clear();
+}
+
 std::vector<int> BattleItemColumn::ShowingIds() const {
   std::vector<int> ids;
   for (const auto& ref : _itemIDlist) {

@@ -30,6 +30,8 @@ class BattleItemColumn {
   void SortItemPos();
   /// Every timer hidden, paused and reset; the column emptied.
   void ClearItemList();
+  /// Drops the count-downs' listeners (the owner is going away).
+  void Unbind();
 
   /// The showing timers' ids, oldest first.
   std::vector<int> ShowingIds() const;

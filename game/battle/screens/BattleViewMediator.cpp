@@ -47,6 +47,11 @@ void BattleViewMediator::OnRegister() {
   SetText(c->txtshield.Get(), LanguageConfig::item_shield);
 }
 
+void BattleViewMediator::OnRemove() {
+  _column.Unbind();
+  if (BattleViewComponent* c = Component()) HomeScreenUtils::ClearClicks(c->btnPause.Get());
+}
+
 void BattleViewMediator::HandleNotification(const engine::Notification& n) {
   if (!Component()) return;
   const std::string& name = n.Name();

@@ -63,6 +63,14 @@ void ContinueViewMediator::OnRegister() {
   SetText(c->txtBtnContuine.Get(), LanguageConfig::revive_vedio);
 }
 
+void ContinueViewMediator::OnRemove() {
+  ContinueViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnExit.Get());
+  if (c->btnContinue) U::ClearClicks(c->btnContinue->btnClick.Get());
+  if (c->cdContinue) c->cdContinue->AddListener({});
+}
+
 void ContinueViewMediator::HandleNotification(const engine::Notification& n) {
   if (!Component()) return;
   if (n.Name() == Mediators::CONTINUE_VIEW_INIT) {

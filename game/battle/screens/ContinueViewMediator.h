@@ -25,6 +25,8 @@ class ContinueViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners it gave the layout: the layout outlives a removed mediator.
+  void OnRemove() override;
 
   /// One count-down report (and the first, from Init): the number, or the give-up
   /// button once it reaches 0.

@@ -47,6 +47,15 @@ void PauseViewMediator::OnRegister() {
   SetText(c->txtContinues.Get(), LanguageConfig::stop_Continues);
 }
 
+void PauseViewMediator::OnRemove() {
+  PauseViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnBack.Get());
+  U::ClearClicks(c->btnContinue.Get());
+  if (c->btnSound) U::ClearClicks(c->btnSound->btnClick.Get());
+  if (c->btnShake) U::ClearClicks(c->btnShake->btnClick.Get());
+}
+
 void PauseViewMediator::HandleNotification(const engine::Notification& n) {
   PauseViewComponent* c = Component();
   if (!c || n.Name() != Mediators::PAUSE_VIEW_INIT) return;

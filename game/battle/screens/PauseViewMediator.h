@@ -19,6 +19,8 @@ class PauseViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners it gave the layout: the layout outlives a removed mediator.
+  void OnRemove() override;
 
   void ClickBack();
   void ClickContinue();

@@ -78,6 +78,14 @@ void ResultViewMediator::OnRegister() {
   SetText(c->txtNewDistance.Get(), LanguageConfig::result_new_distance);
 }
 
+void ResultViewMediator::OnRemove() {
+  ResultViewComponent* c = Component();
+  if (!c) return;
+  U::ClearClicks(c->btnReward.Get());
+  U::ClearClicks(c->btnReward3.Get());
+  U::ClearClicks(c->btnReward6.Get());
+}
+
 void ResultViewMediator::HandleNotification(const engine::Notification& n) {
   ResultViewComponent* c = Component();
   if (!c) return;

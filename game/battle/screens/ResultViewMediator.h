@@ -25,6 +25,8 @@ class ResultViewMediator : public engine::Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
   void OnRegister() override;
+  /// Drops the listeners it gave the layout: the layout outlives a removed mediator.
+  void OnRemove() override;
 
   void InitComponent();
   void SetLevelTip();

@@ -306,3 +306,39 @@ TEST_F(Hud, EndlessEnterWithinTheFirstTenthLeavesTheBattleRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+using G = GameGlobalData;
+
+class HudRemoved : public battle_screens_test::BattleScreens {};
+
+TEST_F(HudRemoved, ARemovedHudNoLongerAnswersItsLayout) {
+  G::itemJson.resize(10);
+  G::itemJson[5].Time = 1;
+  Record({Commands::GAME_PAUSE});
+  BattleView& view = Shown<BattleView>(Mediators::BATTLE_VIEW_INIT);
+  engine::GameObject* root = view.Root();
+  Send(Mediators::BATTLE_VIEW_ITEM, 6);
+  // The layout stays in the scene while the view and its mediator go.
+  Manager().RemoveView("BattleView");
+  EXPECT_FALSE(ApplicationFacade::Instance().HasMediator(BattleViewMediator::NAME));
+  app.StepSeconds(1.5f);  // the magnet's count-down runs out with nobody listening
+  engine::GameObject* pause = engine::FindChild(*root, "btnPause");
+  ASSERT_NE(pause, nullptr);
+  engine::Rect r = dynamic_cast<engine::RectTransform&>(pause->GetTransform()).ScreenRect();
+  app.Tap({r.x + r.width / 2, r.y + r.height / 2});
+  EXPECT_EQ(Count(Commands::GAME_PAUSE), 0);
+}
+
+TEST_F(HudRemoved, EndlessInitClosesAWarningLeftOpen) {
+  G::gameType = LevelType::Endless;
+  G::isFirstEndless = false;
+  BattleEndlessViewComponent& c = *Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT).component;
+  Send(Mediators::BATTLE_VIEW_SHOWBOSSTIP, true);
+  EXPECT_TRUE(Active(c.bossTipsObject.Get()));
+  Send(Mediators::BATTLE_VIEW_INIT);  // the next run
+  EXPECT_FALSE(Active(c.bossTipsObject.Get()));
+}
+
+}  // namespace
