@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BattleSeams.h"
+#include "game/battle/BossLevelHelp.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
@@ -134,14 +135,13 @@ void BattleFlow::GameStart(const engine::Notification& n) {
               ? data.GetLevelStruct(static_cast<int>(G::levelJson.size()) + G::maxLevel % 100 - 100)
               : data.GetCurLevelStruct();
       if (cubes) {
-        // The boss spawner comes with the boss level; until it exists the stages
-        // are played without their boss.
-        if (past) {
+        if (row.BossID >= 1) {
+          cubes->SetCubeHelp<BossLevelHelp>();
+        } else if (past) {
           cubes->SetCubeHelp<MaxLevelHelp>();
         } else {
           cubes->SetCubeHelp<CommonLevelHelp>();
         }
-        if (row.BossID >= 1) engine::Log::Warning("GAME_START: boss levels play without the boss");
       }
       if (items) items->SetItemHelp<GameItemHelp>();
       ShowView("BattleView", Mediators::BATTLE_VIEW_INIT);

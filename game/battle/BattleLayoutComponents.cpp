@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BombBullets.h"
 #include "game/battle/BombCubes.h"
+#include "game/battle/BossCube.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
@@ -177,6 +178,18 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
         return &cube;
       });
   RegisterMarker<FixedCube>(registry, "FixedCube");
+  registry.RegisterWithContext(
+      "BossCube",
+      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+        auto& boss = object.AddComponent<BossCube>();
+        boss.type = CommonCubeType::Boss;
+        Bind(ctx, props, "txtMeshPro", boss.txtMeshPro);
+        Bind(ctx, props, "sprRenderer", boss.sprRenderer);
+        Bind(ctx, props, "sprHitLight", boss.sprHitLight);
+        Bind(ctx, props, "ErrorRender", boss.ErrorRender);
+        Bind(ctx, props, "HitParent", boss.HitParent);
+        return &boss;
+      });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");

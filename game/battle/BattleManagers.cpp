@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleFlow.h"
@@ -16,8 +17,10 @@
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
+#include "game/core/FsmManager.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameManager.h"
 #include "game/core/HubCommands.h"
 #include "game/core/ui/UIViewManager.h"
 
@@ -26,6 +29,20 @@ std::unique_ptr<GameItemMgr> BattleManagers::itemMgr;
 std::unique_ptr<BulletManagerr> BattleManagers::bulletMgr;
 
 namespace {
+
+std::unique_ptr<Vorskel::Framework::Fsm::FsmManager>& OwnFsm() {
+  static std::unique_ptr<Vorskel::Framework::Fsm::FsmManager> fsm;
+  return fsm;
+}
+
+// Ticks the battle's own state machines as start-up's component would.
+class BattleFsmTicker : public engine::Behaviour {
+ protected:
+  void Update() override {
+    if (auto& fsm = OwnFsm())
+      fsm->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+  }
+};
 
 // The side walls pickups bounce back from, just outside the screen.
 void SpawnWalls(engine::Transform& layer) {
@@ -41,6 +58,16 @@ void SpawnWalls(engine::Transform& layer) {
 }
 
 }  // namespace
+
+Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
+  if (auto* fsm = GameManager::FsmMgr()) return *fsm;
+  auto& own = OwnFsm();
+  if (!own) {
+    own = std::make_unique<Vorskel::Framework::Fsm::FsmManager>();
+    engine::Scene::Active().CreateObject("BattleFsmTicker").AddComponent<BattleFsmTicker>();
+  }
+  return *own;
+}
 
 void BattleManagers::Build() {
   RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
@@ -62,6 +89,7 @@ void BattleManagers::Build() {
 }
 
 void BattleManagers::ResetForTests() {
+  OwnFsm().reset();
   cubeMgr.reset();
   itemMgr.reset();
   bulletMgr.reset();

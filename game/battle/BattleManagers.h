@@ -7,11 +7,19 @@
 class CubeManager;
 class GameItemMgr;
 class BulletManagerr;
+namespace Vorskel::Framework::Fsm {
+class FsmManager;
+}
 
 struct BattleManagers {
   static std::unique_ptr<CubeManager> cubeMgr;
   static std::unique_ptr<GameItemMgr> itemMgr;
   static std::unique_ptr<BulletManagerr> bulletMgr;
+
+  /// The state-machine manager: start-up's (GameManager), or one of the battle's own,
+  /// ticked every frame, where the battle runs without a start-up component (tools,
+  /// tests).
+  static Vorskel::Framework::Fsm::FsmManager& Fsm();
 
   /// Start-up's battle step: registers the battle's layout types, the block manager
   /// with the normal-level spawner on layer 75, the pickup manager with the normal drop

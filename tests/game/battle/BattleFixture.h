@@ -18,6 +18,7 @@
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/CubeObject.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
@@ -88,6 +89,12 @@ inline void BootBattle(std::vector<Heard>& heard) {
       std::vector<std::string>{"GAME_FAIL", "GAME_SUCCESS", "GAME_RESULT", "CONTINUE_VIEW_INIT",
                                "RESULT_VIEW_INIT", "BATTLE_VIEW_PROGRESS", "SET_TEMP_GOLD",
                                "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT"}));
+}
+
+/// A block cleared by now: dirty, or already destroyed at the end of its frame (never
+/// read a block through a plain reference after a frame in which it may have died).
+inline bool Gone(const engine::Ref<CubeObject>& cube) {
+  return !cube || cube->isDirty;
 }
 
 /// A spawner that lays nothing, for tests that place their own blocks.

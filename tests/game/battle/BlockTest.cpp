@@ -158,8 +158,11 @@ TEST_F(Blocks, SuperRushKillsWithAnyBulletAndRams) {
   G::isSuper = true;
   CommonCube& rammed = Spawn(1000);
   rammed.GetTransform().SetPosition(Plane().GetTransform().Position());
+  engine::Ref<CubeObject> ref(&rammed);
+  const int kills = G::cubeKillCount;
   app.Step(3);
-  EXPECT_TRUE(rammed.isDie());
+  EXPECT_TRUE(battle_test::Gone(ref));
+  EXPECT_EQ(G::cubeKillCount, kills + 1);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
   G::isSuper = false;
 }
@@ -213,8 +216,9 @@ class ItemBlocks : public BattleFixture {
 TEST_F(ItemBlocks, PickupBlockIsCollectedByTouchAndNeverFails) {
   auto& diamond = Spawn<ItemPickupCube>("Cube/cube_item_diamond", 1, 2);
   diamond.GetTransform().SetPosition(Plane().GetTransform().Position());
+  engine::Ref<CubeObject> ref(&diamond);
   app.Step(3);
-  EXPECT_TRUE(diamond.isDirty);
+  EXPECT_TRUE(battle_test::Gone(ref));
   EXPECT_FLOAT_EQ(G::tempDiamond, 1);
   auto& gold = Spawn<ItemPickupCube>("Cube/cube_item_gold", 1, 1);
   gold.GetTransform().SetPosition(Plane().GetTransform().Position());
@@ -242,8 +246,9 @@ TEST_F(ItemBlocks, MagnetPullsAPickupBlockEvenBelowTheBottom) {
   const engine::Vector3 plane = Plane().GetTransform().LocalPosition();
   pickup.GetTransform().SetLocalPosition(plane + engine::Vector3{0, -0.5f, 0});
   PlayerManager::Instance().SetMagnetCollider(true, 4);
+  engine::Ref<ItemPickupCube> ref(&pickup);
   app.Step(2);
-  EXPECT_TRUE(pickup.isMagnet() || pickup.isDirty);
+  EXPECT_TRUE(!ref || ref->isMagnet() || ref->isDirty);
 }
 
 }  // namespace

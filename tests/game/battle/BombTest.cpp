@@ -7,6 +7,8 @@
 namespace {
 
 using battle_test::BattleFixture;
+using battle_test::Gone;
+using CubeRef = engine::Ref<CubeObject>;
 using G = GameGlobalData;
 
 class Bombs : public BattleFixture {
@@ -38,38 +40,38 @@ class Bombs : public BattleFixture {
 
 TEST_F(Bombs, ColumnBlastClearsTheLaneNearestFirst) {
   auto& bomb = At<BombColumnCube>(2, 3, "Cube/cube_bomb_columns", 3);
-  std::vector<CommonCube*> up, down;
-  for (int r : {4, 5, 6}) up.push_back(&At(2, r));
-  for (int r : {2, 1}) down.push_back(&At(2, r));
-  auto& aside = At(1, 3);
+  std::vector<CubeRef> up, down;
+  for (int r : {4, 5, 6}) up.emplace_back(&At(2, r));
+  for (int r : {2, 1}) down.emplace_back(&At(2, r));
+  CubeRef aside(&At(1, 3));
   app.Step(2);  // the colliders join the physics world
   bomb.Hit(5);
   EXPECT_TRUE(bomb.isDie());
   // Nearest above and below at 0.1 s, the next at 0.2 s.
   app.StepSeconds(0.05f);
-  EXPECT_FALSE(up[0]->isDirty);
-  EXPECT_TRUE(down[0]->isDirty);  // hit at once
+  EXPECT_FALSE(Gone(up[0]));
+  EXPECT_TRUE(Gone(down[0]));  // hit at once
   app.StepSeconds(0.1f);
-  EXPECT_TRUE(up[0]->isDirty);
-  EXPECT_TRUE(down[1]->isDirty);
-  EXPECT_FALSE(up[2]->isDirty);
+  EXPECT_TRUE(Gone(up[0]));
+  EXPECT_TRUE(Gone(down[1]));
+  EXPECT_FALSE(Gone(up[2]));
   app.StepSeconds(0.3f);
-  EXPECT_TRUE(up[2]->isDirty);
-  EXPECT_FALSE(aside.isDirty);
+  EXPECT_TRUE(Gone(up[2]));
+  EXPECT_FALSE(Gone(aside));
   EXPECT_EQ(G::cubeKillCount, 5);
 }
 
 TEST_F(Bombs, BlastsChainAndABombDiesOnce) {
   auto& first = At<BombColumnCube>(2, 1, "Cube/cube_bomb_columns", 3);
-  auto& second = At<BombRowCube>(2, 3, "Cube/cube_bomb_row", 3);
-  auto& left = At(0, 3);
-  auto& right = At(4, 3);
+  CubeRef second(&At<BombRowCube>(2, 3, "Cube/cube_bomb_row", 3));
+  CubeRef left(&At(0, 3));
+  CubeRef right(&At(4, 3));
   app.Step(2);
   first.Hit(10);
   app.StepSeconds(1.0f);
-  EXPECT_TRUE(second.isDie());
-  EXPECT_TRUE(left.isDirty);
-  EXPECT_TRUE(right.isDirty);
+  EXPECT_TRUE(Gone(second));
+  EXPECT_TRUE(Gone(left));
+  EXPECT_TRUE(Gone(right));
   EXPECT_EQ(G::cubeKillCount, 2);  // two numbered blocks; bombs are no kills
   app.StepSeconds(1.0f);
   EXPECT_EQ(BattleManagers::bulletMgr->Count(), 0u);  // every blast recycled itself
@@ -77,16 +79,16 @@ TEST_F(Bombs, BlastsChainAndABombDiesOnce) {
 
 TEST_F(Bombs, AllRoundBlastGrowsFromThreeByThreeToFiveByFive) {
   auto& bomb = At<BombAllCube>(2, 2, "Cube/cube_bomb_all", 3);
-  auto& near = At(1, 1);
-  auto& far = At(0, 0);
-  auto& outside = At(4, 6);
+  CubeRef near(&At(1, 1));
+  CubeRef far(&At(0, 0));
+  CubeRef outside(&At(4, 6));
   app.Step(2);
   bomb.Hit(10);
-  EXPECT_TRUE(near.isDirty);
-  EXPECT_FALSE(far.isDirty);
+  EXPECT_TRUE(Gone(near));
+  EXPECT_FALSE(Gone(far));
   app.StepSeconds(0.25f);
-  EXPECT_TRUE(far.isDirty);
-  EXPECT_FALSE(outside.isDirty);
+  EXPECT_TRUE(Gone(far));
+  EXPECT_FALSE(Gone(outside));
 }
 
 TEST_F(Bombs, ColumnBombShowsFlooredHitPoints) {

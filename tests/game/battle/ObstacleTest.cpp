@@ -81,9 +81,10 @@ TEST_F(Obstacles, ShieldLeavesAMissileAndThePlaneUntouched) {
   G::isShield = false;
   auto& other = Spawn<MissileCube>("Cube/cube_missile_fixed", 1);
   other.GetTransform().SetPosition(Plane().GetTransform().Position());
+  engine::Ref<CubeObject> ref(&other);
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 1);
-  EXPECT_TRUE(other.isDirty);
+  EXPECT_TRUE(battle_test::Gone(ref));
 }
 
 TEST_F(Obstacles, FixedAndMovingBlocksAbsorbBulletsOutsideARush) {
@@ -95,8 +96,9 @@ TEST_F(Obstacles, FixedAndMovingBlocksAbsorbBulletsOutsideARush) {
   EXPECT_FALSE(fixed.isDirty);
   EXPECT_EQ(BulletManager::Instance().FlyingCount(BulletType::SmallBullet), 0);  // spent on it
   G::isSuper = true;
+  engine::Ref<CubeObject> ref(&fixed);
   ShootAt(fixed);
-  EXPECT_TRUE(fixed.isDirty);
+  EXPECT_TRUE(battle_test::Gone(ref));
   G::isSuper = false;
 }
 
