@@ -18,5 +18,6 @@ void InstallRewardScreenSeams() {
       ApplicationFacade::Instance().SendNotification(notification, body);
     });
   };
-  seams.playSound = [](const std::string& path) { AudioManager::Instance().PlaySound(path); };
+  if (!seams.playSound)
+    seams.playSound = [](const std::string& path) { AudioManager::Instance().PlaySound(path); };
 }
