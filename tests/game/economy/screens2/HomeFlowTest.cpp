@@ -86,6 +86,33 @@ TEST_F(HomeFlowTest, TutorialRunsFromTheFirstFillToTheFirstBattle) {
   EXPECT_FALSE(ViewOf<NewPlayerGuideView>().IsShow());
 }
 
+TEST_F(HomeFlowTest, TutorialHolesLieOverTheMainScreenControls) {
+  Saved saved;
+  saved.unlockID = 1;
+  saved.guideIndex = 0;
+  Start(saved);
+  auto screenRect = [](engine::GameObject& o) {
+    return engine::RectTransform::Of(o)->ScreenRect();
+  };
+  struct Hole {
+    const char* marker;
+    const char* control;
+  };
+  for (Hole h :
+       {Hole{"GuideMask/guide0", "btnBuy"}, Hole{"GuideMask/guide2", "eventHandlerStart"}}) {
+    SCOPED_TRACE(h.control);
+    const engine::Rect hole = screenRect(Child<NewPlayerGuideView>(h.marker));
+    const engine::Rect control = screenRect(Child<MainView>(h.control));
+    EXPECT_TRUE(hole.Contains(control.Center()));
+    EXPECT_GE(hole.width, control.width * 0.9f);
+    EXPECT_GE(hole.height, control.height * 0.9f);
+  }
+  // The merge hole holds the first two places.
+  const engine::Rect merge = screenRect(Child<NewPlayerGuideView>("GuideMask/guide1"));
+  EXPECT_TRUE(merge.Contains(PlaceOnScreen(0)));
+  EXPECT_TRUE(merge.Contains(PlaceOnScreen(1)));
+}
+
 TEST_F(HomeFlowTest, ShopPurchaseIsPaidFromTheWallet) {
   Saved saved;
   saved.gold = 1e6;
