@@ -17,6 +17,7 @@
 #include "game/battle/CommonLevelHelp.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/GameItemMgr.h"
+#include "game/battle/GoldLevelHelp.h"
 #include "game/battle/PlayerManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -157,7 +158,8 @@ void BattleFlow::GameStart(const engine::Notification& n) {
           proxy->TimerPlay();
         }
       }
-      Run(BattleSeams::installGoldLevel);
+      if (cubes) cubes->SetCubeHelp<GoldLevelHelp>();
+      if (items) items->SetItemHelp<GoldGameItemHelp>();
       ShowView("BattleGoldView", Mediators::BATTLE_VIEW_INIT, 1);
       break;
     }

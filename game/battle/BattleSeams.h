@@ -18,21 +18,14 @@ struct BattleSeams {
   /// GradeManager.GradeShowWin, then GradeShowLevelType.
   static inline std::function<void()> gradeShowWin;
   static inline std::function<void()> gradeShowLevelType;
-  /// The gold-level and endless spawners and drop tables, installed by their owner
+  /// The endless spawner and drop table, installed by their owner
   /// (CubeManager.SetCubeHelp and GameItemMgr.SetItemHelp); unset: the normal ones.
-  static inline std::function<void()> installGoldLevel;
   static inline std::function<void()> installEndless;
   /// EndLessLevelHelp.ShowBestDistanceEffect at an endless result.
   static inline std::function<void()> showBestDistanceEffect;
 
-  /// GoldLevelHelp.AddLevelTime(seconds) on the installed gold-level spawner; false (or
-  /// unset) outside the gold level, where a time pickup adds nothing.
-  static inline std::function<bool(float seconds)> addGoldLevelTime;
-
   static void ResetForTests() {
-    addGoldLevelTime = {};
     clearEarningTips = cancelEarningBuffTimer = restartEarningBuffTimer = initAirdrop = gradeWin =
-        gradeShowWin = gradeShowLevelType = installGoldLevel = installEndless =
-            showBestDistanceEffect = {};
+        gradeShowWin = gradeShowLevelType = installEndless = showBestDistanceEffect = {};
   }
 };

@@ -24,7 +24,6 @@ void CommonLevelHelp::OnInit() {
   data.SetGamingSpeed(0);
   data.SetTotalLevelProgress(G::levelID);
   ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_VIEW_PROGRESS);
-  _cube.clear();
   _reverse = data.IsReverse();
 }
 
@@ -83,6 +82,13 @@ const std::vector<int>* CommonLevelHelp::GetModsData(const LevelStruct& level) {
 }
 
 void CommonLevelHelp::Gaming(int modIndex) {
+  const float rate = GameDataHelper::Instance().GetSubLevelHpRate(G::levelID, G::levelProgress,
+                                                                  G::levelDynamicRate);
+  LayModule(modIndex, _reverse, rate, {});
+}
+
+void CommonLevelHelp::LayModule(int modIndex, bool reverse, float rate,
+                                const ModuleOptions& options) {
   const auto& configs = LevelModConfig::configList();
   if (modIndex < 0 || modIndex >= static_cast<int>(configs.size())) {
     engine::Log::Error("CommonLevelHelp: no block module " + std::to_string(modIndex + 1));
@@ -92,16 +98,16 @@ void CommonLevelHelp::Gaming(int modIndex) {
   if (!manager) return;
   GameDataHelper& data = GameDataHelper::Instance();
   const LevelModGrid grid =
-      _reverse ? data.GetReverseLevelMod(configs[modIndex]) : configs[modIndex];
-  const float rate = data.GetSubLevelHpRate(G::levelID, G::levelProgress, G::levelDynamicRate);
+      reverse ? data.GetReverseLevelMod(configs[modIndex]) : configs[modIndex];
   engine::Random& random = engine::Random::Shared();
-  _lanes.clear();
+  std::vector<CubeObject*> cubes;
+  std::vector<int> lanes;
   const int rows = static_cast<int>(grid.size());
   for (int r = 0; r < rows; ++r) {
-    if (r != rows - 1) {
+    if (options.progressMarkers && r != rows - 1) {
       if (auto* marker = manager->SpawnNewCube<ProgressCube>("Cube/cube_progress")) {
         marker->OnInit({0, 2, r});
-        _cube.push_back(marker);
+        cubes.push_back(marker);
       }
     }
     const LevelModRow& row = grid[r];
@@ -110,12 +116,12 @@ void CommonLevelHelp::Gaming(int modIndex) {
       const int b = cell - 1;
       if (b >= 0 && b < static_cast<int>(G::cubeJson.size()) && G::cubeJson[b].HpType == 0) ++n;
     }
-    for (int lane = 0; lane < 5; ++lane) _lanes.push_back(lane);
-    float pool = data.GetCubeTotalHp(rate, n);
+    for (int lane = 0; lane < 5; ++lane) lanes.push_back(lane);
+    float pool = static_cast<float>(n) * rate * options.poolFactor;
     for (int k = 0; k < 5; ++k) {
-      const int pick = random.Range(0, static_cast<int>(_lanes.size()));
-      const int lane = _lanes[pick];
-      _lanes.erase(_lanes.begin() + pick);
+      const int pick = random.Range(0, static_cast<int>(lanes.size()));
+      const int lane = lanes[pick];
+      lanes.erase(lanes.begin() + pick);
       const int b = row[lane] - 1;
       if (b < 0) continue;
       if (b >= static_cast<int>(G::cubeJson.size())) {
@@ -123,7 +129,9 @@ void CommonLevelHelp::Gaming(int modIndex) {
         continue;
       }
       const CubeStruct& cubeRow = G::cubeJson[b];
-      CubeObject* cube = manager->SpawnNewCube<CubeObject>(cubeRow.PrefabeName);
+      const std::string layout =
+          options.lowRowLayout && b <= 5 ? std::string(options.lowRowLayout) : cubeRow.PrefabeName;
+      CubeObject* cube = manager->SpawnNewCube<CubeObject>(layout);
       if (!cube) continue;
       float hp = 1;
       if (cubeRow.HpType == 1) {
@@ -138,11 +146,10 @@ void CommonLevelHelp::Gaming(int modIndex) {
         hp = std::max(1.0f, rate * 0.5f);
       }
       cube->OnInit({hp, lane, r});
-      _cube.push_back(cube);
+      cubes.push_back(cube);
     }
   }
-  manager->AddCubes(_cube);
-  _cube.clear();
+  manager->AddCubes(cubes);
 }
 
 void CommonLevelHelp::GameFinish() {

@@ -26,6 +26,16 @@ class CommonLevelHelp : public ILevelHelp {
   /// After the last stage: the finish line.
   virtual void GameFinish();
 
+  /// How a spawner lays a module's cells.
+  struct ModuleOptions {
+    bool progressMarkers = true;         // one per row but the last
+    float poolFactor = 0.5f;             // a row's budget: HpType-0 cells x rate x this
+    const char* lowRowLayout = nullptr;  // layout of block rows 0..5 instead of their own
+  };
+  /// Lays the module at that index (module id - 1) above the top edge and hands its
+  /// blocks to the block manager in one call. A module index outside the table is logged.
+  static void LayModule(int modIndex, bool reverse, float rate, const ModuleOptions& options);
+
   bool reverse() const { return _reverse; }
   float duration() const { return _duration; }
   float curTime() const { return _curTime; }
@@ -41,8 +51,6 @@ class CommonLevelHelp : public ILevelHelp {
   float _curTime = 0;
   int _subPreLevelProgress = -1;
   bool _reverse = false;
-  std::vector<CubeObject*> _cube;
-  std::vector<int> _lanes;
 };
 
 class MaxLevelHelp : public CommonLevelHelp {

@@ -156,9 +156,6 @@ class DoubleGoldItem : public PowerUpItem<DoubleGoldItem> {
 
 /// Id 10: 15 more seconds on the gold level's clock.
 class TimeItem : public PickupItem<TimeItem> {
- public:
-  static constexpr float kAddSeconds = 15;
-
  protected:
   void Collect() override;
 };

@@ -3,7 +3,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timers.h"
-#include "game/battle/BattleSeams.h"
+#include "game/battle/BattleManagers.h"
+#include "game/battle/CubeManager.h"
+#include "game/battle/GoldLevelHelp.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/PlayerManager.h"
 #include "game/core/ApplicationFacade.h"
@@ -128,7 +130,11 @@ void DoubleGoldItem::End() {
 }
 
 void TimeItem::Collect() {
-  if (BattleSeams::addGoldLevelTime && BattleSeams::addGoldLevelTime(kAddSeconds)) {
+  // Outside the gold level there is no clock to extend: the pickup only flashes.
+  GoldLevelHelp* gold =
+      BattleManagers::cubeMgr ? BattleManagers::cubeMgr->GetLevelHelp<GoldLevelHelp>() : nullptr;
+  if (gold) {
+    gold->AddLevelTime();
     Send(Mediators::BATTLE_GOLD_VIEW_ADD_TIME);
   }
   FinishCollect("Sound/getitem");

@@ -45,8 +45,9 @@ struct Heard {
 
 class Recorder : public engine::Mediator {
  public:
-  Recorder(std::vector<Heard>& heard, std::vector<std::string> names)
-      : Mediator("BattleRecorder"), heard_(heard), names_(std::move(names)) {}
+  Recorder(std::vector<Heard>& heard, std::vector<std::string> names,
+           const std::string& mediatorName = "BattleRecorder")
+      : Mediator(mediatorName), heard_(heard), names_(std::move(names)) {}
   std::vector<std::string> ListNotificationInterests() const override { return names_; }
   void HandleNotification(const engine::Notification& n) override {
     heard_.push_back({n.Name(), n.Body()});

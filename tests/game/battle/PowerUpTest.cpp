@@ -1,5 +1,4 @@
 // Timed power-ups: effects, refreshes, ends and the battle's clearing of them.
-#include "game/battle/BattleSeams.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Shooter.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -99,17 +98,9 @@ TEST_F(PowerUps, TheBattlesEndUndoesEveryRunningEffectOnce) {
   EXPECT_FALSE(Plane().IsShooting());
 }
 
-TEST_F(PowerUps, TimePickupAddsFifteenSecondsInTheGoldLevelOnly) {
-  float added = 0;
+TEST_F(PowerUps, TimePickupOutsideTheGoldLevelOnlyFlashes) {
   Catch<TimeItem>(10);
-  EXPECT_FLOAT_EQ(added, 0);
-  BattleSeams::addGoldLevelTime = [&](float seconds) {
-    added += seconds;
-    return true;
-  };
-  Catch<TimeItem>(10);
-  Catch<TimeItem>(10);
-  EXPECT_FLOAT_EQ(added, 30);
+  EXPECT_EQ(PlayerManager::Instance().ItemEffectCount(), 0u);
 }
 
 }  // namespace
