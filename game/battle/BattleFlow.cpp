@@ -16,6 +16,7 @@
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/EndLessLevelHelp.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/GoldLevelHelp.h"
 #include "game/battle/PlayerManager.h"
@@ -166,7 +167,8 @@ void BattleFlow::GameStart(const engine::Notification& n) {
     case LevelType::Endless: {
       if (G::endlessLevelFreeCount <= 2) ++G::endlessLevelFreeCount;
       G::endlessLevelDynamicRate = data.GetEndlessLevelDynamicRate(G::unlockID);
-      Run(BattleSeams::installEndless);
+      if (cubes) cubes->SetCubeHelp<EndLessLevelHelp>();
+      if (items) items->SetItemHelp<EndlessItemHelp>();
       ShowView("BattleEndlessView", Mediators::BATTLE_VIEW_INIT);
       break;
     }
@@ -255,7 +257,11 @@ void BattleFlow::GameResult(bool isPass) {
   switch (G::gameType) {
     case LevelType::Endless:
       HideView("BattleEndlessView");
-      Run(BattleSeams::showBestDistanceEffect);
+      if (auto* endless = BattleManagers::cubeMgr
+                              ? BattleManagers::cubeMgr->GetLevelHelp<EndLessLevelHelp>()
+                              : nullptr) {
+        endless->ShowBestDistanceEffect();
+      }
       AnalyzeManager::Instance().SpaceResultTime(seconds);
       AnalyzeManager::Instance().SpaceResultDistance(static_cast<int>(G::curlevelProgress));
       AnalyzeManager::Instance().SpaceResultGrade(G::unlockID);

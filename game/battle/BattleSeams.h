@@ -18,14 +18,9 @@ struct BattleSeams {
   /// GradeManager.GradeShowWin, then GradeShowLevelType.
   static inline std::function<void()> gradeShowWin;
   static inline std::function<void()> gradeShowLevelType;
-  /// The endless spawner and drop table, installed by their owner
-  /// (CubeManager.SetCubeHelp and GameItemMgr.SetItemHelp); unset: the normal ones.
-  static inline std::function<void()> installEndless;
-  /// EndLessLevelHelp.ShowBestDistanceEffect at an endless result.
-  static inline std::function<void()> showBestDistanceEffect;
 
   static void ResetForTests() {
     clearEarningTips = cancelEarningBuffTimer = restartEarningBuffTimer = initAirdrop = gradeWin =
-        gradeShowWin = gradeShowLevelType = installEndless = showBestDistanceEffect = {};
+        gradeShowWin = gradeShowLevelType = {};
   }
 };
