@@ -3,16 +3,23 @@
 #include "app/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/battle/screens/BattleEndlessView.h"
+#include "game/battle/screens/BattleGoldView.h"
+#include "game/battle/screens/BattleView.h"
+#include "game/battle/screens/ContinueView.h"
+#include "game/battle/screens/PauseView.h"
+#include "game/battle/screens/ResultView.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/services/AnalyzeManager.h"
-#include "game/services/ServicesStartup.h"
-#include "game/services/UrlController.h"
-#include "engine/ui/LayoutRegistry.h"
 #include "game/economy/EconomyStartup.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/screens/BackgroundView.h"
+#include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreens.h"
 #include "game/economy/screens/MainView.h"
 #include "game/economy/screens/OfflineView.h"
@@ -25,12 +32,11 @@
 #include "game/economy/screens2/Screens2LayoutComponents.h"
 #include "game/economy/screens2/SelectView.h"
 #include "game/economy/screens2/ShopView.h"
-#include "game/economy/earning/EarningBuffManager.h"
-#include "game/economy/offline/OfflineMgr.h"
-#include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
+#include "game/rewards/EndlessManager.h"
+#include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/GradeManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/NoticeManager.h"
@@ -38,6 +44,21 @@
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/TimeRefreshTask.h"
 #include "game/rewards/VipManager.h"
+#include "game/rewards/screens/AirdropObj.h"
+#include "game/rewards/screens/AirdropView.h"
+#include "game/rewards/screens/GoldExchangeView.h"
+#include "game/rewards/screens/GradeView.h"
+#include "game/rewards/screens/LuckDrawView.h"
+#include "game/rewards/screens/RewardScreens.h"
+#include "game/rewards/screens/RewardTipView.h"
+#include "game/rewards/screens/SceneView.h"
+#include "game/rewards/screens/SettingView.h"
+#include "game/rewards/screens/SignInView.h"
+#include "game/rewards/screens/SupplyCrateView.h"
+#include "game/rewards/screens/VipView.h"
+#include "game/services/AnalyzeManager.h"
+#include "game/services/ServicesStartup.h"
+#include "game/services/UrlController.h"
 
 namespace skymerge {
 namespace {
@@ -79,6 +100,12 @@ void WireSeams(engine::Scene& scene) {
     if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) wheel->TimerPlay();
   };
   InstallHomeScreens();
+  HomeScreenSeams& home = HomeScreenSeams::Get();
+  home.endlessCanOpen = [] { return EndlessManager::Instance().CanOpen(); };
+  home.setGoldLevelOnUpdate = [](std::function<void(double)> onUpdate) {
+    if (GoldLevelProxy* tickets = DailyFeatures::GoldLevel())
+      tickets->onUpdate = std::move(onUpdate);
+  };
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
@@ -92,11 +119,30 @@ void WireSeams(engine::Scene& scene) {
     views.RegisterView(std::make_unique<SkeletalAnimView>());
     views.RegisterView(std::make_unique<TipView>());
     views.RegisterView(std::make_unique<SpeedUpView>());
+    views.RegisterView(std::make_unique<SupplyCrateView>());
     views.RegisterView(std::make_unique<BackgroundView>());
+    views.RegisterView(std::make_unique<ContinueView>());
+    views.RegisterView(std::make_unique<ResultView>());
+    views.RegisterView(std::make_unique<GoldExchangeView>());
+    views.RegisterView(std::make_unique<AirdropView>());
+    views.RegisterView(std::make_unique<AirdropObj>());
+    views.RegisterView(std::make_unique<BattleView>());
     views.RegisterView(std::make_unique<SelectView>());
+    views.RegisterView(std::make_unique<BattleGoldView>());
     views.RegisterView(std::make_unique<PlaneUpView>());
     views.RegisterView(std::make_unique<NewPlayerGuideView>());
+    views.RegisterView(std::make_unique<PauseView>());
+    views.RegisterView(std::make_unique<SignInView>());
+    views.RegisterView(std::make_unique<SettingView>());
+    views.RegisterView(std::make_unique<LuckDrawView>());
+    views.RegisterView(std::make_unique<VipView>());
+    views.RegisterView(std::make_unique<SceneView>());
+    views.RegisterView(std::make_unique<RewardTipView>());
+    views.RegisterView(std::make_unique<BattleEndlessView>());
+    views.RegisterView(std::make_unique<GradeView>());
+    InstallRewardScreenSeams();
   };
+
   seams.uploadPlayTime = [] {
     AnalyzeManager::Instance().UploadMainTime();
     AnalyzeManager::Instance().UploadBattleTime();

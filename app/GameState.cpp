@@ -73,7 +73,8 @@ void WriteBuffs(json& state) {
   json buffs = json::array();
   if (EarningBuffManager::HasInstance()) {
     for (const EarningBuff& buff : EarningBuffManager::Instance().buffs()) {
-      buffs.push_back({{"buff", buff.GetBuff()}, {"end", buff.GetOverTime()}, {"type", buff.GetType()}});
+      buffs.push_back(
+          {{"buff", buff.GetBuff()}, {"end", buff.GetOverTime()}, {"type", buff.GetType()}});
     }
   }
   state["earningBuffs"] = buffs;

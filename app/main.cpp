@@ -29,7 +29,9 @@
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+  interrupted = 1;
+}
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -143,8 +145,8 @@ int main(int argc, char** argv) {
   }
 
   engine::ApplicationOptions appOptions;
-  appOptions.seed = options->seed ? options->seed
-                                  : static_cast<uint64_t>(engine::Clock::UnixMillis());
+  appOptions.seed =
+      options->seed ? options->seed : static_cast<uint64_t>(engine::Clock::UnixMillis());
   appOptions.language =
       options->language.empty() ? engine::LanguageFromEnvironment() : options->language;
   appOptions.openAudioDevice = !options->headless;

@@ -38,7 +38,7 @@ FontMetrics& FontMetrics::Shared() {
     if (!std::filesystem::exists(kFontPath, error)) {
       Log::Warning(std::string("FontMetrics: font ") + kFontPath +
                    " is missing; text is measured with a fixed-width metric");
-    } else if (!TTF_WasInit() && TTF_Init() != 0) {
+    } else if (TTF_Init() != 0) {  // our own reference: a renderer may quit SDL_ttf first
       Log::Warning(std::string("FontMetrics: SDL_ttf did not start (") + TTF_GetError() +
                    "); text is measured with a fixed-width metric");
     } else if (TTF_Font* font = TTF_OpenFontIndex(kFontPath, kMeasureSize, 0); !font) {

@@ -117,3 +117,42 @@ TEST(ScriptRun, PlaysTouchesClockAndExpectations) {
 
 }  // namespace
 }  // namespace engine
+
+#include <filesystem>
+
+#include "engine/app/SceneScriptHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+TEST(ScriptRun, ScreenshotsOfTextCanRepeat) {
+  testing::TestApp app;
+  SceneScriptHost host(app.App());
+  const auto folder = std::filesystem::temp_directory_path();
+  auto shoot = [&](int shot) {
+    const std::string file = (folder / ("skymerge-shot-" + std::to_string(shot) + ".png")).string();
+    ASSERT_TRUE(host.Screenshot(file));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+  };
+  // The first text is measured inside the first shot, while the renderer holds the font
+  // library; the UI's measuring font must outlive that renderer.
+  GameObject& canvas = app.GetScene().CreateObject("Canvas");
+  RectTransform::Ensure(canvas);
+  canvas.AddComponent<Canvas>();
+  GameObject& label = app.GetScene().CreateObject("Label", &canvas.GetTransform());
+  RectTransform::Ensure(label).SetSizeDelta({600, 100});
+  auto& text = label.AddComponent<Text>("金币 1,000 gold");
+  for (int shot = 0; shot < 3; ++shot) {
+    shoot(shot);
+    text.SetText("金币 " + std::to_string(shot + 7));
+    app.Step(2);  // measures again
+  }
+  EXPECT_EQ(host.TextOf("Canvas/Label"), "金币 9");
+}
+
+}  // namespace
+}  // namespace engine
