@@ -1,0 +1,44 @@
+// The battle inside the game's own start-up: GameManager builds the battle managers
+// through its seam, ticks the boss machines, and a level starts and returns home.
+#include "game/battle/BattleManagers.h"
+#include "game/core/FsmManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GamePrefsHelper.h"
+#include "game/core/GameScene.h"
+#include "game/core/LanguageManager.h"
+#include "game/core/float/FloatItemMgr.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace {
+
+TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
+  engine::testing::TestApp app;
+  battle_test::ResetSingletons();
+  GameManager::ResetForTests();
+  GamePrefsHelper::ResetForTests();
+  LanguageManager::ResetForTests();
+  FloatItemMgr::ResetForTests();
+  GameScene::CreateSceneObjects(app.GetScene());
+  GameManager::seams.buildBattleManagers = [] { BattleManagers::Build(); };
+  GameScene::CreateGameManager(app.GetScene());
+  app.Step(3);
+  ASSERT_NE(BattleManagers::cubeMgr, nullptr);
+  ASSERT_NE(GameManager::FsmMgr(), nullptr);
+  EXPECT_EQ(&BattleManagers::Fsm(), GameManager::FsmMgr());  // start-up's machines
+
+  ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);
+  EXPECT_TRUE(GameGlobalData::inGame);
+  app.StepSeconds(5);
+  EXPECT_FALSE(BattleManagers::cubeMgr->Cubes().empty());
+  EXPECT_NE(PlayerManager::Instance().GetLeaderObj(), nullptr);
+  ApplicationFacade::Instance().SendNotification("GAME_MAIN");
+  app.Step(2);
+  EXPECT_FALSE(GameGlobalData::inGame);
+  EXPECT_TRUE(BattleManagers::cubeMgr->Cubes().empty());
+
+  battle_test::ResetSingletons();
+  GameManager::ResetForTests();
+  GameGlobalData::ResetFields();
+}
+
+}  // namespace
