@@ -109,9 +109,13 @@ Application& Application::Current() {
   return *current;
 }
 
-Application* Application::CurrentOrNull() { return current; }
+Application* Application::CurrentOrNull() {
+  return current;
+}
 
-uint64_t Application::FrameCount() const { return Time::FrameCount(); }
+uint64_t Application::FrameCount() const {
+  return Time::FrameCount();
+}
 
 void Application::Frame(float unscaledSeconds) {
   const float dt = std::clamp(unscaledSeconds, 0.0f, kMaxFrameSeconds);

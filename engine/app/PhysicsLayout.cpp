@@ -31,10 +31,11 @@ void RegisterPhysicsComponents(LayoutRegistry& registry) {
   });
   registry.Register("Rigidbody2D", [](GameObject& object, const nlohmann::json& props) {
     static constexpr std::pair<std::string_view, BodyType> kTypes[] = {
-        {"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic},
+        {"Dynamic", BodyType::Dynamic},
+        {"Kinematic", BodyType::Kinematic},
         {"Static", BodyType::Static}};
-    auto& body = object.AddComponent<Rigidbody2D>(
-        ReadEnum(props, "bodyType", kTypes, BodyType::Dynamic));
+    auto& body =
+        object.AddComponent<Rigidbody2D>(ReadEnum(props, "bodyType", kTypes, BodyType::Dynamic));
     body.SetGravityScale(ReadFloat(props, "gravityScale", 1));
     body.SetMass(ReadFloat(props, "mass", 1));
     body.SetFreezeRotation(ReadBool(props, "freezeRotation", false));

@@ -36,7 +36,8 @@ std::optional<int> ParseUtcOffset(const std::string& text) {
   return text[0] == '-' ? -seconds : seconds;
 }
 
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
   RunOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -13,12 +13,12 @@ class Application;
 
 struct RunOptions {
   bool headless = false;
-  int frames = -1;  // headless: frames to run; -1 runs until the game quits
+  int frames = -1;    // headless: frames to run; -1 runs until the game quits
   uint64_t seed = 0;  // 0: seeded from the clock
   std::string screenshot;
   std::string script;
   std::string stateOut;
-  std::string dataDir;  // empty: the default save folder
+  std::string dataDir;          // empty: the default save folder
   std::optional<double> clock;  // fake wall clock start (Unix seconds)
   std::optional<int> utcOffsetSeconds;
   std::string language;  // empty: from the environment

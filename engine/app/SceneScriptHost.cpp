@@ -105,6 +105,8 @@ bool SceneScriptHost::Screenshot(const std::string& file) {
   return SaveScreenshot(app_.GetRenderWorld(), file);
 }
 
-std::string SceneScriptHost::StateJson() { return StateSnapshot::Json(); }
+std::string SceneScriptHost::StateJson() {
+  return StateSnapshot::Json();
+}
 
 }  // namespace engine

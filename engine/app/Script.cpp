@@ -125,8 +125,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
         command.path != "close" && command.path != "fail") {
       return fail("video takes reward, close or fail, got '" + command.path + "'");
     }
-    if ((command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::Background ||
-         command.kind == ScriptCommand::Kind::Drag || command.kind == ScriptCommand::Kind::DragObject) &&
+    if ((command.kind == ScriptCommand::Kind::Wait ||
+         command.kind == ScriptCommand::Kind::Background ||
+         command.kind == ScriptCommand::Kind::Drag ||
+         command.kind == ScriptCommand::Kind::DragObject) &&
         command.numbers.back() < 0) {
       return fail("a duration cannot be negative");
     }
@@ -172,11 +174,13 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
     if (app.QuitRequested()) break;
     const auto& n = c.numbers;
     switch (c.kind) {
-      case ScriptCommand::Kind::Wait: frames(FramesFor(n[0])); break;
+      case ScriptCommand::Kind::Wait:
+        frames(FramesFor(n[0]));
+        break;
       case ScriptCommand::Kind::Down:
       case ScriptCommand::Kind::Move:
       case ScriptCommand::Kind::Up: {
-        const PointerPhase phase = c.kind == ScriptCommand::Kind::Down ? PointerPhase::Down
+        const PointerPhase phase = c.kind == ScriptCommand::Kind::Down   ? PointerPhase::Down
                                    : c.kind == ScriptCommand::Kind::Move ? PointerPhase::Move
                                                                          : PointerPhase::Up;
         input.Push({phase, {n[0], n[1]}, 0});
@@ -189,7 +193,9 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
         input.Push({PointerPhase::Up, {n[0], n[1]}, 0});
         frames(1);
         break;
-      case ScriptCommand::Kind::Drag: drag({n[0], n[1]}, {n[2], n[3]}, n[4]); break;
+      case ScriptCommand::Kind::Drag:
+        drag({n[0], n[1]}, {n[2], n[3]}, n[4]);
+        break;
       case ScriptCommand::Kind::TapObject: {
         auto point = host.ScreenPointOf(c.path);
         if (!point) return fail(c, "no object '" + c.path + "'");
@@ -220,7 +226,9 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
         app.Resume();
         frames(1);
         break;
-      case ScriptCommand::Kind::Video: host.SetNextVideo(c.path); break;
+      case ScriptCommand::Kind::Video:
+        host.SetNextVideo(c.path);
+        break;
       case ScriptCommand::Kind::Screenshot:
         if (!host.Screenshot(c.path)) return fail(c, "cannot write screenshot '" + c.path + "'");
         break;
@@ -237,7 +245,9 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
           return fail(c, "cannot write state '" + c.path + "'");
         }
         break;
-      case ScriptCommand::Kind::Quit: app.Quit(); break;
+      case ScriptCommand::Kind::Quit:
+        app.Quit();
+        break;
     }
   }
   return ScriptResult::Completed;

@@ -31,8 +31,21 @@ class Application;
 
 struct ScriptCommand {
   enum class Kind {
-    Wait, Down, Move, Up, Tap, Drag, TapObject, DragObject, Clock, Background, Video,
-    Screenshot, ExpectText, State, Quit
+    Wait,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Drag,
+    TapObject,
+    DragObject,
+    Clock,
+    Background,
+    Video,
+    Screenshot,
+    ExpectText,
+    State,
+    Quit
   };
   Kind kind = Kind::Wait;
   int line = 0;

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Clock.h"
@@ -23,7 +22,9 @@ void StateSnapshot::Register(const std::string& name, Writer writer) {
   Writers()[name] = std::move(writer);
 }
 
-void StateSnapshot::Unregister(const std::string& name) { Writers().erase(name); }
+void StateSnapshot::Unregister(const std::string& name) {
+  Writers().erase(name);
+}
 
 std::string StateSnapshot::Json() {
   nlohmann::json state = nlohmann::json::object();
@@ -41,6 +42,8 @@ std::string StateSnapshot::Json() {
   return state.dump(2);
 }
 
-void StateSnapshot::ResetForTests() { Writers().clear(); }
+void StateSnapshot::ResetForTests() {
+  Writers().clear();
+}
 
 }  // namespace engine

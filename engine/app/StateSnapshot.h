@@ -4,9 +4,8 @@
 /// the open screens...) through writers it registers at start-up. The engine adds the
 /// frame, the clock and the log counts.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 

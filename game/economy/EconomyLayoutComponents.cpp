@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/economy/MergeGift.h"
@@ -21,30 +22,6 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
-template <class T>
-void Bind(LayoutContext& context, const json& props, const char* key, engine::Ref<T>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string()) {
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  }
-  std::string path = it->get<std::string>();
-  engine::Ref<T>* target = &out;
-  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
-}
-
 class DefaultMPlace : public MergePlace {};
 
 }  // namespace
@@ -54,19 +31,19 @@ void RegisterEconomyLayoutComponents(engine::LayoutRegistry& registry) {
       "PlaneMPlace",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& place = object.AddComponent<PlaneMPlace>();
-        Bind(ctx, props, "tranLine", place.tranLine);
-        Bind(ctx, props, "txtLevel", place.txtLevel);
-        Bind(ctx, props, "txtFreeOpen", place.txtFreeOpen);
-        Bind(ctx, props, "placeBoxCollider2D", place.placeBoxCollider2D);
-        Bind(ctx, props, "placeLockIcon", place.placeLockIcon);
+        engine::BindRef(ctx, props, "tranLine", place.tranLine);
+        engine::BindRef(ctx, props, "txtLevel", place.txtLevel);
+        engine::BindRef(ctx, props, "txtFreeOpen", place.txtFreeOpen);
+        engine::BindRef(ctx, props, "placeBoxCollider2D", place.placeBoxCollider2D);
+        engine::BindRef(ctx, props, "placeLockIcon", place.placeLockIcon);
         return &place;
       });
   registry.RegisterWithContext(
       "PlaneMTarget",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& target = object.AddComponent<PlaneMTarget>();
-        Bind(ctx, props, "sprPlane", target.sprPlane);
-        Bind(ctx, props, "dragSprite", target.dragSprite);
+        engine::BindRef(ctx, props, "sprPlane", target.sprPlane);
+        engine::BindRef(ctx, props, "dragSprite", target.dragSprite);
         return &target;
       });
   registry.Register("DefaultMPlace", [](engine::GameObject& object, const json&) {

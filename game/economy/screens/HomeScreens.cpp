@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
@@ -25,18 +26,6 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
 // Reads a reference property (a node path) and binds it once every node exists.
 class Binder {
  public:
@@ -51,7 +40,7 @@ class Binder {
     std::string path = it->get<std::string>();
     LayoutContext* context = &context_;
     engine::Ref<T>* target = &out;
-    context_.Defer([context, target, path] { *target = Resolve<T>(*context, path); });
+    context_.Defer([context, target, path] { *target = engine::ResolveNode<T>(*context, path); });
     return *this;
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/economy/screens2/GuideMask.h"
@@ -21,50 +22,8 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
-template <class T>
-void Bind(LayoutContext& context, const json& props, const char* key, engine::Ref<T>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string())
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  std::string path = it->get<std::string>();
-  engine::Ref<T>* target = &out;
-  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
-}
-
-template <class T>
-void BindList(LayoutContext& context, const json& props, const char* key,
-              std::vector<engine::Ref<T>>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_array())
-    throw std::invalid_argument(std::string("property '") + key + "': not a list");
-  std::vector<std::string> paths;
-  for (const json& entry : *it) {
-    if (!entry.is_string())
-      throw std::invalid_argument(std::string("property '") + key + "': not a path");
-    paths.push_back(entry.get<std::string>());
-  }
-  std::vector<engine::Ref<T>>* target = &out;
-  context.Defer([&context, target, paths] {
-    for (const std::string& path : paths) target->emplace_back(Resolve<T>(context, path));
-  });
-}
-
 // Binds each listed member by the property of the same name.
-#define SCREENS2_BIND(field) Bind(ctx, props, #field, c.field)
+#define SCREENS2_BIND(field) engine::BindRef(ctx, props, #field, c.field)
 
 void RegisterShop(engine::LayoutRegistry& registry) {
   registry.RegisterWithContext(
@@ -184,9 +143,9 @@ void RegisterGuide(engine::LayoutRegistry& registry) {
       "NewPlayerGuideViewComponent",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<NewPlayerGuideViewComponent>();
-        BindList(ctx, props, "GuideDownCustomEventHandler", c.GuideDownCustomEventHandler);
-        BindList(ctx, props, "GuideObjects", c.GuideObjects);
-        BindList(ctx, props, "FingerIconTransforms", c.FingerIconTransforms);
+        engine::BindRefList(ctx, props, "GuideDownCustomEventHandler", c.GuideDownCustomEventHandler);
+        engine::BindRefList(ctx, props, "GuideObjects", c.GuideObjects);
+        engine::BindRefList(ctx, props, "FingerIconTransforms", c.FingerIconTransforms);
         SCREENS2_BIND(GuideMaskComponent);
         SCREENS2_BIND(txt_tip1);
         SCREENS2_BIND(txt_tip2);
@@ -201,8 +160,8 @@ void RegisterGuide(engine::LayoutRegistry& registry) {
       "GuideMask",
       [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
         auto& c = object.AddComponent<GuideMask>();
-        BindList(ctx, props, "Guides", c.Guides);
-        BindList(ctx, props, "Bands", c.Bands);
+        engine::BindRefList(ctx, props, "Guides", c.Guides);
+        engine::BindRefList(ctx, props, "Bands", c.Bands);
         SCREENS2_BIND(MMutiRect);
         return &c;
       });
