@@ -4,6 +4,8 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleManagers.h"
+#include "game/battle/BattleSeams.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -16,6 +18,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/screens/BackgroundView.h"
@@ -109,6 +112,17 @@ void WireSeams(engine::Scene& scene) {
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
+  // The battle's managers, and what the battle flow asks of the board and the daily
+  // features when a battle starts and ends.
+  seams.buildBattleManagers = [] { BattleManagers::Build(); };
+  BattleSeams::clearEarningTips = [] { EarningTipMgr::Instance().OnClear(); };
+  BattleSeams::cancelEarningBuffTimer = [] { EarningBuffManager::Instance().CancelTimer(); };
+  BattleSeams::restartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
+  BattleSeams::initAirdrop = [] { AirdropManager::Instance().InitAirDrop(); };
+  BattleSeams::gradeWin = [] { Tarnwick::GradeManager::Instance().winLv = true; };
+  BattleSeams::gradeShowWin = [] { Tarnwick::GradeManager::Instance().GradeShowWin(); };
+  BattleSeams::gradeShowLevelType = [] { Tarnwick::GradeManager::Instance().GradeShowLevelType(); };
+
   // Every screen, in the game's registration order.
   seams.registerViews = [](UIViewManager& views) {
     views.RegisterView(std::make_unique<TopBannerView>());
