@@ -1,0 +1,35 @@
+// The whole game's start-up on an empty store, as the desktop program builds it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameScene.h"
+#include "engine/testing/TestApp.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/MergeSystem.h"
+
+namespace {
+
+TEST(GameStartup, EmptyStoreBuildsEveryScreenLayerClipAndTheBoard) {
+  engine::testing::TestApp app;
+  skymerge::BuildGameScene(app.App());
+  app.Step(2);
+  UIViewManager& views = UIViewManager::Instance();
+  EXPECT_EQ(views.ViewCount(), 29u);
+  EXPECT_EQ(views.Layers().size(), 11u);
+  EXPECT_EQ(AudioManager::Instance().ClipCount(), 34u);
+  EXPECT_EQ(GameGlobalData::gold, 1000);
+  EXPECT_EQ(GameGlobalData::unlockID, 1);
+  ASSERT_TRUE(MergeSystem::HasInstance());
+  // The home screens and the toast are up; the first start is in the tutorial.
+  const auto shown = views.ShownViewNames();
+  for (const char* name : {"MainView", "TopBannerView", "TipView", "NewPlayerGuideView"}) {
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << name;
+  }
+  EXPECT_EQ(GameGlobalData::NewPlayerGuideIndex, 0);
+  EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
