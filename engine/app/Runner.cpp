@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/app/Application.h"
-
 namespace engine {
 namespace {
 
@@ -124,14 +122,6 @@ std::string LanguageFromEnvironment() {
     return "en";
   }
   return "en";
-}
-
-void RunFrames(Application& app, int frames) {
-  constexpr float kFrame = 1.0f / 60.0f;
-  for (int i = 0; frames < 0 || i < frames; ++i) {
-    app.Frame(kFrame);
-    if (app.QuitRequested()) break;
-  }
 }
 
 }  // namespace engine

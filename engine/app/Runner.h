@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Application;
-
 struct RunOptions {
   bool headless = false;
   int frames = -1;    // headless: frames to run; -1 runs until the game quits
@@ -36,8 +34,5 @@ std::string DefaultSaveFolder();
 std::string LanguageFromEnvironment();
 /// "+08:00" / "-05:30" to seconds.
 std::optional<int> ParseUtcOffset(const std::string& text);
-
-/// Runs `frames` frames of 1/60 s with no window (until Quit when frames < 0).
-void RunFrames(Application& app, int frames);
 
 }  // namespace engine

@@ -13,14 +13,24 @@ namespace {
 
 Scene* activeScene = nullptr;
 
-constexpr uint8_t Bit(int list) { return static_cast<uint8_t>(1u << list); }
+constexpr uint8_t Bit(int list) {
+  return static_cast<uint8_t>(1u << list);
+}
 
 void CallListMessage(int list, Behaviour& b) {
   switch (list) {
-    case 0: detail::Dispatch::FixedUpdate(b); break;
-    case 1: detail::Dispatch::Update(b); break;
-    case 2: detail::Dispatch::LateUpdate(b); break;
-    default: detail::Dispatch::OnGUI(b); break;
+    case 0:
+      detail::Dispatch::FixedUpdate(b);
+      break;
+    case 1:
+      detail::Dispatch::Update(b);
+      break;
+    case 2:
+      detail::Dispatch::LateUpdate(b);
+      break;
+    default:
+      detail::Dispatch::OnGUI(b);
+      break;
   }
 }
 
@@ -60,8 +70,12 @@ Scene& Scene::Active() {
   if (!activeScene) throw NullReference("Scene::Active: no scene is running");
   return *activeScene;
 }
-Scene* Scene::ActiveOrNull() { return activeScene; }
-void Scene::SetActive(Scene* scene) { activeScene = scene; }
+Scene* Scene::ActiveOrNull() {
+  return activeScene;
+}
+void Scene::SetActive(Scene* scene) {
+  activeScene = scene;
+}
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -227,7 +241,9 @@ void Scene::RunList(List list) {
   if (listDirty_[list] && iterating_[list] == 0) Compact(list);
 }
 
-void Scene::RunFixedUpdate() { RunList(kFixed); }
+void Scene::RunFixedUpdate() {
+  RunList(kFixed);
+}
 
 void Scene::RunStart() {
   // Behaviours enabled during a Start wait for the next frame's Start phase.
@@ -244,33 +260,37 @@ void Scene::RunStart() {
   }
 }
 
-void Scene::RunUpdate() { RunList(kUpdate); }
+void Scene::RunUpdate() {
+  RunList(kUpdate);
+}
 
-void Scene::RunLateUpdate() { RunList(kLate); }
-void Scene::RunGui() { RunList(kGui); }
+void Scene::RunLateUpdate() {
+  RunList(kLate);
+}
+void Scene::RunGui() {
+  RunList(kGui);
+}
 
-void Scene::SendApplicationPause(bool paused) {
+std::vector<Ref<Behaviour>> Scene::EnabledBehaviours() const {
+  // Handles, so a message that destroys or disables another behaviour is safe.
   std::vector<Ref<Behaviour>> targets;
-  for (auto& object : objects_) {
+  for (const auto& object : objects_) {
     if (!object->ActiveInHierarchy()) continue;
     ForEachBehaviour(*object, [&](Behaviour& b) {
       if (b.onLists_) targets.emplace_back(&b);
     });
   }
-  for (const Ref<Behaviour>& ref : targets) {
+  return targets;
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  for (const Ref<Behaviour>& ref : EnabledBehaviours()) {
     if (Behaviour* b = ref.Get()) detail::Dispatch::OnApplicationPause(*b, paused);
   }
 }
 
 void Scene::SendApplicationFocus(bool focused) {
-  std::vector<Ref<Behaviour>> targets;
-  for (auto& object : objects_) {
-    if (!object->ActiveInHierarchy()) continue;
-    ForEachBehaviour(*object, [&](Behaviour& b) {
-      if (b.onLists_) targets.emplace_back(&b);
-    });
-  }
-  for (const Ref<Behaviour>& ref : targets) {
+  for (const Ref<Behaviour>& ref : EnabledBehaviours()) {
     if (Behaviour* b = ref.Get()) detail::Dispatch::OnApplicationFocus(*b, focused);
   }
 }
@@ -287,7 +307,9 @@ void Scene::SendApplicationQuit() {
   }
 }
 
-void Scene::SendReset(Behaviour& behaviour) { detail::Dispatch::Reset(behaviour); }
+void Scene::SendReset(Behaviour& behaviour) {
+  detail::Dispatch::Reset(behaviour);
+}
 
 // --- destruction ----------------------------------------------------------------------
 
@@ -367,8 +389,8 @@ RoutineHandle Scene::StartRoutine(Behaviour& owner, Routine routine) {
     return {};
   }
   const uint64_t id = nextRoutineId_++;
-  routines_.push_back(RoutineEntry{id, Ref<Behaviour>(owner), handle, 0, false,
-                                   Time::FrameCount(), false, false});
+  routines_.push_back(
+      RoutineEntry{id, Ref<Behaviour>(owner), handle, 0, false, Time::FrameCount(), false, false});
   if (!Resume(routines_.size() - 1)) {
     // Finished (or threw) before its first wait.
     routines_.back().stopped = true;
@@ -407,11 +429,15 @@ void Scene::ReadWait(std::size_t index) {
   const RoutineWait& wait = entry.handle.promise().wait;
   entry.unscaled = wait.kind == RoutineWait::Kind::SecondsUnscaled;
   switch (wait.kind) {
-    case RoutineWait::Kind::Seconds: entry.resumeAt = Time::Now() + wait.seconds; break;
+    case RoutineWait::Kind::Seconds:
+      entry.resumeAt = Time::Now() + wait.seconds;
+      break;
     case RoutineWait::Kind::SecondsUnscaled:
       entry.resumeAt = Time::UnscaledNow() + wait.seconds;
       break;
-    default: entry.resumeAt = 0; break;
+    default:
+      entry.resumeAt = 0;
+      break;
   }
 }
 
@@ -431,9 +457,14 @@ void Scene::RunRoutines() {
     const RoutineWait& wait = entry.handle.promise().wait;
     bool due = true;
     switch (wait.kind) {
-      case RoutineWait::Kind::NextFrame: break;
-      case RoutineWait::Kind::Seconds: due = now >= entry.resumeAt; break;
-      case RoutineWait::Kind::SecondsUnscaled: due = unscaledNow >= entry.resumeAt; break;
+      case RoutineWait::Kind::NextFrame:
+        break;
+      case RoutineWait::Kind::Seconds:
+        due = now >= entry.resumeAt;
+        break;
+      case RoutineWait::Kind::SecondsUnscaled:
+        due = unscaledNow >= entry.resumeAt;
+        break;
       case RoutineWait::Kind::Until: {
         Behaviour& owner = *entry.owner;
         bool ready = false;
@@ -481,16 +512,18 @@ void Scene::StopRoutinesOf(const GameObject& object) {
   }
 }
 
-void Scene::RemoveRoot(Transform& root) { std::erase(roots_, &root); }
-
 // --- shortcuts --------------------------------------------------------------------------
 
 GameObject& CreateObject(std::string name, Transform* parent) {
   return Scene::Active().CreateObject(std::move(name), parent);
 }
 
-void Destroy(Object& object) { Scene::Active().Destroy(object); }
+void Destroy(Object& object) {
+  Scene::Active().Destroy(object);
+}
 
-GameObject* FindObject(std::string_view nameOrPath) { return Scene::Active().Find(nameOrPath); }
+GameObject* FindObject(std::string_view nameOrPath) {
+  return Scene::Active().Find(nameOrPath);
+}
 
 }  // namespace engine

@@ -89,7 +89,7 @@ class Scene {
   bool Resume(std::size_t index);
   void ReadWait(std::size_t index);
   void CompactRoutines();
-  void RemoveRoot(Transform& root);
+  std::vector<Ref<Behaviour>> EnabledBehaviours() const;
 
   struct RoutineEntry {
     uint64_t id;
