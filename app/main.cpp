@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,23 +42,35 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
   engine::SceneScriptHost host(app);
   int status = 0;
   if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "skymerge: cannot read script '%s'\n", options.script.c_str());
-      return 2;
-    }
+    // "-" reads the script from standard input.
+    const bool fromStdin = options.script == "-";
+    const std::string name = fromStdin ? "<stdin>" : options.script;
     std::stringstream text;
-    text << in.rdbuf();
+    if (fromStdin) {
+      text << std::cin.rdbuf();
+    } else {
+      std::ifstream in(options.script, std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "skymerge: cannot read script '%s'\n", name.c_str());
+        return 2;
+      }
+      text << in.rdbuf();
+    }
     std::string error;
     auto commands = engine::ParseScript(text.str(), error);
     if (!commands) {
-      std::fprintf(stderr, "skymerge: %s: %s\n", options.script.c_str(), error.c_str());
+      std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), error.c_str());
       return 2;
     }
+    // A signal ends the script as its `quit` would: saved, then the usual end of a run.
     std::string failure;
-    if (engine::RunScript(app, *commands, host, failure) == engine::ScriptResult::Failed) {
-      std::fprintf(stderr, "skymerge: %s: %s\n", options.script.c_str(), failure.c_str());
+    if (engine::RunScript(app, *commands, host, failure, [] { return interrupted != 0; }) ==
+        engine::ScriptResult::Failed) {
+      std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), failure.c_str());
       status = 1;
+    }
+    if (interrupted) {
+      std::fprintf(stderr, "skymerge: %s: stopped by a signal; saved\n", name.c_str());
     }
   } else {
     for (int i = 0; (options.frames < 0 || i < options.frames) && !interrupted; ++i) {

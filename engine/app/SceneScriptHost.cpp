@@ -1,5 +1,7 @@
 #include "engine/app/SceneScriptHost.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
 #include "engine/app/Application.h"
@@ -87,6 +89,30 @@ std::optional<std::string> SceneScriptHost::TextOf(const std::string& path) {
   if (auto* text = object->GetComponent<Text>()) return text->GetText();
   if (auto* mesh = object->GetComponent<TextMesh>()) return mesh->GetText();
   return std::nullopt;
+}
+
+bool SceneScriptHost::IsActive(const std::string& path) {
+  return FindObject(path) != nullptr;
+}
+
+std::vector<std::string> SceneScriptHost::OpenScreens() {
+  std::vector<std::string> names;
+  const nlohmann::json state = StateSnapshot::Build();
+  const auto screens = state.find("screens");
+  if (screens == state.end() || !screens->is_array()) return names;
+  for (const nlohmann::json& name : *screens) {
+    if (name.is_string()) names.push_back(name.get<std::string>());
+  }
+  return names;
+}
+
+std::optional<std::string> SceneScriptHost::BattlePhase() {
+  const nlohmann::json state = StateSnapshot::Build();
+  const auto battle = state.find("battle");
+  if (battle == state.end() || !battle->is_object()) return std::nullopt;
+  const auto phase = battle->find("phase");
+  if (phase == battle->end() || !phase->is_string()) return std::nullopt;
+  return phase->get<std::string>();
 }
 
 void SceneScriptHost::SetNextVideo(const std::string& outcome) {

@@ -5,7 +5,8 @@
 /// whole scene); a UI element answers with the centre of its screen rectangle, a world
 /// object with its position through the main camera; texts are read from Text and TextMesh,
 /// videos are scripted on the simulated ad SDK, screenshots use the software renderer
-/// and the state is the StateSnapshot.
+/// and the state is the StateSnapshot (which also answers the open screens and the
+/// battle's phase).
 #include "engine/app/Script.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class SceneScriptHost : public ScriptHost {
 
   std::optional<Vector2> ScreenPointOf(const std::string& path) override;
   std::optional<std::string> TextOf(const std::string& path) override;
+  bool IsActive(const std::string& path) override;
+  std::vector<std::string> OpenScreens() override;
+  std::optional<std::string> BattlePhase() override;
   void SetNextVideo(const std::string& outcome) override;
   bool Screenshot(const std::string& file) override;
   std::string StateJson() override;

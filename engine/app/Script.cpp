@@ -1,7 +1,9 @@
 #include "engine/app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +39,7 @@ constexpr Syntax kSyntax[] = {
     {"screenshot", ScriptCommand::Kind::Screenshot, 0, 1},
     {"expect-text", ScriptCommand::Kind::ExpectText, 0, 1},
     {"state", ScriptCommand::Kind::State, 0, 1},
+    {"wait-until", ScriptCommand::Kind::WaitUntil, 0, 0},  // parsed by ParseWaitUntil
     {"quit", ScriptCommand::Kind::Quit, 0, 0},
 };
 
@@ -68,8 +71,142 @@ std::string RestAfterWords(std::string_view line, int skip) {
   return rest;
 }
 
-int FramesFor(float seconds) {
-  return std::max(0, static_cast<int>(std::lround(seconds / kFrame)));
+// The line up to a word that starts with '#'.
+std::string_view WithoutComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+long long FramesFor(float seconds) {
+  if (!(seconds > 0)) return 0;
+  return std::llround(std::min<double>(seconds / kFrame, 1e15));
+}
+
+struct ConditionWord {
+  const char* word;
+  ScriptCommand::Condition condition;
+};
+
+constexpr ConditionWord kConditions[] = {
+    {"screen", ScriptCommand::Condition::Screen}, {"no-screen", ScriptCommand::Condition::NoScreen},
+    {"object", ScriptCommand::Condition::Object}, {"text", ScriptCommand::Condition::Text},
+    {"battle", ScriptCommand::Condition::Battle},
+};
+
+const char* WordOf(ScriptCommand::Condition condition) {
+  for (const ConditionWord& c : kConditions) {
+    if (c.condition == condition) return c.word;
+  }
+  return "?";
+}
+
+// "wait-until CONDITION [TIMEOUT]"; fills command or returns the reason it cannot.
+std::optional<std::string> ParseWaitUntil(std::string_view line,
+                                          const std::vector<std::string>& words,
+                                          ScriptCommand& command) {
+  command.numbers = {kDefaultWaitUntilSeconds};
+  if (words.size() < 2) return "wait-until needs a condition";
+  const ConditionWord* found = nullptr;
+  for (const ConditionWord& c : kConditions) {
+    if (words[1] == c.word) found = &c;
+  }
+  if (!found) {
+    return "wait-until takes screen, no-screen, object, text or battle, got '" + words[1] + "'";
+  }
+  command.condition = found->condition;
+  auto timeout = [&](const std::string& word) -> std::optional<std::string> {
+    float seconds = 0;
+    if (!ParseNumber(word, seconds)) return "not a number: '" + word + "'";
+    if (seconds < 0) return "a timeout cannot be negative";
+    command.numbers = {seconds};
+    return std::nullopt;
+  };
+
+  if (command.condition == ScriptCommand::Condition::Text) {
+    if (words.size() < 4) return "wait-until text needs a path and a text";
+    command.path = words[2];
+    std::string rest = RestAfterWords(line, 3);
+    if (rest.front() != '"') {
+      command.text = rest;
+      return std::nullopt;
+    }
+    const auto close = rest.find('"', 1);
+    if (close == std::string::npos) return "the text's closing quote is missing";
+    command.text = rest.substr(1, close - 1);
+    const std::vector<std::string> after =
+        Words(WithoutComment(std::string_view(rest).substr(close + 1)));
+    if (after.empty()) return std::nullopt;
+    if (after.size() > 1) return "only a timeout may follow the quoted text";
+    return timeout(after[0]);
+  }
+
+  if (words.size() < 3 || words.size() > 4) {
+    return std::string("wait-until ") + found->word + " takes a " +
+           (command.condition == ScriptCommand::Condition::Object   ? "path"
+            : command.condition == ScriptCommand::Condition::Battle ? "phase"
+                                                                    : "name") +
+           " and an optional timeout";
+  }
+  command.path = words[2];
+  if (command.condition == ScriptCommand::Condition::Battle) {
+    bool known = false;
+    for (const char* phase : kBattlePhases) known = known || command.path == phase;
+    if (!known) {
+      return "a battle phase is none, intro, running, paused, flyout, continue or result, got '" +
+             command.path + "'";
+    }
+  }
+  if (words.size() == 4) return timeout(words[3]);
+  return std::nullopt;
+}
+
+std::string Describe(const ScriptCommand& c) {
+  std::string text = std::string("wait-until ") + WordOf(c.condition) + " " + c.path;
+  if (c.condition == ScriptCommand::Condition::Text) text += " '" + c.text + "'";
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+
+std::string Seconds(double seconds) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f s", seconds);
+  return buffer;
+}
+
+// Whether the condition holds now; when not, `seen` says what was found instead.
+bool Holds(const ScriptCommand& c, ScriptHost& host, std::string& seen) {
+  switch (c.condition) {
+    case ScriptCommand::Condition::Screen:
+    case ScriptCommand::Condition::NoScreen: {
+      const std::vector<std::string> open = host.OpenScreens();
+      const bool isOpen = std::find(open.begin(), open.end(), c.path) != open.end();
+      seen = "open screens: " + Joined(open);
+      return isOpen == (c.condition == ScriptCommand::Condition::Screen);
+    }
+    case ScriptCommand::Condition::Object:
+      seen = "no active object of that path";
+      return host.IsActive(c.path);
+    case ScriptCommand::Condition::Text: {
+      const auto text = host.TextOf(c.path);
+      seen = text ? "found '" + *text + "'" : "no text at that path";
+      return text && *text == c.text;
+    }
+    case ScriptCommand::Condition::Battle: {
+      const auto phase = host.BattlePhase();
+      seen = phase ? "battle phase '" + *phase + "'" : "no battle phase in the state";
+      return phase && *phase == c.path;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -85,7 +222,15 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     start = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::vector<std::string> words = Words(line);
+    std::vector<std::string> words = Words(line);
+    // A trailing comment, except in a text that runs to the end of the line.
+    const bool textToEnd =
+        !words.empty() && (words[0] == "expect-text" ||
+                           (words[0] == "wait-until" && words.size() > 1 && words[1] == "text"));
+    if (!textToEnd) {
+      line = WithoutComment(line);
+      words = Words(line);
+    }
     if (words.empty() || words[0][0] == '#') {
       if (end == text.size()) break;
       continue;
@@ -104,7 +249,9 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     command.kind = syntax->kind;
     command.line = lineNumber;
     const std::size_t expected = 1 + syntax->paths + syntax->numbers;
-    if (syntax->kind == ScriptCommand::Kind::ExpectText) {
+    if (syntax->kind == ScriptCommand::Kind::WaitUntil) {
+      if (auto reason = ParseWaitUntil(line, words, command)) return fail(*reason);
+    } else if (syntax->kind == ScriptCommand::Kind::ExpectText) {
       if (words.size() < 3) return fail("expect-text needs a path and a text");
       command.path = words[1];
       command.text = RestAfterWords(line, 2);
@@ -149,17 +296,24 @@ bool WriteTextFile(const std::string& file, const std::string& text) {
 }
 
 ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
-                       ScriptHost& host, std::string& failure) {
+                       ScriptHost& host, std::string& failure, const std::function<bool()>& stop) {
   Input& input = app.GetInput();
-  auto frames = [&](int count) {
-    for (int i = 0; i < count && !app.QuitRequested(); ++i) app.Frame(kFrame);
+  // False once the run is over: the game quit, or `stop` asked for it (then quit here).
+  auto running = [&] {
+    if (!app.QuitRequested() && stop && stop()) app.Quit();
+    return !app.QuitRequested();
   };
+  auto frames = [&](long long count) {
+    for (long long i = 0; i < count && running(); ++i) app.Frame(kFrame);
+  };
+  // The finger moves every frame, however long the drag lasts.
   auto drag = [&](Vector2 from, Vector2 to, float seconds) {
     input.Push({PointerPhase::Down, from, 0});
     frames(1);
-    const int steps = std::max(1, FramesFor(seconds));
-    for (int i = 1; i <= steps; ++i) {
-      input.Push({PointerPhase::Move, Lerp(from, to, static_cast<float>(i) / steps), 0});
+    const long long steps = std::max(1LL, FramesFor(seconds));
+    for (long long i = 1; i <= steps && running(); ++i) {
+      const double t = static_cast<double>(i) / static_cast<double>(steps);
+      input.Push({PointerPhase::Move, Lerp(from, to, static_cast<float>(t)), 0});
       frames(1);
     }
     input.Push({PointerPhase::Up, to, 0});
@@ -171,7 +325,7 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
   };
 
   for (const ScriptCommand& c : commands) {
-    if (app.QuitRequested()) break;
+    if (!running()) break;
     const auto& n = c.numbers;
     switch (c.kind) {
       case ScriptCommand::Kind::Wait:
@@ -245,6 +399,21 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
           return fail(c, "cannot write state '" + c.path + "'");
         }
         break;
+      case ScriptCommand::Kind::WaitUntil: {
+        const long long limit = FramesFor(n[0]);
+        long long waited = 0;
+        std::string seen;
+        while (!Holds(c, host, seen)) {
+          if (waited >= limit) {
+            return fail(c, Describe(c) + ": not met after " +
+                               Seconds(static_cast<double>(waited) * kFrame) + " (" + seen + ")");
+          }
+          if (!running()) break;
+          app.Frame(kFrame);
+          ++waited;
+        }
+        break;
+      }
       case ScriptCommand::Kind::Quit:
         app.Quit();
         break;

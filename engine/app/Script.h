@@ -4,7 +4,7 @@
 /// at design pixels, the wall clock, the background). What only the game knows (where a
 /// named object is on screen, the state snapshot) comes from a ScriptHost.
 ///
-///   # comment
+///   # comment                     (also after a command, except in a text to the line's end)
 ///   wait 2.5                      frames of 1/60 s
 ///   tap 540 1700                  down, a frame, up, a frame (design pixels, top left)
 ///   down X Y / move X Y / up X Y  one finger event, then a frame
@@ -17,7 +17,13 @@
 ///   screenshot FILE.png
 ///   expect-text PATH TEXT         TEXT is the rest of the line
 ///   state FILE.json               writes the state snapshot now
+///   wait-until CONDITION [TIMEOUT] frames until CONDITION holds; fails after TIMEOUT
+///                                 seconds (default 30). CONDITION is one of
+///                                 screen NAME, no-screen NAME, object PATH,
+///                                 text PATH TEXT (TEXT the rest of the line, or
+///                                 "quoted" when a timeout follows), battle PHASE
 ///   quit                          saves and ends the run
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,15 +51,25 @@ struct ScriptCommand {
     Screenshot,
     ExpectText,
     State,
+    WaitUntil,
     Quit
   };
+  /// What a wait-until waits for.
+  enum class Condition { Screen, NoScreen, Object, Text, Battle };
   Kind kind = Kind::Wait;
   int line = 0;
   std::vector<float> numbers;
-  std::string path;   // object path, file name or video outcome
-  std::string path2;  // drag-object target
-  std::string text;   // expect-text
+  std::string path;                         // object path, file name or video outcome
+  std::string path2;                        // drag-object target
+  std::string text;                         // expect-text, wait-until text
+  Condition condition = Condition::Screen;  // wait-until; path holds the name, path or phase
 };
+
+/// The battle phases a `wait-until battle` may name.
+inline constexpr const char* kBattlePhases[] = {"none",   "intro",    "running", "paused",
+                                                "flyout", "continue", "result"};
+/// Seconds a wait-until waits when the script gives no timeout.
+inline constexpr float kDefaultWaitUntilSeconds = 30;
 
 /// Parses a whole script. On the first bad line returns nullopt with `error` set to
 /// "line N: reason".
@@ -66,6 +82,12 @@ class ScriptHost {
   virtual std::optional<Vector2> ScreenPointOf(const std::string& path) = 0;
   /// The text shown by a named object; nullopt when absent or not a text.
   virtual std::optional<std::string> TextOf(const std::string& path) = 0;
+  /// Whether a named object exists and is active in the scene.
+  virtual bool IsActive(const std::string& path) = 0;
+  /// Names of the open screens (the snapshot's "screens").
+  virtual std::vector<std::string> OpenScreens() = 0;
+  /// The battle's phase (the snapshot's "battle.phase"); nullopt when it has none.
+  virtual std::optional<std::string> BattlePhase() = 0;
   /// "reward", "close" or "fail".
   virtual void SetNextVideo(const std::string& outcome) = 0;
   virtual bool Screenshot(const std::string& file) = 0;
@@ -75,10 +97,13 @@ class ScriptHost {
 
 enum class ScriptResult { Completed = 0, Failed = 1 };
 
-/// Plays the commands; on a failed expectation or a missing object stops and sets
-/// `failure` ("line N: ..."). A `quit` ends the run early as Completed.
+/// Plays the commands; on a failed expectation, a missing object or a wait-until that
+/// timed out stops and sets `failure` ("line N: ..."). A `quit` ends the run early as
+/// Completed; so does `stop` answering true (asked before every frame), which quits the
+/// Application as `quit` does.
 ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
-                       ScriptHost& host, std::string& failure);
+                       ScriptHost& host, std::string& failure,
+                       const std::function<bool()>& stop = {});
 
 /// Writes text to a file; false (and a logged error) when it cannot.
 bool WriteTextFile(const std::string& file, const std::string& text);

@@ -26,7 +26,7 @@ void StateSnapshot::Unregister(const std::string& name) {
   Writers().erase(name);
 }
 
-std::string StateSnapshot::Json() {
+nlohmann::json StateSnapshot::Build() {
   nlohmann::json state = nlohmann::json::object();
   for (const auto& [name, writer] : Writers()) {
     try {
@@ -39,7 +39,11 @@ std::string StateSnapshot::Json() {
   state["clock"] = static_cast<int64_t>(Clock::UnixSeconds());
   state["warnings"] = Log::Count(LogLevel::Warning);
   state["errors"] = Log::Count(LogLevel::Error);
-  return state.dump(2);
+  return state;
+}
+
+std::string StateSnapshot::Json() {
+  return Build().dump(2);
 }
 
 void StateSnapshot::ResetForTests() {

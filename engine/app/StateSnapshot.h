@@ -16,6 +16,8 @@ class StateSnapshot {
   static void Register(const std::string& name, Writer writer);
   static void Unregister(const std::string& name);
   /// Every writer's sections plus "frame", "clock", "warnings" and "errors".
+  static nlohmann::json Build();
+  /// Build() as indented JSON text.
   static std::string Json();
   static void ResetForTests();
 };

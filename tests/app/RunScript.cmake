@@ -1,8 +1,9 @@
 # Runs skymerge on a script and checks its exit status, its output and the state file.
 #   -DSKYMERGE=... -DSCRIPT=... -DEXPECT_STATUS=N [-DEXPECT_OUTPUT=regex]
-#   [-DSTATE=file -DEXPECT_STATE=regex] [-DEXPECT_JSON=path=value;...]
-# A JSON path is dot-separated member names and array indices ("board.1.aircraft"); an
-# empty value expects the member to be absent.
+#   [-DSTATE=file -DEXPECT_STATE=regex] [-DEXPECT_JSON=path=value;...] [-DSTDIN=ON]
+# JSON checks as in StateChecks.cmake. With STDIN the script goes in on standard input
+# (`--script -`).
+include(${CMAKE_CURRENT_LIST_DIR}/StateChecks.cmake)
 set(script ${SCRIPT})
 if(STATE)
   file(READ ${SCRIPT} text)
@@ -11,9 +12,15 @@ if(STATE)
   file(WRITE ${script} "${text}")
   file(REMOVE ${STATE})
 endif()
+set(input)
+if(STDIN)
+  set(input INPUT_FILE ${script})
+  set(script -)
+endif()
 execute_process(
   COMMAND ${SKYMERGE} --headless --quiet --script ${script} --clock 1767225600 --tz +08:00
           --seed 7
+  ${input}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECT_STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}\n${out}${err}")
@@ -26,21 +33,5 @@ if(STATE)
   if(EXPECT_STATE AND NOT state MATCHES "${EXPECT_STATE}")
     message(FATAL_ERROR "state does not match '${EXPECT_STATE}':\n${state}")
   endif()
-  foreach(check IN LISTS EXPECT_JSON)
-    string(REPLACE "=" ";" pair "${check}")
-    list(GET pair 0 path)
-    list(LENGTH pair count)
-    set(expected "")
-    if(count GREATER 1)
-      list(GET pair 1 expected)
-    endif()
-    string(REPLACE "." ";" keys "${path}")
-    string(JSON actual ERROR_VARIABLE missing GET "${state}" ${keys})
-    if(missing)
-      set(actual "")
-    endif()
-    if(NOT "${actual}" STREQUAL "${expected}")
-      message(FATAL_ERROR "state ${path} is '${actual}', expected '${expected}':\n${state}")
-    endif()
-  endforeach()
+  skymerge_check_state("${state}" "${EXPECT_JSON}")
 endif()

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 
 #include "engine/app/Script.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/testing/TestApp.h"
 
 namespace engine {
@@ -20,9 +23,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
       "\n"
       "drag 10 20 30 40 0.5\n"
       "drag-object Board/Place0 Board/Place1 0.3\n"
-      "clock +3600\n"
+      "clock +3600   # an hour later\n"
       "video reward\n"
-      "expect-text Canvas/Gold/txt 1,000 gold\n"
+      "expect-text Canvas/Gold/txt 1,000 gold # all\n"
       "quit",
       error);
   ASSERT_TRUE(commands) << error;
@@ -33,7 +36,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ((*commands)[3].path2, "Board/Place1");
   EXPECT_EQ((*commands)[3].numbers, (std::vector<float>{0.3f}));
   EXPECT_EQ((*commands)[4].numbers, (std::vector<float>{3600}));
-  EXPECT_EQ((*commands)[6].text, "1,000 gold");
+  EXPECT_EQ((*commands)[6].text, "1,000 gold # all");
 }
 
 struct BadLine {
@@ -51,25 +54,109 @@ TEST_P(ScriptRejects, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptRejects,
-    ::testing::Values(BadLine{"wait 1\njump 3", "line 2: unknown command 'jump'"},
-                      BadLine{"tap 1", "line 1: tap takes 2 arguments, got 1"},
-                      BadLine{"# x\nwait soon", "line 2: not a number: 'soon'"},
-                      BadLine{"wait -1", "line 1: a duration cannot be negative"},
-                      BadLine{"video maybe", "line 1: video takes reward, close or fail, got 'maybe'"},
-                      BadLine{"expect-text Gold", "line 1: expect-text needs a path and a text"}));
+    ::testing::Values(
+        BadLine{"wait 1\njump 3", "line 2: unknown command 'jump'"},
+        BadLine{"tap 1", "line 1: tap takes 2 arguments, got 1"},
+        BadLine{"# x\nwait soon", "line 2: not a number: 'soon'"},
+        BadLine{"wait -1", "line 1: a duration cannot be negative"},
+        BadLine{"video maybe", "line 1: video takes reward, close or fail, got 'maybe'"},
+        BadLine{"expect-text Gold", "line 1: expect-text needs a path and a text"},
+        BadLine{"wait-until", "line 1: wait-until needs a condition"},
+        BadLine{"wait-until dialog Shop",
+                "line 1: wait-until takes screen, no-screen, object, text or "
+                "battle, got 'dialog'"},
+        BadLine{"wait-until screen",
+                "line 1: wait-until screen takes a name and "
+                "an optional timeout"},
+        BadLine{"wait-until object A 1 2",
+                "line 1: wait-until object takes a "
+                "path and an optional timeout"},
+        BadLine{"wait-until screen Shop soon", "line 1: not a number: 'soon'"},
+        BadLine{"wait-until no-screen Shop -1", "line 1: a timeout cannot be negative"},
+        BadLine{"wait-until battle flying",
+                "line 1: a battle phase is none, intro, running, paused, flyout, "
+                "continue or result, got 'flying'"},
+        BadLine{"wait-until text Gold",
+                "line 1: wait-until text needs a path and "
+                "a text"},
+        BadLine{"wait-until text Gold \"1,000 5", "line 1: the text's closing quote is missing"},
+        BadLine{"wait-until text Gold \"1,000\" 5 6",
+                "line 1: only a timeout may follow the quoted text"}));
+
+struct WaitUntilLine {
+  const char* script;
+  ScriptCommand::Condition condition;
+  const char* path;
+  const char* text;
+  float timeout;
+};
+
+class WaitUntilParse : public ::testing::TestWithParam<WaitUntilLine> {};
+
+TEST_P(WaitUntilParse, ReadsConditionAndTimeout) {
+  std::string error;
+  auto commands = ParseScript(GetParam().script, error);
+  ASSERT_TRUE(commands) << error;
+  ASSERT_EQ(commands->size(), 1u);
+  const ScriptCommand& c = commands->front();
+  EXPECT_EQ(c.kind, ScriptCommand::Kind::WaitUntil);
+  EXPECT_EQ(c.condition, GetParam().condition);
+  EXPECT_EQ(c.path, GetParam().path);
+  EXPECT_EQ(c.text, GetParam().text);
+  EXPECT_EQ(c.numbers, (std::vector<float>{GetParam().timeout}));
+}
+
+using C = ScriptCommand::Condition;
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WaitUntilParse,
+    ::testing::Values(
+        WaitUntilLine{"wait-until screen OfflineView", C::Screen, "OfflineView", "", 30},
+        WaitUntilLine{"wait-until no-screen OfflineView 2.5", C::NoScreen, "OfflineView", "", 2.5f},
+        WaitUntilLine{"wait-until object Canvas/btnBuy 0", C::Object, "Canvas/btnBuy", "", 0},
+        WaitUntilLine{"wait-until battle result 300", C::Battle, "result", "", 300},
+        // The text is the rest of the line, numbers included, unless it is quoted.
+        WaitUntilLine{"wait-until text Gold/txt 1,000 gold 5", C::Text, "Gold/txt", "1,000 gold 5",
+                      30},
+        WaitUntilLine{"wait-until text Gold/txt \"1,000 gold\" 5", C::Text, "Gold/txt",
+                      "1,000 gold", 5},
+        WaitUntilLine{"wait-until text Gold/txt \"\"", C::Text, "Gold/txt", "", 30},
+        WaitUntilLine{"wait-until screen Shop 3 # the shop", C::Screen, "Shop", "", 3},
+        WaitUntilLine{"wait-until text Gold \"#1\" 2 # first", C::Text, "Gold", "#1", 2},
+        WaitUntilLine{"wait-until text Gold #1 # first", C::Text, "Gold", "#1 # first", 30}));
 
 class FakeHost : public ScriptHost {
  public:
   std::map<std::string, Vector2> points;
   std::map<std::string, std::string> texts;
+  std::set<std::string> active;
+  std::vector<std::string> screens;
+  std::optional<std::string> phase;
   std::string video;
+  /// Called on every question about the game's state (so a test can change it by frame).
+  std::function<void(FakeHost&)> onAsk;
+  void Ask() {
+    if (onAsk) onAsk(*this);
+  }
   std::optional<Vector2> ScreenPointOf(const std::string& path) override {
     auto it = points.find(path);
     return it == points.end() ? std::nullopt : std::optional(it->second);
   }
   std::optional<std::string> TextOf(const std::string& path) override {
+    Ask();
     auto it = texts.find(path);
     return it == texts.end() ? std::nullopt : std::optional(it->second);
+  }
+  bool IsActive(const std::string& path) override {
+    Ask();
+    return active.count(path) > 0;
+  }
+  std::vector<std::string> OpenScreens() override {
+    Ask();
+    return screens;
+  }
+  std::optional<std::string> BattlePhase() override {
+    Ask();
+    return phase;
   }
   void SetNextVideo(const std::string& outcome) override { video = outcome; }
   bool Screenshot(const std::string&) override { return true; }
@@ -113,6 +200,135 @@ TEST(ScriptRun, PlaysTouchesClockAndExpectations) {
   EXPECT_EQ(RunScript(app.App(), *missing, host, failure), ScriptResult::Failed);
   EXPECT_EQ(failure, "line 1: no object 'Nowhere'");
   app.App().GetInput().RemoveHandler(handler);
+}
+
+// Each condition comes true at frame 90 of the run (1.5 s): a wait-until of 2 s returns
+// then, one of 1 s fails with what it saw. {T} stands for the timeout.
+struct WaitUntilCase {
+  const char* line;
+  std::function<void(FakeHost&)> makeTrue;
+  const char* timedOut;
+};
+
+class WaitUntilRun : public ::testing::TestWithParam<WaitUntilCase> {};
+
+TEST_P(WaitUntilRun, ReturnsWhenMetAndFailsAfterItsTimeout) {
+  for (const float timeout : {2.0f, 1.0f}) {
+    testing::TestApp app;
+    FakeHost host;
+    host.screens = {"MainView", "OfflineView"};
+    host.texts["Gold"] = "1000";
+    host.phase = "none";
+    const uint64_t start = Time::FrameCount();
+    host.onAsk = [&](FakeHost& h) {
+      if (Time::FrameCount() - start >= 90) GetParam().makeTrue(h);
+    };
+    std::string line = GetParam().line;
+    line.replace(line.find("{T}"), 3, std::to_string(timeout));
+    std::string error;
+    auto commands = ParseScript(line, error);
+    ASSERT_TRUE(commands) << error;
+    std::string failure;
+    const ScriptResult result = RunScript(app.App(), *commands, host, failure);
+    if (timeout == 2.0f) {
+      EXPECT_EQ(result, ScriptResult::Completed) << failure;
+      EXPECT_EQ(Time::FrameCount() - start, 90u);
+    } else {
+      EXPECT_EQ(result, ScriptResult::Failed);
+      EXPECT_EQ(failure, GetParam().timedOut);
+      EXPECT_EQ(Time::FrameCount() - start, 60u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, WaitUntilRun,
+    ::testing::Values(
+        WaitUntilCase{"wait-until screen ShopView {T}",
+                      [](FakeHost& h) { h.screens.push_back("ShopView"); },
+                      "line 1: wait-until screen ShopView: not met after 1.00 s (open screens: "
+                      "MainView, OfflineView)"},
+        WaitUntilCase{"wait-until no-screen OfflineView {T}",
+                      [](FakeHost& h) { h.screens = {"MainView"}; },
+                      "line 1: wait-until no-screen OfflineView: not met after 1.00 s (open "
+                      "screens: MainView, OfflineView)"},
+        WaitUntilCase{"wait-until object Canvas/btnBuy {T}",
+                      [](FakeHost& h) { h.active.insert("Canvas/btnBuy"); },
+                      "line 1: wait-until object Canvas/btnBuy: not met after 1.00 s (no active "
+                      "object of that path)"},
+        WaitUntilCase{"wait-until text Gold \"1,100\" {T}",
+                      [](FakeHost& h) { h.texts["Gold"] = "1,100"; },
+                      "line 1: wait-until text Gold '1,100': not met after 1.00 s (found "
+                      "'1000')"},
+        WaitUntilCase{"wait-until battle running {T}", [](FakeHost& h) { h.phase = "running"; },
+                      "line 1: wait-until battle running: not met after 1.00 s (battle phase "
+                      "'none')"}));
+
+TEST(ScriptRun, WaitUntilAlreadyMetRunsNoFrameAndAMissingPhaseNeverIs) {
+  testing::TestApp app;
+  FakeHost host;
+  host.screens = {"MainView"};
+  std::string error;
+  std::string failure;
+  auto met = ParseScript("wait-until screen MainView 0", error);
+  const uint64_t start = Time::FrameCount();
+  EXPECT_EQ(RunScript(app.App(), *met, host, failure), ScriptResult::Completed) << failure;
+  EXPECT_EQ(Time::FrameCount(), start);
+  auto none = ParseScript("wait-until battle none 0.5", error);
+  EXPECT_EQ(RunScript(app.App(), *none, host, failure), ScriptResult::Failed);
+  EXPECT_EQ(failure,
+            "line 1: wait-until battle none: not met after 0.50 s (no battle phase in the state)");
+}
+
+TEST(ScriptRun, ADragOfMinutesMovesTheFingerEveryFrame) {
+  testing::TestApp app;
+  struct FrameRecorder : PointerHandler {
+    std::vector<std::pair<uint64_t, PointerEvent>> events;
+    bool HandlePointer(const PointerEvent& event) override {
+      events.emplace_back(Time::FrameCount(), event);
+      return true;
+    }
+  } handler;
+  app.App().GetInput().AddHandler(handler);
+  FakeHost host;
+  std::string error;
+  auto commands = ParseScript("drag 100 1700 980 1700 180", error);
+  ASSERT_TRUE(commands) << error;
+  std::string failure;
+  EXPECT_EQ(RunScript(app.App(), *commands, host, failure), ScriptResult::Completed) << failure;
+  app.App().GetInput().RemoveHandler(handler);
+
+  const auto& events = handler.events;
+  ASSERT_EQ(events.size(), 180u * 60 + 2);
+  EXPECT_EQ(events.front().second.phase, PointerPhase::Down);
+  EXPECT_EQ(events.back().second.phase, PointerPhase::Up);
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].first, events[i - 1].first + 1) << "event " << i;
+    if (i + 1 < events.size()) {
+      ASSERT_EQ(events[i].second.phase, PointerPhase::Move);
+      ASSERT_GT(events[i].second.screen.x, events[i - 1].second.screen.x) << "event " << i;
+    }
+  }
+  EXPECT_EQ(events[events.size() - 2].second.screen, (Vector2{980, 1700}));
+}
+
+TEST(ScriptRun, StopEndsTheRunAsQuitDoes) {
+  testing::TestApp app;
+  int quits = 0;
+  app.App().AddLifecycleListener([&](LifecycleEvent e) { quits += e == LifecycleEvent::Quit; });
+  FakeHost host;
+  std::string error;
+  auto commands =
+      ParseScript("wait 100\nwait-until screen Never 100\nexpect-text Nowhere x", error);
+  ASSERT_TRUE(commands) << error;
+  const uint64_t start = Time::FrameCount();
+  std::string failure;
+  auto stop = [&] { return Time::FrameCount() - start >= 30; };
+  EXPECT_EQ(RunScript(app.App(), *commands, host, failure, stop), ScriptResult::Completed)
+      << failure;
+  EXPECT_EQ(Time::FrameCount() - start, 30u);
+  EXPECT_TRUE(app.App().QuitRequested());
+  EXPECT_EQ(quits, 1);
 }
 
 }  // namespace

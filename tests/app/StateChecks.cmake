@@ -1,0 +1,22 @@
+# skymerge_check_state(STATE_TEXT CHECKS): each check is path=value, a JSON path of
+# dot-separated member names and array indices ("board.1.aircraft"); an empty value
+# expects the member to be absent.
+function(skymerge_check_state state checks)
+  foreach(check IN LISTS checks)
+    string(REPLACE "=" ";" pair "${check}")
+    list(GET pair 0 path)
+    list(LENGTH pair count)
+    set(expected "")
+    if(count GREATER 1)
+      list(GET pair 1 expected)
+    endif()
+    string(REPLACE "." ";" keys "${path}")
+    string(JSON actual ERROR_VARIABLE missing GET "${state}" ${keys})
+    if(missing)
+      set(actual "")
+    endif()
+    if(NOT "${actual}" STREQUAL "${expected}")
+      message(FATAL_ERROR "state ${path} is '${actual}', expected '${expected}':\n${state}")
+    endif()
+  endforeach()
+endfunction()
