@@ -19,7 +19,7 @@ bool ParseInt64(const std::string& text, long long& out) {
 
 std::string RunUsage() {
   return "usage: skymerge [--headless] [--frames N] [--seed S] [--screenshot FILE.png]\n"
-         "                [--script FILE] [--state-out FILE.json] [--data-dir DIR]\n"
+         "                [--script FILE|-] [--state-out FILE.json] [--data-dir DIR]\n"
          "                [--clock UNIX_SECONDS] [--tz +HH:MM] [--lang en|cn|tc] [--quiet]";
 }
 
