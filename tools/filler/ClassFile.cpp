@@ -362,15 +362,24 @@ std::string StepsText(const std::vector<StepToken>& steps, bool coordinates) {
       case 'W':
         out += t.op;
         if (coordinates) {
-          out += "(" + std::to_string(t.x) + "," + std::to_string(t.y) + "," +
-                 std::to_string(t.z) + ")";
+          out += "(" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.z) +
+                 ")";
         }
         break;
-      case 'a': out += "A?"; break;
-      case 'z': out += "Z?"; break;
-      case 'A': out += "A{"; break;
-      case 'Z': out += "Z{"; break;
-      default: out += t.op;
+      case 'a':
+        out += "A?";
+        break;
+      case 'z':
+        out += "Z?";
+        break;
+      case 'A':
+        out += "A{";
+        break;
+      case 'Z':
+        out += "Z{";
+        break;
+      default:
+        out += t.op;
     }
   }
   return out;

@@ -64,9 +64,12 @@ std::map<std::pair<std::string, std::string>, Fixed> ReadFixed() {
 
 std::string LookupText(const Mover& m) {
   switch (m.lookup) {
-    case LookupKind::None: return "-";
-    case LookupKind::Root: return "root";
-    case LookupKind::Child: return "child:" + std::to_string(m.child);
+    case LookupKind::None:
+      return "-";
+    case LookupKind::Root:
+      return "root";
+    case LookupKind::Child:
+      return "child:" + std::to_string(m.child);
   }
   return "?";
 }

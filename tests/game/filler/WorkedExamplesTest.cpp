@@ -53,15 +53,33 @@ std::vector<filler::Step> StepsOf(const std::string& cls, const std::string& mov
     for (const fillergen::StepToken& t : m.steps) {
       using filler::Op;
       switch (t.op) {
-        case 'L': steps.push_back({Op::L, int8_t(t.x), int8_t(t.y), int8_t(t.z)}); break;
-        case 'W': steps.push_back({Op::W, int8_t(t.x), int8_t(t.y), int8_t(t.z)}); break;
-        case 'R': steps.push_back({Op::R}); break;
-        case 'P': steps.push_back({Op::P}); break;
-        case 'a': steps.push_back({Op::GuardActive}); break;
-        case 'z': steps.push_back({Op::GuardMoved}); break;
-        case 'A': steps.push_back({Op::IfActive}); break;
-        case 'Z': steps.push_back({Op::IfMoved}); break;
-        default: steps.push_back({Op::End}); break;
+        case 'L':
+          steps.push_back({Op::L, int8_t(t.x), int8_t(t.y), int8_t(t.z)});
+          break;
+        case 'W':
+          steps.push_back({Op::W, int8_t(t.x), int8_t(t.y), int8_t(t.z)});
+          break;
+        case 'R':
+          steps.push_back({Op::R});
+          break;
+        case 'P':
+          steps.push_back({Op::P});
+          break;
+        case 'a':
+          steps.push_back({Op::GuardActive});
+          break;
+        case 'z':
+          steps.push_back({Op::GuardMoved});
+          break;
+        case 'A':
+          steps.push_back({Op::IfActive});
+          break;
+        case 'Z':
+          steps.push_back({Op::IfMoved});
+          break;
+        default:
+          steps.push_back({Op::End});
+          break;
       }
     }
     return steps;
@@ -142,7 +160,7 @@ TEST_F(DeviceNameObtain, InactiveParentSkipsTheBlockAndTheLastStepsRepoint) {
   EXPECT_EQ(c.deviceNameObtain().Get(), &holderImage);
   EXPECT_EQ(c.getbioUpgradeWeaponlevel_APl(), 2399.0f);
   EXPECT_EQ(c.getAPldata_operatingSystemImage().Get(), &holderImage);
-  EXPECT_EQ(Local(child83), Vector3(65, 50, 18));  // the world move came first
+  EXPECT_EQ(Local(child83), Vector3(65, 50, 18));                      // the world move came first
   EXPECT_EQ(child83.GetTransform().Parent(), &holder.GetTransform());  // R changes nothing
 }
 
@@ -309,7 +327,7 @@ TEST_F(ButtonChain, DolvIdOnAnActiveParentTestsItTwice) {
   const auto steps = StepsOf("AeroplaneMacEffect", "DolvId");
   mid.GetTransform().SetLocalPosition({1, 0, 0});
   EXPECT_EQ(carrier.Run(steps).Get(), &midK);  // second block re-pointed to mid
-  EXPECT_EQ(Local(leaf), Vector3(0, 55, 9));    // moved to (1,55,9) while mid was at (1,0,0)
+  EXPECT_EQ(Local(leaf), Vector3(0, 55, 9));   // moved to (1,55,9) while mid was at (1,0,0)
   EXPECT_EQ(World(mid), Vector3(88, 17, 67));  // mid off zero: the last block moved it
 }
 
