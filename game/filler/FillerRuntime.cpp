@@ -22,10 +22,18 @@ bool ParentActive(const char* where, engine::Component* element) {
   return ParentOf(where, element).GetGameObject().ActiveInHierarchy();
 }
 
-// In single precision, like the engine's vector comparison.
+// The engine's vector comparison: equal when the squared length of the difference, summed
+// in single precision in x, y, z order, is below this bound (the float just under 1e-10f).
+// A NaN component counts as moved.
+constexpr float kZeroBound = 9.99999944e-11f;
+static_assert(kZeroBound < 1e-10f, "one float below 1e-10f");
+
 bool Moved(const char* where, engine::Component* element) {
   engine::Vector3 p = TransformOf(where, element).LocalPosition();
-  return !(p.x * p.x + p.y * p.y + p.z * p.z < 1e-10f);
+  float x2 = p.x * p.x, y2 = p.y * p.y, z2 = p.z * p.z;
+  float sum = x2 + y2;
+  sum += z2;
+  return !(sum < kZeroBound);
 }
 
 // Index of the step after the End that closes the block opened at `open`.

@@ -337,6 +337,126 @@ void CheckAssign(const ClassDef& c, const Assign& a, int line, const std::string
 
 }  // namespace
 
+std::vector<StepToken> FinalBlocksAsGuards(std::vector<StepToken> steps) {
+  while (!steps.empty() && steps.back().op == '}') {
+    int depth = 0;
+    std::size_t open = steps.size();
+    while (open-- > 0) {
+      char op = steps[open].op;
+      if (op == '}') ++depth;
+      if ((op == 'A' || op == 'Z') && --depth == 0) break;
+    }
+    if (open >= steps.size()) break;  // unbalanced: the parser reports it
+    steps[open].op = steps[open].op == 'A' ? 'a' : 'z';
+    steps.pop_back();
+  }
+  return steps;
+}
+
+std::string StepsText(const std::vector<StepToken>& steps, bool coordinates) {
+  std::string out;
+  for (const StepToken& t : steps) {
+    if (!out.empty()) out += ' ';
+    switch (t.op) {
+      case 'L':
+      case 'W':
+        out += t.op;
+        if (coordinates) {
+          out += "(" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.z) +
+                 ")";
+        }
+        break;
+      case 'a':
+        out += "A?";
+        break;
+      case 'z':
+        out += "Z?";
+        break;
+      case 'A':
+        out += "A{";
+        break;
+      case 'Z':
+        out += "Z{";
+        break;
+      default:
+        out += t.op;
+    }
+  }
+  return out;
+}
+
+MoverShape ShapeOf(const Mover& mover) {
+  const std::vector<StepToken> t = FinalBlocksAsGuards(mover.steps);
+  auto plain = [&](std::size_t i) {
+    return i < t.size() && (t[i].op == 'L' || t[i].op == 'W' || t[i].op == 'R' || t[i].op == 'P');
+  };
+  MoverShape shape;
+  auto fail = [&](const std::string& why) {
+    if (shape.problem.empty()) shape.problem = why;
+  };
+  auto add = [&](char part) {
+    if (!shape.form.empty()) shape.form += ' ';
+    shape.form += part;
+  };
+  std::size_t i = 0;
+  while (plain(i)) ++i;
+  const std::size_t opening = i;
+  if (opening > 0) add('O');
+  int blocks = 0;
+  while (i < t.size() && t[i].op == 'A') {
+    ++blocks;
+    add('B');
+    std::size_t from = ++i;
+    if (i < t.size() && t[i].op == 'A') {  // A{ A{ L } }: the test twice in a row
+      if (!(i + 3 < t.size() && t[i + 1].op == 'L' && t[i + 2].op == '}' && t[i + 3].op == '}')) {
+        fail("a block that holds a block holds one L in it and nothing else");
+        return shape;
+      }
+      i += 4;
+      continue;
+    }
+    while (plain(i)) ++i;
+    if (i - from < 1 || i - from > 4 || i >= t.size() || t[i].op != '}') {
+      fail("a block holds one to four plain steps");
+      return shape;
+    }
+    ++i;
+  }
+  int zero = 0, inactive = 0;
+  while (i < t.size() && (t[i].op == 'z' || t[i].op == 'a')) {
+    if (t[i].op == 'z') {
+      if (zero++ > 0 || inactive > 0) fail("Z? comes once, before any A?");
+    } else {
+      ++inactive;
+    }
+    add(t[i].op == 'z' ? 'Z' : 'A');
+    ++i;
+  }
+  const std::size_t from = i;
+  while (plain(i)) ++i;
+  if (i > from) add('C');
+  if (i < t.size()) {
+    fail("a block or test out of order");
+    return shape;
+  }
+  if (opening == 0 ? blocks == 0 : (opening < 2 || opening > 4)) {
+    fail("the opening run has two to four plain steps, or none before a block");
+  }
+  if (blocks > 2) fail("more than two blocks");
+  if (zero + inactive < 1 || zero + inactive > 2 || inactive > 2) {
+    fail("one or two early returns");
+  }
+  if (i - from < 1 || i - from > 4) fail("the closing run has one to four plain steps");
+  int moves = 0, repoints = 0;
+  for (const StepToken& s : mover.steps) {
+    moves += s.op == 'L' || s.op == 'W';
+    repoints += s.op == 'P';
+  }
+  if (moves > 6) fail("more than six L / W steps");
+  if (repoints > 3) fail("more than three P steps");
+  return shape;
+}
+
 std::vector<std::string> Validate(const ClassFile& file) {
   std::vector<std::string> errors;
   for (const ClassDef& c : file.classes) {
@@ -368,6 +488,17 @@ std::vector<std::string> Validate(const ClassFile& file) {
       if (!e || e->isValue) {
         errors.push_back(At(m.line, c.name + "." + m.name + " moves " + m.element +
                                         ", which is not a reference field"));
+      } else if (e->kind != Kind::Text && e->kind != Kind::Image && e->kind != Kind::Button) {
+        errors.push_back(At(m.line, c.name + "." + m.name + " moves a " + KindName(e->kind) +
+                                        "; movers move a Text, Image or Button"));
+      } else if (m.lookup != LookupKind::None &&
+                 (m.lookup == LookupKind::Root) != (e->kind == Kind::Text)) {
+        errors.push_back(At(m.line, c.name + "." + m.name +
+                                        ": a Text is looked up on the root, an Image or a "
+                                        "Button on a child"));
+      }
+      if (std::string why = ShapeOf(m).problem; !why.empty()) {
+        errors.push_back(At(m.line, c.name + "." + m.name + " steps: " + why));
       }
     }
     for (int msg = 0; msg < kMessageCount; ++msg) {

@@ -136,6 +136,24 @@ int LongestCreatedEnabledChain(const ClassFile& file, std::string* start = nullp
 /// in a scene, failing movers end messages much earlier). Requires no cycle.
 std::uint64_t CreatedEnabledAdditions(const ClassFile& file, const std::string& start);
 
+/// The same steps with a block that closes the mover written as its guard (A{ X } at the
+/// very end runs X exactly when A? X would), repeatedly: Z{ A{ L } } ends as Z? A? L.
+std::vector<StepToken> FinalBlocksAsGuards(std::vector<StepToken> steps);
+/// Steps as the data file writes them ("L(1,2,3) A{ R P } Z? P"); with coordinates false,
+/// L and W without their vectors ("L A{ R P } Z? P").
+std::string StepsText(const std::vector<StepToken>& steps, bool coordinates = true);
+
+/// Every mover's steps have one shape (final blocks read as guards): an opening run of two
+/// to four plain steps (L W R P), absent only when a block follows; up to two A-blocks,
+/// each of one to four plain steps or of a single A-block around one L; one or two early
+/// returns, Z? at most once and first, A? at most twice; a closing run of one to four plain
+/// steps. At most six L / W and three P in all.
+struct MoverShape {
+  std::string form;     // "O B Z C": O opening run, B block, Z / A early returns, C closing
+  std::string problem;  // empty when the steps have the shape
+};
+MoverShape ShapeOf(const Mover& mover);
+
 const char* KindName(Kind kind);
 const char* ValueTypeName(ValueType type);
 

@@ -316,8 +316,26 @@ TEST_F(Filler, AttachingToAnActiveObjectRunsTheWholeCascade) {
     ++checked;
   }
   EXPECT_GT(checked, 50u);
-  // Pinned: a change of the data file that moves this is worth a look.
-  EXPECT_EQ(Cascade(DataFile(), "AeroplaneSpawnerBullet", memo), 88319u);
+}
+
+// The figures game/filler/README.md quotes, counted on the scene: attaching the class to an
+// active object adds this many components before the add returns (the object then holds
+// them, its transform and the attached component). A change of the data file that moves
+// them is worth a look, and the README follows.
+TEST_F(Filler, AttachingToAnActiveObjectAddsTheQuotedNumberOfComponents) {
+  std::map<std::string, std::size_t> memo;
+  for (auto [name, additions] : {std::pair<const char*, std::size_t>{"EntityTrackerAeroplane", 421},
+                                 {"AeroplaneSpawnerBullet", 88319}}) {
+    SCOPED_TRACE(name);
+    engine::GameObject& o = Holder(0);
+    engine::Behaviour& b = filler::FindClass(name)->add(o);
+    o.SetActive(true);
+    EXPECT_EQ(o.ComponentCount(), 2 + additions);
+    EXPECT_EQ(Cascade(DataFile(), name, memo), additions);
+    o.SetActive(false);
+    Dispatch::OnApplicationQuit(b);
+    scene.DestroyImmediate(Parent(o));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,14 @@ TEST_P(MoverGuard, RunsOrSkips) {
 const Vector3 kZero{0, 0, 0};
 const Vector3 kTiny{0, 0, 0.000001f};  // squared length below 1e-10: zero
 const Vector3 kSmall{0, 0, 0.0001f};
+// 0.00001f squared is exactly the engine's bound 9.99999944e-11f, one float under 1e-10f:
+// a squared length at the bound is not below it, so it counts as moved.
+const Vector3 kAtBound{0.00001f, 0, 0};
+const Vector3 kAtBoundOnY{0, 0.00001f, 0};
+const Vector3 kUnderBound{std::nextafter(0.00001f, 0.0f), 0, 0};
+const Vector3 kMillionth{0.000001f, 0, 0};  // squared 1e-12: zero
+const Vector3 kThousandth{0.001f, 0, 0};    // squared 1e-6: moved
+const Vector3 kNaN{std::numeric_limits<float>::quiet_NaN(), 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, MoverGuard,
@@ -140,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"ZeroGuardReturns", true, kZero, {kZ, L(1, 1, 1)}, kZero},
         GuardCase{"TinyCountsAsZero", true, kTiny, {kZ, L(1, 1, 1)}, kTiny},
         GuardCase{"SmallIsNotZero", true, kSmall, {kZ, L(1, 1, 1)}, {1, 1, 1}},
+        GuardCase{"AtTheBoundIsNotZero", true, kAtBound, {kZ, L(1, 1, 1)}, {1, 1, 1}},
+        GuardCase{"AtTheBoundOnYIsNotZero", true, kAtBoundOnY, {kZ, L(1, 1, 1)}, {1, 1, 1}},
+        GuardCase{"UnderTheBoundIsZero", true, kUnderBound, {kZ, L(1, 1, 1)}, kUnderBound},
+        GuardCase{"MillionthIsZero", true, kMillionth, {kIfZ, L(1, 1, 1), kEnd}, kMillionth},
+        GuardCase{"ThousandthIsNotZero", true, kThousandth, {kIfZ, L(1, 1, 1), kEnd}, {1, 1, 1}},
+        GuardCase{"NaNIsNotZero", true, kNaN, {kZ, L(1, 1, 1)}, {1, 1, 1}},
         GuardCase{"ZeroTestSeesEarlierSteps", true, kZero, {L(1, 0, 0), kZ, L(2, 2, 2)}, {2, 2, 2}},
         GuardCase{"MovedBlock", true, kSmall, {kIfZ, L(6, 6, 6), kEnd}, {6, 6, 6}},
         GuardCase{
