@@ -51,7 +51,10 @@ void BorderCube::OnBorder() {
 }
 
 void BorderCube::OnTrigger(engine::Collider2D& col) {
-  if (isDirty || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie) return;
+  if (isDirty || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie ||
+      GameGlobalData::isBattleWon) {
+    return;
+  }
   ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
 }
 
