@@ -69,8 +69,9 @@ void SetLight(bool on) {
   if (engine::GameObject* light = UIViewManager::Instance().pointLight()) light->SetActive(on);
 }
 
+// The machines the boss runs on (the start-up component's, or the battle's own).
 Vorskel::Framework::Fsm::FsmManager* Fsm() {
-  return GameManager::FsmMgr();
+  return &BattleManagers::Fsm();
 }
 
 void PauseBattle() {

@@ -79,7 +79,9 @@ void EndCube::OnInit(CubeArg data) {
 }
 
 void EndCube::OnTrigger(engine::Collider2D& col) {
-  if (isDirty || _isPass || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie) {
+  // One win per battle: another finish line meeting the flying aircraft does nothing.
+  if (isDirty || _isPass || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie ||
+      GameGlobalData::isBattleWon) {
     return;
   }
   _isPass = true;
