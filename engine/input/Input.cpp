@@ -28,6 +28,25 @@ void Input::RemoveHandler(PointerHandler& handler) {
   if (pressHandler_ == &handler) pressHandler_ = nullptr;
 }
 
+std::vector<PointerHandler*> Input::PressOrder(Vector2 screen) const {
+  // What is drawn on top takes the press: handlers that name a layer, highest first
+  // (ties keep the order added), then the rest in order.
+  std::vector<std::pair<int, PointerHandler*>> named;
+  std::vector<PointerHandler*> order;
+  for (PointerHandler* handler : handlers_) {
+    if (auto layer = handler->PressLayer(screen)) {
+      named.emplace_back(*layer, handler);
+    }
+  }
+  std::stable_sort(named.begin(), named.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (auto& [layer, handler] : named) order.push_back(handler);
+  for (PointerHandler* handler : handlers_) {
+    if (std::find(order.begin(), order.end(), handler) == order.end()) order.push_back(handler);
+  }
+  return order;
+}
+
 void Input::Step() {
   wentDown_ = false;
   wentUp_ = false;
@@ -40,7 +59,7 @@ void Input::Step() {
         held_ = true;
         wentDown_ = true;
         captured_ = nullptr;
-        for (PointerHandler* handler : handlers_) {
+        for (PointerHandler* handler : PressOrder(event.screen)) {
           if (handler->HandlePointer(event)) {
             captured_ = handler;
             break;

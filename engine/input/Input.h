@@ -2,7 +2,7 @@
 /// Input: the finger's events of this frame and its state, for the whole game. The
 /// runner (window or script) pushes events between frames; the Application's frame
 /// loop calls Step once, right after draining the main-thread queue, which hands every
-/// event to the handlers in order (UI event system first, then colliders) and updates
+/// event to the handlers (the one whose target is drawn on top first) and updates
 /// the state that behaviours poll (held, pressed / released this frame, position).
 #include <vector>
 
@@ -24,8 +24,9 @@ class Input {
 
   /// Queue an event for the next Step.
   void Push(const PointerEvent& event) { queued_.push_back(event); }
-  /// Handlers are asked in the order added; a Down taken by one handler sends the rest
-  /// of that press (moves and the up) to the same handler.
+  /// A Down goes first to the handler whose target is drawn on top (PointerHandler::
+  /// PressLayer), then to the others in the order added; a Down taken by one handler
+  /// sends the rest of that press (moves and the up) to the same handler.
   void AddHandler(PointerHandler& handler);
   void RemoveHandler(PointerHandler& handler);
 
@@ -41,6 +42,8 @@ class Input {
   const PointerHandler* PressHandler() const { return pressHandler_; }
 
  private:
+  std::vector<PointerHandler*> PressOrder(Vector2 screen) const;
+
   std::vector<PointerEvent> queued_;
   std::vector<PointerHandler*> handlers_;
   PointerHandler* captured_ = nullptr;

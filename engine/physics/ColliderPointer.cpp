@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Dispatch.h"
+#include "engine/scene/DrawLayer.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -45,16 +46,30 @@ void ColliderPointer::SetScreenToWorld(std::function<Vector2(Vector2)> screenToW
   screenToWorld_ = std::move(screenToWorld);
 }
 
+Collider2D* ColliderPointer::Under(Vector2 screen, int* layer) const {
+  if (!screenToWorld_) return nullptr;
+  // The queries read the current service: make it ours for the pick.
+  Physics2D* saved = Physics2D::CurrentOrNull();
+  Physics2D::SetCurrent(&physics_);
+  const auto under = Physics2D::OverlapPointAll(screenToWorld_(screen), layerMask_);
+  Physics2D::SetCurrent(saved);
+  Collider2D* front = Physics2D::FrontMost(under);
+  if (front && layer) *layer = DrawLayer::Of(front->GetGameObject());
+  return front;
+}
+
+std::optional<int> ColliderPointer::PressLayer(Vector2 screen) const {
+  if (holding_) return std::nullopt;
+  int layer = 0;
+  if (!Under(screen, &layer)) return std::nullopt;
+  return layer;
+}
+
 bool ColliderPointer::HandlePointer(const PointerEvent& event) {
   switch (event.phase) {
     case PointerPhase::Down: {
-      if (holding_ || !screenToWorld_) return false;
-      // The queries read the current service: make it ours for the pick.
-      Physics2D* saved = Physics2D::CurrentOrNull();
-      Physics2D::SetCurrent(&physics_);
-      const auto under = Physics2D::OverlapPointAll(screenToWorld_(event.screen), layerMask_);
-      Physics2D::SetCurrent(saved);
-      Collider2D* front = Physics2D::FrontMost(under);
+      if (holding_) return false;
+      Collider2D* front = Under(event.screen, nullptr);
       if (!front) return false;
       holding_ = true;
       finger_ = event.finger;

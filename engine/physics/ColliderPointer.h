@@ -1,10 +1,11 @@
 #pragma once
-/// ColliderPointer: the finger on colliders. A press that no handler before it took
-/// (the UI goes first) lands on the front-most collider under the finger (lowest world
-/// z, then the newest; triggers count): OnMouseDown goes to the enabled behaviours of
-/// its object, then OnMouseDrag on every move while held and OnMouseUp on release, to
-/// that same object wherever the finger is by then. A press on no collider is not
-/// taken. Owned by the Application, next to the Physics2D it asks.
+/// ColliderPointer: the finger on colliders. A press lands on the front-most collider
+/// under the finger (lowest world z, then the newest; triggers count), unless a handler
+/// whose target is drawn over that collider's DrawLayer takes it first: OnMouseDown goes
+/// to the enabled behaviours of its object, then OnMouseDrag on every move while held
+/// and OnMouseUp on release, to that same object wherever the finger is by then. A
+/// press on no collider is not taken. Owned by the Application, next to the Physics2D
+/// it asks.
 #include <functional>
 
 #include "engine/base/Math.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 class Physics2D;
 
@@ -26,6 +28,8 @@ class ColliderPointer : public PointerHandler {
   void SetLayerMask(uint32_t layerMask) { layerMask_ = layerMask; }
 
   bool HandlePointer(const PointerEvent& event) override;
+  /// The DrawLayer of the front-most collider a press would land on.
+  std::optional<int> PressLayer(Vector2 screen) const override;
 
   /// The object pressed now, or nullptr.
   GameObject* Pressed() const { return pressed_.Get(); }
@@ -34,6 +38,8 @@ class ColliderPointer : public PointerHandler {
   Physics2D& physics_;
   std::function<Vector2(Vector2)> screenToWorld_;
   uint32_t layerMask_ = 0xffffffffu;
+  Collider2D* Under(Vector2 screen, int* layer) const;
+
   Ref<GameObject> pressed_;
   bool holding_ = false;
   int finger_ = 0;

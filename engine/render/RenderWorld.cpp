@@ -4,6 +4,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDraws.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Registry.h"
 #include "engine/render/Renderer.h"
@@ -49,48 +50,28 @@ void RenderWorld::Step(float dt, float unscaledDt) {
 }
 
 std::vector<Renderer*> RenderWorld::SortedRenderers() const {
-  std::vector<Renderer*> visible;
-  for (Renderer* renderer : detail::Renderers().items) {
-    if (renderer && renderer->IsVisible()) visible.push_back(renderer);
-  }
-  struct Key {
-    int layer, order;
-    float z;
-    uint64_t sequence;
-  };
-  std::vector<std::pair<Key, Renderer*>> keyed;
-  keyed.reserve(visible.size());
-  for (Renderer* r : visible) {
-    keyed.push_back(
-        {{r->SortingLayer(), r->SortingOrder(), r->GetTransform().Position().z, r->Sequence()}, r});
-  }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const Key &x = a.first, &y = b.first;
-    if (x.layer != y.layer) return x.layer < y.layer;
-    if (x.order != y.order) return x.order < y.order;
-    if (x.z != y.z) return x.z > y.z;  // the camera looks along +z: larger z is farther
-    return x.sequence < y.sequence;
-  });
-  std::vector<Renderer*> sorted;
-  sorted.reserve(keyed.size());
-  for (auto& [key, r] : keyed) sorted.push_back(r);
-  return sorted;
+  return SortedWorldRenderers();
 }
 
 void RenderWorld::Draw(Graphics& graphics) {
   Camera* camera = Camera::Main();
   graphics.Begin(camera ? camera->BackgroundColor() : Color::Black());
-  if (camera) {
-    DrawContext context{graphics, *camera};
-    auto& renderers = detail::Renderers();
-    ++renderers.walking;
-    for (Renderer* renderer : SortedRenderers()) {
-      detail::Dispatch::Guard(*renderer, "Draw", [&] { renderer->Draw(context); });
+  Scene* scene = Scene::ActiveOrNull();
+  const FrameDraws frame = scene ? FrameDraws::Build(*scene, camera) : FrameDraws::Build();
+  auto& renderers = detail::Renderers();
+  ++renderers.walking;
+  for (const FrameDraw& draw : frame.Draws()) {
+    if (draw.renderer) {
+      const Renderer& renderer = *draw.renderer;
+      DrawContext context{graphics, *camera};
+      detail::Dispatch::Guard(const_cast<Renderer&>(renderer), "Draw",
+                              [&] { renderer.Draw(context); });
+    } else {
+      DrawUiItem(frame.Canvases()[std::size_t(draw.list)], *draw.item, graphics);
     }
-    --renderers.walking;
-    renderers.Compact();
   }
-  if (Scene* scene = Scene::ActiveOrNull()) DrawUi(CollectDrawList(*scene), graphics);
+  --renderers.walking;
+  renderers.Compact();
   if (overlay_) overlay_(graphics);
   graphics.End();
 }

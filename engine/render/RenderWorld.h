@@ -2,10 +2,10 @@
 /// RenderWorld: the per-frame render service. Owned by the Application.
 ///  - Step(dt, unscaledDt) advances particles, animators, animations and armatures; the
 ///    frame loop calls it after tweens, before LateUpdate.
-///  - Draw(graphics) draws a frame: the camera's background, the world's renderers
-///    through Camera::Main() (sorted: layer, order, farther first, creation), then the
-///    UI pass (the active scene's canvases by sorting order, UiPass.h). Called at the
-///    end of the frame, only when a frame is shown or captured.
+///  - Draw(graphics) draws a frame: the camera's background, then the world's renderers
+///    through Camera::Main() and the active scene's canvases in one order of layers
+///    (FrameDraws.h: a renderer's DrawLayer against a canvas's sorting order). Called at
+///    the end of the frame, only when a frame is shown or captured.
 /// A test may own one and call Step / Draw directly.
 #include <functional>
 #include <vector>
@@ -31,7 +31,7 @@ class RenderWorld {
   void Step(float dt, float unscaledDt);
   void Draw(Graphics& graphics);
 
-  /// The visible renderers in drawing order.
+  /// The visible world renderers in drawing order.
   std::vector<Renderer*> SortedRenderers() const;
 
   /// Something drawn over everything, after the UI (a debug overlay). Replaces any

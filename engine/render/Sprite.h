@@ -16,6 +16,8 @@ struct Sprite {
   float pixelsPerUnit = 100;
   /// Nine-slice borders in sheet pixels (left, bottom, right, top); all 0: not sliced.
   float border[4] = {0, 0, 0, 0};
+  /// Every pixel is solid (the set says "opaque": true): nothing under it shows through.
+  bool opaque = false;
 
   bool IsSet() const { return !texture.empty(); }
   /// Size in world units at scale 1.

@@ -90,6 +90,7 @@ std::optional<SpriteSet> ParseSpriteSet(std::string_view json, const fs::path& f
       sprite.rect = {entry.value("x", 0.0f), entry.value("y", 0.0f), entry.value("w", 0.0f),
                      entry.value("h", 0.0f)};
       sprite.pivot = {entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)};
+      sprite.opaque = entry.value("opaque", false);
       if (entry.contains("border")) {
         const auto& border = entry["border"];
         if (!border.is_array() || border.size() != 4)

@@ -3,9 +3,11 @@
 /// ("Sprite/sprites_plane"). On disk a set is <path>.json next to its sheet image:
 ///   { "image": "sprites_plane.png", "pixelsPerUnit": 100,
 ///     "sprites": [ { "name": "plane_1", "x": 0, "y": 0, "w": 160, "h": 160,
-///                    "pivotX": 0.5, "pivotY": 0.5, "border": [l, b, r, t] } ] }
+///                    "pivotX": 0.5, "pivotY": 0.5, "border": [l, b, r, t],
+///                    "opaque": true } ] }
 /// (x, y: top left in the sheet; pivot from the bottom left, default the centre;
-/// border: nine-slice insets in pixels, optional). The set is found through Resources:
+/// border: nine-slice insets in pixels, optional; opaque: no pixel lets what is under it
+/// show, optional). The set is found through Resources:
 /// under assets/ first, then under the generated assets (<build>/assets-gen, where
 /// tools/sprites paints the game's sets). Main thread only.
 #include <filesystem>

@@ -144,34 +144,37 @@ void DrawItem(const UiDrawItem& item, Graphics& graphics) {
 
 }  // namespace
 
-void DrawUi(const std::vector<CanvasDrawList>& lists, Graphics& graphics) {
+void DrawUiItem(const CanvasDrawList& list, const UiDrawItem& item, Graphics& graphics) {
   const Rect screen{0, 0, 1e6f, 1e6f};
-  for (const CanvasDrawList& list : lists) {
-    for (const UiDrawItem& item : list.items) {
-      if (!item.visible || item.color.a <= 0) continue;
-      Rect outer = item.clipped ? item.clip : screen;
-      bool holed =
-          item.maskInverted && item.maskItem >= 0 && std::size_t(item.maskItem) < list.items.size();
-      if (!holed) {
-        graphics.SetClip(item.clipped ? &item.clip : nullptr);
-        DrawItem(item, graphics);
-        continue;
-      }
-      // Around the hole: the bands above, below, left and right of the mask's box.
-      Rect hole = list.items[std::size_t(item.maskItem)].bounds;
-      Rect bands[4] = {{outer.x, outer.y, outer.width, hole.y - outer.y},
-                       {outer.x, hole.YMax(), outer.width, outer.YMax() - hole.YMax()},
-                       {outer.x, hole.y, hole.x - outer.x, hole.height},
-                       {hole.XMax(), hole.y, outer.XMax() - hole.XMax(), hole.height}};
-      for (const Rect& band : bands) {
-        Rect clip = Intersect(band, outer);
-        if (clip.width <= 0 || clip.height <= 0) continue;
-        graphics.SetClip(&clip);
-        DrawItem(item, graphics);
-      }
-    }
+  if (!item.visible || item.color.a <= 0) return;
+  Rect outer = item.clipped ? item.clip : screen;
+  bool holed =
+      item.maskInverted && item.maskItem >= 0 && std::size_t(item.maskItem) < list.items.size();
+  if (!holed) {
+    graphics.SetClip(item.clipped ? &item.clip : nullptr);
+    DrawItem(item, graphics);
+    graphics.SetClip(nullptr);
+    return;
+  }
+  // Around the hole: the bands above, below, left and right of the mask's box.
+  Rect hole = list.items[std::size_t(item.maskItem)].bounds;
+  Rect bands[4] = {{outer.x, outer.y, outer.width, hole.y - outer.y},
+                   {outer.x, hole.YMax(), outer.width, outer.YMax() - hole.YMax()},
+                   {outer.x, hole.y, hole.x - outer.x, hole.height},
+                   {hole.XMax(), hole.y, outer.XMax() - hole.XMax(), hole.height}};
+  for (const Rect& band : bands) {
+    Rect clip = Intersect(band, outer);
+    if (clip.width <= 0 || clip.height <= 0) continue;
+    graphics.SetClip(&clip);
+    DrawItem(item, graphics);
   }
   graphics.SetClip(nullptr);
+}
+
+void DrawUi(const std::vector<CanvasDrawList>& lists, Graphics& graphics) {
+  for (const CanvasDrawList& list : lists) {
+    for (const UiDrawItem& item : list.items) DrawUiItem(list, item, graphics);
+  }
 }
 
 }  // namespace engine

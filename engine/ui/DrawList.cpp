@@ -307,12 +307,18 @@ std::vector<CanvasDrawList> CollectDrawList(Scene& scene, bool forTouch) {
 }
 
 const Graphic* RaycastTop(const std::vector<CanvasDrawList>& lists, Vector2 screen) {
+  return RaycastTop(lists, screen, nullptr);
+}
+
+const Graphic* RaycastTop(const std::vector<CanvasDrawList>& lists, Vector2 screen,
+                          int* sortingOrder) {
   for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
     for (auto item = list->items.rbegin(); item != list->items.rend(); ++item) {
       if (!item->raycastable) continue;
       if (item->raycastClipped && !item->raycastClip.Contains(screen)) continue;
       if (!InsideQuad(item->corners, screen)) continue;
       if (!item->graphic->IsRaycastLocationValid(screen)) continue;
+      if (sortingOrder) *sortingOrder = list->sortingOrder;
       return item->graphic;
     }
   }

@@ -112,5 +112,8 @@ std::vector<CanvasDrawList> CollectDrawList(Scene& scene, bool forTouch = false)
 /// The graphic a screen point touches: the last drawn raycastable item containing it
 /// whose graphic accepts the point; nullptr over nothing.
 const Graphic* RaycastTop(const std::vector<CanvasDrawList>& lists, Vector2 screen);
+/// The same, with the sorting order of the canvas list it is in.
+const Graphic* RaycastTop(const std::vector<CanvasDrawList>& lists, Vector2 screen,
+                          int* sortingOrder);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <climits>
+
 #include "engine/base/Errors.h"
 #include "engine/scene/Dispatch.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +77,14 @@ void EventSystem::SetCurrent(EventSystem* system) {
 
 const Graphic* EventSystem::Raycast(Vector2 screen) const {
   return RaycastTop(CollectDrawList(scene_, true), screen);
+}
+
+std::optional<int> EventSystem::PressLayer(Vector2 screen) const {
+  if (!enabled_) return std::nullopt;
+  if (pressing_) return INT_MAX;  // it holds the finger (a second one is ignored)
+  int order = 0;
+  if (!RaycastTop(CollectDrawList(scene_, true), screen, &order)) return std::nullopt;
+  return order;
 }
 
 bool EventSystem::HandlePointer(const PointerEvent& event) {

@@ -37,6 +37,8 @@ class EventSystem : public PointerHandler {
   /// the pressing finger (its Up was lost, e.g. released outside the window) first ends
   /// the old press as Cancel does.
   bool HandlePointer(const PointerEvent& event) override;
+  /// The sorting order of the canvas a press would land on (its top graphic).
+  std::optional<int> PressLayer(Vector2 screen) const override;
   /// Ends the current press without a click: up, end drag and exit go out as for a lift
   /// at the last position. For the application going to the background.
   void Cancel();

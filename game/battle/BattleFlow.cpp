@@ -10,6 +10,7 @@
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BossLevelHelp.h"
 #include "game/battle/BulletManager.h"
@@ -68,8 +69,9 @@ void SetLight(bool on) {
   if (engine::GameObject* light = UIViewManager::Instance().pointLight()) light->SetActive(on);
 }
 
+// The machines the boss runs on (the start-up component's, or the battle's own).
 Vorskel::Framework::Fsm::FsmManager* Fsm() {
-  return GameManager::FsmMgr();
+  return &BattleManagers::Fsm();
 }
 
 void PauseBattle() {
@@ -105,6 +107,9 @@ void BattleFlow::Execute(const engine::Notification& n) {
 
 void BattleFlow::GameStart(const engine::Notification& n) {
   G::gameType = n.BodyAs<LevelType>();
+  BattlePhases::Set(BattlePhase::Running);
+  G::isBattleWon = false;
+  G::isResultOpen = false;
   SetLight(false);
   AudioManager::Instance().PlayBgm(TestData::NextGamingBgm());
 
@@ -118,9 +123,9 @@ void BattleFlow::GameStart(const engine::Notification& n) {
   Send(Mediators::AirDrop_Obj_CLOSE);
   ShowView("BackgroundView", Mediators::BG_VIEW_INIT);
 
+  // Always afresh: a rate saved by a run that was killed belongs to that run.
   GameDataHelper& data = GameDataHelper::Instance();
-  if (G::levelDynamicRate == 0)
-    G::levelDynamicRate = data.GetLevelDynamicRate(G::levelID, G::unlockID);
+  G::levelDynamicRate = data.GetLevelDynamicRate(G::levelID, G::unlockID);
 
   PlayerManager& planes = PlayerManager::Instance();
   planes.LeaderSpawn();
@@ -188,6 +193,10 @@ void BattleFlow::GameStart(const engine::Notification& n) {
 }
 
 void BattleFlow::GameFail() {
+  // One failure per run of play: none after a win, none while an offer or the result
+  // is up (two blocks in one frame).
+  const BattlePhase phase = BattlePhases::Current();
+  if (G::isBattleWon || (phase != BattlePhase::Running && phase != BattlePhase::Intro)) return;
   G::isDie = true;
   G::isGoldLevelWin = true;
   G::isCanPause = false;
@@ -198,6 +207,7 @@ void BattleFlow::GameFail() {
 
   if (G::curReviveCount < 1) {
     if (G::gameType == LevelType::Endless) ++G::curReviveCount;
+    BattlePhases::Set(BattlePhase::Continue);
     ShowView("ContinueView", "CONTINUE_VIEW_INIT");
   } else {
     Send(Commands::GAME_RESULT, false);
@@ -210,6 +220,8 @@ void BattleFlow::GameFail() {
 }
 
 void BattleFlow::GameContinue() {
+  if (BattlePhases::Current() != BattlePhase::Continue) return;  // a late or second revive
+  BattlePhases::Set(BattlePhase::Running);
   G::isDie = false;
   G::isGoldLevelWin = false;
   PlayerManager::Instance().ContinueLeader(true, true);
@@ -218,6 +230,10 @@ void BattleFlow::GameContinue() {
 }
 
 void BattleFlow::GameSuccess(const engine::Notification& n) {
+  // One win is one level and one result.
+  if (!BattlePhases::IsRunning() || G::isBattleWon) return;
+  BattlePhases::Set(BattlePhase::Flyout);
+  G::isBattleWon = true;
   Run(BattleSeams::gradeWin);
   G::isCanPause = false;
   if (G::gameType == LevelType::Level) {
@@ -247,6 +263,9 @@ void BattleFlow::GameSuccess(const engine::Notification& n) {
 }
 
 void BattleFlow::GameResult(bool isPass) {
+  if (BattlePhases::Current() == BattlePhase::Result) return;
+  BattlePhases::Set(BattlePhase::Result);
+  G::isResultOpen = true;
   PauseBattle();
   const double now = MergeUtils::GetCurrentTime();
   const int seconds = static_cast<int>(now - static_cast<double>(TestData::battleTime));
@@ -297,6 +316,13 @@ void BattleFlow::GameResult(bool isPass) {
 }
 
 void BattleFlow::GamePause() {
+  // Not once the run is won, lost or on its revive offer.
+  const BattlePhase phase = BattlePhases::Current();
+  if (phase != BattlePhase::Running && phase != BattlePhase::Intro &&
+      phase != BattlePhase::Paused) {
+    return;
+  }
+  BattlePhases::Pause();
   BulletManager::Instance().Clean();
   PlayerManager::Instance().PauseLeader(false, false);
   PauseBattle();
@@ -332,6 +358,8 @@ void BattleFlow::GameMain() {
   G::doubleGold = 1;
   G::isMagnet = false;
   G::isGoldLevelWin = false;
+  G::isBattleWon = false;
+  G::isResultOpen = false;
   G::Addfirespeed = 0;
   G::Bullettimes = 1;
   G::endlessSpeedOffset = 0;
@@ -343,6 +371,7 @@ void BattleFlow::GameMain() {
   G::isDie = false;
   G::inGame = false;
   G::isCanPause = true;
+  BattlePhases::Set(BattlePhase::None);
   planes.Reset(true);
 
   MergeSystem::Instance().OnResume();

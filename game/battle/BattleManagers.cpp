@@ -1,5 +1,7 @@
 #include "game/battle/BattleManagers.h"
 
+#include "game/battle/BattlePhase.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -97,5 +99,6 @@ void BattleManagers::ResetForTests() {
   BulletManager::ResetForTests();
   Vorskel::ShooterManager::ResetForTests();
   BattleSeams::ResetForTests();
+  BattlePhases::ResetForTests();
   GameCommand::SetBody({});
 }

@@ -1,3 +1,4 @@
+#include "game/battle/BattlePhase.h"
 #include "game/battle/BossCube.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ void BossCube::Arrived() {
   _fsmBoss = &fsm.CreateFsm<BossCube>(*this, std::make_unique<BossIdleState>(),
                                       std::make_unique<BossSprintState>(),
                                       std::make_unique<BossCreateCubeState>());
-  fsm.OnResume();
+  // Arriving resumes the boss only in a running battle: paused or lost meanwhile, the
+  // resume of that pause (or the revive) starts it.
+  if (BattlePhases::IsRunning()) fsm.OnResume();
   _fsmBoss->Start<BossIdleState>();
   if (_skillType != CurSkillType::Move) ChangeSkillState();
   if (ErrorRender) ErrorRender->SetAlpha(0);

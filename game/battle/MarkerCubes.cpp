@@ -51,7 +51,10 @@ void BorderCube::OnBorder() {
 }
 
 void BorderCube::OnTrigger(engine::Collider2D& col) {
-  if (isDirty || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie) return;
+  if (isDirty || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie ||
+      GameGlobalData::isBattleWon) {
+    return;
+  }
   ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
 }
 
@@ -76,7 +79,9 @@ void EndCube::OnInit(CubeArg data) {
 }
 
 void EndCube::OnTrigger(engine::Collider2D& col) {
-  if (isDirty || _isPass || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie) {
+  // One win per battle: another finish line meeting the flying aircraft does nothing.
+  if (isDirty || _isPass || !col.GetGameObject().CompareTag("Plane") || GameGlobalData::isDie ||
+      GameGlobalData::isBattleWon) {
     return;
   }
   _isPass = true;

@@ -58,6 +58,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   /// Every record's timer cancelled and its clear action run; the map emptied.
   void ClearItemEffect();
   std::size_t ItemEffectCount() const { return _itemDic.size(); }
+  const std::map<std::string, ItemEffect>& ItemEffects() const { return _itemDic; }
   void WingmanOut() {}
   void WingmanPause() {}
   void WingmanPlay() {}

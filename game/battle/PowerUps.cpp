@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timers.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/GoldLevelHelp.h"
 #include "game/battle/Pickups.h"
+#include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
@@ -19,6 +21,13 @@ using G = GameGlobalData;
 namespace {
 void Send(const char* name, std::any body = {}) {
   ApplicationFacade::Instance().SendNotification(name, std::move(body));
+}
+
+// A gun change restarts fire only when the aircraft was firing in a running battle
+// (not paused, flying out, offered a revive or on its result).
+bool FiresOn() {
+  Player* leader = PlayerManager::Instance().GetLeaderObj();
+  return leader && leader->IsShooting() && BattlePhases::IsRunning();
 }
 }  // namespace
 
@@ -65,11 +74,11 @@ void DoubleAtkItem::Apply() {
   if (G::Addfirespeed != 0) return;  // already running: keep the gun, move the end only
   G::Addfirespeed = 50;
   G::Bullettimes = 2;
-  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, true);
+  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, FiresOn());
 }
 
 void DoubleAtkItem::End() {
-  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Change, false, !G::isDie);
+  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Change, false, FiresOn());
   G::Addfirespeed = 0;
   G::Bullettimes = 1;
 }

@@ -198,11 +198,11 @@ float GameDataHelper::GetPlaneCost(float cost) {
 }
 
 bool GameDataHelper::IsUnHurt() {
-  return G::isShield || G::isSuper || G::isGoldLevelWin;
+  return G::isShield || G::isSuper || G::isGoldLevelWin || G::isBattleWon;
 }
 
 bool GameDataHelper::IsCanGetItem() {
-  return !(G::isDie && G::isGoldLevelWin);
+  return !(G::isDie && G::isGoldLevelWin) && !G::isResultOpen;
 }
 
 bool GameDataHelper::IsReverse() {

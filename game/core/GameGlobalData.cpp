@@ -57,6 +57,8 @@ void GameGlobalData::ResetFields() {
   isShield = false;
   isSuper = false;
   isGoldLevelWin = false;
+  isBattleWon = false;
+  isResultOpen = false;
   doubleGold = 1;
   isMagnet = false;
   Addfirespeed = 0;

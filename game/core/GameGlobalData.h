@@ -89,6 +89,10 @@ class GameGlobalData {
   static inline bool isShield = false;
   static inline bool isSuper = false;
   static inline bool isGoldLevelWin = false;
+  // The battle was won: nothing hurts the aircraft until the way home.
+  static inline bool isBattleWon = false;
+  // The result is up: pickups are no longer collected (it pays what it shows).
+  static inline bool isResultOpen = false;
   static inline double doubleGold = 1;
   static inline bool isMagnet = false;
   static inline float Addfirespeed = 0;

@@ -4,7 +4,8 @@
 // Output per set "Sprite/<set>": Sprite/<set>.png and Sprite/<set>.json:
 //   { "image": "<set>.png", "pixelsPerUnit": 100,
 //     "sprites": [ { "name": "plane_1", "x": 0, "y": 0, "w": 160, "h": 160,
-//                    "pivotX": 0.5, "pivotY": 0.5, "border": [l, b, r, t] }, ... ] }
+//                    "pivotX": 0.5, "pivotY": 0.5, "border": [l, b, r, t],
+//                    "opaque": true }, ... ] }
 // x, y: top left in the sheet; pivot normalized from the bottom left; border: nine-slice
 // insets in pixels (left, bottom, right, top), all 0 when not sliced.
 //
@@ -293,10 +294,16 @@ void Background(Raster& r, int index) {
   static const unsigned tops[6] = {0x4dabf7, 0x3bc9db, 0xffa94d, 0x9775fa, 0x1c7ed6, 0x63e6be};
   static const unsigned bottoms[6] = {0xd0ebff, 0xe3fafc, 0xfff4e6, 0xe5dbff, 0x15aabf, 0xe6fcf5};
   float w = float(r.Width()), h = float(r.Height());
+  // The sky scrolls by repeating: the shade goes top, bottom and back to top, so the
+  // last row meets the first with no seam.
+  const Color top = Color::FromHex(tops[index % 6]), bottom = Color::FromHex(bottoms[index % 6]);
   r.Fill(
       Whole(r), [](Vector2) { return true; },
-      Vertical(Color::FromHex(tops[index % 6]), Color::FromHex(bottoms[index % 6]), 0, h));
-  // Clouds at fixed places drawn from a small generator seeded by the index.
+      [=](Vector2 p) {
+        return engine::Lerp(top, bottom, 0.5f - 0.5f * std::cos(2 * engine::kPi * p.y / h));
+      });
+  // Clouds at fixed places drawn from a small generator seeded by the index; one that
+  // crosses an edge goes on at the other.
   uint32_t state = 2654435761u * uint32_t(index + 1);
   auto next = [&state] {
     state = state * 1664525u + 1013904223u;
@@ -307,11 +314,13 @@ void Background(Raster& r, int index) {
     float y = h * (0.06f + 0.16f * float(k) + 0.06f * next());
     float size = 0.7f + 0.6f * next();
     Color cloud = Color::White().WithAlpha(0.5f);
-    r.Fill(Whole(r),
-           Union({Ellipse({x, y}, {w * 0.16f * size, h * 0.025f * size}),
-                  Ellipse({x + w * 0.07f * size, y - h * 0.016f * size},
-                          {w * 0.09f * size, h * 0.022f * size})}),
-           cloud);
+    for (float wrap : {-h, 0.0f, h}) {
+      r.Fill(Whole(r),
+             Union({Ellipse({x, y + wrap}, {w * 0.16f * size, h * 0.025f * size}),
+                    Ellipse({x + w * 0.07f * size, y + wrap - h * 0.016f * size},
+                            {w * 0.09f * size, h * 0.022f * size})}),
+             cloud);
+    }
   }
 }
 
@@ -638,6 +647,12 @@ bool Write(const SetSpec& set, const fs::path& outDir) {
                       {"pivotX", s.pivot.x},
                       {"pivotY", s.pivot.y},
                       {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}});
+    // Whether every pixel is solid: what is drawn under it cannot show through.
+    bool opaque = true;
+    for (int y = 0; y < p.raster.Height() && opaque; ++y) {
+      for (int x = 0; x < p.raster.Width() && opaque; ++x) opaque = p.raster.At(x, y).a >= 254.5f / 255;
+    }
+    if (opaque) frames.back()["opaque"] = true;
   }
   json["sprites"] = frames;
   std::ofstream(base.parent_path() / (stem + ".json")) << json.dump(1) << "\n";

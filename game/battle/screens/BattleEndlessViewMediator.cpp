@@ -1,3 +1,4 @@
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessViewMediator.h"
 
 #include <cmath>
@@ -98,6 +99,7 @@ void BattleEndlessViewMediator::Init() {
     G::endlessLevelRefreshTime = GameUtils::GetNextDayTime(0);
     G::isFirstEndless = false;
     _holding = true;
+    BattlePhases::Set(BattlePhase::Intro);
     if (c->objMainFirstEnter) c->objMainFirstEnter->SetActive(true);
     if (!_firstEnterBound && c->btnFirstEnter) {
       HomeScreenUtils::OnClick(
@@ -111,7 +113,10 @@ void BattleEndlessViewMediator::Init() {
     engine::Timers::Current().After(0.1f, [this, alive] {
       // Entered (or left the battle) within the 0.1 s: nothing to hold any more.
       if (alive.expired() || !_holding || !G::inGame) return;
-      BattleScreenActions::PauseBattle();
+      const BattlePhase phase = BattlePhases::Current();
+      if (phase == BattlePhase::Intro || phase == BattlePhase::Paused) {
+        BattleScreenActions::PauseBattle();
+      }
     });
   } else if (c->objMainFirstEnter) {
     c->objMainFirstEnter->SetActive(false);
@@ -128,7 +133,12 @@ void BattleEndlessViewMediator::Init() {
 void BattleEndlessViewMediator::ClickFirstEnter() {
   if (!_holding) return;
   _holding = false;
-  BattleScreenActions::ResumeBattle();
+  if (BattlePhases::Current() == BattlePhase::Paused) {
+    BattlePhases::ReleaseIntroUnderPause();  // the pause screen's continue runs it
+  } else if (BattlePhases::Current() == BattlePhase::Intro) {
+    BattlePhases::Set(BattlePhase::Running);
+    BattleScreenActions::ResumeBattle();
+  }
   if (BattleEndlessViewComponent* c = Component(); c && c->objMainFirstEnter) {
     c->objMainFirstEnter->SetActive(false);
   }

@@ -34,13 +34,13 @@ void PauseBattle() {
   BulletManager::Instance().Clean();
   PlayerManager::Instance().PauseLeader(false, false);
   if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->Pause();
-  if (auto* fsm = GameManager::FsmMgr()) fsm->Pause();
+  BattleManagers::Fsm().Pause();
 }
 
 void ResumeBattle() {
   PlayerManager::Instance().ContinueLeader(true, true);
   if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->OnResume();
-  if (auto* fsm = GameManager::FsmMgr()) fsm->OnResume();
+  BattleManagers::Fsm().OnResume();
 }
 
 void GrantReviveProtection(bool isBossAttack) {

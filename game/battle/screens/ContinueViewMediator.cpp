@@ -1,3 +1,4 @@
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/ContinueViewMediator.h"
 
 #include <cmath>
@@ -172,12 +173,14 @@ void ContinueViewMediator::ClickContinue() {
 }
 
 void ContinueViewMediator::AdContinueCallback(bool isReward) {
-  // Only the offer on screen can be answered: a late result after giving up is dropped.
-  if (!_isInit) return;
+  // Only the offer on screen can be answered, once: a late or second result after a
+  // revive or after giving up is dropped.
+  if (!_isInit || BattlePhases::Current() != BattlePhase::Continue) return;
   if (!isReward) {
     ClickExit();
     return;
   }
+  _isInit = false;
   BattleScreenActions::GrantReviveProtection(G::isBossAttack);
   U::Send(Commands::GAME_CONTINUE);
   AnalyzeManager& analyze = AnalyzeManager::Instance();

@@ -1,3 +1,4 @@
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/PauseViewMediator.h"
 
 #include "engine/mvc/Notification.h"
@@ -71,6 +72,12 @@ void PauseViewMediator::ClickBack() {
 
 void PauseViewMediator::ClickContinue() {
   U::HideView("PauseView");
+  // Back to what the pause interrupted: the endless introduction holds the battle on.
+  if (BattlePhases::BeforePause() == BattlePhase::Intro) {
+    BattlePhases::Set(BattlePhase::Intro);
+    return;
+  }
+  BattlePhases::Set(BattlePhase::Running);
   BattleScreenActions::ResumeBattle();
 }
 

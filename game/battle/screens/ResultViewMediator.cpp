@@ -1,5 +1,6 @@
 #include "game/battle/screens/ResultViewMediator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
@@ -259,20 +260,33 @@ void ResultViewMediator::ShowReward() {
 }
 
 void ResultViewMediator::GetReward(int times) {
-  if (dic.empty()) return;
-  if (G::tempGold > 0) U::Send(Commands::COIN_ADD_ANIM, times * G::tempGold);
-  if (isPass) {
-    if (G::tempDiamond > 0) {
-      U::Send(Commands::DIAMOND_UPDATE_ANIM,
-              CoinAnimArg{static_cast<double>(times) * G::tempDiamond, {0, 0, 0}});
+  // Exactly what the screen shows, times the claim: nothing collected after it opened.
+  double gold = 0, diamonds = 0;
+  std::size_t boxes = 0;
+  for (const auto& [key, amount] : dic) {
+    if (key == "gold") {
+      gold = amount;
+    } else if (key == "diamond") {
+      diamonds = amount;
+    } else {
+      boxes = static_cast<std::size_t>(amount);
     }
-    if (!G::tempPlaneGift.empty()) {
-      const std::vector<int> once = G::tempPlaneGift;
-      for (int i = 1; i < times; ++i) {
-        G::tempPlaneGift.insert(G::tempPlaneGift.end(), once.begin(), once.end());
-      }
-      U::Send(Commands::PLANE_GIFT_ADD);
+  }
+  if (gold > 0) U::Send(Commands::COIN_ADD_ANIM, times * gold);
+  if (diamonds > 0) {
+    U::Send(Commands::DIAMOND_UPDATE_ANIM,
+            CoinAnimArg{static_cast<double>(times) * diamonds, {0, 0, 0}});
+  }
+  if (boxes > 0) {
+    const std::vector<int> once(G::tempPlaneGift.begin(),
+                                G::tempPlaneGift.begin() +
+                                    static_cast<std::ptrdiff_t>(
+                                        std::min(boxes, G::tempPlaneGift.size())));
+    G::tempPlaneGift.clear();
+    for (int i = 0; i < times; ++i) {
+      G::tempPlaneGift.insert(G::tempPlaneGift.end(), once.begin(), once.end());
     }
+    U::Send(Commands::PLANE_GIFT_ADD);
   }
   G::tempPlaneGift.clear();
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/DrawLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -163,6 +164,8 @@ void UIViewManager::SetSpriteLayer(int key, int /*sortingOrder*/) {
   }
   engine::GameObject& layer = engine::CreateObject(LayerName(key));
   layer.GetTransform().SetPosition(engine::Vector3(0, 0, static_cast<float>(key)));
+  // Drawn and touched among the canvases by its id: 75 over the canvas of 20, under 100.
+  layer.AddComponent<engine::DrawLayer>(key);
   _layerDic.emplace(key, GameLayer{key, &layer.GetTransform()});
 }
 
@@ -183,6 +186,9 @@ void UIViewManager::SetSpriteMark(int layerName) {
   tran.SetLocalPosition(engine::Vector3(0, 0, -50));
   mark.AddComponent<engine::SpriteRenderer>().SetSortingOrder(90);
   mark.AddComponent<engine::BoxCollider2D>(engine::Vector2(1, 1));
+  // Nearest of the board's colliders, but in the order of layers at its world z of 20:
+  // it stops presses on the board, never on the home screens over that.
+  mark.AddComponent<engine::DrawLayer>(static_cast<int>(tran.Position().z));
   mark.SetActive(false);
   _spriteMark = &mark;
   ApplySpriteMark();

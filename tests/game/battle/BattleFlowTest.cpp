@@ -1,5 +1,6 @@
 // Whole normal levels played headless with a scripted finger, and the battle flow's
 // notifications.
+#include "game/battle/BattlePhase.h"
 #include "game/battle/CommonLevelHelp.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -111,6 +112,7 @@ TEST_F(Unprotected, EndlessOffersOneRevive) {
   G::gameType = LevelType::Endless;
   G::curReviveCount = 0;
   G::isDie = false;
+  BattlePhases::Set(BattlePhase::Running);  // a run under way
   Send("GAME_FAIL");
   EXPECT_EQ(CountHeard("CONTINUE_VIEW_INIT"), 1);
   Send("GAME_CONTINUE");

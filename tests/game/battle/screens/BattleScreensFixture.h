@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/ILevelHelp.h"
 #include "game/battle/screens/BattleEndlessView.h"
@@ -75,6 +76,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     Manager().RegisterView(std::make_unique<PauseView>());
     Manager().RegisterView(std::make_unique<BattleEndlessView>());
     GameGlobalData::inGame = true;
+    BattlePhases::Set(BattlePhase::Running);
   }
   ~BattleScreens() override {
     BattleManagers::ResetForTests();

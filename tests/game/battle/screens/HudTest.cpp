@@ -5,6 +5,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/Player.h"
+#include "game/battle/PlayerManager.h"
+#include "game/battle/screens/PauseView.h"
 #include "game/battle/screens/BattleEndlessViewMediator.h"
 #include "game/battle/screens/BattleGoldViewMediator.h"
 #include "game/battle/screens/BattleViewMediator.h"
@@ -339,6 +342,35 @@ TEST_F(HudRemoved, EndlessInitClosesAWarningLeftOpen) {
   EXPECT_TRUE(Active(c.bossTipsObject.Get()));
   Send(Mediators::BATTLE_VIEW_INIT);  // the next run
   EXPECT_FALSE(Active(c.bossTipsObject.Get()));
+}
+
+}  // namespace
+
+namespace {
+
+using G = GameGlobalData;
+
+class EndlessIntro : public battle_screens_test::BattleScreens {};
+
+// The game went to the background during the introduction (the return pauses the
+// battle); the pause screen's continue keeps the introduction holding it until enter.
+TEST_F(EndlessIntro, HoldsTheBattleUntilEnterWhateverThePauseDoes) {
+  G::gameType = LevelType::Endless;
+  BattleEndlessView& view = Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT);
+  app.StepSeconds(0.15f);
+  ASSERT_TRUE(BattleManagers::cubeMgr->IsPause());
+  Send(Commands::GAME_PAUSE);
+  PauseView* pause = Manager().GetView<PauseView>();
+  ASSERT_TRUE(pause && pause->IsShow());
+  Tap(*pause, "panel/btnContinue");
+  EXPECT_FALSE(pause->IsShow());
+  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause()) << "the introduction is still up";
+  EXPECT_FALSE(PlayerManager::Instance().GetLeaderObj() &&
+               PlayerManager::Instance().GetLeaderObj()->IsShooting());
+  EXPECT_EQ(BattlePhases::Current(), BattlePhase::Intro);
+  Tap(view, "root_main/btnFirstEnter");
+  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_EQ(BattlePhases::Current(), BattlePhase::Running);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The continue and pause screens, driven through the battle flow's notifications.
 #include "game/battle/CubeManager.h"
+#include "game/battle/PlayerManager.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/screens/ContinueViewMediator.h"
@@ -208,6 +209,40 @@ TEST_F(Pause, SwitchesStartFromTheSettingsAndTwoPressesRestoreThem) {
   Tap(view, "panel/btnSound");
   EXPECT_TRUE(G::isSound);
   EXPECT_TRUE(view.component->btnSound->isOn());
+}
+
+}  // namespace
+
+namespace {
+
+using G = GameGlobalData;
+
+class ContinueCallbacks : public battle_screens_test::BattleScreens {
+ protected:
+  ContinueCallbacks() { Record({Commands::GAME_CONTINUE, Commands::GAME_RESULT}); }
+};
+
+// After a revive the offer is answered: a late "not rewarded" (or a second reward) from
+// the video must not end or revive the resumed run.
+TEST_F(ContinueCallbacks, AnsweredOnceLateVideoResultsAreDropped) {
+  SetVideoLoaded(true);
+  Send(Commands::GAME_FAIL);
+  app.StepSeconds(0.45f);
+  auto* mediator = ApplicationFacade::Instance().RetrieveMediator<ContinueViewMediator>(
+      ContinueViewMediator::NAME);
+  ASSERT_NE(mediator, nullptr);
+  mediator->AdContinueCallback(true);
+  EXPECT_EQ(Count(Commands::GAME_CONTINUE), 1);
+  EXPECT_EQ(BattlePhases::Current(), BattlePhase::Running);
+  const std::size_t effects = PlayerManager::Instance().ItemEffectCount();
+  mediator->AdContinueCallback(false);
+  mediator->AdContinueCallback(true);
+  mediator->ClickExit();
+  EXPECT_EQ(Count(Commands::GAME_RESULT), 0);
+  EXPECT_EQ(Count(Commands::GAME_CONTINUE), 1);
+  EXPECT_EQ(PlayerManager::Instance().ItemEffectCount(), effects) << "one protection";
+  EXPECT_FALSE(G::isDie);
+  EXPECT_EQ(BattlePhases::Current(), BattlePhase::Running);
 }
 
 }  // namespace

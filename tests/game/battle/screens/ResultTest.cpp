@@ -223,3 +223,47 @@ TEST_F(Result, EndlessBeyondTheLastRowBeatsEveryone) {
 }
 
 }  // namespace
+
+namespace {
+
+using G = GameGlobalData;
+
+class ResultPays : public battle_screens_test::BattleScreens {
+ protected:
+  ResultPays() {
+    Record({Commands::COIN_ADD_ANIM, Commands::DIAMOND_UPDATE_ANIM, Commands::PLANE_GIFT_ADD});
+  }
+  UIView& Open(bool isPass) {
+    Manager().ShowView<ResultView>(Mediators::RESULT_VIEW_INIT, isPass);
+    app.StepSeconds(0.45f);
+    return *Manager().GetView<ResultView>();
+  }
+};
+
+// Pickups that land after the screen opened are not paid unseen.
+TEST_F(ResultPays, ExactlyWhatItShows) {
+  G::tempGold = 120;
+  G::tempDiamond = 2;
+  G::tempPlaneGift = {3};
+  UIView& view = Open(true);
+  G::tempGold = 900;  // collected behind the open screen
+  G::tempDiamond = 7;
+  G::tempPlaneGift = {3, 4, 5};
+  Tap(view, "panel/btnReward");
+  ASSERT_NE(Last(Commands::COIN_ADD_ANIM), nullptr);
+  EXPECT_DOUBLE_EQ(Last(Commands::COIN_ADD_ANIM)->BodyAs<double>(), 120);
+  ASSERT_NE(Last(Commands::DIAMOND_UPDATE_ANIM), nullptr);
+  EXPECT_DOUBLE_EQ(Last(Commands::DIAMOND_UPDATE_ANIM)->BodyAs<CoinAnimArg>().value, 2);
+  EXPECT_EQ(Count(Commands::PLANE_GIFT_ADD), 1);
+}
+
+TEST_F(ResultPays, AnEmptyScreenPaysNothing) {
+  UIView& view = Open(true);
+  G::tempGold = 500;
+  G::tempDiamond = 3;
+  Tap(view, "panel/btnReward");
+  EXPECT_EQ(Count(Commands::COIN_ADD_ANIM), 0);
+  EXPECT_EQ(Count(Commands::DIAMOND_UPDATE_ANIM), 0);
+}
+
+}  // namespace

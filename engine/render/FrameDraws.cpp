@@ -1,0 +1,198 @@
+#include "engine/render/FrameDraws.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Registry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSet.h"
+#include "engine/scene/DrawLayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kScreen{0, 0, float(kDesignWidth), float(kDesignHeight)};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Upright(float degrees) {
+  const float turn = std::fmod(std::fabs(degrees), 90.0f);
+  return turn < 0.01f || turn > 89.99f;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  constexpr float e = 0.5f;  // design pixels
+  return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.XMax() <= outer.XMax() + e &&
+         inner.YMax() <= outer.YMax() + e;
+}
+
+bool SpriteOpaque(std::string_view key) {
+  if (key.empty()) return true;  // a plain quad
+  const Sprite* sprite = SpriteSets::Find(key);
+  return sprite && sprite->opaque;
+}
+
+// What a world renderer covers on screen, and whether it hides what is under it.
+FrameDraw WorldDraw(const Renderer& renderer, int layer, const Camera& camera) {
+  FrameDraw draw;
+  draw.renderer = &renderer;
+  draw.layer = layer;
+  const Rect world = renderer.Bounds();
+  const Vector3 a = camera.WorldToScreenPoint({world.x, world.y, 0});
+  const Vector3 b = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+  draw.screen = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                 std::fabs(b.y - a.y)};
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+    const Color color = sprite->GetColor() * sprite->MaterialColor();
+    draw.opaque = sprite->GetSprite().opaque && color.a >= 0.999f &&
+                  Upright(sprite->GetTransform().EulerAngles().z);
+  }
+  return draw;
+}
+
+// Renderers that draw nothing this frame (no sprite, faded out) are left out.
+bool DrawsSomething(const Renderer& renderer) {
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+    return sprite->GetSprite().IsSet() && (sprite->GetColor() * sprite->MaterialColor()).a > 0;
+  }
+  return true;
+}
+
+FrameDraw UiDraw(const UiDrawItem& item, int list, int layer) {
+  FrameDraw draw;
+  draw.item = &item;
+  draw.list = list;
+  draw.layer = layer;
+  draw.screen = item.clipped ? Intersect(item.bounds, item.clip) : item.bounds;
+  const bool quad = item.kind == UiDrawItem::Kind::Image || item.kind == UiDrawItem::Kind::RawImage;
+  draw.opaque = quad && item.color.a >= 0.999f && Upright(item.rotationDegrees) &&
+                !item.preserveAspect && !item.maskInverted && item.maskItem < 0 &&
+                SpriteOpaque(item.sprite);
+  return draw;
+}
+
+struct Keyed {
+  int drawLayer, layer, order;
+  float z;
+  uint64_t sequence;
+  const Renderer* renderer;
+};
+
+std::vector<Keyed> SortWorld() {
+  std::vector<Keyed> keyed;
+  for (Renderer* r : detail::Renderers().items) {
+    if (!r || !r->IsVisible()) continue;
+    keyed.push_back({DrawLayer::Of(r->GetGameObject()), r->SortingLayer(), r->SortingOrder(),
+                     r->GetTransform().Position().z, r->Sequence(), r});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    if (x.drawLayer != y.drawLayer) return x.drawLayer < y.drawLayer;
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    if (x.z != y.z) return x.z > y.z;  // the camera looks along +z: larger z is farther
+    return x.sequence < y.sequence;
+  });
+  return keyed;
+}
+
+}  // namespace
+
+const GameObject& FrameDraw::Object() const {
+  return renderer ? renderer->GetGameObject() : item->graphic->GetGameObject();
+}
+
+std::vector<Renderer*> SortedWorldRenderers() {
+  std::vector<Renderer*> sorted;
+  for (const Keyed& k : SortWorld()) sorted.push_back(const_cast<Renderer*>(k.renderer));
+  return sorted;
+}
+
+FrameDraws FrameDraws::Build() {
+  return Build(Scene::ActiveOrNull(), Camera::Main());
+}
+
+FrameDraws FrameDraws::Build(Scene& scene, const Camera* camera) {
+  return Build(&scene, camera);
+}
+
+FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera) {
+  FrameDraws frame;
+  if (scene) frame.canvases_ = CollectDrawList(*scene);
+  std::vector<Keyed> world;
+  if (camera) world = SortWorld();
+  std::size_t w = 0;
+  auto addWorldUpTo = [&](long long limit) {
+    for (; w < world.size() && world[w].drawLayer <= limit; ++w) {
+      if (DrawsSomething(*world[w].renderer))
+        frame.draws_.push_back(WorldDraw(*world[w].renderer, world[w].drawLayer, *camera));
+    }
+  };
+  for (std::size_t c = 0; c < frame.canvases_.size(); ++c) {
+    const CanvasDrawList& list = frame.canvases_[c];
+    addWorldUpTo(list.sortingOrder);
+    for (const UiDrawItem& item : list.items) {
+      if (!item.visible || item.color.a <= 0) continue;
+      frame.draws_.push_back(UiDraw(item, int(c), list.sortingOrder));
+    }
+  }
+  addWorldUpTo(INT64_MAX);
+  return frame;
+}
+
+template <class Pred>
+DrawVisibility FrameDraws::Find(Pred isOf) const {
+  DrawVisibility result;
+  bool anyOnScreen = false, anyUncovered = false;
+  for (std::size_t i = 0; i < draws_.size(); ++i) {
+    const FrameDraw& draw = draws_[i];
+    if (!isOf(draw)) continue;
+    result.drawn = true;
+    const Rect seen = Intersect(draw.screen, kScreen);
+    if (seen.width <= 0 || seen.height <= 0) continue;
+    anyOnScreen = true;
+    const FrameDraw* cover = nullptr;
+    for (std::size_t j = i + 1; j < draws_.size() && !cover; ++j) {
+      if (draws_[j].opaque && Contains(draws_[j].screen, seen)) cover = &draws_[j];
+    }
+    if (cover) {
+      if (!anyUncovered) result.coveredBy = cover->Object().Name();
+      continue;
+    }
+    anyUncovered = true;
+    result.index = int(i);
+    result.layer = draw.layer;
+  }
+  result.onScreen = anyOnScreen;
+  result.covered = anyOnScreen && !anyUncovered;
+  if (!result.covered) result.coveredBy.clear();
+  return result;
+}
+
+DrawVisibility FrameDraws::Visibility(const GameObject& object, bool withChildren) const {
+  return Find([&](const FrameDraw& draw) {
+    if (!withChildren) return &draw.Object() == &object;
+    for (const Transform* t = &draw.Object().GetTransform(); t; t = t->Parent()) {
+      if (&t->GetGameObject() == &object) return true;
+    }
+    return false;
+  });
+}
+
+DrawVisibility FrameDraws::Visibility(const Component& drawn) const {
+  return Find([&](const FrameDraw& draw) {
+    return static_cast<const Component*>(draw.renderer) == &drawn ||
+           (draw.item && static_cast<const Component*>(draw.item->graphic) == &drawn);
+  });
+}
+
+}  // namespace engine
