@@ -12,6 +12,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace skymerge {
 namespace {
@@ -89,6 +90,12 @@ void WriteScreens(json& state) {
                      {"kind", kind >= 0 && kind < 3 ? kKinds[kind] : "unknown"}};
 }
 
+// Gold and diamonds already in the wallet whose coins have not landed on the counter.
+void WriteCoinFlights(json& state) {
+  state["coinFlights"] = {{"gold", WalletCommand::GoldInFlight()},
+                          {"diamonds", WalletCommand::DiamondInFlight()}};
+}
+
 }  // namespace
 
 void RegisterGameState() {
@@ -96,6 +103,7 @@ void RegisterGameState() {
   engine::StateSnapshot::Register("board", WriteBoard);
   engine::StateSnapshot::Register("buffs", WriteBuffs);
   engine::StateSnapshot::Register("screens", WriteScreens);
+  engine::StateSnapshot::Register("coinFlights", WriteCoinFlights);
 }
 
 }  // namespace skymerge
