@@ -73,6 +73,7 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> data,
   if (_placeMgr && _mergePrefs) {
     _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
   }
+  if (_mergePrefs && _giftMgr->helper) _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending());
 }
 
 void MergeSystem::Start() {
@@ -312,6 +313,7 @@ void MergeSystem::SaveBoard() {
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
   _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
+  SetPendingGifts();
   GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
   GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
   engine::KeyValueStore::Shared().Save();
@@ -323,7 +325,13 @@ void MergeSystem::SaveMergePrefs() {
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
   _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
+  SetPendingGifts();
   _mergePrefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+}
+
+void MergeSystem::SetPendingGifts() {
+  const IMergeGiftHelper* helper = _giftMgr ? _giftMgr->helper.get() : nullptr;
+  _mergePrefs->SetMergePending(helper ? helper->GetPending() : std::vector<MergePendingVO>{});
 }
 
 void MergeSystem::TrackTimer(engine::Timer timer) {

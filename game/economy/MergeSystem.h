@@ -132,6 +132,7 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// board they belong to.
   void SaveBoard();
   /// The save step's board part: SaveBoard plus the time of the save ("MergeOffline").
+  /// Both write the boxes still waiting for a place ("MergePendingGifts").
   void SaveMergePrefs();
   /// Keeps a board object's timer so the board's pause reaches it.
   void TrackTimer(engine::Timer timer);
@@ -147,6 +148,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   void Tick();
   void CheckLockPlace();
   void RaiseUnlockToBoard();
+  /// "MergePendingGifts" from the gift helper's queue.
+  void SetPendingGifts();
 
   std::unique_ptr<MergePlaceMgr> _placeMgr;
   std::unique_ptr<MergeTargetMgr> _targetMgr;

@@ -61,13 +61,13 @@ void HomePopupSeams::DeliverPlane(int id) {
   if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) return;
   PlaneMGiftHelper* helper =
       board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
-  if (addGiftCache || helper) {
+  if (helper) {
+    helper->AddPlaneUp(id);
+    return;
+  }
+  if (addGiftCache) {
     GameGlobalData::tempPlaneUpId = id;
-    if (addGiftCache) {
-      addGiftCache(kPlaneUpWeight);
-    } else {
-      helper->AddCache(PlaneMGiftHelper::CacheWeight::PlaneUp);
-    }
+    addGiftCache(kPlaneUpWeight);
     return;
   }
   // No gift helper to queue with: keep the aircraft here rather than lose a paid purchase.
