@@ -209,8 +209,10 @@ void WalletCommand::Execute(const engine::Notification& n) {
   const std::string& name = n.Name();
   if (name == Commands::COIN_OFFLINE_ADD) {
     AddGold(GetCurOfflineEarning(n.Body()));
+    OfflineMgr::Instance().OnClaimed();
   } else if (name == Commands::COIN_OFFLINE_ADD_ANIM) {
     FloatGold(GetCurOfflineEarning(n.Body()), {0, 0});
+    OfflineMgr::Instance().OnClaimed();
   } else if (name == Commands::COIN_ADD_ANIM) {
     double amount = 0;
     if (ReadNumber(n, amount)) FloatGold(amount, {0, 0});
