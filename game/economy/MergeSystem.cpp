@@ -155,7 +155,6 @@ void MergeSystem::SetTargetCost(int id, float cost) {
 
 void MergeSystem::SetTargetCostNoRule(int id, float cost) {
   _mergePrefs->SetBuyCost(id, cost);
-  SaveBoard();
 }
 
 float MergeSystem::GetTargetDiamondCost(int id) const {
@@ -167,7 +166,6 @@ float MergeSystem::GetTargetDiamondCost(int id) const {
 
 void MergeSystem::SetTargetDiamondCost(int id, float cost) {
   _mergePrefs->SetBuyDiamondCost(id, Rule().GetBuyCostByDiamond(id, cost));
-  SaveBoard();
 }
 
 int MergeSystem::GetMaxBuyId(const std::vector<int>& ids) const {

@@ -92,7 +92,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// Gold per second of the aircraft on the board, before buffs and speed-up.
   double GetEarningDuration() const;
 
-  // Prices. Setting one saves the board and the wallet with it (see SaveBoard).
+  // Prices. Setting one only writes it; a purchase saves the board once it is done
+  // (SaveBoard), so the price never outlives the payment and the aircraft.
   float GetTargetCost(int id) const;
   void SetTargetCost(int id, float cost);
   void SetTargetCostNoRule(int id, float cost);

@@ -325,19 +325,17 @@ void MainViewMediator::Buy() {
     U::ShowView("GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
     return;
   }
-  if (HomeScreenSeams::ShowPlaneUp()) {
-    board.SetTargetCost(id, cost);
-    U::Send(Commands::GOLD_UPDATE, -price);
-    SetBuyButton(board.GetMostFavorableCostId());
-    U::PlaySound("Sound/payment");
-    U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, id);
-    return;
-  }
-  board.SetTargetCost(id, cost);
-  if (MergeTarget* target = board.SpawnNewTarget(id)) target->OnShow();
+  // One operation: pay, place (unless the upgrade offer places it), advance the price,
+  // then one save of all three.
+  const bool planeUp = HomeScreenSeams::ShowPlaneUp();
   U::Send(Commands::GOLD_UPDATE, -price);
+  MergeTarget* target = planeUp ? nullptr : board.SpawnNewTarget(id);
+  board.SetTargetCost(id, cost);
+  board.SaveBoard();
+  if (target) target->OnShow();
   SetBuyButton(board.GetMostFavorableCostId());
   U::PlaySound("Sound/payment");
+  if (planeUp) U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, id);
 }
 
 void MainViewMediator::StartLevel(engine::Vector2 screen) {

@@ -58,7 +58,10 @@ void HomePopupSeams::ShowVideo(const std::string& tag, std::function<void(bool)>
 
 void HomePopupSeams::DeliverPlane(int id) {
   MergeSystem& board = MergeSystem::Instance();
-  if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) return;
+  if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) {
+    board.SaveBoard();  // a paid or earned aircraft is kept at once
+    return;
+  }
   PlaneMGiftHelper* helper =
       board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
   if (helper) {

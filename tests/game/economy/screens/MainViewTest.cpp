@@ -62,6 +62,21 @@ TEST_F(MainScreen, BuyPaysPlacesAnAircraftAndShowsTheNextPrice) {
   EXPECT_EQ(TextOf<TopBannerView>("bar/gold/txtGold"), GameUtils::DoubleToUnit3(G::gold));
 }
 
+TEST_F(MainScreen, BuyIsSavedOnceWithItsPaymentAircraftAndPrice) {
+  Start();
+  const float price = PriceOfBuy();
+  const int id = MergeSystem::Instance().GetMostFavorableCostId();
+  const int saves = app.Store().SaveCount();
+  Tap<MainView>("btnBuy");
+  EXPECT_EQ(app.Store().SaveCount(), saves + 1) << "one save, at the end";
+  EXPECT_EQ(app.Store().GetString("GameGold", ""),
+            GameUtils::RoundTripText(1000 - static_cast<double>(price)));
+  EXPECT_EQ(app.Store().GetString("MergeTargets", ""),
+            R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1}])");
+  EXPECT_FLOAT_EQ(app.Store().GetFloat("MergeTargetsBuyCost" + std::to_string(id), 0),
+                  MergeSystem::Instance().GetTargetCost(id));
+}
+
 TEST_F(MainScreen, FullBoardToastsAndPaysNothing) {
   Saved saved;
   saved.placeCount = 6;
