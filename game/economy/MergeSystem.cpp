@@ -142,6 +142,18 @@ double MergeSystem::GetEarningDuration() const {
   return _targetMgr ? _targetMgr->GetAllEarning() : 0;
 }
 
+bool MergeSystem::HasMergeablePair() const {
+  if (!_targetMgr) return false;
+  const std::vector<MergeTarget*> list = _targetMgr->GetList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->data.IsTopLevel()) continue;
+    for (std::size_t k = i + 1; k < list.size(); ++k) {
+      if (MergeTargetMgr::CanMerge(*list[i], *list[k])) return true;
+    }
+  }
+  return false;
+}
+
 float MergeSystem::GetTargetCost(int id) const {
   const float saved = _mergePrefs ? _mergePrefs->GetBuyCost(id) : 0;
   if (saved != 0) return saved;

@@ -91,6 +91,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   const MergeTargetData* GetMergeTargetData(int id) const;
   /// Gold per second of the aircraft on the board, before buffs and speed-up.
   double GetEarningDuration() const;
+  /// Two aircraft on the board that merge into a next level.
+  bool HasMergeablePair() const;
 
   // Prices. Setting one only writes it; a purchase saves the board once it is done
   // (SaveBoard), so the price never outlives the payment and the aircraft.

@@ -16,6 +16,8 @@ endfunction()
 
 function(check state_file checks)
   file(READ ${state_file} state)
+  # The list arrives with its separators escaped.
+  string(REPLACE "\\;" ";" checks "${checks}")
   foreach(check IN LISTS checks)
     string(REPLACE "=" ";" pair "${check}")
     list(GET pair 0 path)

@@ -417,6 +417,7 @@ struct GuideCase {
   int unlockID;
   bool shown;
   int indexAfter;
+  const char* targets = nullptr;  // nullptr: the default board of one level-1 aircraft
 };
 class TutorialDecision : public MainScreen, public ::testing::WithParamInterface<GuideCase> {};
 
@@ -425,15 +426,21 @@ TEST_P(TutorialDecision, OnTheFirstFill) {
   Saved saved;
   saved.guideIndex = c.index;
   saved.unlockID = c.unlockID;
+  if (c.targets) saved.targets = c.targets;
   Start(saved);
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), c.shown ? 1 : 0);
   EXPECT_EQ(G::NewPlayerGuideIndex, c.indexAfter);
 }
 
+// A saved merge step resumes where the board allows: on to the start once a merge
+// happened, back to the buy over a single aircraft.
+constexpr const char* kTwoLevelOne = R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1}])";
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialDecision,
                          ::testing::Values(GuideCase{0, 1, true, 0}, GuideCase{0, 2, false, -1},
-                                           GuideCase{1, 5, true, 1}, GuideCase{2, 1, true, 2},
-                                           GuideCase{-1, 1, false, -1}));
+                                           GuideCase{1, 5, true, 2}, GuideCase{2, 1, true, 2},
+                                           GuideCase{-1, 1, false, -1},
+                                           GuideCase{1, 1, true, 1, kTwoLevelOne},
+                                           GuideCase{1, 1, true, 0}));
 
 }  // namespace
 }  // namespace home_test
