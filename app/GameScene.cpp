@@ -84,7 +84,6 @@ void WireSeams(engine::Scene& scene) {
   seams.saveManagers = [] {
     EarningBuffManager::Instance().Save();
     DailyFeatures::SaveManagers();
-    WalletCommand::SavePending();
   };
   seams.startServices = [&scene](GameManager& manager) {
     engine::GameObject& object = scene.CreateObject("UrlController");
@@ -125,7 +124,9 @@ void WireSeams(engine::Scene& scene) {
 
   // Every screen, in the game's registration order.
   seams.registerViews = [](UIViewManager& views) {
-    views.RegisterView(std::make_unique<TopBannerView>());
+    auto banner = std::make_unique<TopBannerView>();
+    WalletCommand::SetCoinCounters(banner.get());
+    views.RegisterView(std::move(banner));
     views.RegisterView(std::make_unique<MainView>());
     views.RegisterView(std::make_unique<ShopView>());
     views.RegisterView(std::make_unique<OfflineView>());

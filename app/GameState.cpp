@@ -33,6 +33,7 @@
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/VipManager.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace skymerge {
 namespace {
@@ -249,6 +250,12 @@ void WriteDaily(json& state) {
   };
 }
 
+// Gold and diamonds already in the wallet whose coins have not landed on the counter.
+void WriteCoinFlights(json& state) {
+  state["coinFlights"] = {{"gold", WalletCommand::GoldInFlight()},
+                          {"diamonds", WalletCommand::DiamondInFlight()}};
+}
+
 }  // namespace
 
 void RegisterGameState() {
@@ -257,6 +264,7 @@ void RegisterGameState() {
   engine::StateSnapshot::Register("buffs", WriteBuffs);
   engine::StateSnapshot::Register("screens", WriteScreens);
   engine::StateSnapshot::Register("daily", WriteDaily);
+  engine::StateSnapshot::Register("coinFlights", WriteCoinFlights);
 }
 
 }  // namespace skymerge

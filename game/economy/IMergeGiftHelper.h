@@ -1,8 +1,17 @@
 #pragma once
 /// IMergeGiftHelper: the timing and queueing of new gift boxes. The board calls
-/// OnUpdate on every tick with the frame time (not sped up).
+/// OnUpdate on every tick with the frame time (not sped up), and saves and restores the
+/// boxes still waiting for a place with the board.
+#include <vector>
+
+#include "game/economy/MergeRecords.h"
+
 class IMergeGiftHelper {
  public:
   virtual ~IMergeGiftHelper() = default;
   virtual void OnUpdate(float seconds) = 0;
+  /// The boxes to save, in queue order (front first). None by default.
+  virtual std::vector<MergePendingVO> GetPending() const { return {}; }
+  /// Queues the saved boxes again at start-up, in the order given.
+  virtual void RestorePending(const std::vector<MergePendingVO>& /*pending*/) {}
 };

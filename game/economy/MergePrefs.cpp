@@ -116,6 +116,24 @@ void MergePrefs::SetMergeGift(const std::vector<MergeGiftVO>& gifts) {
   Store().SetString(kGifts, engine::WriteTable(gifts));
 }
 
+std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
+  const std::string text = Store().GetString(kPending, "");
+  std::vector<MergePendingVO> rows;
+  if (text.empty()) return rows;
+  const bool ok = ParseRows(text, kPending, rows, [](const nlohmann::json& j, MergePendingVO& r) {
+    return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
+  });
+  if (!ok) {
+    engine::Log::Error("MergePrefs: starting without pending boxes");
+    return {};
+  }
+  return rows;
+}
+
+void MergePrefs::SetMergePending(const std::vector<MergePendingVO>& pending) {
+  Store().SetString(kPending, engine::WriteTable(pending));
+}
+
 void MergePrefs::SetPlaceCount(int count) {
   Store().SetInt(kPlaceCount, count);
 }

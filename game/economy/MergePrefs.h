@@ -1,7 +1,7 @@
 #pragma once
 /// MergePrefs: the merge board in the key-value store ("MergePlaceCount",
 /// "MergeLockPlaceCount", "MergeTargets", "MergeGifts", "MergeTargetsBuyCost<id>",
-/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline"). Created and loaded by
+/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline", "MergePendingGifts"). Created and loaded by
 /// MergeSystem::Init; written back by the save step and, for prices and new levels, at
 /// once. Reads engine::KeyValueStore::Shared() on every call.
 ///
@@ -25,6 +25,7 @@ class MergePrefs {
   static constexpr const char* kBuyCost = "MergeTargetsBuyCost";
   static constexpr const char* kBuyDiamondCost = "MergeTargetsBuyDiamondCost";
   static constexpr const char* kOffline = "MergeOffline";
+  static constexpr const char* kPending = "MergePendingGifts";
   static constexpr int kDefaultPlaceCount = 6;
   static constexpr int kDefaultLockPlaceCount = 2;
 
@@ -39,6 +40,10 @@ class MergePrefs {
   std::vector<MergeGiftVO> GetMergeGifts() const;
   void SetMergeTarget(const std::vector<MergeTarget*>& targets);
   void SetMergeGift(const std::vector<MergeGiftVO>& gifts);
+  /// "MergePendingGifts": the boxes waiting for a place (JSON array of {weight,
+  /// targetID}); none when missing, empty or unreadable (logged).
+  std::vector<MergePendingVO> GetMergePending() const;
+  void SetMergePending(const std::vector<MergePendingVO>& pending);
   void SetPlaceCount(int count);
   /// Writes the current lock count.
   void SetLockPlaceCount();

@@ -55,6 +55,17 @@ struct MergeGiftVO {
   }
 };
 
+/// A pending box waiting for a free place: its queue kind (PlaneMGiftHelper's
+/// CacheWeight) and, for an upgrade-offer box, the aircraft it delivers (0 otherwise).
+struct MergePendingVO {
+  int weight = 0;
+  int targetID = 0;
+  static auto Fields() {
+    return std::tuple(engine::Field(&MergePendingVO::weight, "weight"),
+                      engine::Field(&MergePendingVO::targetID, "targetID"));
+  }
+};
+
 /// Where places go: rows `columnOffset` apart starting at y = `inttY`, places of a row
 /// `rowOffest` apart, each row centred on x = 0. World units.
 struct MergePlaceSetting {

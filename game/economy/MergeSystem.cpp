@@ -73,6 +73,7 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> data,
   if (_placeMgr && _mergePrefs) {
     _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
   }
+  if (_mergePrefs && _giftMgr->helper) _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending());
 }
 
 void MergeSystem::Start() {
@@ -141,6 +142,18 @@ double MergeSystem::GetEarningDuration() const {
   return _targetMgr ? _targetMgr->GetAllEarning() : 0;
 }
 
+bool MergeSystem::HasMergeablePair() const {
+  if (!_targetMgr) return false;
+  const std::vector<MergeTarget*> list = _targetMgr->GetList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->data.IsTopLevel()) continue;
+    for (std::size_t k = i + 1; k < list.size(); ++k) {
+      if (MergeTargetMgr::CanMerge(*list[i], *list[k])) return true;
+    }
+  }
+  return false;
+}
+
 float MergeSystem::GetTargetCost(int id) const {
   const float saved = _mergePrefs ? _mergePrefs->GetBuyCost(id) : 0;
   if (saved != 0) return saved;
@@ -154,7 +167,6 @@ void MergeSystem::SetTargetCost(int id, float cost) {
 
 void MergeSystem::SetTargetCostNoRule(int id, float cost) {
   _mergePrefs->SetBuyCost(id, cost);
-  SaveBoard();
 }
 
 float MergeSystem::GetTargetDiamondCost(int id) const {
@@ -166,7 +178,6 @@ float MergeSystem::GetTargetDiamondCost(int id) const {
 
 void MergeSystem::SetTargetDiamondCost(int id, float cost) {
   _mergePrefs->SetBuyDiamondCost(id, Rule().GetBuyCostByDiamond(id, cost));
-  SaveBoard();
 }
 
 int MergeSystem::GetMaxBuyId(const std::vector<int>& ids) const {
@@ -312,6 +323,7 @@ void MergeSystem::SaveBoard() {
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
   _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
+  SetPendingGifts();
   GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
   GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
   engine::KeyValueStore::Shared().Save();
@@ -323,7 +335,13 @@ void MergeSystem::SaveMergePrefs() {
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
   _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
+  SetPendingGifts();
   _mergePrefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+}
+
+void MergeSystem::SetPendingGifts() {
+  const IMergeGiftHelper* helper = _giftMgr ? _giftMgr->helper.get() : nullptr;
+  _mergePrefs->SetMergePending(helper ? helper->GetPending() : std::vector<MergePendingVO>{});
 }
 
 void MergeSystem::TrackTimer(engine::Timer timer) {

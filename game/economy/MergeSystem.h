@@ -91,8 +91,11 @@ class MergeSystem : public Singleton<MergeSystem> {
   const MergeTargetData* GetMergeTargetData(int id) const;
   /// Gold per second of the aircraft on the board, before buffs and speed-up.
   double GetEarningDuration() const;
+  /// Two aircraft on the board that merge into a next level.
+  bool HasMergeablePair() const;
 
-  // Prices. Setting one saves the board and the wallet with it (see SaveBoard).
+  // Prices. Setting one only writes it; a purchase saves the board once it is done
+  // (SaveBoard), so the price never outlives the payment and the aircraft.
   float GetTargetCost(int id) const;
   void SetTargetCost(int id, float cost);
   void SetTargetCostNoRule(int id, float cost);
@@ -132,6 +135,7 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// board they belong to.
   void SaveBoard();
   /// The save step's board part: SaveBoard plus the time of the save ("MergeOffline").
+  /// Both write the boxes still waiting for a place ("MergePendingGifts").
   void SaveMergePrefs();
   /// Keeps a board object's timer so the board's pause reaches it.
   void TrackTimer(engine::Timer timer);
@@ -147,6 +151,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   void Tick();
   void CheckLockPlace();
   void RaiseUnlockToBoard();
+  /// "MergePendingGifts" from the gift helper's queue.
+  void SetPendingGifts();
 
   std::unique_ptr<MergePlaceMgr> _placeMgr;
   std::unique_ptr<MergeTargetMgr> _targetMgr;

@@ -62,6 +62,7 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
 }
 
 void PlaneMGiftHelper::Drain() {
+  const std::size_t before = cacheList.size();
   auto front = [this](CacheWeight w) { return !cacheList.empty() && cacheList.front() == w; };
   MergeSystem& board = MergeSystem::Instance();
 
@@ -91,6 +92,10 @@ void PlaneMGiftHelper::Drain() {
     cacheList.pop_front();
   }
   if (front(CacheWeight::PlaneUp) && !board.IsFull()) {
+    if (!planeUpIds.empty()) {
+      GameGlobalData::tempPlaneUpId = planeUpIds.front();
+      planeUpIds.pop_front();
+    }
     Place(kRewardBox, ID4Gift(GiftType::PlaneUp));
     cacheList.pop_front();
     GameGlobalData::tempPlaneUpId = 0;
@@ -102,9 +107,63 @@ void PlaneMGiftHelper::Drain() {
     Place(kCommonBox, ID4Gift(GiftType::Common));
     cacheList.pop_front();
   }
+  if (cacheList.size() != before) Changed();
 }
 
 void PlaneMGiftHelper::AddCache(CacheWeight weight) {
+  Queue(weight);
+  Changed();
+}
+
+void PlaneMGiftHelper::AddPlaneUp(int aircraftId) {
+  planeUpIds.push_front(aircraftId);
+  GameGlobalData::tempPlaneUpId = aircraftId;
+  AddCache(CacheWeight::PlaneUp);
+}
+
+void PlaneMGiftHelper::Changed() {
+  if (!_restoring) MergeSystem::Instance().SaveBoard();
+}
+
+std::vector<MergePendingVO> PlaneMGiftHelper::GetPending() const {
+  std::vector<MergePendingVO> pending;
+  auto planeUp = planeUpIds.begin();
+  for (CacheWeight weight : cacheList) {
+    if (weight == CacheWeight::Airdrop) continue;
+    int aircraft = 0;
+    if (weight == CacheWeight::PlaneUp) {
+      aircraft = planeUp != planeUpIds.end() ? *planeUp++ : GameGlobalData::tempPlaneUpId;
+    }
+    pending.push_back({static_cast<int>(weight), aircraft});
+  }
+  return pending;
+}
+
+void PlaneMGiftHelper::RestorePending(const std::vector<MergePendingVO>& pending) {
+  _restoring = true;
+  // Saved front first: put back from the back, each in front of the ones after it.
+  for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+    if (it->weight < 0 || it->weight > static_cast<int>(CacheWeight::PlaneUp) ||
+        it->weight == static_cast<int>(CacheWeight::Airdrop)) {
+      engine::Log::Warning("PlaneMGiftHelper: saved pending box kind " +
+                           std::to_string(it->weight) + " skipped");
+      continue;
+    }
+    const auto weight = static_cast<CacheWeight>(it->weight);
+    if (weight == CacheWeight::PlaneUp) {
+      if (it->targetID < 1) {
+        engine::Log::Warning("PlaneMGiftHelper: saved upgrade box without an aircraft skipped");
+        continue;
+      }
+      planeUpIds.push_front(it->targetID);
+    }
+    if (weight == CacheWeight::Ads) isAdsCache = true;
+    cacheList.push_front(weight);
+  }
+  _restoring = false;
+}
+
+void PlaneMGiftHelper::Queue(CacheWeight weight) {
   switch (weight) {
     case CacheWeight::Height:
     case CacheWeight::Airdrop:

@@ -5,9 +5,12 @@
 /// the pending queue. Rewards queue boxes with AddCache; the queue is drained every
 /// 0.05 s while a place is free, the newest high-priority entry first and the common
 /// boxes (`Low`) last. The board calls OnUpdate on each tick with the frame time, so
-/// nothing counts while the board is paused (a battle). The queue is not saved.
+/// nothing counts while the board is paused (a battle). The queue is saved with the
+/// board whenever it changes, each upgrade-offer box with its own aircraft; airdrop
+/// entries are left out (the login queues them again from the saved airdrop aircraft).
 /// Reached as MergeSystem::Instance().giftMgr()->GetHelper<PlaneMGiftHelper>().
 #include <list>
+#include <vector>
 
 #include "game/economy/IMergeGiftHelper.h"
 
@@ -41,6 +44,8 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   bool isAdsCache = false;
   bool isCommonCache = false;
   std::list<CacheWeight> cacheList;
+  /// The aircraft of the queued PlaneUp entries, in their queue order (front first).
+  std::list<int> planeUpIds;
 
   void OnUpdate(float seconds) override;
   /// Height, Airdrop, Ads, Supply and PlaneUp go to the front; Low to the back; Middle
@@ -48,8 +53,17 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   void AddCache(CacheWeight weight);
   /// The same by number (0..6); other values are ignored with a warning.
   void AddCache(int weight);
+  /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
+  void AddPlaneUp(int aircraftId);
+
+  std::vector<MergePendingVO> GetPending() const override;
+  void RestorePending(const std::vector<MergePendingVO>& pending) override;
 
  private:
+  void Queue(CacheWeight weight);
   void RunTimers(float seconds);
   void Drain();
+  // The queue changed: the board is saved with it (not while restoring).
+  void Changed();
+  bool _restoring = false;
 };

@@ -18,13 +18,22 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
   const int d = away >= 1e9 ? 1000000000 : static_cast<int>(away);
   const int t =
       std::clamp(d, setting.offlineMinTime, std::max(setting.offlineMinTime, GetMaxOfflineTime()));
-  _curOfflineEarning = GetOfflineByTime(t);
+  // A second return before the popup is claimed adds to what it offers.
+  const double earning = GetOfflineByTime(t);
+  if (_unclaimedSeconds > 0) {
+    _curOfflineEarning += earning;
+    _unclaimedSeconds = static_cast<int>(std::min<long long>(
+        static_cast<long long>(_unclaimedSeconds) + t, 2000000000LL));
+  } else {
+    _curOfflineEarning = earning;
+    _unclaimedSeconds = t;
+  }
   if (setting.isGift && setting.offlineGiftDistance > 0) {
     const int n = std::clamp(setting.offlineGiftCount * (t / setting.offlineGiftDistance), 0,
                              setting.offlineGiftMaxCount * setting.offlineGiftCount);
     SpawnNewGift(n);
   }
-  if (onComplete) onComplete(t);
+  if (onComplete) onComplete(_unclaimedSeconds);
 }
 
 double OfflineMgr::GetOfflineByTime(int seconds) const {

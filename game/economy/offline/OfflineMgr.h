@@ -28,8 +28,13 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   double curOfflineEarning() const { return _curOfflineEarning; }
 
   /// Calls onComplete with the credited seconds when an absence pays; nothing (no call)
-  /// for less than offlineMinTime away, a first run, or an empty board.
+  /// for less than offlineMinTime away, a first run, or an empty board. While an earlier
+  /// absence is still unclaimed, the new one is added to it (gold and seconds).
   void CheckOfflineEarning(const std::function<void(int)>& onComplete);
+  /// The wallet has paid curOfflineEarning: the next absence starts afresh.
+  void OnClaimed() { _unclaimedSeconds = 0; }
+  /// Seconds credited and not yet claimed (0 when claimed).
+  int unclaimedSeconds() const { return _unclaimedSeconds; }
   /// The board's gold for `seconds` at its per-second earning (no buff, no speed-up).
   double GetOfflineByTime(int seconds) const;
   /// max(offlineMaxTime, the VIP cap).
@@ -42,4 +47,5 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   friend class Singleton<OfflineMgr>;
   OfflineMgr() = default;
   double _curOfflineEarning = 0;
+  int _unclaimedSeconds = 0;
 };

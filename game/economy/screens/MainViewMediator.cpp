@@ -260,8 +260,9 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     SetGoldFx(false);
     ShowRewardTips();
   } else if (name == Mediators::NEWPLAYERGUIDE_INDEXBUY) {
-    Buy();
-    U::Send(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::BuyPlane);
+    // Without the second aircraft the merge step could never be done: a buy that did
+    // not happen leaves the tutorial at its buy step.
+    if (Buy()) U::Send(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::BuyPlane);
     std::weak_ptr<bool> alive = _alive;
     engine::Timers::Current().After(0.2f, [alive] {
       if (!alive.expired()) U::ShowView("NewPlayerGuideView", Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
@@ -300,6 +301,7 @@ void MainViewMediator::Init() {
   U::Send(Commands::MAIN_LOGIN);
   if (MainViewComponent* c = Component()) SetActive(c->fxSpeed, false);
   if (G::NewPlayerGuideIndex == -1) return;
+  ResumeGuideStep();
   if (G::unlockID < 2 || G::NewPlayerGuideIndex != 0) {
     U::ShowView("NewPlayerGuideView", Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
   } else {
@@ -307,37 +309,46 @@ void MainViewMediator::Init() {
   }
 }
 
-void MainViewMediator::Buy() {
+void MainViewMediator::ResumeGuideStep() {
+  // The step saved last may not fit the board a quit or a crash left behind.
+  if (G::NewPlayerGuideIndex != static_cast<int>(GuideIndexType::MergePlane)) return;
+  if (G::unlockID >= 2) {
+    G::NewPlayerGuideIndex = static_cast<int>(GuideIndexType::StartGame);  // merged already
+  } else if (!MergeSystem::Instance().HasMergeablePair()) {
+    G::NewPlayerGuideIndex = static_cast<int>(GuideIndexType::BuyPlane);  // bought nothing
+  }
+}
+
+bool MainViewMediator::Buy() {
   MergeSystem& board = MergeSystem::Instance();
   if (board.IsFull()) {
     U::PlaySound("Sound/notenough");
     U::Toast(LanguageConfig::common_notEnoughPlace);
-    return;
+    return false;
   }
   int id = board.GetMostFavorableCostId();
   if (!board.GetMergeTargetData(id)) {
     engine::Log::Error("MainViewMediator: no aircraft to buy (id " + Int(id) + ")");
-    return;
+    return false;
   }
   float cost = board.GetTargetCost(id);
   double price = GameDataHelper::Instance().GetPlaneCost(cost);
   if (G::gold < price) {
     U::ShowView("GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
-    return;
+    return false;
   }
-  if (HomeScreenSeams::ShowPlaneUp()) {
-    board.SetTargetCost(id, cost);
-    U::Send(Commands::GOLD_UPDATE, -price);
-    SetBuyButton(board.GetMostFavorableCostId());
-    U::PlaySound("Sound/payment");
-    U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, id);
-    return;
-  }
-  board.SetTargetCost(id, cost);
-  if (MergeTarget* target = board.SpawnNewTarget(id)) target->OnShow();
+  // One operation: pay, place (unless the upgrade offer places it), advance the price,
+  // then one save of all three.
+  const bool planeUp = HomeScreenSeams::ShowPlaneUp();
   U::Send(Commands::GOLD_UPDATE, -price);
+  MergeTarget* target = planeUp ? nullptr : board.SpawnNewTarget(id);
+  board.SetTargetCost(id, cost);
+  board.SaveBoard();
+  if (target) target->OnShow();
   SetBuyButton(board.GetMostFavorableCostId());
   U::PlaySound("Sound/payment");
+  if (planeUp) U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, id);
+  return true;
 }
 
 void MainViewMediator::StartLevel(engine::Vector2 screen) {

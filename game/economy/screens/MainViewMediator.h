@@ -35,7 +35,11 @@ class MainViewMediator : public engine::Mediator {
   void OnRemove() override;
 
   /// The buy button's action (also the tutorial's buy step).
-  void Buy();
+  /// True when the aircraft was paid for (placed, or left to the upgrade offer).
+  bool Buy();
+  /// At the first fill: a saved merge step over a board that already merged goes on to
+  /// the start step, over a board without two equal aircraft back to the buy step.
+  void ResumeGuideStep();
   /// Battle starts from a press at `screen` (design pixels).
   void StartLevel(engine::Vector2 screen);
   void StartGoldLevel(engine::Vector2 screen);

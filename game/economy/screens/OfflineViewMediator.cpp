@@ -98,18 +98,25 @@ void OfflineViewMediator::ClaimThree() {
   }
   std::weak_ptr<bool> alive = _alive;
   _videoPending = true;
+  auto rewarded = std::make_shared<bool>(false);
   U::ShowVideo(
       "offline",
-      [alive] {
+      [alive, rewarded] {
         if (alive.expired()) return;
+        *rewarded = true;
         AnalyzeManager::Instance().OfflineOf3();
         AnalyzeManager::Instance().ShowVedio("offline");
         U::Send(Commands::COIN_OFFLINE_ADD_ANIM, 3);
       },
-      [this, alive] {
+      [this, alive, rewarded] {
         if (alive.expired()) return;
         _videoPending = false;
-        Close();
+        // A video that ends without its reward leaves the earnings to the plain claim.
+        if (*rewarded) {
+          Close();
+        } else if (_isInit) {
+          SetVideoButton();
+        }
       });
 }
 

@@ -2,8 +2,8 @@
 /// OfflineViewMediator: the offline-earnings popup. "OFFLINE_VIEW_INIT" (body: the seconds
 /// away) fills it from the offline check's amount; the claim pays once
 /// ("COIN_OFFLINE_ADD_ANIM" without body), the video claim three times (body 3) after a
-/// rewarded video. There is no plain close: either claim closes it, and so does a video
-/// that ends without reward.
+/// rewarded video. There is no plain close: either claim closes it; a video that ends
+/// without reward leaves it open with its plain claim.
 #include <memory>
 #include <string>
 #include <vector>

@@ -16,6 +16,7 @@
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/TopBannerView.h"
 #include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -84,7 +85,8 @@ void TopBannerMediate::SetGold() {
     _tween = engine::Tweens::Scale(c->txtGold->GetGameObject().GetTransform(), 1.2f, 0.1f)
                  .SetLoops(2, engine::LoopType::Yoyo);
   }
-  c->txtGold->SetText(GameUtils::DoubleToUnit3(G::gold));
+  // Coins still in the air are in the wallet already; the counter takes them as they land.
+  c->txtGold->SetText(GameUtils::DoubleToUnit3(G::gold - WalletCommand::GoldInFlight()));
 }
 
 void TopBannerMediate::SetSecondGold() {
@@ -97,7 +99,8 @@ void TopBannerMediate::SetSecondGold() {
 void TopBannerMediate::SetDiamond() {
   TopBannerViewComponent* c = Component();
   if (!c || !c->txtDiamond) return;
-  c->txtDiamond->SetText(std::to_string(static_cast<long long>(std::trunc(G::diamond))));
+  const float shown = G::diamond - WalletCommand::DiamondInFlight();
+  c->txtDiamond->SetText(std::to_string(static_cast<long long>(std::trunc(shown))));
 }
 
 void TopBannerMediate::AddDiamondByVideo() {

@@ -26,7 +26,6 @@ class TopBannerMediate : public engine::Mediator {
   /// Drops the listeners OnRegister put on the layout.
   void OnRemove() override;
 
-  /// The view component (the wallet command reads tranGold and tranDiamond from it).
   TopBannerViewComponent* Component() const;
   /// Gold per second: the board's earnings x speed-up rate x earning multiplier.
   static double SecondGold();

@@ -58,16 +58,19 @@ void HomePopupSeams::ShowVideo(const std::string& tag, std::function<void(bool)>
 
 void HomePopupSeams::DeliverPlane(int id) {
   MergeSystem& board = MergeSystem::Instance();
-  if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) return;
+  if (!board.IsFull() && board.SpawnNewGift(kRewardGiftKind, id)) {
+    board.SaveBoard();  // a paid or earned aircraft is kept at once
+    return;
+  }
   PlaneMGiftHelper* helper =
       board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
-  if (addGiftCache || helper) {
+  if (helper) {
+    helper->AddPlaneUp(id);
+    return;
+  }
+  if (addGiftCache) {
     GameGlobalData::tempPlaneUpId = id;
-    if (addGiftCache) {
-      addGiftCache(kPlaneUpWeight);
-    } else {
-      helper->AddCache(PlaneMGiftHelper::CacheWeight::PlaneUp);
-    }
+    addGiftCache(kPlaneUpWeight);
     return;
   }
   // No gift helper to queue with: keep the aircraft here rather than lose a paid purchase.

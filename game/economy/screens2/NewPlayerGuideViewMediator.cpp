@@ -85,8 +85,12 @@ void NewPlayerGuideViewMediator::ShowGuide() {
     }
   }
   view->HoldSpriteMark(i != kMergeStep);
-  // A target pressed in an earlier showing of this step comes back.
-  if (auto& target = c->GuideDownCustomEventHandler[i]) target->GetGameObject().SetActive(true);
+  // Only this step's target takes a press (one pressed in an earlier showing comes back).
+  for (std::size_t k = 0; k < c->GuideDownCustomEventHandler.size(); ++k) {
+    if (auto& target = c->GuideDownCustomEventHandler[k]) {
+      target->GetGameObject().SetActive(static_cast<int>(k) == i);
+    }
+  }
   if (i < static_cast<int>(c->GuideObjects.size()) && c->GuideObjects[i]) {
     c->GuideObjects[i]->SetActive(true);
   }
@@ -95,7 +99,7 @@ void NewPlayerGuideViewMediator::ShowGuide() {
 
 void NewPlayerGuideViewMediator::OnGuideDown(int index) {
   NewPlayerGuideViewComponent* c = Component();
-  if (!c) return;
+  if (!c || index != GameGlobalData::NewPlayerGuideIndex) return;
   if (auto& target = c->GuideDownCustomEventHandler[index])
     target->GetGameObject().SetActive(false);
   if (index == static_cast<int>(GuideIndexType::BuyPlane)) {
@@ -128,6 +132,13 @@ void NewPlayerGuideViewMediator::FinishGuide(int index) {
   if (index < static_cast<int>(GuideIndexType::BuyPlane) ||
       index > static_cast<int>(GuideIndexType::StartGame)) {
     engine::Log::Error("NEWPLAYERGUIDE_FINISH: no step " + std::to_string(index));
+    return;
+  }
+  // A finish for another step than the current one must not move the tutorial.
+  if (index != GameGlobalData::NewPlayerGuideIndex) {
+    engine::Log::Warning("NEWPLAYERGUIDE_FINISH: step " + std::to_string(index) +
+                         " is not the current step " +
+                         std::to_string(GameGlobalData::NewPlayerGuideIndex) + "; ignored");
     return;
   }
   auto* view = ViewAs<NewPlayerGuideView>();

@@ -254,10 +254,13 @@ void ShopViewMediator::OnBuyGold(int id) {
     return;
   }
   AnalyzeManager::Instance().ShopBuyByGold(id);
+  // One operation: pay, drop the box (unless the upgrade offer delivers it), advance the
+  // price, then one save of all three.
   const bool planeUp = HomePopupSeams::Shared().CheckShowPlaneUp();
-  board.SetTargetCost(id, cost);
-  if (!planeUp) board.SpawnNewGift(kRewardGiftKind, id);
   SendNotification("GOLD_UPDATE", -price);
+  if (!planeUp) board.SpawnNewGift(kRewardGiftKind, id);
+  board.SetTargetCost(id, cost);
+  board.SaveBoard();
   SendNotification(Mediators::MAIN_VIEW_SET_COST);
   RefreshAll();
   audio.PlaySound("Sound/payment");
@@ -274,9 +277,10 @@ void ShopViewMediator::OnBuyDiamond(int id) {
     return;
   }
   AnalyzeManager::Instance().ShopBuyByDiamond(id);
-  board.SetTargetDiamondCost(id, price);
-  board.SpawnNewGift(kRewardGiftKind, id);
   SendNotification("DIAMOND_UPDATE", -price);
+  board.SpawnNewGift(kRewardGiftKind, id);
+  board.SetTargetDiamondCost(id, price);
+  board.SaveBoard();
   RefreshAll();
   audio.PlaySound("Sound/payment");
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/CoinAnimArg.h"
@@ -24,13 +26,15 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
-#include "game/economy/screens/TopBannerMediate.h"
-#include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/economy/wallet/ICoinCounters.h"
 
 namespace {
 
-double pendingGold = 0;
-double pendingDiamond = 0;
+// Amounts credited but not yet landed on the counter, and the number of flights out.
+double goldInFlight = 0;
+double diamondInFlight = 0;
+int flightsOut = 0;
+ICoinCounters* coinCounters = nullptr;
 
 void Send(const char* name) {
   ApplicationFacade::Instance().SendNotification(name);
@@ -62,47 +66,65 @@ const CoinAnimArg* ReadAnim(const engine::Notification& n) {
   return arg;
 }
 
-// The banner's counter for gold (or diamonds), or nullptr when no banner was shown.
-engine::Transform* FlightEnd(bool gold) {
-  auto* banner = dynamic_cast<TopBannerMediate*>(
-      ApplicationFacade::Instance().RetrieveMediator(WalletCommand::kTopBannerMediator));
-  TopBannerViewComponent* counters = banner ? banner->Component() : nullptr;
-  if (!counters) return nullptr;
-  return gold ? counters->tranGold.Get() : counters->tranDiamond.Get();
+// A claim is durable at once: the wallet goes to the store with whatever the claim wrote
+// before it (a sign-in day, a spent ticket) in one commit.
+void SaveWallet() {
+  GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
+  GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
+  engine::KeyValueStore::Shared().Save();
 }
 
-// Five items from `start` to the counter, each crediting `total / 5` as it lands. An
-// item that cannot be made credits its share at once, and so does a flight with no
-// banner to land on: the wallet never loses what it was given.
+void Landed(double& inFlight, double share) {
+  inFlight -= share;
+  if (flightsOut == 0 || inFlight < 0) inFlight = 0;
+}
+
+// One burst of five items from `start` to the counter. The wallet already holds the
+// amount; each landing takes a fifth off what is in the air and redraws the counter.
 template <class T>
-void Fly(double total, engine::Vector2 start, bool gold, double& pending,
-         const std::function<void(double)>& credit) {
-  const double single = total / WalletCommand::kFlightCount;
-  engine::Transform* end = FlightEnd(gold);
-  auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>();
-  if (!end || !pool) {
-    engine::Log::Warning(std::string("Wallet: no ") + (end ? "flight pool" : "top banner") +
-                         " for the flight; credited at once");
-    credit(total);
+void Fly(double total, engine::Vector2 start, bool gold) {
+  double& inFlight = gold ? goldInFlight : diamondInFlight;
+  const char* redraw = gold ? Mediators::SET_GOLD : Mediators::SET_DIAMOND;
+  if (!coinCounters) {
+    engine::Log::Error("Wallet: no coin counters were handed over at start-up; nothing flies");
     return;
   }
+  const std::optional<engine::Vector2> end =
+      gold ? coinCounters->GoldCounterPoint() : coinCounters->DiamondCounterPoint();
+  auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>();
+  if (!end || !pool) {
+    engine::Log::Warning(std::string("Wallet: no ") + (end ? "flight pool" : "counter on screen") +
+                         " for the flight; credited without one");
+    return;
+  }
+  struct Flight {
+    double left;
+    int coins;
+  };
+  auto flight = std::make_shared<Flight>(Flight{total, WalletCommand::kFlightCount});
+  const double single = total / WalletCommand::kFlightCount;
+  ++flightsOut;
+  inFlight += total;
+  auto land = [flight, single, &inFlight, redraw] {
+    const double share = flight->coins == 1 ? flight->left : single;
+    flight->left -= share;
+    if (--flight->coins == 0) --flightsOut;
+    Landed(inFlight, share);
+    Send(redraw);
+  };
   FloatItemArg arg;
   arg.start = start;
-  arg.end = end->Position().XY();
+  arg.end = *end;
   arg.circleRadius = WalletCommand::kCircleRadius;
   arg.moveDuration = WalletCommand::kMoveSeconds;
-  arg.onComplete = [single, credit, &pending] {
-    pending -= single;
-    credit(single);
-  };
+  arg.onComplete = land;
   const int a = engine::Random::Shared().Range(0, 360);
   for (int i = 0; i < WalletCommand::kFlightCount; ++i) {
     T* item = pool->Allocate();
     if (!item) {
-      credit(single);
+      land();
       continue;
     }
-    pending += single;
     item->GetGameObject().SetActive(true);
     item->Moving(static_cast<float>(a + 90 * i), arg);
   }
@@ -138,12 +160,23 @@ double WalletCommand::GetCurOfflineEarning(const std::any& body) {
   return earning;
 }
 
+void WalletCommand::SetCoinCounters(ICoinCounters* counters) {
+  coinCounters = counters;
+}
+
+ICoinCounters* WalletCommand::CoinCounters() {
+  return coinCounters;
+}
+
 void WalletCommand::FloatGold(const CoinAnimArg& arg) {
   FloatGold(arg.value, {arg.start.x, arg.start.y});
 }
 
 void WalletCommand::FloatGold(double total, engine::Vector2 start) {
-  Fly<::FloatGold>(total, start, true, pendingGold, [](double v) { AddGold(v); });
+  GameGlobalData::gold += total;
+  SaveWallet();
+  Fly<::FloatGold>(total, start, true);
+  Send(Mediators::SET_GOLD);
 }
 
 void WalletCommand::FloatDiamond(const CoinAnimArg& arg) {
@@ -151,35 +184,35 @@ void WalletCommand::FloatDiamond(const CoinAnimArg& arg) {
 }
 
 void WalletCommand::FloatDiamond(float total, engine::Vector2 start) {
-  Fly<::FloatDiamond>(total, start, false, pendingDiamond,
-                      [](double v) { AddDiamond(static_cast<float>(v)); });
+  GameGlobalData::diamond += total;
+  SaveWallet();
+  Fly<::FloatDiamond>(total, start, false);
+  Send(Mediators::SET_DIAMOND);
 }
 
-double WalletCommand::PendingGold() {
-  return pendingGold;
-}
-float WalletCommand::PendingDiamond() {
-  return static_cast<float>(pendingDiamond);
+double WalletCommand::GoldInFlight() {
+  return goldInFlight;
 }
 
-void WalletCommand::SavePending() {
-  if (pendingGold > 0) GamePrefsHelper::Instance().SetGold(GameGlobalData::gold + pendingGold);
-  if (pendingDiamond > 0) {
-    GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond + PendingDiamond());
-  }
+float WalletCommand::DiamondInFlight() {
+  return static_cast<float>(diamondInFlight);
 }
 
 void WalletCommand::ResetForTests() {
-  pendingGold = 0;
-  pendingDiamond = 0;
+  goldInFlight = 0;
+  diamondInFlight = 0;
+  flightsOut = 0;
+  coinCounters = nullptr;
 }
 
 void WalletCommand::Execute(const engine::Notification& n) {
   const std::string& name = n.Name();
   if (name == Commands::COIN_OFFLINE_ADD) {
     AddGold(GetCurOfflineEarning(n.Body()));
+    OfflineMgr::Instance().OnClaimed();
   } else if (name == Commands::COIN_OFFLINE_ADD_ANIM) {
     FloatGold(GetCurOfflineEarning(n.Body()), {0, 0});
+    OfflineMgr::Instance().OnClaimed();
   } else if (name == Commands::COIN_ADD_ANIM) {
     double amount = 0;
     if (ReadNumber(n, amount)) FloatGold(amount, {0, 0});

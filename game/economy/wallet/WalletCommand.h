@@ -10,9 +10,12 @@
 ///   (float), "TEMP_PLANE_GIFT_ADD" (none): the battle's temporary wallet;
 ///   "PLANE_GIFT_ADD" (none): the battle's boxes go to the board's pending queue.
 /// Each change sends its "SET_*" notification. A flight is five coins (or diamonds)
-/// bursting out 2 units in 0.2 s, then flying to the top banner's counter; each one
-/// credits a fifth as it lands. Numeric bodies of any arithmetic type are accepted; a
-/// missing or wrong body is logged and changes nothing. Main thread only.
+/// bursting out 2 units in 0.2 s, then flying to the top banner's counter (a point of
+/// ICoinCounters, in the world the coins move in). The amount is credited and saved at
+/// the claim, in the same store commit as whatever the claim wrote before; the counter
+/// counts up a fifth as each coin lands (it shows the wallet minus what is in the air).
+/// Numeric bodies of any arithmetic type are accepted; a missing or wrong body is logged
+/// and changes nothing. Main thread only.
 #include <any>
 
 #include "engine/base/Math.h"
@@ -21,17 +24,19 @@ namespace engine {
 class Notification;
 }
 struct CoinAnimArg;
+class ICoinCounters;
 
 namespace WalletCommand {
 
 constexpr int kFlightCount = 5;
 constexpr float kCircleRadius = 2;
 constexpr float kMoveSeconds = 0.2f;
-/// The mediator whose counters the flights aim at.
-constexpr const char* kTopBannerMediator = "TopBannerMediate";
-
 /// CoinCommand::SetBody(Execute).
 void Install();
+/// The counters the flights land on, handed over once at start-up (the top banner). A
+/// flight without them is logged as an error and only credits.
+void SetCoinCounters(ICoinCounters* counters);
+ICoinCounters* CoinCounters();
 void Execute(const engine::Notification& notification);
 
 void FloatGold(const CoinAnimArg& arg);
@@ -41,15 +46,10 @@ void FloatDiamond(float total, engine::Vector2 start);
 /// The offline manager's last credit, times an int body when there is one.
 double GetCurOfflineEarning(const std::any& body);
 
-/// Gold and diamonds still in the air (credited when their coins land), so a save can
-/// count them.
-double PendingGold();
-float PendingDiamond();
-/// The save step's part: writes "GameGold" and "GameDiamond" with what is still in the
-/// air counted in, so a process ended in the background keeps a reward already given.
-/// Run after the shared values are written.
-void SavePending();
-/// Forgets the pending amounts (tests).
+/// Gold and diamonds in the air: already in the wallet, not yet landed on the counter.
+double GoldInFlight();
+float DiamondInFlight();
+/// Forgets the flights in the air and the counters (tests).
 void ResetForTests();
 
 }  // namespace WalletCommand

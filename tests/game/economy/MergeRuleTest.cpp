@@ -61,12 +61,17 @@ TEST_F(MergeRuleTest, PricesStartAtTheTableAndPersistAtOnce) {
   EXPECT_FLOAT_EQ(board.GetTargetDiamondCost(2), 13);
 }
 
-TEST_F(MergeRuleTest, PriceChangeSavesTheBoardAndWallet) {
+TEST_F(MergeRuleTest, PriceChangeOnlyWritesThePrice) {
   G::gold = 4321;
   Store().SetString("MergeTargets", "stale");
+  const int saves = app.Store().SaveCount();
   Board().SetTargetCost(1, 100);
-  EXPECT_EQ(Store().GetString("MergeTargets", ""), R"([{"placeIndex":0,"id":1}])");
-  EXPECT_EQ(Store().GetString("GameGold", ""), "4321");
+  Board().SetTargetDiamondCost(1, 10);
+  EXPECT_NE(Store().GetFloat("MergeTargetsBuyCost1", 0), 0);
+  EXPECT_NE(Store().GetFloat("MergeTargetsBuyDiamondCost1", 0), 0);
+  EXPECT_EQ(Store().GetString("MergeTargets", ""), "stale") << "the purchase saves the board";
+  EXPECT_FALSE(Store().HasKey("GameGold"));
+  EXPECT_EQ(app.Store().SaveCount(), saves);
 }
 
 struct StateCase {

@@ -252,3 +252,70 @@ TEST_F(AdsCrate, WithoutTheCrateScreenThePressDoesNotLockTheBoard) {
 
 }  // namespace
 }  // namespace idle_test
+
+namespace idle_test {
+namespace {
+
+using W = PlaneMGiftHelper::CacheWeight;
+
+class PendingBoxes : public IdleFixture {
+ protected:
+  // A board of six places with five locked: its one place holds the aircraft.
+  SavedBoard Full() { return With(6, 5); }
+
+  std::vector<int> BoxAircraft() {
+    std::vector<int> ids;
+    for (const MergeGiftVO& g : Board().giftMgr()->GetData()) ids.push_back(g.targetID);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+};
+
+TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAircraft) {
+  BootIdle(Full());
+  ASSERT_TRUE(Board().IsFull());
+  Helper().AddCache(W::Low);
+  Helper().AddCache(W::Height);
+  Helper().AddPlaneUp(7);
+  Helper().AddPlaneUp(9);
+  GameGlobalData::planeAirdropGift = {4};
+  Helper().AddCache(W::Airdrop);
+  const std::list<W> queued{W::Airdrop, W::PlaneUp, W::PlaneUp, W::Height, W::Low};
+  ASSERT_EQ(Helper().cacheList, queued);
+  EXPECT_FALSE(Store().GetString("MergePendingGifts", "").empty()) << "saved as it changes";
+
+  // A new process on the same store: the airdrop entry comes back through the login.
+  MergeSystem::ResetForTests();
+  BootIdle(Full());
+  EXPECT_EQ(Helper().cacheList, (std::list<W>{W::PlaneUp, W::PlaneUp, W::Height, W::Low}));
+  EXPECT_EQ(Helper().planeUpIds, (std::list<int>{9, 7}));
+
+  for (int i = 0; i < 4; ++i) Board().UnlockPlaceByAD();
+  app.StepSeconds(1);
+  EXPECT_TRUE(Helper().cacheList.empty());
+  const std::vector<int> ids = BoxAircraft();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 7), 1) << "each offer delivers its own aircraft";
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 9), 1);
+  EXPECT_EQ(GameGlobalData::tempPlaneUpId, 0);
+  EXPECT_EQ(Store().GetString("MergePendingGifts", ""), "[]") << "the drained queue is saved too";
+}
+
+TEST_F(PendingBoxes, BadSavedQueueStartsEmptyOrSkipsWhatItCannotUse) {
+  const struct {
+    const char* text;
+    std::list<W> queue;
+  } cases[] = {
+      {"not json", {}},
+      {R"([{"weight":9,"targetID":0},{"weight":0,"targetID":0}])", {W::Height}},
+      {R"([{"weight":6,"targetID":0},{"weight":3,"targetID":0}])", {}},  // no aircraft; airdrop
+  };
+  for (const auto& c : cases) {
+    Store().SetString("MergePendingGifts", c.text);
+    MergeSystem::ResetForTests();
+    BootIdle(Full());
+    EXPECT_EQ(Helper().cacheList, c.queue) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace idle_test

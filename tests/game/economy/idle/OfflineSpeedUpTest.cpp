@@ -60,6 +60,25 @@ TEST_F(Offline, NothingOnAFirstRunOrAnEmptyBoard) {
   EXPECT_EQ(Check(), -1) << "no aircraft";
 }
 
+TEST_F(Offline, ASecondReturnBeforeTheClaimAddsToTheUnclaimedEarning) {
+  BootIdle(With(12, 0));
+  const double perSecond = Board().GetEarningDuration();
+  AwayFor(600);
+  ASSERT_EQ(Check(), 600);
+  EXPECT_EQ(Boxes().size(), 2u);
+  AwayFor(900);  // back in the background before the popup was claimed
+  EXPECT_EQ(Check(), 1500) << "the popup offers both absences";
+  EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), 1500 * perSecond);
+  EXPECT_EQ(Boxes().size(), 5u) << "and the boxes of both";
+
+  const double before = GameGlobalData::gold;
+  Send("COIN_OFFLINE_ADD");
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, before + 1500 * perSecond);
+  AwayFor(300);
+  EXPECT_EQ(Check(), 300) << "after the claim an absence starts afresh";
+  EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), 300 * perSecond);
+}
+
 TEST_F(Offline, GoldIgnoresBuffsAndSpeedUp) {
   BootIdle(With(6, 2, R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":2}])", 2));
   EarningBuffManager::Instance().AddListAndStart(5, 3600);

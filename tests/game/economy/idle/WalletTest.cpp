@@ -1,5 +1,7 @@
-// The wallet command: amounts at once, coin flights that credit a fifth per coin as it
-// lands on the top banner, the battle's temporary wallet and the battle boxes' queue.
+// The wallet command: amounts at once, coin flights that credit and save at the claim
+// while the counter counts up a fifth per coin as it lands, the battle's temporary
+// wallet and the battle boxes' queue. (The flights through the whole game, with the
+// real banner layout, are in tests/app/CoinFlightTest.cpp.)
 #include "game/core/CoinAnimArg.h"
 #include "game/economy/screens/TopBannerMediate.h"
 #include "game/economy/screens/TopBannerView.h"
@@ -31,6 +33,7 @@ class Wallet : public IdleFixture {
     counters.tranDiamond = &diamond.GetTransform();
     banner_ = std::make_unique<TopBannerView>();
     banner_->component = &counters;
+    WalletCommand::SetCoinCounters(banner_.get());
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<TopBannerMediate>(*banner_));
   }
 
@@ -74,36 +77,33 @@ TEST_F(Wallet, WrongBodyChangesNothing) {
   EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 3u);
 }
 
-TEST_F(Wallet, SaleFliesFiveCoinsThatEachCreditAFifth) {
+TEST_F(Wallet, SaleIsCreditedAndSavedAtTheClaimWhileFiveCoinsLand) {
   ShowBanner();
   Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {1, -2, 0}});
-  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1000) << "nothing before the first coin lands";
-  EXPECT_DOUBLE_EQ(WalletCommand::PendingGold(), 300);
-  std::vector<double> steps;
-  for (int frame = 0; frame < 120 && steps.size() < 5; ++frame) {
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "in the wallet at the claim";
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 1300) << "and in the store";
+  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 300);
+  std::vector<double> inFlight;
+  for (int frame = 0; frame < 120 && WalletCommand::GoldInFlight() > 0; ++frame) {
+    const double before = WalletCommand::GoldInFlight();
     app.Step();
-    if (steps.empty() ? GameGlobalData::gold != 1000 : GameGlobalData::gold != steps.back()) {
-      steps.push_back(GameGlobalData::gold);
-    }
+    if (WalletCommand::GoldInFlight() != before) inFlight.push_back(WalletCommand::GoldInFlight());
   }
-  ASSERT_FALSE(steps.empty());
-  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300);
-  EXPECT_EQ(CountIdle("SET_GOLD"), 5) << "one redraw per coin";
-  EXPECT_NEAR(WalletCommand::PendingGold(), 0, 1e-9);
+  ASSERT_FALSE(inFlight.empty());
+  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "landing credits nothing twice";
+  EXPECT_EQ(CountIdle("SET_GOLD"), 6) << "the claim, then one redraw per coin";
 }
 
-TEST_F(Wallet, SaveMidFlightKeepsTheCoinsStillInTheAir) {
+TEST_F(Wallet, TheCounterCountsUpAsTheCoinsLand) {
   ShowBanner();
+  engine::GameObject& text = app.GetScene().CreateObject("txtGold");
+  auto& txtGold = text.AddComponent<engine::Text>();
+  banner_->component->txtGold = &txtGold;
   Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {}});
-  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{20, {}});
-  app.Step();
-  GamePrefsHelper::Instance().SaveGlobalData();
-  WalletCommand::SavePending();
-  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 1300);
-  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 30);
-  app.StepSeconds(2);
-  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "landing adds to memory only once";
-  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 30);
+  EXPECT_EQ(txtGold.GetText(), "1K") << "nothing has landed yet";
+  app.StepSeconds(1);
+  EXPECT_EQ(txtGold.GetText(), "1.3K");
 }
 
 TEST_F(Wallet, DiamondFlightAndCentreFlights) {
@@ -111,16 +111,20 @@ TEST_F(Wallet, DiamondFlightAndCentreFlights) {
   OfflineMgr::ResetForTests();
   Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{20, {}});
   Send("COIN_ADD_ANIM", 500.0);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 30);
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 1500);
   app.StepSeconds(2);
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 30);
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1500);
-  EXPECT_EQ(CountIdle("SET_DIAMOND"), 5);
+  EXPECT_FLOAT_EQ(WalletCommand::DiamondInFlight(), 0);
+  EXPECT_EQ(CountIdle("SET_DIAMOND"), 6);
 }
 
-TEST_F(Wallet, FlightWithoutBannerCreditsAtOnce) {
+TEST_F(Wallet, FlightWithoutCountersIsALoudErrorAndStillCredits) {
   Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {}});
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300);
-  EXPECT_TRUE(app.Log().Contains("credited at once", engine::LogLevel::Warning));
+  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0) << "nothing in the air";
+  EXPECT_TRUE(app.Log().Contains("no coin counters", engine::LogLevel::Error));
 }
 
 TEST_F(Wallet, OfflineEarningOnceOrWithItsFactor) {
@@ -138,7 +142,7 @@ TEST_F(Wallet, OfflineEarningOnceOrWithItsFactor) {
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + earning);
   Send("COIN_OFFLINE_ADD", 3);
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + 4 * earning);
-  Send("COIN_OFFLINE_ADD_ANIM", 3);  // no banner in this test: at once
+  Send("COIN_OFFLINE_ADD_ANIM", 3);  // credited at the claim, flown or not
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, start + 7 * earning);
 }
 

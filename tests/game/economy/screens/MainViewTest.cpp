@@ -62,6 +62,21 @@ TEST_F(MainScreen, BuyPaysPlacesAnAircraftAndShowsTheNextPrice) {
   EXPECT_EQ(TextOf<TopBannerView>("bar/gold/txtGold"), GameUtils::DoubleToUnit3(G::gold));
 }
 
+TEST_F(MainScreen, BuyIsSavedOnceWithItsPaymentAircraftAndPrice) {
+  Start();
+  const float price = PriceOfBuy();
+  const int id = MergeSystem::Instance().GetMostFavorableCostId();
+  const int saves = app.Store().SaveCount();
+  Tap<MainView>("btnBuy");
+  EXPECT_EQ(app.Store().SaveCount(), saves + 1) << "one save, at the end";
+  EXPECT_EQ(app.Store().GetString("GameGold", ""),
+            GameUtils::RoundTripText(1000 - static_cast<double>(price)));
+  EXPECT_EQ(app.Store().GetString("MergeTargets", ""),
+            R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1}])");
+  EXPECT_FLOAT_EQ(app.Store().GetFloat("MergeTargetsBuyCost" + std::to_string(id), 0),
+                  MergeSystem::Instance().GetTargetCost(id));
+}
+
 TEST_F(MainScreen, FullBoardToastsAndPaysNothing) {
   Saved saved;
   saved.placeCount = 6;
@@ -402,6 +417,7 @@ struct GuideCase {
   int unlockID;
   bool shown;
   int indexAfter;
+  const char* targets = nullptr;  // nullptr: the default board of one level-1 aircraft
 };
 class TutorialDecision : public MainScreen, public ::testing::WithParamInterface<GuideCase> {};
 
@@ -410,15 +426,21 @@ TEST_P(TutorialDecision, OnTheFirstFill) {
   Saved saved;
   saved.guideIndex = c.index;
   saved.unlockID = c.unlockID;
+  if (c.targets) saved.targets = c.targets;
   Start(saved);
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), c.shown ? 1 : 0);
   EXPECT_EQ(G::NewPlayerGuideIndex, c.indexAfter);
 }
 
+// A saved merge step resumes where the board allows: on to the start once a merge
+// happened, back to the buy over a single aircraft.
+constexpr const char* kTwoLevelOne = R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1}])";
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialDecision,
                          ::testing::Values(GuideCase{0, 1, true, 0}, GuideCase{0, 2, false, -1},
-                                           GuideCase{1, 5, true, 1}, GuideCase{2, 1, true, 2},
-                                           GuideCase{-1, 1, false, -1}));
+                                           GuideCase{1, 5, true, 2}, GuideCase{2, 1, true, 2},
+                                           GuideCase{-1, 1, false, -1},
+                                           GuideCase{1, 1, true, 1, kTwoLevelOne},
+                                           GuideCase{1, 1, true, 0}));
 
 }  // namespace
 }  // namespace home_test

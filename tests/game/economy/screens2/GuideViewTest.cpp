@@ -156,6 +156,24 @@ TEST_F(GuideTest, IndexOutsideTheStepsEndsTheTutorial) {
   }
 }
 
+TEST_F(GuideTest, OnlyTheCurrentStepsTargetIsLiveAndAnotherStepsFinishIsIgnored) {
+  Boot();
+  ShowStep(2);  // as after a restart between the new aircraft and the first battle
+  for (int k : {0, 1}) {
+    EXPECT_FALSE(C().GuideDownCustomEventHandler[k]->GetGameObject().ActiveSelf()) << k;
+  }
+  EXPECT_TRUE(C().GuideDownCustomEventHandler[2]->GetGameObject().ActiveSelf());
+  app.Tap(engine::RectTransform::Of(C().GuideDownCustomEventHandler[0]->GetGameObject())
+              ->ScreenRect()
+              .Center());
+  EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_INDEXBUY"), 0) << "the buy target is not live";
+  Finish(GuideIndexType::BuyPlane);
+  EXPECT_EQ(GameGlobalData::NewPlayerGuideIndex, 2) << "step 0 is not the current step";
+  EXPECT_TRUE(Showing());
+  Finish(GuideIndexType::StartGame);
+  EXPECT_EQ(GameGlobalData::NewPlayerGuideIndex, -1);
+}
+
 TEST_F(GuideTest, FinishOfAnUnknownStepIsIgnored) {
   Boot();
   ShowStep(1);
