@@ -1,5 +1,7 @@
 // The daily features inside the whole game, as the desktop program builds it: a returning
-// player's save, the simulated publisher ad SDK, the finger on the real buttons.
+// player's save, the simulated publisher ad SDK, the finger on the real buttons. The game
+// boots once per process, so each test runs alone (ctest runs them so; run the binary
+// with --gtest_filter for one).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +13,14 @@
 #include "app/GameScene.h"
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
+#include "engine/base/Clock.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIView.h"
 #include "game/core/ui/UIViewManager.h"
@@ -30,8 +35,12 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 class Daily : public testing::Test {
  protected:
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
-  /// unlocked, level number 3), changed by `save` first.
+  /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by
+  /// `save` first.
   void Boot(const std::function<void(engine::MemoryStore&)>& save = {}) {
+    static bool booted = false;
+    if (booted) GTEST_SKIP() << "the game boots once per process: run one test at a time";
+    booted = true;
     engine::testing::TestAppOptions options;
     options.unixSeconds = kStart;
     app = std::make_unique<engine::testing::TestApp>(options);
@@ -39,6 +48,7 @@ class Daily : public testing::Test {
     store.SetInt("PlayerNewGuideIndex", -1);
     store.SetInt("GameUnLockID", 6);
     store.SetInt("GameLevelID", 2);
+    store.SetInt("Viplv", 1);
     store.SetString("MergeOffline", std::to_string(static_cast<long long>(kStart - 60)));
     store.SetString("MergeTargets", R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])");
     if (save) save(store);
@@ -87,6 +97,30 @@ class Daily : public testing::Test {
     Settle();
   }
 
+  /// The text an object of a screen shows.
+  std::string TextIn(const std::string& view, const std::string& path) {
+    UIView* screen = UIViewManager::Instance().GetView(view);
+    if (!screen || !screen->Root()) return "<no screen " + view + ">";
+    engine::GameObject* object = engine::FindChild(*screen->Root(), path);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "<no text " + path + ">";
+  }
+
+  /// The game goes to the background for that long, then comes back.
+  void Background(double seconds) {
+    app->App().Pause();
+    engine::Clock::Advance(seconds);
+    app->App().Resume();
+    Wait(1);
+  }
+
+  /// Rewarded videos play for that long, as in the window.
+  void VideoSeconds(float seconds) {
+    auto options = Ads().Options();
+    options.videoSeconds = seconds;
+    Ads().SetOptions(options);
+  }
+
   /// How the next rewarded video ends.
   void NextVideo(bool rewarded) {
     if (rewarded) {
@@ -133,6 +167,75 @@ TEST_F(Daily, AirdropsComeBackAfterEveryBattle) {
     ASSERT_TRUE(Shown("AirdropView"));
     TapIn("AirdropView", "panel/close");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Level number 21, no ticket, the next one due 3 s from now: a video entry whose video
+// plays through that credit still leaves the credited ticket.
+TEST_F(Daily, AGoldLevelPaidByAVideoKeepsATicketCreditedDuringIt) {
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 20);
+    store.SetInt("FirstGoldLevel", 0);
+    store.SetInt("GoldLevelFreeCount", 0);
+    store.SetString("GoldLevelRefreshTime", std::to_string(static_cast<long long>(kStart) - 28797));
+  });
+  ASSERT_EQ(G::goldLevelFreeCount, 0);
+  VideoSeconds(6);
+  NextVideo(true);
+  TapObject("eventHandlerStartGoldLevel");
+  Wait(4);
+  ASSERT_FALSE(G::inGame) << "the video still plays";
+  EXPECT_EQ(G::goldLevelFreeCount, 1) << "credited during the video";
+  Wait(3);
+  ASSERT_TRUE(G::inGame);
+  ASSERT_EQ(G::gameType, LevelType::Gold);
+  EXPECT_EQ(G::goldLevelFreeCount, 1) << "the video paid for the entry";
+
+  // Home again, the next entry spends the ticket.
+  Wait(1);
+  TapObject("btnPause");
+  TapObject("btnBack");
+  ASSERT_FALSE(G::inGame);
+  TapObject("eventHandlerStartGoldLevel");
+  ASSERT_TRUE(G::inGame);
+  EXPECT_EQ(G::goldLevelFreeCount, 0);
+}
+
+// A spin spends a free spin when its reward panel opens; the refill counts from then, so
+// the time the panel stays open counts too. Across a background return the wheel panel
+// shows the spins credited meanwhile.
+TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
+  Boot();
+  ASSERT_EQ(G::luckDrawFreeCount, 3);
+  TapObject("btnLuckyDraw");
+  ASSERT_TRUE(Shown("LuckDrawView"));
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3");
+  NextVideo(true);
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(4);  // the wheel turns for 3 s, the panel opens 0.2 s later
+  ASSERT_EQ(G::luckDrawFreeCount, 2);
+  Wait(100);  // the reward panel stays open
+  TapIn("LuckDrawView", "objReward/btnRewardClose");
+  EXPECT_NEAR(G::luckDrawCurTime, 21600 - 100, 3);
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
+
+  // Spin again and leave the reward panel open while the game is away for six hours.
+  NextVideo(true);
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(4);
+  ASSERT_EQ(G::luckDrawFreeCount, 1);
+  Background(6 * 3600);
+  EXPECT_EQ(G::luckDrawFreeCount, 2) << "the first spin's six hours are up";
+  TapIn("LuckDrawView", "objReward/btnRewardClose");
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
+  EXPECT_NEAR(G::luckDrawCurTime, 21600 - 110, 6) << "counted from the first spin";
+  Background(6 * 3600);
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3")
+      << "the open wheel follows the return";
 }
 
 }  // namespace

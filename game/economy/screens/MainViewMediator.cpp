@@ -357,8 +357,10 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
     std::weak_ptr<bool> alive = _alive;
     U::ShowVideo("goldLevel", [alive] {
       if (alive.expired()) return;
-      engine::Timers::Current().After(kVideoStartDelay,
-                                      [] { U::Send(Commands::GAME_START, LevelType::Gold); });
+      engine::Timers::Current().After(kVideoStartDelay, [] {
+        G::goldLevelByVideo = true;
+        U::Send(Commands::GAME_START, LevelType::Gold);
+      });
       AnalyzeManager::Instance().ShowVedio("goldLevel");
       ++G::goldLevelAdsCount;
       AnalyzeManager::Instance().GoldBattleEnterVedio(G::goldLevelAdsCount);
