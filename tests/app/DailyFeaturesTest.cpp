@@ -239,3 +239,39 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// VIP 0, where one video reaches VIP 1 (10 diamonds): the revive video's level-up waits
+// through a background return in the battle, the pause and the result, and opens at home.
+TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("Viplv", 0);
+    store.SetFloat("GameDiamond", 7);
+  });
+  TapObject("eventHandlerStart");
+  ASSERT_TRUE(G::inGame);
+  for (int i = 0; i < 600 && !Shown("ContinueView"); ++i) Wait(0.5f);
+  ASSERT_TRUE(Shown("ContinueView")) << "the aircraft was never hit";
+  Wait(0.5f);
+  NextVideo(true);
+  TapIn("ContinueView", "panel/btnContinue");
+  Wait(1);
+  ASSERT_FALSE(Shown("ContinueView")) << "revived";
+  EXPECT_FLOAT_EQ(G::diamond, 17) << "VIP 1's diamonds, at once";
+  EXPECT_FALSE(Shown("RewardTipView")) << "not over the battle";
+
+  Background(10);  // the return refreshes the main screen's gold-level entry
+  EXPECT_TRUE(Shown("PauseView"));
+  EXPECT_FALSE(Shown("RewardTipView")) << "not over the paused battle";
+  TapObject("btnBack");
+  ASSERT_FALSE(G::inGame);
+  EXPECT_TRUE(Shown("RewardTipView")) << "at home";
+  EXPECT_EQ(TextIn("RewardTipView", "panel/txtReward"), "10");
+  TapIn("RewardTipView", "panel/btnClose");
+  Wait(2);
+  EXPECT_FALSE(Shown("RewardTipView"));
+  EXPECT_FLOAT_EQ(G::diamond, 17) << "paid once";
+}
+
+}  // namespace

@@ -648,7 +648,8 @@ void MainViewMediator::EndlessTick() {
 }
 
 void MainViewMediator::ShowRewardTips() {
-  if (!G::rewardTips) return;
+  // A tip raised in a battle waits for the home screen, also over a battle's result.
+  if (G::inGame || !G::rewardTips) return;
   std::vector<std::any> tips = std::move(*G::rewardTips);
   G::rewardTips.reset();
   U::ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT, std::move(tips));
