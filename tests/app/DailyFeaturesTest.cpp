@@ -24,6 +24,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace {
 
@@ -272,6 +273,51 @@ TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
   Wait(2);
   EXPECT_FALSE(Shown("RewardTipView"));
   EXPECT_FLOAT_EQ(G::diamond, 17) << "paid once";
+}
+
+}  // namespace
+
+namespace {
+
+// An endless run's result with 5 diamonds, claimed x3 after a video, at VIP 0 where that
+// video reaches VIP 1: the wallet gets the claim's 15 and VIP 1's own 10, each once, and
+// the VIP popup that opens at home names those 10.
+TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 35);
+    store.SetInt("FirstEndless", 0);
+    store.SetInt("Viplv", 0);
+  });
+  TapObject("eventHandlerScene");
+  ASSERT_TRUE(G::inGame);
+  ASSERT_EQ(G::gameType, LevelType::Endless);
+  for (int i = 0; i < 600 && !Shown("ContinueView"); ++i) Wait(0.5f);
+  ASSERT_TRUE(Shown("ContinueView")) << "the aircraft was never hit";
+  G::tempDiamond = 5;  // what the run picked up
+  G::tempGold = 0;
+  G::tempPlaneGift.clear();
+  // No revive: once the offer's count-down has run out, the exit.
+  Wait(8);
+  TapIn("ContinueView", "panel/btnExit");
+  for (int i = 0; i < 10 && !Shown("ResultView"); ++i) Wait(0.5f);
+  ASSERT_TRUE(Shown("ResultView"));
+  Wait(1);
+  ASSERT_FLOAT_EQ(G::diamond, 0);
+  NextVideo(true);
+  TapIn("ResultView", "panel/btnReward3");
+  Wait(3);
+  EXPECT_FALSE(G::inGame);
+  EXPECT_FLOAT_EQ(G::diamond, 10) << "VIP 1's 10, at once";
+  EXPECT_FLOAT_EQ(G::diamond + WalletCommand::PendingDiamond(), 25)
+      << "and the claim's 15 on their way";
+  EXPECT_TRUE(Shown("RewardTipView"));
+  EXPECT_EQ(TextIn("RewardTipView", "panel/txtReward"), "10");
+  EXPECT_EQ(app->Store().GetInt("Viplv", 0), 1);
+  TapIn("RewardTipView", "panel/btnClose");
+  Wait(5);
+  EXPECT_FLOAT_EQ(G::diamond + WalletCommand::PendingDiamond(), 25) << "nothing more";
+  app->App().Pause();  // the save
+  EXPECT_FLOAT_EQ(app->Store().GetFloat("GameDiamond", 0), 25);
 }
 
 }  // namespace
