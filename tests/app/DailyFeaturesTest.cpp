@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -318,6 +319,52 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   EXPECT_FLOAT_EQ(G::diamond + WalletCommand::PendingDiamond(), 25) << "nothing more";
   app->App().Pause();  // the save
   EXPECT_FLOAT_EQ(app->Store().GetFloat("GameDiamond", 0), 25);
+}
+
+}  // namespace
+
+namespace {
+
+// The rating prompt's store page comes from the environment. With one set, the first
+// return from a gold level (here left by the pause screen) offers the rating; five stars
+// open the page and the rating is kept.
+TEST_F(Daily, WithARatingAddressTheFirstReturnFromAGoldLevelOffersTheRating) {
+  setenv("SKYMERGE_RATING_URL", "https://store.example/skymerge", 1);
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 20);
+    store.SetInt("FirstGoldLevel", 0);
+  });
+  unsetenv("SKYMERGE_RATING_URL");
+  TapObject("eventHandlerStartGoldLevel");
+  ASSERT_TRUE(G::inGame);
+  Wait(1);
+  TapObject("btnPause");
+  TapObject("btnBack");
+  ASSERT_FALSE(G::inGame);
+  ASSERT_TRUE(Shown("GradeView"));
+  TapIn("GradeView", "panel/btnStar5");
+  TapIn("GradeView", "panel/submit");
+  EXPECT_FALSE(Shown("GradeView"));
+  EXPECT_TRUE(app->Log().Contains("https://store.example/skymerge"));
+  app->App().Pause();  // the save
+  EXPECT_EQ(app->Store().GetInt("GradeGP", 0), 1);
+}
+
+// Without one (the default) the prompt never opens; the first return is still spent.
+TEST_F(Daily, WithoutARatingAddressNoRatingIsOffered) {
+  unsetenv("SKYMERGE_RATING_URL");
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 20);
+    store.SetInt("FirstGoldLevel", 0);
+  });
+  TapObject("eventHandlerStartGoldLevel");
+  Wait(1);
+  TapObject("btnPause");
+  TapObject("btnBack");
+  ASSERT_FALSE(G::inGame);
+  EXPECT_FALSE(Shown("GradeView"));
+  app->App().Pause();
+  EXPECT_EQ(app->Store().GetInt("isFirstFinishGoldLv", 1), 0);
 }
 
 }  // namespace
