@@ -117,7 +117,7 @@ void WireSeams(engine::Scene& scene) {
   BattleSeams::clearEarningTips = [] { EarningTipMgr::Instance().OnClear(); };
   BattleSeams::cancelEarningBuffTimer = [] { EarningBuffManager::Instance().CancelTimer(); };
   BattleSeams::restartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
-  BattleSeams::initAirdrop = [] { AirdropManager::Instance().InitAirDrop(); };
+  BattleSeams::initAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
   BattleSeams::gradeWin = [] { Tarnwick::GradeManager::Instance().winLv = true; };
   BattleSeams::gradeShowWin = [] { Tarnwick::GradeManager::Instance().GradeShowWin(); };
   BattleSeams::gradeShowLevelType = [] { Tarnwick::GradeManager::Instance().GradeShowLevelType(); };

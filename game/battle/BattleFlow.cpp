@@ -157,12 +157,14 @@ void BattleFlow::GameStart(const engine::Notification& n) {
     }
     case LevelType::Gold: {
       G::isFirstGoldLevel = false;
-      if (G::goldLevelFreeCount > 0) {
+      // A video entry spends no ticket, also one credited while the video played.
+      const bool byVideo = G::goldLevelByVideo;
+      G::goldLevelByVideo = false;
+      if (auto* proxy = dynamic_cast<IGoldLevelProxy*>(
+              ApplicationFacade::Instance().RetrieveProxy("GoldLevelProxy"))) {
+        proxy->EnterGoldLevel(byVideo);
+      } else if (!byVideo && G::goldLevelFreeCount > 0) {
         --G::goldLevelFreeCount;
-        if (auto* proxy = dynamic_cast<IGoldLevelProxy*>(
-                ApplicationFacade::Instance().RetrieveProxy("GoldLevelProxy"))) {
-          proxy->TimerPlay();
-        }
       }
       if (cubes) cubes->SetCubeHelp<GoldLevelHelp>();
       if (items) items->SetItemHelp<GoldGameItemHelp>();

@@ -74,6 +74,7 @@ void GameGlobalData::ResetFields() {
   curReviveCount = 0;
   goldLevelFreeCount = 0;
   goldLevelAdsCount = 0;
+  goldLevelByVideo = false;
   goldLevelRefreshTime = 0;
   goldLevelReviveCount = 0;
   isFirstGoldLevel = true;

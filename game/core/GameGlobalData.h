@@ -108,6 +108,8 @@ class GameGlobalData {
   static inline int curReviveCount = 0;
   static inline int goldLevelFreeCount = 0;
   static inline int goldLevelAdsCount = 0;
+  /// The gold level's next "GAME_START" was paid by a rewarded video (cleared by it).
+  static inline bool goldLevelByVideo = false;
   static inline double goldLevelRefreshTime = 0;
   static inline int goldLevelReviveCount = 0;
   static inline bool isFirstGoldLevel = true;

@@ -6,6 +6,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/HubCommands.h"
+#include "game/core/Mediators.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
@@ -89,5 +90,7 @@ void DailyFeaturesMediator::HandleNotification(const engine::Notification& notif
   if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) {
     wheel->ResetTimer();
     wheel->TimerPlay();
+    // An open wheel shows the spins credited while the game was away.
+    ApplicationFacade::Instance().SendNotification(Mediators::LUCK_DRAW_VIEW_REFRESH);
   }
 }

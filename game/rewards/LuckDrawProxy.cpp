@@ -87,6 +87,8 @@ void LuckDrawProxy::OnReward(int index) {
   } else {
     engine::Log::Warning("LuckDrawProxy::OnReward: a spin paid with no free spin held");
   }
+  // The refill counts from the spend, not from the reward panel's close.
+  TimerPlay();
   const LuckDrawStruct& row = luckDrawJson[static_cast<std::size_t>(index)];
   switch (static_cast<Type>(row.Type)) {
     case Type::Diamond:

@@ -108,8 +108,17 @@ int64_t SignInManager::DayOf(double unixSeconds) {
 
 bool SignInManager::IsSignIn() {
   if (signinTime <= 0) return false;
-  // A claim on a later day than today is a clock that was set ahead: it does not block.
-  return DayOf(signinTime) == DayOf(TrustedNow());
+  const double now = TrustedNow();
+  if (serverTime_ > 0 && signinTime > now) {
+    // Stamped by a device clock that ran ahead: the server knows better. Count it as
+    // today's claim, so the next true day opens.
+    engine::Log::Warning("SignInManager: the last claim lies ahead of the server time; counting "
+                         "it as today's");
+    signinTime = std::floor(now);
+    WriteSigninTime();
+  }
+  // Open only on a later day than the last claim's: a clock set back never reopens it.
+  return DayOf(signinTime) >= DayOf(now);
 }
 
 int SignInManager::Signin(int doubleTimes) {

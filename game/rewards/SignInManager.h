@@ -6,8 +6,9 @@
 ///
 /// Days are local calendar days (engine::LocalDayNumber under the current UTC offset) of
 /// a trusted now: the server time, advanced by monotonic time since it arrived, when one
-/// is known, else the device clock. A claim is open when the last claim's day is not
-/// today; a stamp of a later day than today (a clock that was set ahead) is ignored.
+/// is known, else the device clock. A claim is open only on a later day than the last
+/// claim's, so a clock set back never reopens it; with the server time known, a claim
+/// stamped ahead of it (a device clock that ran ahead) counts as today's.
 /// Saved: "signinDays" (int) and "signinTime" (whole Unix seconds as number text).
 #include <array>
 #include <cstdint>

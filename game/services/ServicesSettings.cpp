@@ -17,5 +17,7 @@ void ServicesSettings::LoadFromEnvironment() {
   Read("SKYMERGE_AD_UMENKEY", GameGlobalData::AD_UMENKEY);
   Read("SKYMERGE_SERVER_URL", serverBaseUrl);
   Read("SKYMERGE_PROBE_URL", probeUrl);
+  Read("SKYMERGE_SERVER_TIME", serverTimeReply);
+  Read("SKYMERGE_RATING_URL", GameGlobalData::GARDE_URL);
   while (!serverBaseUrl.empty() && serverBaseUrl.back() == '/') serverBaseUrl.pop_back();
 }

@@ -23,8 +23,12 @@ void ServicesStartup::Run(bool withOutSDK, UrlController* urlController) {
 
   if (urlController) {
     urlController->Init();
-    urlController->GetServerTime(
-        [](const std::string& text) { UrlController::SetServerTime(text); });
+    if (!ServicesSettings::serverTimeReply.empty()) {
+      UrlController::SetServerTime(ServicesSettings::serverTimeReply);
+    } else {
+      urlController->GetServerTime(
+          [](const std::string& text) { UrlController::SetServerTime(text); });
+    }
   }
 
   SdkUtils& host = SdkUtils::Instance();

@@ -368,8 +368,10 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
     std::weak_ptr<bool> alive = _alive;
     U::ShowVideo("goldLevel", [alive] {
       if (alive.expired()) return;
-      engine::Timers::Current().After(kVideoStartDelay,
-                                      [] { U::Send(Commands::GAME_START, LevelType::Gold); });
+      engine::Timers::Current().After(kVideoStartDelay, [] {
+        G::goldLevelByVideo = true;
+        U::Send(Commands::GAME_START, LevelType::Gold);
+      });
       AnalyzeManager::Instance().ShowVedio("goldLevel");
       ++G::goldLevelAdsCount;
       AnalyzeManager::Instance().GoldBattleEnterVedio(G::goldLevelAdsCount);
@@ -657,7 +659,8 @@ void MainViewMediator::EndlessTick() {
 }
 
 void MainViewMediator::ShowRewardTips() {
-  if (!G::rewardTips) return;
+  // A tip raised in a battle waits for the home screen, also over a battle's result.
+  if (G::inGame || !G::rewardTips) return;
   std::vector<std::any> tips = std::move(*G::rewardTips);
   G::rewardTips.reset();
   U::ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT, std::move(tips));

@@ -120,14 +120,35 @@ TEST_F(SignIn, ServerTimeAdvancesWithTheRunPastMidnight) {
   EXPECT_EQ(sign().Signin(1), 2);
 }
 
-TEST_F(SignIn, StampOfALaterDayIsIgnored) {
-  // Claimed while the clock was a day ahead; back on the true day the claim is open.
+TEST_F(SignIn, StampAheadOfTheServerTimeCountsAsTodaysClaim) {
+  // Claimed while the clock was a day ahead, no server time then; now the server answers:
+  // today is taken, the next true day is open.
   Store().SetInt("signinDays", 1);
   Store().SetString("signinTime", std::to_string(static_cast<int64_t>(Now() + kDay)));
   StartRun(true, Now());
-  EXPECT_FALSE(sign().IsSignIn());
-  EXPECT_EQ(sign().Signin(1), 2);
   EXPECT_TRUE(sign().IsSignIn());
+  EXPECT_EQ(sign().Signin(1), -1);
+  EXPECT_TRUE(log.Contains("ahead of the server time", engine::LogLevel::Warning));
+  Away(kDay);
+  StartRun(true, Now());
+  EXPECT_EQ(sign().Signin(1), 2);
+}
+
+TEST_F(SignIn, WithoutServerTimeAClockSetBackNeverReopensTheClaim) {
+  StartRun(false, Now());
+  ASSERT_EQ(sign().Signin(1), 1);
+  const double trueNow = Now();
+  for (int i = 0; i < 3; ++i) {
+    engine::Clock::SetUnixSeconds(trueNow - kDay);
+    StartRun(false, trueNow);
+    EXPECT_EQ(sign().Signin(1), -1) << "back, start " << i;
+    engine::Clock::SetUnixSeconds(trueNow);
+    StartRun(false, trueNow);
+    EXPECT_EQ(sign().Signin(1), -1) << "forward again, start " << i;
+  }
+  EXPECT_FLOAT_EQ(flights, 4);
+  Away(kDay);
+  EXPECT_EQ(sign().Signin(1), 2);
 }
 
 // Zones x server time x claim hour x device clock: one claim per true day, never more,
