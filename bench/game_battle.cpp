@@ -94,13 +94,12 @@ class Game {
     G::isShield = true;
     PlayerManager::Instance().GetLeaderObj()->SetShooting(false);
     const UIViewManager& views = UIViewManager::Instance();
+    // Twenty rows on the lane grid from the middle of the screen up: nine in sight, the
+    // rest queued above the top edge as the spawner lays them.
     for (int i = 0; i < kBlocks; ++i) {
       auto* cube = BattleManagers::cubeMgr->SpawnNewCube<CommonCube>("Cube/cube_common");
-      cube->OnInit({1e9f, i % 5, 0});
+      cube->OnInit({1e9f, i % 5, i / 5, false, -views.screenHeightHalf()});
       BattleManagers::cubeMgr->AddCube(cube);
-      engine::Vector3 p = cube->GetTransform().LocalPosition();
-      p.y = views.screenHeightHalf() - 0.5f - static_cast<float>(i / 5) * 0.45f;
-      cube->GetTransform().SetLocalPosition(p);
     }
     engine::Transform* leader = PlayerManager::Instance().GetLeader();
     muzzle = leader;
