@@ -1,8 +1,16 @@
-// A physics step of a full battle: 300 moving trigger bullets among 50 falling blocks,
-// 40 pickups under gravity, the aircraft with its magnet, walls at the sides.
+// The physics step of a full battle through the engine (BM_BattleStep) beside a bare
+// Box2D program that builds the same scene and finds the same trigger pairs
+// (BM_BattleStepRaw), with the same argument: bullets in flight. Both: 100 blocks
+// falling in five lanes, 30 pickups under gravity, the aircraft with its magnet, walls
+// at the sides; bullets fly up and wrap; layers as the battle sets them (bullets meet
+// only blocks). Game code moves bullets and blocks between steps, as tweens and the
+// block manager do.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -16,67 +24,187 @@ namespace {
 
 using namespace engine;
 
-GameObject& Trigger(Scene& scene, const char* tag, Vector2 at, Vector2 size) {
-  GameObject& o = scene.CreateObject(tag);
-  o.SetTag(tag);
-  o.GetTransform().SetPosition(at);
-  o.AddComponent<BoxCollider2D>(size).SetTrigger(true);
-  return o;
+enum Layer { kCube = 8, kBullet = 9, kPlane = 10, kItem = 11, kWall = 12 };
+constexpr int kBlocks = 100;
+constexpr int kPickups = 30;
+
+// Which layers meet, as the battle sets them.
+bool Meet(int a, int b) {
+  auto is = [&](int x, int y) { return (a == x && b == y) || (a == y && b == x); };
+  return is(kBullet, kCube) || is(kPlane, kCube) || is(kPlane, kItem) || is(kItem, kWall);
+}
+
+// Where each object starts and how it moves, shared by both programs.
+struct Body {
+  Layer layer;
+  b2Vec2 at;
+  b2Vec2 size;     // box; x alone: circle radius
+  bool circle;
+  bool dynamic;    // falls under gravity (pickups)
+  float dy;        // moved by game code per step, wrapping in [-10, 10)
+};
+
+std::vector<Body> Scenery(int bullets) {
+  std::vector<Body> all;
+  for (int i = 0; i < bullets; ++i) {
+    all.push_back({kBullet, {-2.0f + (i % 5) * 0.9f, -9.0f + (i / 5) * 0.6f}, {0.24f, 0.56f}, false,
+                   false, 0.7f});
+  }
+  for (int i = 0; i < kBlocks; ++i) {
+    all.push_back({kCube, {-2.16f + (i % 5) * 1.08f, 0.5f + (i / 5) * 1.08f}, {1.08f, 1.08f},
+                   false, false, -0.06f});
+  }
+  for (int i = 0; i < kPickups; ++i) {
+    all.push_back({kItem, {-2.0f + (i % 5) * 0.9f, (i / 5) * 0.5f}, {0.3f, 0}, true, true, 0});
+  }
+  all.push_back({kPlane, {0, -6.4f}, {1.1f, 1.2f}, false, false, 0});
+  all.push_back({kPlane, {0, -6.4f}, {1.0f, 0}, true, false, 0});
+  all.push_back({kWall, {-2.95f, 0}, {0.5f, 40}, false, false, 0});
+  all.push_back({kWall, {2.95f, 0}, {0.5f, 40}, false, false, 0});
+  return all;
+}
+
+float Wrap(float y) {
+  if (y > 10) return y - 20;
+  if (y < -10) return y + 20;
+  return y;
 }
 
 void BM_BattleStep(benchmark::State& state) {
-  const int bullets = static_cast<int>(state.range(0));
+  const std::vector<Body> scenery = Scenery(static_cast<int>(state.range(0)));
   Physics2D physics;
   Physics2D::SetCurrent(&physics);
+  for (int a = 0; a < 32; ++a) {
+    for (int b = kCube; b <= kWall; ++b) physics.SetLayersCollide(a, b, a < kCube || Meet(a, b));
+  }
   Scene scene;
-  std::vector<Transform*> moving;
-  for (int i = 0; i < bullets; ++i) {
-    GameObject& b =
-        Trigger(scene, "Bullet", {-2.0f + (i % 5), -9.0f + (i / 5) * 0.3f}, {0.2f, 0.4f});
-    b.AddComponent<Rigidbody2D>(BodyType::Kinematic);
-    moving.push_back(&b.GetTransform());
+  std::vector<std::pair<Transform*, float>> moving;
+  for (const Body& body : scenery) {
+    GameObject& o = scene.CreateObject("o");
+    o.SetLayer(body.layer);
+    o.GetTransform().SetPosition({body.at.x, body.at.y, 0});
+    if (body.circle) {
+      o.AddComponent<CircleCollider2D>(body.size.x).SetTrigger(true);
+    } else {
+      o.AddComponent<BoxCollider2D>(Vector2{body.size.x, body.size.y}).SetTrigger(true);
+    }
+    if (body.dynamic) o.AddComponent<Rigidbody2D>().SetFreezeRotation(true);
+    if (body.dy != 0) moving.emplace_back(&o.GetTransform(), body.dy);
   }
-  for (int i = 0; i < 50; ++i) {
-    GameObject& c = Trigger(scene, "Cube", {-2.0f + (i % 5), 2.0f + (i / 5)}, {1, 1});
-    moving.push_back(&c.GetTransform());
-  }
-  for (int i = 0; i < 40; ++i) {
-    GameObject& p = Trigger(scene, "Item", {-2.0f + (i % 5) * 0.9f, (i / 5) * 0.5f}, {0.4f, 0.4f});
-    p.AddComponent<Rigidbody2D>().AddForce({(i % 2 ? 1.0f : -1.0f) * 350, 50});
-  }
-  GameObject& plane = Trigger(scene, "Plane", {0, -7}, {1, 1});
-  plane.AddComponent<Rigidbody2D>(BodyType::Kinematic);
-  GameObject& magnet = scene.CreateObject("Magnet");
-  magnet.SetTag("Magnet");
-  magnet.GetTransform().SetParent(&plane.GetTransform(), false);
-  magnet.AddComponent<CircleCollider2D>(1.0f).SetTrigger(true);
-  Trigger(scene, "Wall", {-5.9f, 0}, {1, 40});
-  Trigger(scene, "Wall", {5.9f, 0}, {1, 40});
-
-  int frame = 0;
+  std::size_t pairs = 0;
   for (auto _ : state) {
-    // Bullets fly up and wrap; blocks fall, as game code moves them between steps.
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-      Vector3 p = moving[i]->Position();
-      p.y += i < static_cast<std::size_t>(bullets) ? 0.5f : -0.06f;
-      if (p.y > 10) p.y -= 20;
-      if (p.y < -10) p.y += 20;
-      moving[i]->SetPosition(p);
+    for (auto& [t, dy] : moving) {
+      Vector3 p = t->Position();
+      p.y = Wrap(p.y + dy);
+      t->SetPosition(p);
     }
     physics.Step(0.02f);
-    ++frame;
+    pairs += physics.TriggerPairCount();
   }
-  state.counters["pairs"] = static_cast<double>(physics.TriggerPairCount());
+  state.counters["pairs"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
   Physics2D::SetCurrent(nullptr);
 }
-BENCHMARK(BM_BattleStep)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Bare Box2D: one static body per object (dynamic for pickups), sensor fixtures kept out
+// of Box2D's own contacts, and a trigger pass after each step: every sensor asks the
+// broad phase around it, layers and an exact overlap test decide, and the sorted pair
+// list is compared with the last step's to tell entered, stayed and left pairs.
+void BM_BattleStepRaw(benchmark::State& state) {
+  const std::vector<Body> scenery = Scenery(static_cast<int>(state.range(0)));
+  b2World world(b2Vec2(0, -9.81f));
+  world.SetAllowSleeping(false);
+  struct Item {
+    b2Body* body;
+    b2Fixture* fixture;
+    int layer;
+    float dy;
+  };
+  std::vector<Item> items;
+  for (const Body& body : scenery) {
+    b2BodyDef def;
+    def.type = body.dynamic ? b2_dynamicBody : b2_staticBody;
+    def.position = body.at;
+    def.fixedRotation = body.dynamic;
+    b2Body* b = world.CreateBody(&def);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef fd;
+    if (body.circle) {
+      circle.m_radius = body.size.x;
+      fd.shape = &circle;
+    } else {
+      box.SetAsBox(body.size.x / 2, body.size.y / 2);
+      fd.shape = &box;
+    }
+    fd.isSensor = true;
+    fd.filter.maskBits = 0;
+    fd.userData.pointer = items.size();
+    items.push_back({b, b->CreateFixture(&fd), body.layer, body.dy});
+  }
+  struct Query : b2QueryCallback {
+    const std::vector<Item>* items;
+    std::size_t self;
+    std::vector<uint64_t>* found;
+    bool ReportFixture(b2Fixture* other) override {
+      const std::size_t index = other->GetUserData().pointer;
+      if (index <= self) return true;  // each pair once, from the older sensor
+      const Item& a = (*items)[self];
+      const Item& b = (*items)[index];
+      if (!Meet(a.layer, b.layer)) return true;
+      if (b2TestOverlap(a.fixture->GetShape(), 0, other->GetShape(), 0, a.body->GetTransform(),
+                        b.body->GetTransform())) {
+        found->push_back(static_cast<uint64_t>(self) << 32 | index);
+      }
+      return true;
+    }
+  };
+  std::vector<uint64_t> before, now;
+  std::size_t pairs = 0, changes = 0;
+  for (auto _ : state) {
+    for (Item& item : items) {
+      if (item.dy == 0) continue;
+      b2Vec2 p = item.body->GetPosition();
+      p.y = Wrap(p.y + item.dy);
+      item.body->SetTransform(p, 0);
+    }
+    world.Step(0.02f, 8, 3);
+    now.clear();
+    Query query;
+    query.items = &items;
+    query.found = &now;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      query.self = i;
+      world.QueryAABB(&query, items[i].fixture->GetAABB(0));
+    }
+    std::sort(now.begin(), now.end());
+    // Entered and left pairs: the symmetric difference with the last step.
+    std::size_t i = 0, j = 0;
+    while (i < now.size() || j < before.size()) {
+      if (j == before.size() || (i < now.size() && now[i] < before[j])) {
+        ++changes, ++i;
+      } else if (i == now.size() || before[j] < now[i]) {
+        ++changes, ++j;
+      } else {
+        ++i, ++j;
+      }
+    }
+    std::swap(before, now);
+    pairs += before.size();
+  }
+  benchmark::DoNotOptimize(changes);
+  state.counters["pairs"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BattleStepRaw)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapBox(benchmark::State& state) {
   Physics2D physics;
   Physics2D::SetCurrent(&physics);
   Scene scene;
   for (int i = 0; i < 300; ++i) {
-    Trigger(scene, "Cube", {-2.0f + (i % 5), -9.0f + (i / 5) * 0.3f}, {0.9f, 0.9f});
+    GameObject& o = scene.CreateObject("Cube");
+    o.GetTransform().SetPosition({-2.0f + (i % 5), -9.0f + (i / 5) * 0.3f});
+    o.AddComponent<BoxCollider2D>(Vector2{0.9f, 0.9f}).SetTrigger(true);
   }
   std::array<Collider2D*, 25> results{};
   for (auto _ : state) {

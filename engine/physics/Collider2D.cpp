@@ -51,13 +51,18 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
   return GetComponent<Rigidbody2D>();
 }
 
+bool Collider2D::IsInWorld() const {
+  return fixture_ || (trigger_ && trigger_->proxy >= 0);
+}
+
 bool Collider2D::OverlapPoint(Vector2 point) const {
-  return fixture_ && fixture_->TestPoint(detail::ToB2(point));
+  if (fixture_) return fixture_->TestPoint(detail::ToB2(point));
+  return IsInWorld() && trigger_->Shape().TestPoint(trigger_->placed, detail::ToB2(point));
 }
 
 Rect Collider2D::Bounds() const {
-  if (!fixture_) return {};
-  const b2AABB& box = fixture_->GetAABB(0);
+  if (!IsInWorld()) return {};
+  const b2AABB& box = fixture_ ? fixture_->GetAABB(0) : trigger_->bounds;
   return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
           box.upperBound.y - box.lowerBound.y};
 }

@@ -10,6 +10,8 @@
 /// OnTriggerEnter2D / Stay2D / Exit2D to the enabled behaviours of both objects, after
 /// the physics step, whatever their bodies (static ones included). Solid colliders
 /// push dynamic bodies. The tag read by game code is the object's tag.
+#include <memory>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 
@@ -21,6 +23,7 @@ class Physics2D;
 class Rigidbody2D;
 namespace detail {
 struct PhysicsBody;
+struct TriggerShape;
 }
 
 /// The shape a collider asks for, in local units (before scale).
@@ -44,7 +47,7 @@ class Collider2D : public Behaviour {
   /// The Rigidbody2D on this object, or nullptr (a static collider).
   Rigidbody2D* AttachedRigidbody() const;
   /// In the world now (enabled on an active object with a running Physics2D).
-  bool IsInWorld() const { return fixture_ != nullptr; }
+  bool IsInWorld() const;
   /// Whether the world point lies in the shape, as placed at the last physics sync.
   bool OverlapPoint(Vector2 point) const;
   /// World bounding box as of the last physics sync (empty when not in the world).
@@ -62,7 +65,8 @@ class Collider2D : public Behaviour {
   friend class Physics2D;
   Physics2D* physics_ = nullptr;
   detail::PhysicsBody* body_ = nullptr;
-  b2Fixture* fixture_ = nullptr;
+  b2Fixture* fixture_ = nullptr;                   // solid colliders
+  std::unique_ptr<detail::TriggerShape> trigger_;  // triggers
   Vector2 offset_;
   bool isTrigger_ = false;
 };

@@ -18,6 +18,7 @@ namespace {
 using detail::FromB2;
 using detail::PhysicsBody;
 using detail::ToB2;
+using detail::TriggerShape;
 
 Physics2D* current = nullptr;
 
@@ -48,6 +49,24 @@ void ForEachInBox(b2World& world, const b2AABB& box, Fn&& fn) {
   } callback;
   callback.fn = &fn;
   world.QueryAABB(&callback, box);
+}
+
+// Runs fn(collider) for every trigger whose tree box overlaps `box`.
+template <class Fn>
+void ForEachTriggerInBox(const b2DynamicTree& tree, const b2AABB& box, Fn&& fn) {
+  struct Callback {
+    const b2DynamicTree* tree;
+    Fn* fn;
+    bool QueryCallback(int32 proxy) {
+      (*fn)(static_cast<Collider2D*>(tree->GetUserData(proxy)));
+      return true;
+    }
+  } callback{&tree, &fn};
+  tree.Query(&callback, box);
+}
+
+bool SameTransform(const b2Transform& a, const b2Transform& b) {
+  return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
 }
 
 enum class Contact { Enter, Stay, Exit };
@@ -103,11 +122,13 @@ void Send(Contact kind, Collider2D& self, Collider2D& other) {
 }  // namespace
 
 struct Physics2D::Impl {
-  b2World world{b2Vec2(0, -9.81f)};
+  b2World world{b2Vec2(0, -9.81f)};  // bodies and solid colliders
+  b2DynamicTree triggers;            // trigger colliders (TriggerShape proxies)
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order: deterministic walks
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
   std::vector<Pair> pairs;  // trigger contacts now, sorted by key
+  std::vector<Pair> found;  // this step's, before they become `pairs`
   uint32_t masks[32];
   bool warnedNoService = false;
 
@@ -166,6 +187,23 @@ struct Physics2D::Impl {
   void BuildFixture(PhysicsBody& record, Collider2D& collider, Vector3 scale) {
     const ColliderShape shape = collider.Shape();
     const Vector2 offset{collider.Offset().x * scale.x, collider.Offset().y * scale.y};
+    if (collider.IsTrigger()) {
+      if (!collider.trigger_) collider.trigger_ = std::make_unique<TriggerShape>();
+      TriggerShape& t = *collider.trigger_;
+      t.isCircle = shape.kind == ColliderShape::Kind::Circle;
+      if (t.isCircle) {
+        t.circle.m_p = ToB2(offset);
+        t.circle.m_radius = std::max(kMinExtent, std::fabs(shape.radius) *
+                                                     std::max(std::fabs(scale.x), std::fabs(scale.y)));
+      } else {
+        t.box.SetAsBox(std::max(kMinExtent, std::fabs(shape.size.x * scale.x) / 2),
+                       std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset), 0);
+      }
+      t.placed = record.body->GetTransform();
+      t.Shape().ComputeAABB(&t.bounds, t.placed, 0);
+      t.proxy = triggers.CreateProxy(t.bounds, &collider);
+      return;
+    }
     b2FixtureDef def;
     def.density = 1;
     def.friction = 0.4f;
@@ -188,11 +226,31 @@ struct Physics2D::Impl {
     collider.fixture_ = record.body->CreateFixture(&def);
   }
 
+  void DropShape(PhysicsBody& record, Collider2D& collider) {
+    if (collider.fixture_) record.body->DestroyFixture(collider.fixture_);
+    collider.fixture_ = nullptr;
+    if (collider.trigger_ && collider.trigger_->proxy >= 0) {
+      triggers.DestroyProxy(collider.trigger_->proxy);
+      collider.trigger_->proxy = -1;
+    }
+  }
+
+  // Fits the triggers' tree boxes to where the body is now.
+  void PlaceTriggers(PhysicsBody& record) {
+    const b2Transform& xf = record.body->GetTransform();
+    for (Collider2D* c : record.colliders) {
+      TriggerShape* t = c->trigger_.get();
+      if (!t || t->proxy < 0 || SameTransform(t->placed, xf)) continue;
+      t->Shape().ComputeAABB(&t->bounds, xf, 0);
+      triggers.MoveProxy(t->proxy, t->bounds, xf.p - t->placed.p);
+      t->placed = xf;
+    }
+  }
+
   void RebuildShapes(PhysicsBody& record) {
     const Vector3 scale = record.object->GetTransform().LossyScale();
     for (Collider2D* c : record.colliders) {
-      if (c->fixture_) record.body->DestroyFixture(c->fixture_);
-      c->fixture_ = nullptr;
+      DropShape(record, *c);
       BuildFixture(record, *c, scale);
     }
     record.syncedScale = scale;
@@ -217,6 +275,7 @@ Physics2D::~Physics2D() {
       c->physics_ = nullptr;
       c->body_ = nullptr;
       c->fixture_ = nullptr;
+      if (c->trigger_) c->trigger_->proxy = -1;
     }
     if (record->rigidbody) {
       record->rigidbody->physics_ = nullptr;
@@ -285,8 +344,7 @@ void Physics2D::Add(Collider2D& collider) {
 void Physics2D::Remove(Collider2D& collider, bool sendExits) {
   PhysicsBody* record = collider.body_;
   if (!record) return;
-  if (collider.fixture_) record->body->DestroyFixture(collider.fixture_);
-  collider.fixture_ = nullptr;
+  impl_->DropShape(*record, collider);
   collider.physics_ = nullptr;
   collider.body_ = nullptr;
   std::erase(record->colliders, &collider);
@@ -353,7 +411,7 @@ void Physics2D::SyncTransforms() {
     } else if (record.object->Layer() != record.syncedLayer) {
       record.syncedLayer = record.object->Layer();
       for (Collider2D* c : record.colliders) {
-        c->fixture_->SetFilterData(impl_->FilterFor(record.syncedLayer, c->IsTrigger()));
+        if (c->fixture_) c->fixture_->SetFilterData(impl_->FilterFor(record.syncedLayer, false));
       }
     }
     const Vector3 p = t.Position();
@@ -365,6 +423,7 @@ void Physics2D::SyncTransforms() {
       record.syncedPosition = b2Vec2(p.x, p.y);
       record.syncedAngle = angle;
     }
+    impl_->PlaceTriggers(record);
   }
 }
 
@@ -390,32 +449,75 @@ void Physics2D::Step(float seconds) {
     }
     record.syncedPosition = p;
     record.syncedAngle = angle;
+    impl.PlaceTriggers(record);
   }
 
-  // Trigger overlaps: each trigger asks the broad phase around it, then tests exactly.
-  std::vector<Pair> found;
+  // Trigger overlaps: triggers ask the trees around them, then test exactly. A pair of
+  // triggers is asked for from one side only: for two layers, the one with fewer
+  // triggers asks (the lower layer when even); on one layer, the older trigger.
+  int triggerCount[32] = {};
+  uint32_t solidLayers = 0;
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
     if (!record.body->IsEnabled()) continue;
+    const int layer = LayerIndex(record.syncedLayer);
+    for (Collider2D* c : record.colliders) {
+      if (c->fixture_) solidLayers |= 1u << layer;
+      if (c->trigger_ && c->trigger_->proxy >= 0) ++triggerCount[layer];
+    }
+  }
+  uint32_t asks[32] = {};  // trigger layers whose triggers a layer's triggers look for
+  for (int a = 0; a < 32; ++a) {
+    if (!triggerCount[a]) continue;
+    for (int b = 0; b < 32; ++b) {
+      if (!triggerCount[b] || !((impl.masks[a] >> b) & 1u)) continue;
+      if (a == b || triggerCount[a] < triggerCount[b] || (triggerCount[a] == triggerCount[b] && a < b)) {
+        asks[a] |= 1u << b;
+      }
+    }
+  }
+  std::vector<Pair>& found = impl.found;
+  found.clear();
+  auto add = [&](Collider2D& trigger, Collider2D& other) {
+    // The older collider hears of a contact first.
+    Collider2D* first = trigger.InstanceId() < other.InstanceId() ? &trigger : &other;
+    Collider2D* second = first == &trigger ? &other : &trigger;
+    found.push_back({KeyOf(trigger, other), Ref<Collider2D>(first), Ref<Collider2D>(second)});
+  };
+  for (auto& owned : impl.bodies) {
+    PhysicsBody& record = *owned;
+    if (!record.body->IsEnabled()) continue;
+    const int layer = LayerIndex(record.syncedLayer);
+    const uint32_t triggerMask = asks[layer];
+    const uint32_t solidMask = impl.masks[layer] & solidLayers;
+    if (!triggerMask && !solidMask) continue;
     for (Collider2D* trigger : record.colliders) {
-      if (!trigger->IsTrigger() || !trigger->fixture_) continue;
-      b2Fixture* fixture = trigger->fixture_;
-      const int layer = LayerIndex(record.object->Layer());
-      ForEachInBox(impl.world, fixture->GetAABB(0), [&](b2Fixture* otherFixture) {
-        Collider2D* other = ColliderOf(otherFixture);
-        if (other == trigger || other->body_ == &record) return;
-        // Two triggers find each other twice: keep the find of the older one.
-        if (other->IsTrigger() && other->InstanceId() < trigger->InstanceId()) return;
-        if (!((impl.masks[layer] >> LayerIndex(other->GetGameObject().Layer())) & 1u)) return;
-        if (!b2TestOverlap(fixture->GetShape(), 0, otherFixture->GetShape(), 0,
-                           record.body->GetTransform(), otherFixture->GetBody()->GetTransform())) {
-          return;
-        }
-        // The older collider hears of a contact first.
-        Collider2D* first = trigger->InstanceId() < other->InstanceId() ? trigger : other;
-        Collider2D* second = first == trigger ? other : trigger;
-        found.push_back({KeyOf(*trigger, *other), Ref<Collider2D>(first), Ref<Collider2D>(second)});
-      });
+      const TriggerShape* t = trigger->trigger_.get();
+      if (!t || t->proxy < 0) continue;
+      if (triggerMask) {
+        ForEachTriggerInBox(impl.triggers, t->bounds, [&](Collider2D* other) {
+          const PhysicsBody* body = other->body_;
+          if (body == &record || !((triggerMask >> LayerIndex(body->syncedLayer)) & 1u)) return;
+          if (body->syncedLayer == record.syncedLayer && other->InstanceId() < trigger->InstanceId()) {
+            return;
+          }
+          if (!body->body->IsEnabled()) return;
+          const TriggerShape& o = *other->trigger_;
+          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed)) add(*trigger, *other);
+        });
+      }
+      if (solidMask) {
+        ForEachInBox(impl.world, t->bounds, [&](b2Fixture* fixture) {
+          Collider2D* other = ColliderOf(fixture);
+          if (other->body_ == &record || !((solidMask >> LayerIndex(other->body_->syncedLayer)) & 1u)) {
+            return;
+          }
+          if (b2TestOverlap(&t->Shape(), 0, fixture->GetShape(), 0, t->placed,
+                            fixture->GetBody()->GetTransform())) {
+            add(*trigger, *other);
+          }
+        });
+      }
     }
   }
   std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -436,7 +538,7 @@ void Physics2D::Step(float seconds) {
       ++j;
     }
   }
-  impl.pairs = std::move(found);
+  std::swap(impl.pairs, found);
   std::stable_sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
     return static_cast<int>(x.kind) < static_cast<int>(y.kind);
   });
@@ -489,6 +591,13 @@ std::vector<Collider2D*> Physics2D::Query(Vector2 center, float radius, Vector2 
       found.push_back(c);
     }
   });
+  ForEachTriggerInBox(impl_->triggers, bounds, [&](Collider2D* c) {
+    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
+    if (!c->body_->body->IsEnabled()) return;
+    if (b2TestOverlap(shape, 0, &c->trigger_->Shape(), 0, identity, c->trigger_->placed)) {
+      found.push_back(c);
+    }
+  });
   return found;
 }
 
@@ -503,6 +612,11 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
     Collider2D* c = ColliderOf(fixture);
     if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
     if (fixture->TestPoint(ToB2(point))) found.push_back(c);
+  });
+  ForEachTriggerInBox(self.impl_->triggers, bounds, [&](Collider2D* c) {
+    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
+    if (!c->body_->body->IsEnabled()) return;
+    if (c->trigger_->Shape().TestPoint(c->trigger_->placed, ToB2(point))) found.push_back(c);
   });
   return found;
 }

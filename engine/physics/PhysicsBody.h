@@ -30,6 +30,21 @@ struct PhysicsBody {
   bool shapesDirty = true;
 };
 
+/// A trigger's shape. Triggers stay out of the Box2D world, which would only pair them
+/// in its broad phase for nothing (their contacts are found by our own pass); they live
+/// in the service's own tree, placed at their body's transform.
+struct TriggerShape {
+  b2PolygonShape box;
+  b2CircleShape circle;
+  bool isCircle = false;
+  int32 proxy = -1;  // in the tree while >= 0
+  b2Transform placed;
+  b2AABB bounds;  // tight, at `placed`
+  const b2Shape& Shape() const {
+    return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
+  }
+};
+
 inline b2Vec2 ToB2(Vector2 v) {
   return {v.x, v.y};
 }

@@ -24,6 +24,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   GameObject& object = GetGameObject();
+  ++object.GetScene().hierarchyVersion_;
   if (!object.ActiveInHierarchy() || !awake_) return;
   if (enabled) {
     if (!IsDestroying()) object.GetScene().Activate(*this);

@@ -29,6 +29,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* transform = dynamic_cast<Transform*>(&added)) transform_ = transform;
   }
   components_.push_back(std::move(component));
+  ++scene_->hierarchyVersion_;
   scene_->OnAttached(added);
 }
 
@@ -80,6 +81,7 @@ void GameObject::RemoveComponent(Component& component) {
     if (it->get() == &component) {
       std::unique_ptr<Component> doomed = std::move(*it);
       components_.erase(it);
+      ++scene_->hierarchyVersion_;
       return;
     }
   }

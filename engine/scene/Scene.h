@@ -64,6 +64,11 @@ class Scene {
 
   std::size_t RoutineCount() const { return routines_.size(); }
 
+  /// Grows whenever an object is created or destroyed, changes parent, gains or loses a
+  /// component, or a behaviour is enabled or disabled: a search over a subtree's
+  /// components may be cached until it moves.
+  uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+
  private:
   friend class GameObject;
   friend class Behaviour;
@@ -111,6 +116,7 @@ class Scene {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<RoutineEntry> routines_;
   uint64_t nextRoutineId_ = 1;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 /// Shortcuts on the active scene.

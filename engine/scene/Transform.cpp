@@ -28,9 +28,14 @@ void EraseFromBack(std::vector<Transform*>& list, Transform* item) {
 
 }  // namespace
 
-Transform::Transform() { GetGameObject().GetScene().roots_.push_back(this); }
+Transform::Transform() {
+  Scene& scene = GetGameObject().GetScene();
+  scene.roots_.push_back(this);
+  ++scene.hierarchyVersion_;
+}
 
 Transform::~Transform() {
+  ++GetGameObject().GetScene().hierarchyVersion_;
   if (parent_) {
     EraseFromBack(parent_->children_, this);
   } else {
@@ -41,6 +46,7 @@ Transform::~Transform() {
 
 void Transform::CopyFrom(Transform& other) {
   Scene& scene = GetGameObject().GetScene();
+  ++scene.hierarchyVersion_;
   EraseFromBack(scene.roots_, this);  // the constructor listed it as a root
   parent_ = other.parent_;
   children_ = std::move(other.children_);
@@ -62,6 +68,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldEuler = EulerAngles();
   const Vector3 worldScale = LossyScale();
   Scene& scene = GetGameObject().GetScene();
+  ++scene.hierarchyVersion_;
   if (parent_) {
     EraseFromBack(parent_->children_, this);
   } else {

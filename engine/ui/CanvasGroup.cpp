@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -10,7 +11,9 @@ CanvasGroup::CanvasGroup() {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
-  alpha_ = Clamp01(alpha);
+  const float clamped = Clamp01(alpha);
+  if (clamped != alpha_) ++version_;
+  alpha_ = clamped;
 }
 
 GroupState EffectiveGroupState(const GameObject& object) {
@@ -29,6 +32,18 @@ GroupState EffectiveGroupState(const GameObject& object) {
     if (stop) break;
   }
   return state;
+}
+
+GroupState GroupStateCache::Get(const GameObject& object) {
+  const uint64_t groups = CanvasGroup::Version();
+  const uint64_t hierarchy = object.GetScene().HierarchyVersion();
+  if (!known_ || groups != groupVersion_ || hierarchy != hierarchyVersion_) {
+    state_ = EffectiveGroupState(object);
+    groupVersion_ = groups;
+    hierarchyVersion_ = hierarchy;
+    known_ = true;
+  }
+  return state_;
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && IsActiveAndEnabled() && EffectiveGroupState(GetGameObject()).interactable;
+  return interactable_ && IsActiveAndEnabled() && groupState_.Get(GetGameObject()).interactable;
 }
 
 Graphic* Selectable::TargetGraphic() const {

@@ -6,6 +6,7 @@
 /// that a CanvasGroup change shows.
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ class Selectable : public Behaviour,
   Look CurrentLook() const;
 
   bool interactable_ = true;
+  mutable GroupStateCache groupState_;
   bool pressed_ = false;
   bool inside_ = false;
   Ref<Graphic> target_;

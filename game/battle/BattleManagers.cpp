@@ -3,12 +3,14 @@
 #include "game/battle/BattlePhase.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BombBullets.h"
@@ -52,6 +54,7 @@ void SpawnWalls(engine::Transform& layer) {
   for (float side : {-1.0f, 1.0f}) {
     engine::GameObject& wall = engine::Scene::Active().CreateObject("Wall", &layer);
     wall.SetTag("Wall");
+    wall.SetLayer(BattleLayers::WALL);
     wall.GetTransform().SetLocalPosition({side * (views.screenWideHalf() + 0.25f), 0, 0});
     auto& box = wall.AddComponent<engine::BoxCollider2D>(
         engine::Vector2{0.5f, views.screenHeight * 2 + 10});
@@ -78,6 +81,7 @@ void BattleManagers::Build() {
   cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
   itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), &layer);
   bulletMgr = std::make_unique<BulletManagerr>(&layer);
+  if (engine::Physics2D* physics = engine::Physics2D::CurrentOrNull()) BattleLayers::Apply(*physics);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
   GameDataHelper::Instance().seams.playSuperRushBlast = [](float blockSize, int rows,

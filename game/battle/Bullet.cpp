@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -17,11 +18,19 @@
 void Bullet::Awake() {
   _tran = &GetTransform();
   _renderers = GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
+  _colliders = GetGameObject().GetComponentsInChildren<engine::Collider2D>(true);
+}
+
+void Bullet::Init() {
+  isDirty = false;
+  for (engine::Collider2D* c : _colliders) c->SetEnabled(true);
 }
 
 void Bullet::Clean() {
   _tran->SetLocalPosition({Condition::GAME_ITEM_HIDE_POS.x, Condition::GAME_ITEM_HIDE_POS.y, 0});
   isDirty = true;
+  // Spent bullets all wait at one point: left on, every pair of them would touch.
+  for (engine::Collider2D* c : _colliders) c->SetEnabled(false);
 }
 
 void Bullet::SetParent(engine::Transform* parent) {

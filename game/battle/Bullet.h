@@ -1,6 +1,6 @@
 #pragma once
 /// Main-gun bullets. A bullet is pooled by BulletManager per kind: free while isDirty
-/// (parked at (5000, 5000)), flying otherwise. A block that a flying bullet touches
+/// (parked at (5000, 5000) with its colliders off, out of physics), flying otherwise. A block that a flying bullet touches
 /// applies its atk and calls OnTriggerLogic with the block's colour index, which spends
 /// the bullet.
 #include <vector>
@@ -9,6 +9,7 @@
 #include "game/core/GameTypes.h"
 
 namespace engine {
+class Collider2D;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -22,9 +23,10 @@ class Bullet : public engine::Behaviour {
   engine::Transform* tran() const { return _tran; }
   float atk() const { return _atk; }
 
-  virtual void Init() { isDirty = false; }
+  /// In flight: colliders back on.
+  virtual void Init();
   virtual void OnTriggerLogic(int /*value*/) {}
-  /// Parks the bullet at (5000, 5000) in its parent's space; spent.
+  /// Parks the bullet at (5000, 5000) in its parent's space with its colliders off; spent.
   virtual void Clean();
   /// Reparents and adds the parent's depth (integer local z) to its sprites' order.
   virtual void SetParent(engine::Transform* parent);
@@ -36,6 +38,7 @@ class Bullet : public engine::Behaviour {
   engine::Transform* _tran = nullptr;
   float _atk = 0;
   std::vector<engine::SpriteRenderer*> _renderers;
+  std::vector<engine::Collider2D*> _colliders;
 };
 
 class SmallBullet : public Bullet {

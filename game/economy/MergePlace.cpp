@@ -7,7 +7,17 @@ void MergePlace::OnAwake() {
 }
 
 MergeObject* MergePlace::GetTarget() const {
-  return GetTarget<MergeObject>();
+  const uint64_t version = GetGameObject().GetScene().HierarchyVersion();
+  if (_targetKnown && version == _targetVersion) {
+    // Only clearing changes the answer without touching the hierarchy.
+    MergeObject* known = _target.Get();
+    if (!known || !known->isDirty) return known;
+  }
+  MergeObject* found = GetTarget<MergeObject>();
+  _target.Reset(found);
+  _targetVersion = version;
+  _targetKnown = true;
+  return found;
 }
 
 bool MergePlace::IsCleared(const MergeObject& object) {

@@ -3,10 +3,12 @@
 /// place list; a place is occupied while a MergeObject that is not cleared stands among
 /// its children. A press on the place's collider runs OnMouseDownEvent.
 #include <any>
+#include <cstdint>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 class MergeObject;
 
@@ -26,7 +28,8 @@ class MergePlace : public engine::Behaviour {
   virtual void SetPlaceEnableClick(bool isEnable) { IsLock = isEnable; }
 
   /// The board object standing here, or nullptr. Cleared objects waiting for the end of
-  /// the frame do not count.
+  /// the frame do not count. Kept until the scene's hierarchy changes (the board asks
+  /// every tick).
   MergeObject* GetTarget() const;
   template <class T>
   T* GetTarget() const {
@@ -48,6 +51,9 @@ class MergePlace : public engine::Behaviour {
 
  private:
   static bool IsCleared(const MergeObject& object);
+  mutable engine::Ref<MergeObject> _target;
+  mutable uint64_t _targetVersion = 0;
+  mutable bool _targetKnown = false;
   template <class T>
   static bool IsCleared(const T& object) {
     if constexpr (std::is_base_of_v<MergeObject, T>) {

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -160,6 +162,61 @@ TEST_F(PhysicsTest, ServiceGoneBeforeColliders) {
   EXPECT_EQ(Physics2D::CurrentOrNull(), nullptr);
   scene2.reset();  // colliders and bodies delete without a world
   Physics2D::SetCurrent(&physics);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Pairs of triggers are looked for from one side only (the layer with fewer triggers,
+// the older trigger on one layer): whatever the counts, every overlapping pair that
+// the layers allow is found once, and solid colliders are met from the trigger's side.
+struct CrowdCase {
+  const char* name;
+  int onA, onB;       // triggers on layers 8 and 9, all overlapping at the origin
+  int solidOnB;       // solid colliders on layer 9
+  bool layersMeet;
+  std::size_t pairs;  // expected trigger contacts
+  friend std::ostream& operator<<(std::ostream& out, const CrowdCase& c) { return out << c.name; }
+};
+
+class Crowds : public PhysicsTest, public ::testing::WithParamInterface<CrowdCase> {};
+
+TEST_P(Crowds, FindEveryAllowedPairOnce) {
+  const CrowdCase& c = GetParam();
+  physics.SetLayersCollide(8, 9, c.layersMeet);
+  physics.SetLayersCollide(8, 8, false);
+  for (int i = 0; i < c.onA; ++i) Box("a", {0.1f * i, 0}).SetLayer(8);
+  for (int i = 0; i < c.onB; ++i) Box("b", {0, 0.1f * i}).SetLayer(9);
+  for (int i = 0; i < c.solidOnB; ++i) Box("s", {0, -0.1f * i}, {1, 1}, false).SetLayer(9);
+  Steps(1);
+  EXPECT_EQ(physics.TriggerPairCount(), c.pairs) << c.name;
+  // Each pair tells both sides once.
+  EXPECT_EQ(Take().size(), 2 * c.pairs) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, Crowds,
+    ::testing::Values(CrowdCase{"fewer on the first layer", 2, 5, 0, true, 10 + 10},
+                      CrowdCase{"fewer on the second layer", 5, 2, 0, true, 10 + 1},
+                      CrowdCase{"as many on both", 3, 3, 0, true, 9 + 3},
+                      CrowdCase{"solids beside many triggers", 1, 4, 3, true, 4 + 3 + 6 + 12},
+                      CrowdCase{"layers apart: only layer 9 meets itself", 3, 3, 2, false, 3 + 6}));
+
+TEST_F(PhysicsTest, TriggerOnABodyOutOfTheSimulationMeetsNothingAndIsNotFound) {
+  GameObject& coin = Box("coin", {0, 0});
+  auto& body = coin.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  Box("magnet", {0.2f, 0});
+  body.SetSimulated(false);
+  Steps(1);
+  EXPECT_EQ(physics.TriggerPairCount(), 0u);
+  EXPECT_EQ(Physics2D::OverlapPointAll({-0.4f, 0}).size(), 0u);
+  body.SetSimulated(true);
+  Steps(1);
+  EXPECT_EQ(physics.TriggerPairCount(), 1u);
+  EXPECT_EQ(Physics2D::OverlapPointAll({-0.4f, 0}).size(), 1u);
 }
 
 }  // namespace

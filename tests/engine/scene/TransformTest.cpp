@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/base/Errors.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
@@ -116,6 +118,76 @@ TEST_F(TransformTest, ReplaceTransformKeepsHierarchyAndValues) {
   EXPECT_EQ(leaf.Parent(), replaced);
   ExpectNear(replaced->LocalPosition(), {1, 2, 3});
 }
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Plain : public Behaviour {};
+
+// Caches over a subtree's components trust the hierarchy version: every change of what
+// stands where must move it, and reading or moving transforms must not.
+struct HierarchyChange {
+  const char* name;
+  std::function<void(Scene&, GameObject& parent, GameObject& child)> change;
+  bool moves;
+};
+
+class HierarchyVersion : public ::testing::TestWithParam<HierarchyChange> {
+ protected:
+  testing::TestApp app;
+};
+
+TEST_P(HierarchyVersion, MovesExactlyWhenTheTreeOrItsComponentsChange) {
+  const HierarchyChange& c = GetParam();
+  Scene& scene = app.GetScene();
+  GameObject& parent = scene.CreateObject("parent");
+  GameObject& child = scene.CreateObject("child", &parent.GetTransform());
+  child.AddComponent<Plain>();
+  const uint64_t before = scene.HierarchyVersion();
+  c.change(scene, parent, child);
+  EXPECT_EQ(scene.HierarchyVersion() != before, c.moves) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HierarchyVersion,
+    ::testing::Values(
+        HierarchyChange{"object created", [](Scene& s, GameObject&, GameObject&) { s.CreateObject("x"); },
+                        true},
+        HierarchyChange{"child reparented",
+                        [](Scene&, GameObject&, GameObject& c) { c.GetTransform().SetParent(nullptr); },
+                        true},
+        HierarchyChange{"component added",
+                        [](Scene&, GameObject& p, GameObject&) { p.AddComponent<Plain>(); }, true},
+        HierarchyChange{"component destroyed",
+                        [](Scene& s, GameObject&, GameObject& c) {
+                          s.Destroy(*c.GetComponent<Plain>());
+                          s.FlushDestroyed();
+                        },
+                        true},
+        HierarchyChange{"child destroyed",
+                        [](Scene& s, GameObject&, GameObject& c) {
+                          s.Destroy(c);
+                          s.FlushDestroyed();
+                        },
+                        true},
+        HierarchyChange{"behaviour disabled",
+                        [](Scene&, GameObject&, GameObject& c) {
+                          c.GetComponent<Plain>()->SetEnabled(false);
+                        },
+                        true},
+        HierarchyChange{"child moved",
+                        [](Scene&, GameObject&, GameObject& c) {
+                          c.GetTransform().SetPosition({1, 2, 0});
+                        },
+                        false},
+        HierarchyChange{"same parent again",
+                        [](Scene&, GameObject& p, GameObject& c) {
+                          c.GetTransform().SetParent(&p.GetTransform());
+                        },
+                        false}));
 
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -185,6 +187,60 @@ TEST_F(Events, ButtonClicksOnlyWhenInteractable) {
   Tap({200, 150});
   EXPECT_EQ(clicks, 2);
 }
+
+// A button asks its groups every frame and keeps the answer while nothing changed: each
+// way of changing what lies above it must reach it (the answer is read once before).
+struct GroupChange {
+  const char* name;
+  std::function<void(Scene&, GameObject& panel, CanvasGroup& group, GameObject& button)> change;
+  bool interactableAfter;
+};
+
+class GroupChanges : public UiFixture, public ::testing::WithParamInterface<GroupChange> {};
+
+TEST_P(GroupChanges, ReachTheButtonAtOnce) {
+  const GroupChange& c = GetParam();
+  Canvas& canvas = MakeCanvas();
+  GameObject& panel = MakeRect("panel", canvas.GetTransform(), {0, 0, 400, 400}).GetGameObject();
+  auto& group = panel.AddComponent<CanvasGroup>();
+  group.SetInteractable(false);
+  Image& face = MakeImage("button", panel.GetTransform(), {100, 100, 200, 100});
+  Button& button = face.GetGameObject().AddComponent<Button>();
+  ASSERT_FALSE(button.IsInteractable());
+  c.change(scene, panel, group, button.GetGameObject());
+  EXPECT_EQ(button.IsInteractable(), c.interactableAfter) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cached, GroupChanges,
+    ::testing::Values(
+        GroupChange{"group set interactable",
+                    [](Scene&, GameObject&, CanvasGroup& g, GameObject&) { g.SetInteractable(true); },
+                    true},
+        GroupChange{"group disabled",
+                    [](Scene&, GameObject&, CanvasGroup& g, GameObject&) { g.SetEnabled(false); },
+                    true},
+        GroupChange{"group destroyed",
+                    [](Scene& s, GameObject&, CanvasGroup& g, GameObject&) {
+                      s.Destroy(g);
+                      s.FlushDestroyed();
+                    },
+                    true},
+        GroupChange{"button moved out of the panel",
+                    [](Scene&, GameObject& panel, CanvasGroup&, GameObject& b) {
+                      b.GetTransform().SetParent(panel.GetTransform().Parent());
+                    },
+                    true},
+        GroupChange{"inner group ignores its parents",
+                    [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
+                      b.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+                    },
+                    true},
+        GroupChange{"second group made interactable stays blocked by the first",
+                    [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
+                      b.AddComponent<CanvasGroup>().SetInteractable(true);
+                    },
+                    false}));
 
 TEST_F(Events, ButtonShowsItsPressWithTintAndScale) {
   Canvas& canvas = MakeCanvas();

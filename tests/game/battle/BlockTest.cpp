@@ -139,14 +139,15 @@ TEST_F(Blocks, ShieldedPlaneTouchingABlockDoesNotFail) {
   Send("GAME_START", LevelType::Level);
   Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
   G::isShield = true;
-  CommonCube& cube = Spawn(10);
+  // Enough hit points that the gun's bullets do not kill it meanwhile.
+  CommonCube& cube = Spawn(1000);
   cube.GetTransform().SetPosition(Plane().GetTransform().Position());
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
   EXPECT_FALSE(cube.isDirty);
 
   G::isShield = false;
-  CommonCube& other = Spawn(10, 1);
+  CommonCube& other = Spawn(1000, 1);
   other.GetTransform().SetPosition(Plane().GetTransform().Position());
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 1);

@@ -140,3 +140,39 @@ INSTANTIATE_TEST_SUITE_P(Counts, Growth,
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// The board asks every tick whether it is full; the answer is kept between changes and
+// must follow each of them within the frame.
+TEST_F(BoardFixture, FullBoardAnswerFollowsEveryChangeAtOnce) {
+  SavedBoard saved;
+  saved.placeCount = 3;
+  saved.lockCount = 0;
+  saved.targets = R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1}])";
+  MergeSystem& board = Boot(saved);
+  EXPECT_FALSE(board.IsFull());
+  EXPECT_EQ(board.placeMgr()->GetEmptyPlace(), board.placeMgr()->At(2));
+  MergeTarget* third = board.SpawnNewTarget(1, *board.placeMgr()->At(2));
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(board.IsFull());
+  // Cleared, its object still there until the end of the frame: the place is free.
+  board.Remove(*third);
+  EXPECT_FALSE(board.IsFull());
+  app.Step();
+  EXPECT_FALSE(board.IsFull());
+  ASSERT_NE(board.SpawnNewGift(*board.placeMgr()->At(2), 0, 1), nullptr);
+  EXPECT_TRUE(board.IsFull());
+  // An aircraft moved by hand between places: both places see it at once.
+  MergeTarget* first = board.placeMgr()->At(0)->GetTarget<MergeTarget>();
+  ASSERT_NE(first, nullptr);
+  board.Remove(*board.placeMgr()->At(1)->GetTarget<MergeTarget>());
+  app.Step();
+  first->GetTransform().SetParent(&board.placeMgr()->At(1)->GetTransform());
+  EXPECT_EQ(board.placeMgr()->At(0)->GetTarget(), nullptr);
+  EXPECT_EQ(board.placeMgr()->At(1)->GetTarget(), first);
+}
+
+}  // namespace
+}  // namespace board_test
