@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
@@ -32,17 +33,20 @@ bool ReadIntMember(const nlohmann::json& row, const char* name, int& out) {
 
 template <class Row, class Fill>
 bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows, Fill fill) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_array()) {
-    engine::Log::Error(std::string("MergePrefs: \"") + key +
-                       "\" is not a JSON array: " + text.substr(0, 80));
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::ParseJson(text, &error);
+  if (!parsed || !parsed->is_array()) {
+    engine::Log::Error(std::string("MergePrefs: \"") + key + "\" is not a JSON array (" +
+                       (parsed ? "a " + std::string(parsed->type_name()) : error) +
+                       "): " + engine::TextExcerpt(text));
     return false;
   }
+  const nlohmann::json& doc = *parsed;
   for (std::size_t i = 0; i < doc.size(); ++i) {
     Row row{};
     if (!doc[i].is_object() || !fill(doc[i], row)) {
       engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row " + std::to_string(i) +
-                         " is not a record: " + doc[i].dump());
+                         " is not a record: " + engine::JsonExcerpt(doc[i]));
       return false;
     }
     rows.push_back(row);

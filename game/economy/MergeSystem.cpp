@@ -311,7 +311,8 @@ void MergeSystem::SaveBoard() {
   _mergePrefs->SetPlaceCount(_placeMgr->Count());
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
-  _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
+  // Before InitGift the saved boxes are not loaded yet: keep them as saved.
+  if (_giftMgr) _mergePrefs->SetMergeGift(_giftMgr->GetData());
   GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
   GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
   engine::KeyValueStore::Shared().Save();

@@ -89,12 +89,29 @@ TEST_P(CorruptTargets, LogAndStartFromTheDefaultAircraftKeepingTheRest) {
   EXPECT_EQ(Store().GetString("MergeTargets", ""), GetParam().targets) << "left until a save";
 }
 
+// 70,000 levels deep (140 KB): once a stack overflow at every start.
+const std::string kDeepTargets =
+    R"([{"placeIndex":0,"id":1},)" + std::string(70000, '[') + std::string(70000, ']') + "]";
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, CorruptTargets,
     testing::Values(BadCase{"NotJson", "{oops"}, BadCase{"NotAnArray", R"({"placeIndex":0})"},
                     BadCase{"RowNotAnObject", R"([{"placeIndex":0,"id":1},7])"},
-                    BadCase{"MemberNotANumber", R"([{"placeIndex":"zero","id":1}])"}),
+                    BadCase{"MemberNotANumber", R"([{"placeIndex":"zero","id":1}])"},
+                    BadCase{"NestedTooDeep", kDeepTargets.c_str()}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MergePrefsTest, DeeplyNestedGiftsAreRefusedWithABoundedLine) {
+  SavedBoard saved;
+  saved.targets = R"([{"placeIndex":1,"id":2}])";
+  saved.gifts = "[" + std::string(70000, '{') + "]";
+  saved.unlockID = 2;
+  Boot(saved);
+  EXPECT_EQ(BoardMap(), (std::map<int, int>{{1, 2}}));
+  EXPECT_TRUE(Board().mergePrefs()->GetMergeGifts().empty());
+  EXPECT_TRUE(app.Log().Contains("nested deeper", engine::LogLevel::Error));
+  for (const engine::LogEntry& line : app.Log().Entries()) EXPECT_LT(line.text.size(), 300u);
+}
 
 TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   SavedBoard saved;
@@ -127,6 +144,16 @@ TEST_F(MergePrefsTest, AircraftAboveTheUnlockedLevelRaisesIt) {
   EXPECT_EQ(Store().GetInt("GameUnLockID", 0), 4);
   EXPECT_EQ(Board().placeMgr()->Count(), 7) << "level 4's place was opened";
   EXPECT_EQ(Store().GetInt("MergePlaceCount", 0), 7);
+}
+
+TEST_F(MergePrefsTest, RaisingTheUnlockedLevelKeepsTheSavedGiftBoxes) {
+  SavedBoard saved;
+  saved.targets = R"([{"placeIndex":0,"id":3}])";
+  saved.gifts = R"([{"placeIndex":2,"id":0,"targetID":2}])";
+  saved.unlockID = 1;
+  Boot(saved);
+  ASSERT_EQ(Board().giftMgr()->GetData().size(), 1u);
+  EXPECT_EQ(Store().GetString("MergeGifts", ""), saved.gifts);
 }
 
 }  // namespace
