@@ -59,9 +59,13 @@ void MergeSystem::RaiseUnlockToBoard() {
                        " was saved above the unlocked level " + std::to_string(unlocked) +
                        "; unlocking it");
   GameGlobalData::unlockID = highest;
-  GameGlobalData::planeID = highest;
   GamePrefsHelper::Instance().SetUnlockID(highest);
-  GamePrefsHelper::Instance().SetCurPlaneID(highest);
+  // The newest level becomes the battle aircraft, as an unlock does; a look the player
+  // chose below it stays.
+  if (GameGlobalData::planeID == unlocked) {
+    GameGlobalData::planeID = highest;
+    GamePrefsHelper::Instance().SetCurPlaneID(highest);
+  }
   for (int id = std::max(unlocked + 1, 1); id <= highest; ++id) UnlockPlaceByPlaceId(id);
   SaveBoard();
 }

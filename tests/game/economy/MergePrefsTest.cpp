@@ -124,13 +124,35 @@ TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   EXPECT_TRUE(app.Log().Contains("names no place or no aircraft", engine::LogLevel::Warning));
 }
 
-TEST_F(MergePrefsTest, CountsOutOfRangeAreClamped) {
-  SavedBoard saved;
-  saved.placeCount = 40;
-  saved.lockCount = 50;
-  Boot(saved);
-  EXPECT_EQ(Board().placeMgr()->Count(), 12);
-  EXPECT_EQ(Board().placeMgr()->LockedCount(), 12);
+TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndNeverLockSavedAircraft) {
+  struct CountCase {
+    int placeCount, lockCount;
+    const char* targets;
+    int places, locked, aircraft;
+  };
+  const CountCase cases[] = {
+      {40, 50, R"([{"placeIndex":0,"id":1}])", 6, 2, 1},
+      {-3, 1, R"([{"placeIndex":0,"id":1},{"placeIndex":8,"id":1}])", 10, 1, 2},
+      {6, 2, R"([{"placeIndex":5,"id":1}])", 6, 0, 1},  // was loaded onto a locked place
+      {9, 50, R"([{"placeIndex":7,"id":1}])", 9, 1, 1},
+  };
+  bool booted = false;
+  for (const CountCase& c : cases) {
+    SavedBoard saved;
+    saved.placeCount = c.placeCount;
+    saved.lockCount = c.lockCount;
+    saved.targets = c.targets;
+    Save(saved);
+    if (booted) {
+      Restart();
+    } else {
+      Boot();
+      booted = true;
+    }
+    EXPECT_EQ(Board().placeMgr()->Count(), c.places) << c.targets;
+    EXPECT_EQ(Board().placeMgr()->LockedCount(), c.locked) << c.targets;
+    EXPECT_EQ(static_cast<int>(BoardMap().size()), c.aircraft) << c.targets;
+  }
 }
 
 TEST_F(MergePrefsTest, AircraftAboveTheUnlockedLevelRaisesIt) {
