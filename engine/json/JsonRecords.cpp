@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::detail {
@@ -29,8 +30,7 @@ std::optional<N> ParseNumber(std::string_view text) {
 }
 
 std::string Excerpt(const nlohmann::json& value) {
-  std::string text = value.dump();
-  return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+  return JsonExcerpt(value, 40);
 }
 
 // A double that is a whole number within [min, max].
@@ -203,12 +203,10 @@ double ShortestDouble(float value) {
 }
 
 std::optional<nlohmann::json> ParseDocument(std::string_view text, std::string_view source) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error(std::string(source) + ": malformed JSON: " + e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  std::optional<nlohmann::json> document = ParseJson(text, &error);
+  if (!document) Log::Error(std::string(source) + ": malformed JSON: " + error);
+  return document;
 }
 
 std::optional<std::string> LoadResourceText(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Dispatch.h"
 #include "engine/scene/Scene.h"
@@ -250,15 +251,14 @@ GameObject* LayoutLoader::Instantiate(std::string_view path, Transform* parent,
     Log::Error("Layout '" + std::string(path) + "': not found");
     return nullptr;
   }
-  nlohmann::json tree;
-  try {
-    tree = nlohmann::json::parse(*text);
-  } catch (const std::exception& e) {
-    Log::Error("Layout '" + std::string(path) + "': malformed JSON: " + e.what());
+  std::string error;
+  const std::optional<nlohmann::json> tree = ParseJson(*text, &error);
+  if (!tree) {
+    Log::Error("Layout '" + std::string(path) + "': malformed JSON: " + error);
     return nullptr;
   }
   Scene& scene = parent ? parent->GetGameObject().GetScene() : Scene::Active();
-  return Instantiate(scene, tree, parent, path, registry);
+  return Instantiate(scene, *tree, parent, path, registry);
 }
 
 GameObject* LayoutLoader::Instantiate(Scene& scene, const nlohmann::json& tree, Transform* parent,

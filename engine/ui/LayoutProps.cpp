@@ -9,7 +9,7 @@ namespace {
 
 [[noreturn]] void Bad(std::string_view key, const nlohmann::json& value, const char* wanted) {
   throw std::invalid_argument("property '" + std::string(key) + "': expected " + wanted + ", got " +
-                              value.dump());
+                              JsonExcerpt(value));
 }
 
 const nlohmann::json* Get(const nlohmann::json& props, std::string_view key) {

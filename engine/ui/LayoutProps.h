@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/Math.h"
+#include "engine/json/JsonText.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ E ReadEnum(const nlohmann::json& props, std::string_view key,
       if (n == name) return value;
     }
   }
-  throw std::invalid_argument("property '" + std::string(key) + "': unknown value " + it->dump());
+  throw std::invalid_argument("property '" + std::string(key) + "': unknown value " + JsonExcerpt(*it));
 }
 
 }  // namespace engine

@@ -1,31 +1,63 @@
 #include "game/core/GamePrefs.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
 // A corrupt count must not make us read (or allocate) millions of elements.
 constexpr int kMaxListCount = 100000;
+
+
 }  // namespace
+
+// The store answers the default for a key kept with another type; asking with a second
+// default tells the two apart. Each key is reported once.
+void GamePrefs::WarnWrongType(const std::string& key, const char* wanted,
+                              const std::string& fallback) {
+  if (!warned_.insert(key).second) return;
+  engine::Log::Warning("GamePrefs: saved \"" + key + "\" is not " + wanted + "; using " +
+                       fallback);
+}
 
 engine::KeyValueStore& GamePrefs::Store() const {
   return store_ ? *store_ : engine::KeyValueStore::Shared();
 }
 
 int GamePrefs::GetInt(const std::string& key, int defaultValue) {
-  return Store().GetInt(key, defaultValue);
+  const engine::KeyValueStore& store = Store();
+  const int value = store.GetInt(key, defaultValue);
+  if (value == defaultValue && store.HasKey(key) && store.GetInt(key, defaultValue ^ 1) != value) {
+    WarnWrongType(key, "an integer", std::to_string(defaultValue));
+  }
+  return value;
 }
 
 bool GamePrefs::GetBool(const std::string& key, bool defaultValue) {
-  return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
+  return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
 float GamePrefs::GetFloat(const std::string& key, float defaultValue) {
-  return Store().GetFloat(key, defaultValue);
+  const engine::KeyValueStore& store = Store();
+  const float value = store.GetFloat(key, defaultValue);
+  if (value == defaultValue && store.HasKey(key) && std::isnan(store.GetFloat(key, NAN))) {
+    std::ostringstream text;
+    text << defaultValue;
+    WarnWrongType(key, "a number", text.str());
+  }
+  return value;
 }
 
 std::string GamePrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  return Store().GetString(key, defaultValue);
+  const engine::KeyValueStore& store = Store();
+  std::string value = store.GetString(key, defaultValue);
+  if (value == defaultValue && store.HasKey(key) &&
+      store.GetString(key, defaultValue + "?") != value) {
+    WarnWrongType(key, "text", "\"" + defaultValue + "\"");
+  }
+  return value;
 }
 
 std::vector<int> GamePrefs::GetListInt(const std::string& key, int defaultValue) {

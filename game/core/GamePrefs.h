@@ -3,6 +3,7 @@
 /// a bool is the int 1 or 0 (only 1 reads true), and an int list under key K is
 /// K + "Count" plus K + "0", K + "1" ... Writing a shorter list leaves the stale elements
 /// of a longer one in the store, past the count, where nothing reads them.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,7 @@ class GamePrefs : public IPlayerPrefs {
 
  private:
   engine::KeyValueStore& Store() const;
+  void WarnWrongType(const std::string& key, const char* wanted, const std::string& fallback);
   engine::KeyValueStore* store_ = nullptr;
+  std::set<std::string> warned_;  // keys already reported as of the wrong type
 };

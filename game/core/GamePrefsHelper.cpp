@@ -1,6 +1,10 @@
 #include "game/core/GamePrefsHelper.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 
@@ -32,16 +36,49 @@ const std::string kEndlessLevelRefreshTime = "EndlessLevelRefreshTime";
 const std::string kEndlessBestDistance = "EndlessBestDistance";
 const std::string kLevelFialCount = "LevelFialCount";
 const std::string kGradeGP = "GradeGP";
+constexpr double kMaxSeconds = GameUtils::kMaxUnixSeconds;
+// Levels played past the table; far more than anyone plays, far from int overflow.
+constexpr int kMaxRepeatedLevels = 100000000;
 }  // namespace
 
 double GamePrefsHelper::GetDouble(const std::string& key, const std::string& defaultText,
-                                  double defaultValue) {
+                                  double defaultValue, double max) {
   std::string text = prefs_->GetString(key, defaultText);
   double value = 0;
-  if (GameUtils::TryParseDouble(text, value)) return value;
-  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is not a number (\"" + text +
-                       "\"); using " + defaultText);
+  if (!GameUtils::TryParseDouble(text, value)) {
+    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is not a number (\"" +
+                         engine::TextExcerpt(text, 40) + "\"); using " + defaultText);
+    return defaultValue;
+  }
+  if (value < 0 || value > max) {
+    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + text +
+                         (value < 0 ? ", below zero" : ", out of range") + "; using " +
+                         defaultText);
+    return defaultValue;
+  }
+  return value;
+}
+
+// Amounts and rates: not finite or below zero reads the default.
+float GamePrefsHelper::GetAmount(const std::string& key, float defaultValue) {
+  const float value = prefs_->GetFloat(key, defaultValue);
+  if (std::isfinite(value) && value >= 0) return value;
+  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + GameUtils::RoundTripText(value) +
+                       (std::isfinite(value) ? ", below zero" : ", not a finite number") +
+                       "; using " + GameUtils::RoundTripText(defaultValue));
   return defaultValue;
+}
+
+// An int outside [min, max] reads as the nearest end.
+int GamePrefsHelper::GetClamped(const std::string& key, int defaultValue, int min, int max,
+                                const char* range) {
+  const int value = prefs_->GetInt(key, defaultValue);
+  if (min > max || (value >= min && value <= max)) return value;
+  const int clamped = std::clamp(value, min, max);
+  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" " + std::to_string(value) +
+                       " is outside " + range + " [" + std::to_string(min) + ", " +
+                       std::to_string(max) + "]; using " + std::to_string(clamped));
+  return clamped;
 }
 
 // Round-trip text: 1e15 and above keep every digit, and the reader accepts it as well
@@ -119,19 +156,21 @@ void GamePrefsHelper::SetGold(double value) {
   SetDouble(kGold, value);
 }
 float GamePrefsHelper::GetDiamond() {
-  return prefs_->GetFloat(kDiamond, 0);
+  return GetAmount(kDiamond, 0);
 }
 void GamePrefsHelper::SetDiamond(float value) {
   prefs_->SetFloat(kDiamond, value);
 }
 int GamePrefsHelper::GetUnlockID() {
-  return prefs_->GetInt(kUnlockID, 1);
+  return GetClamped(kUnlockID, 1, 1, static_cast<int>(GameGlobalData::mergeTargetJson.size()),
+                    "the aircraft table");
 }
 void GamePrefsHelper::SetUnlockID(int value) {
-  if (value > GetUnlockID()) prefs_->SetInt(kUnlockID, value);
+  if (value > prefs_->GetInt(kUnlockID, 1)) prefs_->SetInt(kUnlockID, value);
 }
 int GamePrefsHelper::GetCurPlaneID() {
-  return prefs_->GetInt(kCurPlaneID, 1);
+  return GetClamped(kCurPlaneID, 1, 1, static_cast<int>(GameGlobalData::mergeTargetJson.size()),
+                    "the aircraft table");
 }
 void GamePrefsHelper::SetCurPlaneID(int value) {
   prefs_->SetInt(kCurPlaneID, value);
@@ -149,25 +188,27 @@ void GamePrefsHelper::SetShake(bool value) {
   prefs_->SetBool(kShake, value);
 }
 float GamePrefsHelper::GetSpeedUpRate() {
-  return prefs_->GetFloat(kSpeedUpRate, 1);
+  return GetAmount(kSpeedUpRate, 1);
 }
 void GamePrefsHelper::SetSpeedUpRate(float value) {
   prefs_->SetFloat(kSpeedUpRate, value);
 }
 double GamePrefsHelper::GetSpeedUpTime() {
-  return GetDouble(kSpeedUpTime, "0", 0);
+  return GetDouble(kSpeedUpTime, "0", 0, kMaxSeconds);
 }
 void GamePrefsHelper::SetSpeedUpTime(double value) {
   SetDouble(kSpeedUpTime, value);
 }
 int GamePrefsHelper::GetLevelID() {
-  return prefs_->GetInt(kLevelID, 0);
+  // levelJson.size() is past the last row: the levels that repeat (counted by MaxLevel).
+  return GetClamped(kLevelID, 0, 0, static_cast<int>(GameGlobalData::levelJson.size()),
+                    "the level table");
 }
 void GamePrefsHelper::SetLevelID(int value) {
   prefs_->SetInt(kLevelID, value);
 }
 float GamePrefsHelper::GetLevelDynamicRate() {
-  return prefs_->GetFloat(kLevelDynamicRate, 0);
+  return GetAmount(kLevelDynamicRate, 0);
 }
 void GamePrefsHelper::SetLevelDynamicRate(float value) {
   prefs_->SetFloat(kLevelDynamicRate, value);
@@ -191,7 +232,7 @@ void GamePrefsHelper::SetGoldLevelFreeCount(int value) {
   prefs_->SetInt(kGoldLevelFreeCount, value);
 }
 double GamePrefsHelper::GetGoldLevelRefreshTime() {
-  return GetDouble(kGoldLevelRefreshTime, "0", 0);
+  return GetDouble(kGoldLevelRefreshTime, "0", 0, kMaxSeconds);
 }
 void GamePrefsHelper::SetGoldLevelRefreshTime(double value) {
   SetDouble(kGoldLevelRefreshTime, value);
@@ -209,7 +250,7 @@ void GamePrefsHelper::SetPlayerNewGuideIndex(int value) {
   prefs_->SetInt(kPlayerNewGuideIndex, value);
 }
 int GamePrefsHelper::GetMaxLevel() {
-  return prefs_->GetInt(kMaxLevel, 0);
+  return GetClamped(kMaxLevel, 0, 0, kMaxRepeatedLevels, "the level count");
 }
 void GamePrefsHelper::SetMaxLevel(int value) {
   prefs_->SetInt(kMaxLevel, value);
@@ -221,7 +262,7 @@ void GamePrefsHelper::SetLuckDrawFreeCount(int value) {
   prefs_->SetInt(kLuckDrawFreeCount, value);
 }
 double GamePrefsHelper::GetLuckDrawRefreshTime() {
-  return GetDouble(kLuckDrawRefreshTime, "0", 0);
+  return GetDouble(kLuckDrawRefreshTime, "0", 0, kMaxSeconds);
 }
 void GamePrefsHelper::SetLuckDrawRefreshTime(double value) {
   SetDouble(kLuckDrawRefreshTime, value);
@@ -251,13 +292,13 @@ void GamePrefsHelper::SetFirstEndless(bool value) {
   prefs_->SetBool(kFirstEndless, value);
 }
 double GamePrefsHelper::GetEndlessLevelRefreshTime() {
-  return GetDouble(kEndlessLevelRefreshTime, "0", 0);
+  return GetDouble(kEndlessLevelRefreshTime, "0", 0, kMaxSeconds);
 }
 void GamePrefsHelper::SetEndlessLevelRefreshTime(double value) {
   SetDouble(kEndlessLevelRefreshTime, value);
 }
 float GamePrefsHelper::GetEndlessBestDistance() {
-  return prefs_->GetFloat(kEndlessBestDistance, 0);
+  return GetAmount(kEndlessBestDistance, 0);
 }
 void GamePrefsHelper::SetEndlessBestDistance(float value) {
   prefs_->SetFloat(kEndlessBestDistance, value);

@@ -4,6 +4,7 @@
 /// LoadGlobalData once; the save on going to the background or quitting calls
 /// SaveGlobalData. Doubles are stored as round-trip number text; a stored text that is
 /// not a number reads as the default, with a warning.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,10 @@ class GamePrefsHelper : public Singleton<GamePrefsHelper> {
   friend class Singleton<GamePrefsHelper>;
   GamePrefsHelper() : prefs_(std::make_unique<GamePrefs>()) {}
 
-  double GetDouble(const std::string& key, const std::string& defaultText, double defaultValue);
+  double GetDouble(const std::string& key, const std::string& defaultText, double defaultValue,
+                   double max = std::numeric_limits<double>::max());
+  float GetAmount(const std::string& key, float defaultValue);
+  int GetClamped(const std::string& key, int defaultValue, int min, int max, const char* range);
   void SetDouble(const std::string& key, double value);
 
   std::unique_ptr<IPlayerPrefs> prefs_;

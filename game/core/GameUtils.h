@@ -36,6 +36,10 @@ struct DateTime {
 
 class GameUtils {
  public:
+  /// The last second of year 9999: later stamps are not real clocks (and not castable
+  /// to whole seconds).
+  static constexpr double kMaxUnixSeconds = 253402300799.0;
+
   /// The suffixes of the powers 0, 3, 6 ... 27.
   static const std::vector<std::string>& Suffixes();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
@@ -31,18 +33,22 @@ bool ReadIntMember(const nlohmann::json& row, const char* name, int& out) {
 }
 
 template <class Row, class Fill>
-bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows, Fill fill) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_array()) {
-    engine::Log::Error(std::string("MergePrefs: \"") + key +
-                       "\" is not a JSON array: " + text.substr(0, 80));
+bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows, Fill fill,
+               const char* fallback) {
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::ParseJson(text, &error);
+  if (!parsed || !parsed->is_array()) {
+    engine::Log::Error(std::string("MergePrefs: \"") + key + "\" is not a JSON array (" +
+                       (parsed ? "a " + std::string(parsed->type_name()) : error) +
+                       "): " + engine::TextExcerpt(text) + "; " + fallback);
     return false;
   }
+  const nlohmann::json& doc = *parsed;
   for (std::size_t i = 0; i < doc.size(); ++i) {
     Row row{};
     if (!doc[i].is_object() || !fill(doc[i], row)) {
       engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row " + std::to_string(i) +
-                         " is not a record: " + doc[i].dump());
+                         " is not a record: " + engine::JsonExcerpt(doc[i]) + "; " + fallback);
       return false;
     }
     rows.push_back(row);
@@ -50,26 +56,75 @@ bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows,
   return true;
 }
 
+// Places the saved aircraft and boxes stand on (the highest index + 1, below max),
+// read quietly: GetMergeTarget and GetMergeGifts report bad text.
+int PlacesNeeded(int maxPlaceCount) {
+  int needed = 0;
+  for (const char* key : {MergePrefs::kTargets, MergePrefs::kGifts}) {
+    const std::optional<nlohmann::json> doc = engine::ParseJson(Store().GetString(key, ""));
+    if (!doc || !doc->is_array()) continue;
+    for (const nlohmann::json& row : *doc) {
+      int index = -1;
+      if (row.is_object() && ReadIntMember(row, "placeIndex", index) && index >= 0 &&
+          index < maxPlaceCount) {
+        needed = std::max(needed, index + 1);
+      }
+    }
+  }
+  return needed;
+}
+
+struct SavedCount {
+  int value;
+  bool ok;
+  std::string what;  // why it is not ok
+};
+
+// An int key within [min, max]; missing reads the default.
+SavedCount ReadCount(const char* key, int defaultValue, int min, int max) {
+  if (!Store().HasKey(key)) return {defaultValue, true, {}};
+  const int value = Store().GetInt(key, min - 1);
+  if (value == min - 1 && Store().GetInt(key, min - 2) == min - 2) {
+    return {defaultValue, false, "is not an integer"};
+  }
+  if (value < min || value > max) {
+    return {defaultValue, false, std::to_string(value) + " is out of range"};
+  }
+  return {value, true, {}};
+}
+
 }  // namespace
 
 void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
-  _placeCount = Store().GetInt(kPlaceCount, kDefaultPlaceCount);
-  if (_placeCount < 1 || _placeCount > maxPlaceCount) {
-    const int clamped = std::clamp(_placeCount, 1, maxPlaceCount);
-    engine::Log::Error("MergePrefs: \"MergePlaceCount\" " + std::to_string(_placeCount) +
-                       " is out of range; using " + std::to_string(clamped));
-    _placeCount = clamped;
-  }
-  _lockplaceCount = Store().GetInt(kLockPlaceCount, kDefaultLockPlaceCount);
-  if (_lockplaceCount < 0 || _lockplaceCount > _placeCount) {
-    const int clamped = std::clamp(_lockplaceCount, 0, _placeCount);
-    engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " + std::to_string(_lockplaceCount) +
-                       " is out of range; using " + std::to_string(clamped));
-    _lockplaceCount = clamped;
-  }
   if (Store().GetString(kTargets, "").empty()) {
     Store().SetString(kTargets, kFirstStartTargets);
     Store().SetString(kGifts, "");
+  }
+  // A bad count costs that count only: the default, or as many places as the saved
+  // aircraft and boxes stand on.
+  const SavedCount places = ReadCount(kPlaceCount, kDefaultPlaceCount, 1, maxPlaceCount);
+  const SavedCount locks = ReadCount(kLockPlaceCount, kDefaultLockPlaceCount, 0, maxPlaceCount);
+  _placeCount = places.value;
+  if (!places.ok) {
+    // A good lock count still says how many places lay past the aircraft.
+    const int past = locks.ok ? locks.value : 0;
+    _placeCount = std::clamp(std::max(kDefaultPlaceCount, PlacesNeeded(maxPlaceCount) + past), 1,
+                             maxPlaceCount);
+    engine::Log::Error("MergePrefs: \"MergePlaceCount\" " + places.what + "; using " +
+                       std::to_string(_placeCount));
+  }
+  // Locked places are the last ones; none may hold a saved aircraft or box.
+  const int free = _placeCount - PlacesNeeded(_placeCount);
+  _lockplaceCount = locks.value;
+  if (!locks.ok || locks.value > _placeCount) {
+    _lockplaceCount = std::min(kDefaultLockPlaceCount, free);
+    engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " +
+                       (locks.ok ? std::to_string(locks.value) + " is out of range" : locks.what) +
+                       "; using " + std::to_string(_lockplaceCount));
+  } else if (locks.value > free) {
+    _lockplaceCount = free;
+    engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " + std::to_string(locks.value) +
+                       " would lock saved aircraft; using " + std::to_string(_lockplaceCount));
   }
 }
 
@@ -79,11 +134,8 @@ std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
   if (text.empty()) return {{0, 1}};
   const bool ok = ParseRows(text, kTargets, rows, [](const nlohmann::json& j, MergeTargetVO& r) {
     return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id);
-  });
-  if (!ok) {
-    engine::Log::Error("MergePrefs: starting from the first-start aircraft");
-    return {{0, 1}};
-  }
+  }, "starting from the first-start aircraft");
+  if (!ok) return {{0, 1}};
   return rows;
 }
 
@@ -94,11 +146,8 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
   const bool ok = ParseRows(text, kGifts, rows, [](const nlohmann::json& j, MergeGiftVO& r) {
     return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id) &&
            ReadIntMember(j, "targetID", r.targetID);
-  });
-  if (!ok) {
-    engine::Log::Error("MergePrefs: starting without gift boxes");
-    return {};
-  }
+  }, "starting without gift boxes");
+  if (!ok) return {};
   return rows;
 }
 
@@ -157,8 +206,9 @@ void MergePrefs::SetBuyDiamondCost(int id, float value) {
 double MergePrefs::GetOfflineTime() const {
   double value = 0;
   const std::string text = Store().GetString(kOffline, "0");
-  if (!GameUtils::TryParseDouble(text, value)) {
-    engine::Log::Error("MergePrefs: \"MergeOffline\" is not a number: " + text);
+  if (!GameUtils::TryParseDouble(text, value) || value > GameUtils::kMaxUnixSeconds) {
+    engine::Log::Error("MergePrefs: \"MergeOffline\" is not a time: " +
+                       engine::TextExcerpt(text, 40));
     return 0;
   }
   return value;

@@ -5,7 +5,8 @@
 /// MergeSystem::Init; written back by the save step and, for prices and new levels, at
 /// once. Reads engine::KeyValueStore::Shared() on every call.
 ///
-/// Bad saved text never stops the board: counts out of range are clamped, and a
+/// Bad saved text never stops the board: a count out of range reads the default or
+/// what the saved aircraft and boxes need, locked places never hold saved ones, and a
 /// "MergeTargets" or "MergeGifts" that is not a JSON array of records is logged and read
 /// as the first-start aircraft (or no boxes); the stored text and every other key stay
 /// as they were until the next save.

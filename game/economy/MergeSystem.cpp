@@ -59,9 +59,13 @@ void MergeSystem::RaiseUnlockToBoard() {
                        " was saved above the unlocked level " + std::to_string(unlocked) +
                        "; unlocking it");
   GameGlobalData::unlockID = highest;
-  GameGlobalData::planeID = highest;
   GamePrefsHelper::Instance().SetUnlockID(highest);
-  GamePrefsHelper::Instance().SetCurPlaneID(highest);
+  // The newest level becomes the battle aircraft, as an unlock does; a look the player
+  // chose below it stays.
+  if (GameGlobalData::planeID == unlocked) {
+    GameGlobalData::planeID = highest;
+    GamePrefsHelper::Instance().SetCurPlaneID(highest);
+  }
   for (int id = std::max(unlocked + 1, 1); id <= highest; ++id) UnlockPlaceByPlaceId(id);
   SaveBoard();
 }
@@ -318,25 +322,28 @@ void MergeSystem::PlayPlacePar() {
 }
 
 void MergeSystem::SaveBoard() {
-  if (!_mergePrefs || !_placeMgr || !_targetMgr) return;
-  _mergePrefs->SetPlaceCount(_placeMgr->Count());
-  _mergePrefs->SetLockPlaceCount();
-  _mergePrefs->SetMergeTarget(_targetMgr->GetList());
-  _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
-  SetPendingGifts();
+  if (!WriteBoardPrefs()) return;
   GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
   GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
   engine::KeyValueStore::Shared().Save();
 }
 
 void MergeSystem::SaveMergePrefs() {
-  if (!_mergePrefs || !_placeMgr || !_targetMgr) return;
+  if (!WriteBoardPrefs()) return;
+  _mergePrefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+}
+
+bool MergeSystem::WriteBoardPrefs() {
+  if (!_mergePrefs || !_placeMgr || !_targetMgr) return false;
   _mergePrefs->SetPlaceCount(_placeMgr->Count());
   _mergePrefs->SetLockPlaceCount();
   _mergePrefs->SetMergeTarget(_targetMgr->GetList());
-  _mergePrefs->SetMergeGift(_giftMgr ? _giftMgr->GetData() : std::vector<MergeGiftVO>{});
-  SetPendingGifts();
-  _mergePrefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+  // Before InitGift the saved boxes and the pending queue are not loaded yet: keep them as saved.
+  if (_giftMgr) {
+    _mergePrefs->SetMergeGift(_giftMgr->GetData());
+    SetPendingGifts();
+  }
+  return true;
 }
 
 void MergeSystem::SetPendingGifts() {

@@ -151,6 +151,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   void Tick();
   void CheckLockPlace();
   void RaiseUnlockToBoard();
+  /// The board's keys (counts, aircraft, boxes, pending queue); false before the board exists.
+  bool WriteBoardPrefs();
   /// "MergePendingGifts" from the gift helper's queue.
   void SetPendingGifts();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -55,8 +56,8 @@ void SignInManager::GetSignInDaysDB() {
 void SignInManager::GetSigninTime() {
   const std::string text = Store().GetString(kTimeKey, "0");
   double stamp = 0;
-  if (!GameUtils::TryParseDouble(text, stamp) || stamp < 0) {
-    engine::Log::Error("SignInManager: \"signinTime\" holds \"" + text +
+  if (!GameUtils::TryParseDouble(text, stamp) || stamp < 0 || stamp > GameUtils::kMaxUnixSeconds) {
+    engine::Log::Error("SignInManager: \"signinTime\" holds \"" + engine::TextExcerpt(text, 40) +
                        "\"; reading it as never claimed");
     stamp = 0;
   }

@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
 #include "game/services/ServicesSettings.h"
 
 using engine::HttpClient;
@@ -75,7 +76,7 @@ std::optional<double> UrlController::ParseServerTime(std::string_view text) {
   auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value <= 0) return std::nullopt;
+  if (!std::isfinite(value) || value <= 0 || value > GameUtils::kMaxUnixSeconds) return std::nullopt;
   return value;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/json/JsonRecords.h"
+#include "engine/json/JsonText.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -173,6 +174,50 @@ TEST(JsonRecords, SkipsRowsThatAreNotObjects) {
   EXPECT_EQ(rows, (std::vector<Reward>{{2, 0}}));
   EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
   EXPECT_TRUE(log.Contains("Json/Reward[0]", LogLevel::Warning));
+}
+
+// n arrays inside each other around `inner`.
+std::string Nested(int n, const std::string& inner = "1") {
+  return std::string(n, '[') + inner + std::string(n, ']');
+}
+
+TEST(JsonText, RefusesDocumentsNestedDeeperThanTheLimit) {
+  struct DeepCase {
+    std::string text;
+    bool refused;
+  };
+  const DeepCase cases[] = {
+      {Nested(kMaxJsonDepth), false},
+      {Nested(kMaxJsonDepth + 1), true},
+      {"[" + Nested(70000, R"({"id":1})") + "]", true},  // 140 KB, once a crash
+      {R"([{"id":")" + std::string(5000, '[') + R"("}])", false},  // brackets in a string
+      {"[" + std::string(200000, '{'), true},                   // deep and truncated
+  };
+  for (const DeepCase& c : cases) {
+    std::string error;
+    const auto document = ParseJson(c.text, &error);
+    EXPECT_EQ(!document, c.refused) << c.text.substr(0, 60);
+    if (c.refused) {
+      EXPECT_NE(error.find("nested deeper than 100"), std::string::npos) << error;
+    }
+
+    LogCapture log;
+    ParseTable<Reward>(c.text, "Json/Deep");
+    EXPECT_EQ(log.Contains("nested deeper", LogLevel::Error), c.refused);
+    for (const LogEntry& line : log.Entries()) EXPECT_LT(line.text.size(), 300u);
+  }
+}
+
+TEST(JsonText, ExcerptsAreBoundedWhateverTheValue) {
+  EXPECT_EQ(JsonExcerpt(nlohmann::json::parse(R"({"a":[1,"x",null],"b":{}})")),
+            R"({"a":[1,"x",null],"b":{}})");
+  const std::string deep = JsonExcerpt(*ParseJson(Nested(kMaxJsonDepth)), 40);
+  EXPECT_EQ(deep, std::string(40, '[') + "...");
+  nlohmann::json wide = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) wide.push_back(i);
+  EXPECT_EQ(JsonExcerpt(wide, 10), "[0,1,2,3,4...");
+  EXPECT_EQ(JsonExcerpt(std::string(1000000, 'z'), 5), "\"zzzz...");
+  EXPECT_EQ(TextExcerpt("ab\ncd", 3), "ab ...");
 }
 
 struct PlaceVO {

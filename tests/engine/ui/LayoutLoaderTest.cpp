@@ -167,6 +167,12 @@ TEST_F(Layouts, BadValuesAreLoggedWithTheirNodeAndBuildingGoesOn) {
     ASSERT_NE(root, nullptr) << c.tree;
     EXPECT_TRUE(log.Contains(c.message, LogLevel::Error)) << c.tree;
   }
+  // A long bad value is quoted in part.
+  log.Clear();
+  Build(json::parse(R"({"name": "R", "rect": {"sizeDelta": [1, ")" + std::string(20000, 'x') +
+                    "\"]}}"));
+  EXPECT_TRUE(log.Contains("'sizeDelta'", LogLevel::Error));
+  for (const LogEntry& line : log.Entries()) EXPECT_LT(line.text.size(), 300u);
   log.Clear();
   EXPECT_EQ(Build(json::parse("[1, 2]")), nullptr);
   EXPECT_TRUE(log.Contains("not a node object", LogLevel::Error));
@@ -209,6 +215,10 @@ TEST_F(LayoutFiles, MissingMalformedAndSelfIncludingLayoutsFailLoudly) {
   Write("UI/broken", R"({"name": "x", )");
   EXPECT_EQ(LayoutLoader::Instantiate("UI/broken", nullptr, registry), nullptr);
   EXPECT_TRUE(log.Contains("malformed JSON", LogLevel::Error));
+
+  Write("UI/deep", std::string(50000, '[') + std::string(50000, ']'));
+  EXPECT_EQ(LayoutLoader::Instantiate("UI/deep", nullptr, registry), nullptr);
+  EXPECT_TRUE(log.Contains("nested deeper", LogLevel::Error));
 
   Write("UI/loop", R"({"name": "Loop", "children": [{"name": "Again", "include": "UI/loop"}]})");
   EXPECT_NE(LayoutLoader::Instantiate("UI/loop", nullptr, registry), nullptr);

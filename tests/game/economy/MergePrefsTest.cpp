@@ -89,12 +89,29 @@ TEST_P(CorruptTargets, LogAndStartFromTheDefaultAircraftKeepingTheRest) {
   EXPECT_EQ(Store().GetString("MergeTargets", ""), GetParam().targets) << "left until a save";
 }
 
+// 70,000 levels deep (140 KB): once a stack overflow at every start.
+const std::string kDeepTargets =
+    R"([{"placeIndex":0,"id":1},)" + std::string(70000, '[') + std::string(70000, ']') + "]";
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, CorruptTargets,
     testing::Values(BadCase{"NotJson", "{oops"}, BadCase{"NotAnArray", R"({"placeIndex":0})"},
                     BadCase{"RowNotAnObject", R"([{"placeIndex":0,"id":1},7])"},
-                    BadCase{"MemberNotANumber", R"([{"placeIndex":"zero","id":1}])"}),
+                    BadCase{"MemberNotANumber", R"([{"placeIndex":"zero","id":1}])"},
+                    BadCase{"NestedTooDeep", kDeepTargets.c_str()}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MergePrefsTest, DeeplyNestedGiftsAreRefusedWithABoundedLine) {
+  SavedBoard saved;
+  saved.targets = R"([{"placeIndex":1,"id":2}])";
+  saved.gifts = "[" + std::string(70000, '{') + "]";
+  saved.unlockID = 2;
+  Boot(saved);
+  EXPECT_EQ(BoardMap(), (std::map<int, int>{{1, 2}}));
+  EXPECT_TRUE(Board().mergePrefs()->GetMergeGifts().empty());
+  EXPECT_TRUE(app.Log().Contains("nested deeper", engine::LogLevel::Error));
+  for (const engine::LogEntry& line : app.Log().Entries()) EXPECT_LT(line.text.size(), 300u);
+}
 
 TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   SavedBoard saved;
@@ -107,13 +124,35 @@ TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   EXPECT_TRUE(app.Log().Contains("names no place or no aircraft", engine::LogLevel::Warning));
 }
 
-TEST_F(MergePrefsTest, CountsOutOfRangeAreClamped) {
-  SavedBoard saved;
-  saved.placeCount = 40;
-  saved.lockCount = 50;
-  Boot(saved);
-  EXPECT_EQ(Board().placeMgr()->Count(), 12);
-  EXPECT_EQ(Board().placeMgr()->LockedCount(), 12);
+TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndNeverLockSavedAircraft) {
+  struct CountCase {
+    int placeCount, lockCount;
+    const char* targets;
+    int places, locked, aircraft;
+  };
+  const CountCase cases[] = {
+      {40, 50, R"([{"placeIndex":0,"id":1}])", 6, 2, 1},
+      {-3, 1, R"([{"placeIndex":0,"id":1},{"placeIndex":8,"id":1}])", 10, 1, 2},
+      {6, 2, R"([{"placeIndex":5,"id":1}])", 6, 0, 1},  // was loaded onto a locked place
+      {9, 50, R"([{"placeIndex":7,"id":1}])", 9, 1, 1},
+  };
+  bool booted = false;
+  for (const CountCase& c : cases) {
+    SavedBoard saved;
+    saved.placeCount = c.placeCount;
+    saved.lockCount = c.lockCount;
+    saved.targets = c.targets;
+    Save(saved);
+    if (booted) {
+      Restart();
+    } else {
+      Boot();
+      booted = true;
+    }
+    EXPECT_EQ(Board().placeMgr()->Count(), c.places) << c.targets;
+    EXPECT_EQ(Board().placeMgr()->LockedCount(), c.locked) << c.targets;
+    EXPECT_EQ(static_cast<int>(BoardMap().size()), c.aircraft) << c.targets;
+  }
 }
 
 TEST_F(MergePrefsTest, AircraftAboveTheUnlockedLevelRaisesIt) {
@@ -127,6 +166,16 @@ TEST_F(MergePrefsTest, AircraftAboveTheUnlockedLevelRaisesIt) {
   EXPECT_EQ(Store().GetInt("GameUnLockID", 0), 4);
   EXPECT_EQ(Board().placeMgr()->Count(), 7) << "level 4's place was opened";
   EXPECT_EQ(Store().GetInt("MergePlaceCount", 0), 7);
+}
+
+TEST_F(MergePrefsTest, RaisingTheUnlockedLevelKeepsTheSavedGiftBoxes) {
+  SavedBoard saved;
+  saved.targets = R"([{"placeIndex":0,"id":3}])";
+  saved.gifts = R"([{"placeIndex":2,"id":0,"targetID":2}])";
+  saved.unlockID = 1;
+  Boot(saved);
+  ASSERT_EQ(Board().giftMgr()->GetData().size(), 1u);
+  EXPECT_EQ(Store().GetString("MergeGifts", ""), saved.gifts);
 }
 
 }  // namespace
