@@ -171,11 +171,8 @@ std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
   if (text.empty()) return rows;
   const bool ok = ParseRows(text, kPending, rows, [](const nlohmann::json& j, MergePendingVO& r) {
     return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
-  });
-  if (!ok) {
-    engine::Log::Error("MergePrefs: starting without pending boxes");
-    return {};
-  }
+  }, "starting without pending boxes");
+  if (!ok) return {};
   return rows;
 }
 

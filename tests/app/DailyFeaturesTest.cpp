@@ -25,7 +25,6 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIView.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/wallet/WalletCommand.h"
 
 namespace {
 
@@ -308,15 +307,13 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   TapIn("ResultView", "panel/btnReward3");
   Wait(3);
   EXPECT_FALSE(G::inGame);
-  EXPECT_FLOAT_EQ(G::diamond, 10) << "VIP 1's 10, at once";
-  EXPECT_FLOAT_EQ(G::diamond + WalletCommand::PendingDiamond(), 25)
-      << "and the claim's 15 on their way";
+  EXPECT_FLOAT_EQ(G::diamond, 25) << "VIP 1's 10 and the claim's 15, each credited at once";
   EXPECT_TRUE(Shown("RewardTipView"));
   EXPECT_EQ(TextIn("RewardTipView", "panel/txtReward"), "10");
   EXPECT_EQ(app->Store().GetInt("Viplv", 0), 1);
   TapIn("RewardTipView", "panel/btnClose");
   Wait(5);
-  EXPECT_FLOAT_EQ(G::diamond + WalletCommand::PendingDiamond(), 25) << "nothing more";
+  EXPECT_FLOAT_EQ(G::diamond, 25) << "nothing more";
   app->App().Pause();  // the save
   EXPECT_FLOAT_EQ(app->Store().GetFloat("GameDiamond", 0), 25);
 }
