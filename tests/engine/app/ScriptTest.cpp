@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -39,10 +40,21 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ((*commands)[6].text, "1,000 gold # all");
 }
 
+// A test name from a case's script text: its letters and digits, after the case's index.
+std::string LineName(int index, const char* text) {
+  std::string name = "case" + std::to_string(index) + "_";
+  for (const char* c = text; *c && name.size() < 48; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  }
+  return name;
+}
+
 struct BadLine {
   const char* script;
   const char* error;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << LineName(0, c.script).substr(6); }
 
 class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
 
@@ -81,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "a text"},
         BadLine{"wait-until text Gold \"1,000 5", "line 1: the text's closing quote is missing"},
         BadLine{"wait-until text Gold \"1,000\" 5 6",
-                "line 1: only a timeout may follow the quoted text"}));
+                "line 1: only a timeout may follow the quoted text"}),
+    [](const ::testing::TestParamInfo<ScriptRejects::ParamType>& info) {
+      return LineName(static_cast<int>(info.index), info.param.script);
+    });
 
 struct WaitUntilLine {
   const char* script;
@@ -90,6 +105,8 @@ struct WaitUntilLine {
   const char* text;
   float timeout;
 };
+
+void PrintTo(const WaitUntilLine& c, std::ostream* os) { *os << LineName(0, c.script).substr(6); }
 
 class WaitUntilParse : public ::testing::TestWithParam<WaitUntilLine> {};
 
@@ -122,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         WaitUntilLine{"wait-until text Gold/txt \"\"", C::Text, "Gold/txt", "", 30},
         WaitUntilLine{"wait-until screen Shop 3 # the shop", C::Screen, "Shop", "", 3},
         WaitUntilLine{"wait-until text Gold \"#1\" 2 # first", C::Text, "Gold", "#1", 2},
-        WaitUntilLine{"wait-until text Gold #1 # first", C::Text, "Gold", "#1 # first", 30}));
+        WaitUntilLine{"wait-until text Gold #1 # first", C::Text, "Gold", "#1 # first", 30}),
+    [](const ::testing::TestParamInfo<WaitUntilParse::ParamType>& info) {
+      return LineName(static_cast<int>(info.index), info.param.script);
+    });
 
 class FakeHost : public ScriptHost {
  public:
@@ -210,6 +230,8 @@ struct WaitUntilCase {
   const char* timedOut;
 };
 
+void PrintTo(const WaitUntilCase& c, std::ostream* os) { *os << LineName(0, c.line).substr(6); }
+
 class WaitUntilRun : public ::testing::TestWithParam<WaitUntilCase> {};
 
 TEST_P(WaitUntilRun, ReturnsWhenMetAndFailsAfterItsTimeout) {
@@ -262,7 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "'1000')"},
         WaitUntilCase{"wait-until battle running {T}", [](FakeHost& h) { h.phase = "running"; },
                       "line 1: wait-until battle running: not met after 1.00 s (battle phase "
-                      "'none')"}));
+                      "'none')"}),
+    [](const ::testing::TestParamInfo<WaitUntilRun::ParamType>& info) {
+      return LineName(static_cast<int>(info.index), info.param.line);
+    });
 
 TEST(ScriptRun, WaitUntilAlreadyMetRunsNoFrameAndAMissingPhaseNeverIs) {
   testing::TestApp app;
