@@ -1,0 +1,70 @@
+#pragma once
+// The whole game booted headless as the desktop program builds it, past the tutorial,
+// and played through the finger only: taps on named objects, and a pilot that reads the
+// blocks' positions from the scene and steers the aircraft by dragging.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameScene.h"
+#include "app/GameState.h"
+#include "engine/app/SceneScriptHost.h"
+#include "engine/base/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestApp.h"
+
+namespace battle_play {
+
+struct Start {
+  int levelID = 0;
+  int unlockID = 2;
+  uint64_t seed = 7;
+};
+
+class BattlePlay : public ::testing::Test {
+ protected:
+  void Boot(Start start);
+  ~BattlePlay() override;
+
+  engine::testing::TestApp& App() { return *app_; }
+  nlohmann::json State();
+  std::string Phase() { return State()["battle"]["phase"].get<std::string>(); }
+
+  engine::Vector2 PointOf(const std::string& path);
+  void TapObject(const std::string& path);
+  /// Presses a start button and keeps the finger down: the aircraft follows it.
+  void PressAndHold(const std::string& path);
+  void Release();
+
+  /// One frame of the pilot: the finger slides toward the lane with the weakest blocks
+  /// ahead (and off a lane a bomb or missile is in).
+  void Pilot();
+  /// Pilots frames until the battle's phase is one of `phases` or `seconds` passed.
+  bool PilotUntil(std::initializer_list<const char*> phases, float seconds);
+  /// Frames until the phase is one of `phases` (no steering).
+  bool StepUntil(std::initializer_list<const char*> phases, float seconds);
+
+  /// From the main screen into a running battle of that kind, by the buttons a player
+  /// presses ("level", "boss", "gold", "endless"); the finger stays down.
+  void EnterBattle(const std::string& kind);
+  /// The next rewarded video ends rewarded.
+  void NextVideoRewarded();
+  /// The claim of the result screen (x1, or x3 after a video), with the gold the screen
+  /// showed and the wallet's gold before and after the coins have landed.
+  struct Claim {
+    double shown = 0;
+    double before = 0;
+    double after = 0;
+  };
+  Claim ClaimResult(int times);
+  bool Screenshot(const std::string& file);
+
+ private:
+  std::unique_ptr<engine::testing::TestApp> app_;
+  std::unique_ptr<engine::SceneScriptHost> host_;
+  engine::Vector2 finger_;
+  bool holding_ = false;
+};
+
+}  // namespace battle_play
