@@ -1,5 +1,5 @@
 // Coin flights through the whole game: the real top banner layout, its counters and
-// the coins on layer 120, all through the main camera.
+// the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
@@ -10,11 +10,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/CoinAnimArg.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
+#include "game/core/GameUtils.h"
 #include "game/core/float/FloatDiamond.h"
 #include "game/core/float/FloatGold.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/wallet/WalletCommand.h"
 
 namespace {
@@ -91,6 +95,80 @@ TEST_F(CoinFlight, DiamondsLandOnTheirCounter) {
   const engine::Vector2 counter = CounterInWorld("tranDiamond");
   for (engine::Vector2 p : last) EXPECT_LT(engine::Distance(p, counter), 0.5f);
   EXPECT_EQ(text->GetText(), "20");
+}
+
+}  // namespace
+
+namespace {
+
+// Payout paths the scripts cannot reach from a new game, played on a prepared save.
+class PayoutOnASave : public ::testing::Test {
+ protected:
+  void Boot() {
+    skymerge::BuildGameScene(app.App());
+    app.Step(2);
+  }
+  engine::GameObject* Find(const char* path) { return app.GetScene().Find(path); }
+  void Tap(const char* path) {
+    engine::GameObject* object = Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    app.Tap(dynamic_cast<engine::RectTransform&>(object->GetTransform()).ScreenRect().Center());
+    app.Step();
+  }
+  std::string Text(const char* path) { return Find(path)->GetComponent<engine::Text>()->GetText(); }
+
+  engine::testing::TestApp app;
+};
+
+TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {
+  app.Store().SetString("GameGold", "50");
+  app.Store().SetFloat("GameDiamond", 100);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  Boot();
+  Tap("btnBuy");  // 50 gold is short of the first aircraft's 100
+  app.StepSeconds(0.5f);
+  ASSERT_NE(Find("btn_buy3"), nullptr) << "the gold exchange is open";
+  const double hour = 3600 * MergeSystem::Instance().GetEarningDuration();
+  ASSERT_GT(hour, 0);
+  Tap("btn_buy3");  // 36 diamonds for two hours of earning
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 50 + 2 * hour);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 64);
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 50 + 2 * hour) << "saved at the claim";
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 64) << "with its payment";
+  app.StepSeconds(1);
+  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0);
+  EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
+  EXPECT_EQ(Text("txtDiamond"), "64");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAircraft) {
+  app.Store().SetString("GameGold", "100000");
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  // The offer counter well into its later period: the next gold buy offers.
+  PlaneUpManager::Instance().times = 4;
+  PlaneUpManager::Instance().superposition = 100;
+  MergeSystem& board = MergeSystem::Instance();
+  const int id = board.GetMostFavorableCostId();
+  const double price = GameDataHelper::Instance().GetPlaneCost(board.GetTargetCost(id));
+  Tap("btnBuy");
+  ASSERT_NE(Find("MainCanvas/LayerUI_110/ui_planeupview/panel/close"), nullptr) << "the offer";
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 100000 - price);
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 100000 - price);
+  EXPECT_TRUE(board.giftMgr()->GetData().empty()) << "the offer delivers, not the buy";
+
+  Tap("MainCanvas/LayerUI_110/ui_planeupview/panel/close");
+  const std::string gifts = app.Store().GetString("MergeGifts", "");
+  EXPECT_NE(gifts.find("\"targetID\":" + std::to_string(id)), std::string::npos)
+      << "the bought aircraft's box is saved at once: " << gifts;
+  app.StepSeconds(1);
+  EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
 }
 
 }  // namespace

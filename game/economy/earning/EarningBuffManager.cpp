@@ -8,7 +8,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
-#include "game/core/MergeUtils.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -38,26 +38,35 @@ bool ParseEntry(const std::string& text, double& buff, double& overTime, int& ty
 
 }  // namespace
 
+double EarningBuffManager::Now() {
+  return engine::Clock::UnixSeconds();
+}
+
+void EarningBuffManager::Changed() {
+  Send(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  Send(Mediators::TOP_BANNER_UPDATE_SECOND_GOLD);
+}
+
 EarningBuffManager::~EarningBuffManager() {
   _timer.Cancel();
 }
 
 double EarningBuffManager::GetBuff() {
   if (_buffs.empty()) return 1;
-  if (CheckAndRemove() > 0) Send(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  if (CheckAndRemove() > 0) Changed();
   double sum = 1;
   for (const EarningBuff& b : _buffs) sum += b.GetBuff();
   return sum;
 }
 
 int EarningBuffManager::CheckAndRemove() {
-  const double now = MergeUtils::GetCurrentTime();
+  const double now = Now();
   return static_cast<int>(
       std::erase_if(_buffs, [now](const EarningBuff& b) { return b.GetOverTime() < now; }));
 }
 
 double EarningBuffManager::GetNormalBuffTime() const {
-  const double now = MergeUtils::GetCurrentTime();
+  const double now = Now();
   double left = 0;
   for (const EarningBuff& b : _buffs) {
     if (b.GetType() == AddType_Normal && b.GetOverTime() - now > 0) left += b.GetOverTime() - now;
@@ -66,7 +75,7 @@ double EarningBuffManager::GetNormalBuffTime() const {
 }
 
 const EarningBuff* EarningBuffManager::GetNormalBuff() const {
-  const double now = MergeUtils::GetCurrentTime();
+  const double now = Now();
   for (const EarningBuff& b : _buffs) {
     if (b.GetType() == AddType_Normal && b.GetOverTime() - now > 0) return &b;
   }
@@ -74,7 +83,7 @@ const EarningBuff* EarningBuffManager::GetNormalBuff() const {
 }
 
 void EarningBuffManager::AddList(double buff, double time, int type) {
-  const double now = MergeUtils::GetCurrentTime();
+  const double now = Now();
   for (EarningBuff& held : _buffs) {
     if (held.GetType() != type) continue;
     if (type == AddType_Normal) {
@@ -96,13 +105,13 @@ void EarningBuffManager::AddList(double buff, double time, int type) {
 void EarningBuffManager::AddListAndStart(double buff, double time) {
   AddList(buff, time, AddType_Normal);
   RestartTimer();
-  Send(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  Changed();
 }
 
 void EarningBuffManager::AddListAndStartBuff(double buff, double time) {
   AddList(buff, time, AddType_ChangeBuff);
   RestartTimer();
-  Send(Mediators::MAIN_VIEW_SET_EARNING_UP);
+  Changed();
 }
 
 void EarningBuffManager::RestartTimer() {
@@ -113,7 +122,7 @@ bool EarningBuffManager::Arm(bool switchEffectOn) {
   if (_buffs.empty() || HasTimer()) return false;
   const EarningBuff* normal = GetNormalBuff();
   if (!normal) return false;
-  const float left = static_cast<float>(normal->GetOverTime() - MergeUtils::GetCurrentTime());
+  const float left = static_cast<float>(normal->GetOverTime() - Now());
   if (!(left > 0)) return false;
   if (switchEffectOn) {
     ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, true);
@@ -124,6 +133,8 @@ bool EarningBuffManager::Arm(bool switchEffectOn) {
 
 void EarningBuffManager::OnTimer() {
   CancelTimer();
+  // The buff ends now, not at the next payout: the gold per second drops at once.
+  if (CheckAndRemove() > 0) Changed();
   // Extended while the timer ran: the effect stays on for the time left.
   if (Arm(false)) return;
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, false);
@@ -139,6 +150,7 @@ void EarningBuffManager::Save() {
   if (_buffs.empty()) return;
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
   store.SetInt(keyCount, static_cast<int>(_buffs.size()));
+  store.SetInt(keyClock, 1);
   for (std::size_t i = 0; i < _buffs.size(); ++i) {
     const EarningBuff& b = _buffs[i];
     store.SetString(EntryKey(static_cast<int>(i)), GameUtils::GeneralText(b.GetBuff(), 15) + "_" +
@@ -151,7 +163,9 @@ void EarningBuffManager::Recovery() {
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
   const int n = store.GetInt(keyCount, 0);
   if (n <= 0) return;
-  const double now = MergeUtils::GetCurrentTime();
+  const double now = Now();
+  // Older saves kept local wall-clock ends: the zone's offset comes off.
+  const double shift = store.GetInt(keyClock, 0) == 1 ? 0 : engine::Clock::UtcOffsetSeconds();
   for (int i = 0; i < n; ++i) {
     const std::string text = store.GetString(EntryKey(i), "");
     if (text.empty()) continue;
@@ -162,7 +176,7 @@ void EarningBuffManager::Recovery() {
                          text + "\"; skipped");
       continue;
     }
-    const double left = std::max(0.0, overTime - now);
+    const double left = std::max(0.0, overTime - shift - now);
     if (left > 0) AddList(buff, left, type);
   }
   Send(Mediators::MAIN_VIEW_SET_EARNING_UP);

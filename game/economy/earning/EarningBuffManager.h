@@ -2,9 +2,12 @@
 /// EarningBuffManager: the earning buffs that multiply every aircraft payout. The
 /// multiplier is 1 plus the sum of the active buffs. Two kinds, at most one buff each:
 /// timed buffs (rewards; adding more extends the end) and long-lived buffs (scenes and
-/// VIP, given ten years; adding more raises the value). End times are fractional local
-/// wall-clock seconds (MergeUtils::GetCurrentTime), so expiry follows the wall clock;
-/// the expiry timer that switches the main screen's gold effect runs on game time.
+/// VIP, given ten years; adding more raises the value). End times are fractional Unix
+/// seconds, free of the time zone (a change of zone moves no buff's end), so expiry
+/// follows the wall clock; the expiry timer that switches the main screen's gold effect
+/// runs on game time. Saves written before that ("EarningBuffClock" missing) held local
+/// wall-clock ends and are read back with the current zone's offset taken off. Every
+/// start and end of a buff also sends "TOP_BANNER_UPDATE_SECOND_GOLD".
 /// Process-wide singleton; main thread only; ResetForTests() between tests.
 #include <string>
 #include <vector>
@@ -37,6 +40,10 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   static constexpr int AddType_ChangeBuff = 1;
   /// Base of the saved keys: the count, then the key plus each index.
   static constexpr const char* keyCount = "EarningBuffCountNew";
+  /// Present (1) when the saved ends are zone-free Unix seconds.
+  static constexpr const char* keyClock = "EarningBuffClock";
+  /// Now on the clock of the end times.
+  static double Now();
 
   ~EarningBuffManager();
 
@@ -74,6 +81,8 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   EarningBuffManager() = default;
   void OnTimer();
   bool Arm(bool switchEffectOn);
+  /// The multiplier changed: the main screen and the banner's gold per second redraw.
+  static void Changed();
 
   std::vector<EarningBuff> _buffs;
   engine::Timer _timer;

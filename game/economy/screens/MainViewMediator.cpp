@@ -650,7 +650,8 @@ void MainViewMediator::RefreshEndless() {
 }
 
 void MainViewMediator::EndlessTick() {
-  _refreshEndlessLevelTime -= 1;
+  // From the wall clock, not by counting ticks: the timer stands still in the background.
+  _refreshEndlessLevelTime = G::endlessLevelRefreshTime - MergeUtils::GetCurrentTimeStamp();
   if (_refreshEndlessLevelTime > 0) return;
   G::endlessLevelFreeCount = 0;
   G::endlessLevelRefreshTime = GameUtils::GetNextDayTime(0);
@@ -672,16 +673,18 @@ void MainViewMediator::SetNotice(int type, bool show) {
   switch (type) {
     case kNoticeSignIn:
       SetActive(c->imgNoticeSignin, show);
-      SetActive(c->imgNoticeStorage, show);
+      _signInDue = show;
       break;
     case kNoticeLuckDraw:
       SetActive(c->imgNoticeLuckDraw, show);
       break;
     case kNoticeScene:
       if (c->btnScene) SetActive(c->btnScene->imgContent, show);
-      SetActive(c->imgNoticeStorage, show);
+      _sceneDue = show;
       break;
     default:
       break;
   }
+  // The drawer holds the sign-in and the scenes: its dot is on while either is due.
+  SetActive(c->imgNoticeStorage, _signInDue || _sceneDue);
 }

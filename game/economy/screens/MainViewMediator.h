@@ -71,6 +71,8 @@ class MainViewMediator : public engine::Mediator {
   void EndlessTick();
   void ShowRewardTips();
   void SetNotice(int type, bool show);
+  bool _signInDue = false;
+  bool _sceneDue = false;
 
   engine::Ref<engine::GameObject> _objPlane;
   engine::Timer _rotateTime;

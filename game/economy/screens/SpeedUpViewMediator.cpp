@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
@@ -108,6 +110,15 @@ void SpeedUpViewMediator::SetVideoButton() {
                         LanguageConfig::common_vedioFree);
 }
 
+void SpeedUpViewMediator::SavePurchase() {
+  // The payment and the bought time are kept together at once.
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetDiamond(G::diamond);
+  prefs.SetSpeedUpTime(G::speedupTime);
+  prefs.SetSpeedUpRate(G::speedUpRate);
+  engine::KeyValueStore::Shared().Save();
+}
+
 void SpeedUpViewMediator::BuyByDiamond() {
   if (G::speedupTime >= _maxSpeedUpTime) {
     U::Toast(LanguageConfig::speedup_full);
@@ -121,6 +132,7 @@ void SpeedUpViewMediator::BuyByDiamond() {
   _isSpeedUp = true;
   U::Send(Commands::DIAMOND_UPDATE, -_diamondCost);
   U::Send(Commands::TIMER_SPEED_UP, add);
+  SavePurchase();
   SetProgress(G::speedupTime);
   RestartCountdown();
   SetDiamondPrice();
@@ -142,6 +154,7 @@ void SpeedUpViewMediator::BuyByVideo() {
     AnalyzeManager::Instance().ShowVedio("speedup");
     _isSpeedUp = true;
     U::Send(Commands::TIMER_SPEED_UP, add);
+    SavePurchase();
     SetProgress(G::speedupTime);
     RestartCountdown();
   });

@@ -26,6 +26,8 @@ class SpeedUpViewMediator : public engine::Mediator {
   void OnRemove() override;
 
   void BuyByDiamond();
+  /// Writes the wallet and the speed-up bank and makes them durable.
+  void SavePurchase();
   void BuyByVideo();
   void Close();
 

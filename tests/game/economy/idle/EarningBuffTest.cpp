@@ -116,6 +116,42 @@ TEST_F(EarningBuffs, NothingRunningWritesNothingAndOldEntriesStayEnded) {
   EXPECT_DOUBLE_EQ(Buffs().GetBuff(), 1);
 }
 
+TEST_F(EarningBuffs, TheBannersGoldPerSecondIsRedoneWhenABuffStartsAndEnds) {
+  Buffs().AddListAndStart(5, 2);
+  EXPECT_EQ(CountIdle("TOP_BANNER_UPDATE_SECOND_GOLD"), 1) << "at the start";
+  Buffs().AddListAndStartBuff(0.5, 315360000);
+  EXPECT_EQ(CountIdle("TOP_BANNER_UPDATE_SECOND_GOLD"), 2);
+  app.StepSeconds(2.5f);
+  EXPECT_EQ(CountIdle("TOP_BANNER_UPDATE_SECOND_GOLD"), 3) << "at the end, without a payout";
+  EXPECT_EQ(Buffs().buffs().size(), 1u);
+}
+
+TEST_F(EarningBuffs, AChangeOfTimeZoneMovesNoBuffsEnd) {
+  engine::Clock::SetUtcOffsetSeconds(0);
+  Buffs().AddListAndStart(5, 150);
+  for (int offset : {8 * 3600, -5 * 3600, 14 * 3600}) {
+    engine::Clock::SetUtcOffsetSeconds(offset);
+    EXPECT_NEAR(Buffs().GetNormalBuffTime(), 150, 0.01) << offset;
+    EXPECT_NEAR(Buffs().GetBuff(), 6, 1e-9) << offset;
+  }
+  Restart(10);
+  engine::Clock::SetUtcOffsetSeconds(-3 * 3600);
+  EXPECT_NEAR(Buffs().GetNormalBuffTime(), 140, 0.01);
+}
+
+TEST_F(EarningBuffs, EndsSavedOnTheLocalClockStillReadRight) {
+  engine::Clock::SetUtcOffsetSeconds(8 * 3600);
+  // How saves before the zone-free clock kept an end 500 s ahead.
+  const double localEnd = engine::Clock::UnixSeconds() + 8 * 3600 + 500;
+  Store().SetInt("EarningBuffCountNew", 1);
+  Store().SetString("EarningBuffCountNew0", "2_" + GameUtils::GeneralText(localEnd, 15) + "_0");
+  Buffs().Recovery();
+  EXPECT_NEAR(Buffs().GetNormalBuffTime(), 500, 0.01);
+  Restart(100);  // saved again, now zone-free
+  EXPECT_EQ(Store().GetInt("EarningBuffClock", 0), 1);
+  EXPECT_NEAR(Buffs().GetNormalBuffTime(), 400, 0.01);
+}
+
 TEST_F(EarningBuffs, UnreadableEntryIsSkippedWithAnError) {
   const double end = MergeUtils::GetCurrentTime() + 500;
   Store().SetInt("EarningBuffCountNew", 4);

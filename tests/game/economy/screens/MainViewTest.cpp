@@ -2,6 +2,7 @@
 // buttons and the battle starts, all through taps.
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameUtils.h"
@@ -260,21 +261,24 @@ TEST_F(MainScreen, TutorialStepsBuyAndStartThenReportTheirStep) {
   EXPECT_EQ(std::any_cast<Guide>(LastHeard("NEWPLAYERGUIDE_FINISH")->body), Guide::StartGame);
 }
 
-TEST_F(MainScreen, NoticesSwitchTheirDotsAndTheDrawerFollowsTheLastOne) {
+TEST_F(MainScreen, NoticesSwitchTheirDotsAndTheDrawerDotIsOnWhileAnyOfItsFeaturesIsDue) {
   Start();
   auto& hub = ApplicationFacade::Instance();
   auto shown = [](const auto& ref) { return ref->GetGameObject().ActiveSelf(); };
   hub.SendNotification(Mediators::NOTICE_SHOW, 0);  // sign-in
   EXPECT_TRUE(shown(C().imgNoticeSignin));
   EXPECT_TRUE(shown(C().imgNoticeStorage));
-  hub.SendNotification(Mediators::NOTICE_SHOW_CLOSE, 2);  // scene
+  hub.SendNotification(Mediators::NOTICE_SHOW_CLOSE, 2);  // scene, checked after it
   EXPECT_FALSE(shown(C().btnScene->imgContent));
-  EXPECT_FALSE(shown(C().imgNoticeStorage)) << "the last state wins";
-  EXPECT_TRUE(shown(C().imgNoticeSignin));
-  hub.SendNotification(Mediators::NOTICE_SHOW, 1);  // lucky wheel
+  EXPECT_TRUE(shown(C().imgNoticeStorage)) << "the sign-in in the drawer is still due";
+  hub.SendNotification(Mediators::NOTICE_SHOW, 1);  // lucky wheel: not in the drawer
   EXPECT_TRUE(shown(C().imgNoticeLuckDraw));
+  hub.SendNotification(Mediators::NOTICE_SHOW_CLOSE, 0);
+  EXPECT_FALSE(shown(C().imgNoticeStorage)) << "nothing in the drawer is due";
+  hub.SendNotification(Mediators::NOTICE_SHOW, 2);
+  EXPECT_TRUE(shown(C().imgNoticeStorage));
   hub.SendNotification(Mediators::NOTICE_SHOW, 7);  // unknown: nothing
-  EXPECT_FALSE(shown(C().imgNoticeStorage));
+  EXPECT_TRUE(shown(C().imgNoticeStorage));
 }
 
 TEST_F(MainScreen, DragSwapsBuyForSaleAndBack) {
@@ -353,6 +357,24 @@ TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
   EXPECT_EQ(G::endlessLevelFreeCount, 0);
   EXPECT_DOUBLE_EQ(G::endlessLevelRefreshTime, GameUtils::GetNextDayTime(0));
   EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(3/3)");
+}
+
+TEST_F(MainScreen, EndlessResetCountsTheTimeInTheBackground) {
+  G::isFirstEndless = false;
+  Start();
+  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  G::isFirstEndless = false;
+  G::endlessLevelFreeCount = 3;
+  G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 3600;
+  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  app.StepSeconds(1.05f);
+  // Two hours in the background: the game's timers stand still, the wall clock moves.
+  app.App().Pause();
+  engine::Clock::Advance(7200);
+  app.App().Resume();
+  app.StepSeconds(1.05f);
+  EXPECT_EQ(G::endlessLevelFreeCount, 0) << "midnight passed while away";
+  EXPECT_DOUBLE_EQ(G::endlessLevelRefreshTime, GameUtils::GetNextDayTime(0));
 }
 
 TEST_F(MainScreen, ARemovedScreenNoLongerAnswersItsButtons) {
