@@ -14,6 +14,7 @@
 #include "app/GameScene.h"
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
+#include "engine/android/HostActivity.h"
 #include "engine/base/Clock.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +55,7 @@ class Daily : public testing::Test {
     store.SetString("MergeOffline", std::to_string(static_cast<long long>(kStart - 60)));
     store.SetString("MergeTargets", R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])");
     if (save) save(store);
+    if (beforeStart) beforeStart(app->App().GetAndroid());
     skymerge::BuildGameScene(app->App());
     Settle();
   }
@@ -133,6 +135,8 @@ class Daily : public testing::Test {
   }
 
   std::unique_ptr<engine::testing::TestApp> app;
+  /// Sets up the Android side (host switches, ad SDK) before the game starts.
+  std::function<void(engine::android::AndroidPlatform&)> beforeStart;
 };
 
 }  // namespace
@@ -365,6 +369,42 @@ TEST_F(Daily, WithoutARatingAddressNoRatingIsOffered) {
   EXPECT_FALSE(Shown("GradeView"));
   app->App().Pause();
   EXPECT_EQ(app->Store().GetInt("isFirstFinishGoldLv", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The host activity's ad test switch hands out free rewards: a normal build says so.
+TEST_F(Daily, AdTestModeFromTheHostIsLoggedAsAWarning) {
+  beforeStart = [](engine::android::AndroidPlatform& android) {
+    auto answers = android.Host().Answers();
+    answers.adTest = true;
+    android.Host().SetAnswers(answers);
+  };
+  Boot();
+  EXPECT_TRUE(app->Log().Contains("test mode", engine::LogLevel::Warning));
+}
+
+// An ad SDK that never answers its start: after the time-out the game goes on without
+// ads, and a reward button answers that no video is there.
+TEST_F(Daily, AnAdStartThatNeverAnswersTimesOut) {
+  beforeStart = [](engine::android::AndroidPlatform& android) {
+    auto options = android.Ads().Options();
+    options.initAnswers = false;
+    android.Ads().SetOptions(options);
+  };
+  Boot();
+  EXPECT_FALSE(G::InitAd);
+  Wait(16);
+  EXPECT_TRUE(app->Log().Contains("did not answer its start", engine::LogLevel::Warning));
+  EXPECT_TRUE(G::InitAd);
+  TapObject("btnLuckyDraw");
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  EXPECT_TRUE(Shown("TipView"));
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  TapIn("LuckDrawView", "objLuckDraw/btnClose");
+  EXPECT_FALSE(Shown("LuckDrawView"));
 }
 
 }  // namespace
