@@ -408,3 +408,38 @@ TEST_F(Daily, AnAdStartThatNeverAnswersTimesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string TextOf(engine::Scene& scene, const std::string& name) {
+  engine::GameObject* object = scene.Find(name);
+  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+  return text ? text->GetText() : "<no text " + name + ">";
+}
+
+// One ticket held, its refill 100 s under way: eight hours in the background credit one,
+// the main screen shows it, and the part period already served carries on; another
+// sixteen fill up to three and the countdown stops.
+TEST_F(Daily, GoldLevelTicketsAcrossBackgroundReturns) {
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 20);
+    store.SetInt("FirstGoldLevel", 0);
+    store.SetInt("GoldLevelFreeCount", 1);
+    store.SetString("GoldLevelRefreshTime", std::to_string(static_cast<long long>(kStart) - 100));
+  });
+  Wait(1);
+  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(1/3)");
+  EXPECT_NEAR(G::goldLevelCurTime, 28800 - 101, 2);
+  Background(8 * 3600);
+  EXPECT_EQ(G::goldLevelFreeCount, 2);
+  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(2/3)");
+  EXPECT_NEAR(G::goldLevelCurTime, 28800 - 103, 3);
+  Background(16 * 3600);
+  EXPECT_EQ(G::goldLevelFreeCount, 3);
+  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(3/3)");
+  EXPECT_EQ(app->GetScene().Find("txtGoldLevelTime"), nullptr) << "no countdown at three";
+  Wait(5);
+  EXPECT_EQ(G::goldLevelFreeCount, 3);
+}
+
+}  // namespace
