@@ -62,10 +62,11 @@ class Daily : public testing::Test {
 
   engine::android::AdSdkSimulator& Ads() { return app->App().GetAndroid().Ads(); }
 
-  /// Frames until the ad SDK's worker has nothing left to hand to the main thread.
+  /// Frames until the host's UI thread and the ad SDK's worker have nothing left to hand
+  /// to the main thread.
   void Settle() {
     for (int i = 0; i < 4; ++i) {
-      Ads().WaitIdle(std::chrono::seconds(2));
+      app->App().GetAndroid().WaitIdle(std::chrono::seconds(2));
       app->Step();
     }
   }
@@ -195,7 +196,8 @@ TEST_F(Daily, AGoldLevelPaidByAVideoKeepsATicketCreditedDuringIt) {
   Wait(4);
   ASSERT_FALSE(G::inGame) << "the video still plays";
   EXPECT_EQ(G::goldLevelFreeCount, 1) << "credited during the video";
-  Wait(3);
+  Wait(3);    // the video ends and its close is handled
+  Wait(0.5f);  // the entry follows the close
   ASSERT_TRUE(G::inGame);
   ASSERT_EQ(G::gameType, LevelType::Gold);
   EXPECT_EQ(G::goldLevelFreeCount, 1) << "the video paid for the entry";
@@ -440,6 +442,28 @@ TEST_F(Daily, GoldLevelTicketsAcrossBackgroundReturns) {
   EXPECT_EQ(app->GetScene().Find("txtGoldLevelTime"), nullptr) << "no countdown at three";
   Wait(5);
   EXPECT_EQ(G::goldLevelFreeCount, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A spin whose video the SDK fails to show: nothing is spent, the wheel can be closed,
+// and the next spin's video plays.
+TEST_F(Daily, TheWheelAfterAVideoThatFailsToShow) {
+  Boot();
+  TapObject("btnLuckyDraw");
+  Ads().ScriptShow({AdEvent::Error});
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(2);
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  TapIn("LuckDrawView", "objLuckDraw/btnClose");
+  EXPECT_FALSE(Shown("LuckDrawView")) << "the wheel closes";
+  TapObject("btnLuckyDraw");
+  NextVideo(true);
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(4);
+  EXPECT_EQ(G::luckDrawFreeCount, 2) << "the next video spins";
 }
 
 }  // namespace
