@@ -6,7 +6,8 @@
 ///
 /// Every callback runs on the SDK's own worker thread, never on the caller's. After a
 /// close or a failed show the SDK reloads that placement by itself, and after a load
-/// error it retries by itself (the game's own load calls are no-ops). Outcomes are scriptable for tests.
+/// error it retries by itself (the game's own load calls are no-ops). Outcomes are
+/// scriptable for tests.
 ///
 /// A rewarded or full-screen video lasts `videoSeconds`, counted down by Step (called once
 /// per frame with the unscaled frame time); while it plays, Overlay() reports it so the

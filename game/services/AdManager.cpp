@@ -41,8 +41,7 @@ void AdManager::CreateSDK(int type, AdInitCallback callback) {
   // The start-up's callback runs once: on the SDK's answer, or when it times out (the
   // game then goes on without ads; a late answer still registers the placements).
   auto answered = std::make_shared<bool>(false);
-  auto once = [this, answered, callback = std::move(callback)](bool success,
-                                                               const std::string& m) {
+  auto once = [this, answered, callback = std::move(callback)](bool success, const std::string& m) {
     if (*answered) return;
     *answered = true;
     _startTimeout.Cancel();

@@ -150,8 +150,8 @@ namespace {
 TEST_F(Daily, AirdropsComeBackAfterEveryBattle) {
   Boot();
   struct Round {
-    float homeSeconds;    // at home before the battle
-    bool crateFlying;     // a crate is in the air when the battle starts
+    float homeSeconds;  // at home before the battle
+    bool crateFlying;   // a crate is in the air when the battle starts
   };
   for (const Round& round : {Round{5, false}, Round{61, true}, Round{30, false}}) {
     Wait(round.homeSeconds);
@@ -196,7 +196,7 @@ TEST_F(Daily, AGoldLevelPaidByAVideoKeepsATicketCreditedDuringIt) {
   Wait(4);
   ASSERT_FALSE(G::inGame) << "the video still plays";
   EXPECT_EQ(G::goldLevelFreeCount, 1) << "credited during the video";
-  Wait(3);    // the video ends and its close is handled
+  Wait(3);     // the video ends and its close is handled
   Wait(0.5f);  // the entry follows the close
   ASSERT_TRUE(G::inGame);
   ASSERT_EQ(G::gameType, LevelType::Gold);

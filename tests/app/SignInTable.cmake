@@ -86,7 +86,8 @@ foreach(start IN LISTS starts)
             --tz ${ZONE} --seed 7
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "start ${n} (${script}, clock ${device}): exit status ${status}\n${out}${err}")
+    message(FATAL_ERROR
+            "start ${n} (${script}, clock ${device}): exit status ${status}\n${out}${err}")
   endif()
   file(READ ${state} json)
   string(JSON diamonds GET "${json}" values diamond)
