@@ -16,7 +16,6 @@
 #include "engine/android/AndroidPlatform.h"
 #include "engine/android/HostActivity.h"
 #include "engine/base/Clock.h"
-#include "engine/render/WindowLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
@@ -37,13 +36,15 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 
 class Daily : public testing::Test {
  protected:
+  void SetUp() override {
+    static int tests = 0;
+    if (++tests > 1) GTEST_SKIP() << "the game boots once per process: run one test at a time";
+  }
+
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
   /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by
   /// `save` first.
   void Boot(const std::function<void(engine::MemoryStore&)>& save = {}) {
-    static bool booted = false;
-    if (booted) GTEST_SKIP() << "the game boots once per process: run one test at a time";
-    booted = true;
     engine::testing::TestAppOptions options;
     options.unixSeconds = kStart;
     app = std::make_unique<engine::testing::TestApp>(options);
@@ -111,6 +112,13 @@ class Daily : public testing::Test {
     return text ? text->GetText() : "<no text " + path + ">";
   }
 
+  /// The text of the active object of that name.
+  std::string TextOf(const std::string& name) {
+    engine::GameObject* object = app->GetScene().Find(name);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "<no text " + name + ">";
+  }
+
   /// The game goes to the background for that long, then comes back.
   void Background(double seconds) {
     app->App().Pause();
@@ -126,13 +134,9 @@ class Daily : public testing::Test {
     Ads().SetOptions(options);
   }
 
-  /// How the next rewarded video ends.
-  void NextVideo(bool rewarded) {
-    if (rewarded) {
-      Ads().ScriptShow({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed});
-    } else {
-      Ads().ScriptShow({AdEvent::Shown, AdEvent::Closed});
-    }
+  /// The next rewarded video plays to its end and is closed.
+  void NextVideoRewarded() {
+    Ads().ScriptShow({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed});
   }
 
   std::unique_ptr<engine::testing::TestApp> app;
@@ -140,9 +144,6 @@ class Daily : public testing::Test {
   std::function<void(engine::android::AndroidPlatform&)> beforeStart;
 };
 
-}  // namespace
-
-namespace {
 
 // Battles started before the first crate, while a crate flies and while one is pending:
 // after each return home the schedule starts again and a crate comes 15 s later. Each
@@ -176,9 +177,6 @@ TEST_F(Daily, AirdropsComeBackAfterEveryBattle) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 // Level number 21, no ticket, the next one due 3 s from now: a video entry whose video
 // plays through that credit still leaves the credited ticket.
@@ -191,7 +189,7 @@ TEST_F(Daily, AGoldLevelPaidByAVideoKeepsATicketCreditedDuringIt) {
   });
   ASSERT_EQ(G::goldLevelFreeCount, 0);
   VideoSeconds(6);
-  NextVideo(true);
+  NextVideoRewarded();
   TapObject("eventHandlerStartGoldLevel");
   Wait(4);
   ASSERT_FALSE(G::inGame) << "the video still plays";
@@ -221,7 +219,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   TapObject("btnLuckyDraw");
   ASSERT_TRUE(Shown("LuckDrawView"));
   EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3");
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);  // the wheel turns for 3 s, the panel opens 0.2 s later
   ASSERT_EQ(G::luckDrawFreeCount, 2);
@@ -231,7 +229,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
 
   // Spin again and leave the reward panel open while the game is away for six hours.
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);
   ASSERT_EQ(G::luckDrawFreeCount, 1);
@@ -246,9 +244,6 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
       << "the open wheel follows the return";
 }
 
-}  // namespace
-
-namespace {
 
 // VIP 0, where one video reaches VIP 1 (10 diamonds): the revive video's level-up waits
 // through a background return in the battle, the pause and the result, and opens at home.
@@ -262,7 +257,7 @@ TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
   for (int i = 0; i < 600 && !Shown("ContinueView"); ++i) Wait(0.5f);
   ASSERT_TRUE(Shown("ContinueView")) << "the aircraft was never hit";
   Wait(0.5f);
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("ContinueView", "panel/btnContinue");
   Wait(1);
   ASSERT_FALSE(Shown("ContinueView")) << "revived";
@@ -282,9 +277,6 @@ TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
   EXPECT_FLOAT_EQ(G::diamond, 17) << "paid once";
 }
 
-}  // namespace
-
-namespace {
 
 // An endless run's result with 5 diamonds, claimed x3 after a video, at VIP 0 where that
 // video reaches VIP 1: the wallet gets the claim's 15 and VIP 1's own 10, each once, and
@@ -310,7 +302,7 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   ASSERT_TRUE(Shown("ResultView"));
   Wait(1);
   ASSERT_FLOAT_EQ(G::diamond, 0);
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("ResultView", "panel/btnReward3");
   Wait(3);
   EXPECT_FALSE(G::inGame);
@@ -327,9 +319,6 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   EXPECT_FLOAT_EQ(app->Store().GetFloat("GameDiamond", 0), 25);
 }
 
-}  // namespace
-
-namespace {
 
 // The rating prompt's store page comes from the environment. With one set, the first
 // return from a gold level (here left by the pause screen) offers the rating; five stars
@@ -373,9 +362,6 @@ TEST_F(Daily, WithoutARatingAddressNoRatingIsOffered) {
   EXPECT_EQ(app->Store().GetInt("isFirstFinishGoldLv", 1), 0);
 }
 
-}  // namespace
-
-namespace {
 
 // The host activity's ad test switch hands out free rewards: a normal build says so.
 TEST_F(Daily, AdTestModeFromTheHostIsLoggedAsAWarning) {
@@ -409,15 +395,6 @@ TEST_F(Daily, AnAdStartThatNeverAnswersTimesOut) {
   EXPECT_FALSE(Shown("LuckDrawView"));
 }
 
-}  // namespace
-
-namespace {
-
-std::string TextOf(engine::Scene& scene, const std::string& name) {
-  engine::GameObject* object = scene.Find(name);
-  auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-  return text ? text->GetText() : "<no text " + name + ">";
-}
 
 // One ticket held, its refill 100 s under way: eight hours in the background credit one,
 // the main screen shows it, and the part period already served carries on; another
@@ -430,23 +407,20 @@ TEST_F(Daily, GoldLevelTicketsAcrossBackgroundReturns) {
     store.SetString("GoldLevelRefreshTime", std::to_string(static_cast<long long>(kStart) - 100));
   });
   Wait(1);
-  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(1/3)");
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(1/3)");
   EXPECT_NEAR(G::goldLevelCurTime, 28800 - 101, 2);
   Background(8 * 3600);
   EXPECT_EQ(G::goldLevelFreeCount, 2);
-  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(2/3)");
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(2/3)");
   EXPECT_NEAR(G::goldLevelCurTime, 28800 - 103, 3);
   Background(16 * 3600);
   EXPECT_EQ(G::goldLevelFreeCount, 3);
-  EXPECT_EQ(TextOf(app->GetScene(), "txtGoldLevelFreeCount"), "(3/3)");
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(3/3)");
   EXPECT_EQ(app->GetScene().Find("txtGoldLevelTime"), nullptr) << "no countdown at three";
   Wait(5);
   EXPECT_EQ(G::goldLevelFreeCount, 3);
 }
 
-}  // namespace
-
-namespace {
 
 // A spin whose video the SDK fails to show: nothing is spent, the wheel can be closed,
 // and the next spin's video plays.
@@ -460,7 +434,7 @@ TEST_F(Daily, TheWheelAfterAVideoThatFailsToShow) {
   TapIn("LuckDrawView", "objLuckDraw/btnClose");
   EXPECT_FALSE(Shown("LuckDrawView")) << "the wheel closes";
   TapObject("btnLuckyDraw");
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);
   EXPECT_EQ(G::luckDrawFreeCount, 2) << "the next video spins";
