@@ -36,15 +36,18 @@ AdSdkSimulator::AdSdkSimulator(AdSdkOptions options) : options_(std::move(option
     Arg<JavaRef>(args, 0, "init");
     JavaRef listener = Arg<JavaRef>(args, 1, "init");
     bool succeeds;
+    bool answers;
     int32_t code;
     std::string message;
     {
       std::lock_guard lock(mutex_);
       initListener_ = listener;
       succeeds = options_.initSucceeds;
+      answers = options_.initAnswers;
       code = options_.initErrorCode;
       message = options_.initErrorMessage;
     }
+    if (!answers) return {};
     worker_.Post([this, listener, succeeds, code, message] {
       {
         std::lock_guard lock(mutex_);
@@ -239,7 +242,7 @@ void AdSdkSimulator::PostEvents(const std::string& id, const std::string& type,
           break;
       }
     });
-    if (e == AdEvent::Closed && !closed) {
+    if ((e == AdEvent::Closed || e == AdEvent::Error) && !closed) {
       closed = true;
       std::chrono::milliseconds delay = Options().reloadDelay;
       worker_.Post([this, id, type] { Load(id, type); }, delay);

@@ -5,8 +5,9 @@
 /// shows, and the loaded / shown / video-complete / clicked / error / closed callbacks.
 ///
 /// Every callback runs on the SDK's own worker thread, never on the caller's. After a
-/// close the SDK reloads that placement by itself, and after a load error it retries by
-/// itself (the game's own load calls are no-ops). Outcomes are scriptable for tests.
+/// close or a failed show the SDK reloads that placement by itself, and after a load
+/// error it retries by itself (the game's own load calls are no-ops). Outcomes are
+/// scriptable for tests.
 ///
 /// A rewarded or full-screen video lasts `videoSeconds`, counted down by Step (called once
 /// per frame with the unscaled frame time); while it plays, Overlay() reports it so the
@@ -37,6 +38,8 @@ struct AdLoadOutcome {
 
 struct AdSdkOptions {
   bool initSucceeds = true;
+  /// False: "init" never calls its listener back (a start that hangs).
+  bool initAnswers = true;
   int32_t initErrorCode = 1;
   std::string initErrorMessage = "init failed";
   /// Length of a simulated video; 0 ends a show at once.

@@ -113,8 +113,9 @@ bool SignInManager::IsSignIn() {
   if (serverTime_ > 0 && signinTime > now) {
     // Stamped by a device clock that ran ahead: the server knows better. Count it as
     // today's claim, so the next true day opens.
-    engine::Log::Warning("SignInManager: the last claim lies ahead of the server time; counting "
-                         "it as today's");
+    engine::Log::Warning(
+        "SignInManager: the last claim lies ahead of the server time; counting "
+        "it as today's");
     signinTime = std::floor(now);
     WriteSigninTime();
   }

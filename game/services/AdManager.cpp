@@ -1,5 +1,9 @@
 #include "game/services/AdManager.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/DorvoSdkCN.h"
 
@@ -34,7 +38,24 @@ void AdManager::CreateSDK(int type, AdInitCallback callback) {
   if (type != TYPE_DORVO_ANDROID_IOS_CN) return;
   _advertisement = std::make_unique<DorvoSdkCN>();
   _advertisement->SetDebug(isDebug);
-  _advertisement->Init(_adArgs ? *_adArgs : AdArgs{}, std::move(callback));
+  // The start-up's callback runs once: on the SDK's answer, or when it times out (the
+  // game then goes on without ads; a late answer still registers the placements).
+  auto answered = std::make_shared<bool>(false);
+  auto once = [this, answered, callback = std::move(callback)](bool success, const std::string& m) {
+    if (*answered) return;
+    *answered = true;
+    _startTimeout.Cancel();
+    if (callback) callback(success, m);
+  };
+  _startTimeout.Cancel();
+  _startTimeout = engine::Timers::Current().After(kStartTimeoutSeconds, [answered, once] {
+    if (*answered) return;
+    Log::Warning("AdManager: the ad SDK did not answer its start in " +
+                 std::to_string(static_cast<int>(kStartTimeoutSeconds)) +
+                 " s; going on without ads");
+    once(false, "start timed out");
+  });
+  _advertisement->Init(_adArgs ? *_adArgs : AdArgs{}, once);
 }
 
 void AdManager::LoadBanner(const std::string& id) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/timer/Timer.h"
 #include "game/core/Singleton.h"
 #include "game/services/AdAction.h"
 #include "game/services/AdArgs.h"
@@ -22,6 +23,8 @@ class AdManager : public Tarnwick::Singleton<AdManager> {
   static constexpr int TYPE_DORVO_IOS = 1;
   static constexpr int TYPE_DORVO_ANDROID_SIMPLETON = 2;
   static constexpr int TYPE_DORVO_ANDROID_IOS_CN = 3;
+
+  ~AdManager() { _startTimeout.Cancel(); }
 
   bool isDebug = false;
   bool isTest = false;
@@ -44,7 +47,12 @@ class AdManager : public Tarnwick::Singleton<AdManager> {
     InitKind(ids, &AdArgs::VideoIDs, &AdArgs::VideoEvent, [] { return std::make_unique<T>(); });
   }
 
-  /// Type 3 creates and starts the Dorvo bridge; any other type does nothing.
+  /// Seconds the SDK has to answer its start before the game goes on without ads.
+  static constexpr float kStartTimeoutSeconds = 15;
+
+  /// Type 3 creates and starts the Dorvo bridge; any other type does nothing. `callback`
+  /// runs once: with the SDK's answer, or with false after kStartTimeoutSeconds without
+  /// one (logged as a warning).
   void CreateSDK(int type, AdInitCallback callback);
 
   void LoadBanner(const std::string& id);
@@ -94,6 +102,7 @@ class AdManager : public Tarnwick::Singleton<AdManager> {
             bool video);
 
   std::unique_ptr<AdBase> _advertisement;
+  engine::Timer _startTimeout;  // the SDK's start answer, or the game goes on without ads
   std::unique_ptr<AdArgs> _adArgs;
   std::map<std::string, AdAction*> AdAction_;       // _AdAction
   std::vector<std::unique_ptr<AdAction>> _actions;  // owns what AdAction_ points at

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/AdManager.h"
@@ -55,7 +56,13 @@ void AdVideoAction::OnClose(const std::string& id) {
 }
 
 void AdVideoAction::OnError(const std::string& id, const std::string& msg) {
-  (void)id, (void)msg;
+  (void)id;
+  if (_showPending) {
+    // The SDK failed the show: no close will come, so answer the caller now.
+    engine::Log::Warning("AdVideoAction: the video did not show: " + msg);
+    _isReward = false;
+    if (AdCompleteCallback callback = TakeCompletion()) callback(false);
+  }
   engine::Timers::Current().After(
       _reloadTime, [] { Tarnwick::AdManager::Instance().LoadVideo(GameGlobalData::AD_VEDIO); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 /// Settings of the platform services that must not be built into the code: the ad SDK's
 /// app key and secret, the analytics key, the addresses of the publisher's game service
-/// and of the rating prompt's store page. Each comes from the environment when set there, else keeps its default
-/// (the ad values default to what GameGlobalData holds). The values are never logged.
+/// and of the rating prompt's store page. Each comes from the environment when set
+/// there, else keeps its default (the ad values default to what GameGlobalData holds).
+/// The values are never logged.
 #include <string>
 
 struct ServicesSettings {

@@ -40,6 +40,12 @@ void ServicesStartup::Run(bool withOutSDK, UrlController* urlController) {
   Tarnwick::AdManager& ads = Tarnwick::AdManager::Instance();
   ads.isDebug = withOutSDK ? false : host.GetAdDebug();
   ads.isTest = withOutSDK ? true : host.GetAdTest();
+  if (ads.isTest && !withOutSDK) {
+    // The host's switch, in a build meant to show real ads.
+    engine::Log::Warning(
+        "ServicesStartup: the host switched ads to test mode (\"getIsAdTest\"): every "
+        "rewarded video is granted at once, without an ad");
+  }
   if (ads.isTest) return;
   ads.InitSdk(GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_CHANNEL,
               GameGlobalData::AD_UMENKEY);

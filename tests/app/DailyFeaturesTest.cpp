@@ -14,8 +14,8 @@
 #include "app/GameScene.h"
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
+#include "engine/android/HostActivity.h"
 #include "engine/base/Clock.h"
-#include "engine/render/WindowLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
@@ -35,13 +35,15 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 
 class Daily : public testing::Test {
  protected:
+  void SetUp() override {
+    static int tests = 0;
+    if (++tests > 1) GTEST_SKIP() << "the game boots once per process: run one test at a time";
+  }
+
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
   /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by
   /// `save` first.
   void Boot(const std::function<void(engine::MemoryStore&)>& save = {}) {
-    static bool booted = false;
-    if (booted) GTEST_SKIP() << "the game boots once per process: run one test at a time";
-    booted = true;
     engine::testing::TestAppOptions options;
     options.unixSeconds = kStart;
     app = std::make_unique<engine::testing::TestApp>(options);
@@ -53,16 +55,18 @@ class Daily : public testing::Test {
     store.SetString("MergeOffline", std::to_string(static_cast<long long>(kStart - 60)));
     store.SetString("MergeTargets", R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])");
     if (save) save(store);
+    if (beforeStart) beforeStart(app->App().GetAndroid());
     skymerge::BuildGameScene(app->App());
     Settle();
   }
 
   engine::android::AdSdkSimulator& Ads() { return app->App().GetAndroid().Ads(); }
 
-  /// Frames until the ad SDK's worker has nothing left to hand to the main thread.
+  /// Frames until the host's UI thread and the ad SDK's worker have nothing left to hand
+  /// to the main thread.
   void Settle() {
     for (int i = 0; i < 4; ++i) {
-      Ads().WaitIdle(std::chrono::seconds(2));
+      app->App().GetAndroid().WaitIdle(std::chrono::seconds(2));
       app->Step();
     }
   }
@@ -107,6 +111,13 @@ class Daily : public testing::Test {
     return text ? text->GetText() : "<no text " + path + ">";
   }
 
+  /// The text of the active object of that name.
+  std::string TextOf(const std::string& name) {
+    engine::GameObject* object = app->GetScene().Find(name);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "<no text " + name + ">";
+  }
+
   /// The game goes to the background for that long, then comes back.
   void Background(double seconds) {
     app->App().Pause();
@@ -122,21 +133,16 @@ class Daily : public testing::Test {
     Ads().SetOptions(options);
   }
 
-  /// How the next rewarded video ends.
-  void NextVideo(bool rewarded) {
-    if (rewarded) {
-      Ads().ScriptShow({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed});
-    } else {
-      Ads().ScriptShow({AdEvent::Shown, AdEvent::Closed});
-    }
+  /// The next rewarded video plays to its end and is closed.
+  void NextVideoRewarded() {
+    Ads().ScriptShow({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed});
   }
 
   std::unique_ptr<engine::testing::TestApp> app;
+  /// Sets up the Android side (host switches, ad SDK) before the game starts.
+  std::function<void(engine::android::AndroidPlatform&)> beforeStart;
 };
 
-}  // namespace
-
-namespace {
 
 // Battles started before the first crate, while a crate flies and while one is pending:
 // after each return home the schedule starts again and a crate comes 15 s later. Each
@@ -144,8 +150,8 @@ namespace {
 TEST_F(Daily, AirdropsComeBackAfterEveryBattle) {
   Boot();
   struct Round {
-    float homeSeconds;    // at home before the battle
-    bool crateFlying;     // a crate is in the air when the battle starts
+    float homeSeconds;  // at home before the battle
+    bool crateFlying;   // a crate is in the air when the battle starts
   };
   for (const Round& round : {Round{5, false}, Round{61, true}, Round{30, false}}) {
     Wait(round.homeSeconds);
@@ -170,9 +176,6 @@ TEST_F(Daily, AirdropsComeBackAfterEveryBattle) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 // Level number 21, no ticket, the next one due 3 s from now: a video entry whose video
 // plays through that credit still leaves the credited ticket.
@@ -185,12 +188,13 @@ TEST_F(Daily, AGoldLevelPaidByAVideoKeepsATicketCreditedDuringIt) {
   });
   ASSERT_EQ(G::goldLevelFreeCount, 0);
   VideoSeconds(6);
-  NextVideo(true);
+  NextVideoRewarded();
   TapObject("eventHandlerStartGoldLevel");
   Wait(4);
   ASSERT_FALSE(G::inGame) << "the video still plays";
   EXPECT_EQ(G::goldLevelFreeCount, 1) << "credited during the video";
-  Wait(3);
+  Wait(3);     // the video ends and its close is handled
+  Wait(0.5f);  // the entry follows the close
   ASSERT_TRUE(G::inGame);
   ASSERT_EQ(G::gameType, LevelType::Gold);
   EXPECT_EQ(G::goldLevelFreeCount, 1) << "the video paid for the entry";
@@ -214,7 +218,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   TapObject("btnLuckyDraw");
   ASSERT_TRUE(Shown("LuckDrawView"));
   EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3");
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);  // the wheel turns for 3 s, the panel opens 0.2 s later
   ASSERT_EQ(G::luckDrawFreeCount, 2);
@@ -224,7 +228,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
 
   // Spin again and leave the reward panel open while the game is away for six hours.
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);
   ASSERT_EQ(G::luckDrawFreeCount, 1);
@@ -239,9 +243,6 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
       << "the open wheel follows the return";
 }
 
-}  // namespace
-
-namespace {
 
 // VIP 0, where one video reaches VIP 1 (10 diamonds): the revive video's level-up waits
 // through a background return in the battle, the pause and the result, and opens at home.
@@ -255,7 +256,7 @@ TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
   for (int i = 0; i < 600 && !Shown("ContinueView"); ++i) Wait(0.5f);
   ASSERT_TRUE(Shown("ContinueView")) << "the aircraft was never hit";
   Wait(0.5f);
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("ContinueView", "panel/btnContinue");
   Wait(1);
   ASSERT_FALSE(Shown("ContinueView")) << "revived";
@@ -275,9 +276,6 @@ TEST_F(Daily, TheVipPopupAfterAReviveVideoOpensOnlyAtHome) {
   EXPECT_FLOAT_EQ(G::diamond, 17) << "paid once";
 }
 
-}  // namespace
-
-namespace {
 
 // An endless run's result with 5 diamonds, claimed x3 after a video, at VIP 0 where that
 // video reaches VIP 1: the wallet gets the claim's 15 and VIP 1's own 10, each once, and
@@ -303,7 +301,7 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   ASSERT_TRUE(Shown("ResultView"));
   Wait(1);
   ASSERT_FLOAT_EQ(G::diamond, 0);
-  NextVideo(true);
+  NextVideoRewarded();
   TapIn("ResultView", "panel/btnReward3");
   Wait(3);
   EXPECT_FALSE(G::inGame);
@@ -318,9 +316,6 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
   EXPECT_FLOAT_EQ(app->Store().GetFloat("GameDiamond", 0), 25);
 }
 
-}  // namespace
-
-namespace {
 
 // The rating prompt's store page comes from the environment. With one set, the first
 // return from a gold level (here left by the pause screen) offers the rating; five stars
@@ -362,6 +357,84 @@ TEST_F(Daily, WithoutARatingAddressNoRatingIsOffered) {
   EXPECT_FALSE(Shown("GradeView"));
   app->App().Pause();
   EXPECT_EQ(app->Store().GetInt("isFirstFinishGoldLv", 1), 0);
+}
+
+
+// The host activity's ad test switch hands out free rewards: a normal build says so.
+TEST_F(Daily, AdTestModeFromTheHostIsLoggedAsAWarning) {
+  beforeStart = [](engine::android::AndroidPlatform& android) {
+    auto answers = android.Host().Answers();
+    answers.adTest = true;
+    android.Host().SetAnswers(answers);
+  };
+  Boot();
+  EXPECT_TRUE(app->Log().Contains("test mode", engine::LogLevel::Warning));
+}
+
+// An ad SDK that never answers its start: after the time-out the game goes on without
+// ads, and a reward button answers that no video is there.
+TEST_F(Daily, AnAdStartThatNeverAnswersTimesOut) {
+  beforeStart = [](engine::android::AndroidPlatform& android) {
+    auto options = android.Ads().Options();
+    options.initAnswers = false;
+    android.Ads().SetOptions(options);
+  };
+  Boot();
+  EXPECT_FALSE(G::InitAd);
+  Wait(16);
+  EXPECT_TRUE(app->Log().Contains("did not answer its start", engine::LogLevel::Warning));
+  EXPECT_TRUE(G::InitAd);
+  TapObject("btnLuckyDraw");
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  EXPECT_TRUE(Shown("TipView"));
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  TapIn("LuckDrawView", "objLuckDraw/btnClose");
+  EXPECT_FALSE(Shown("LuckDrawView"));
+}
+
+
+// One ticket held, its refill 100 s under way: eight hours in the background credit one,
+// the main screen shows it, and the part period already served carries on; another
+// sixteen fill up to three and the countdown stops.
+TEST_F(Daily, GoldLevelTicketsAcrossBackgroundReturns) {
+  Boot([](engine::MemoryStore& store) {
+    store.SetInt("GameLevelID", 20);
+    store.SetInt("FirstGoldLevel", 0);
+    store.SetInt("GoldLevelFreeCount", 1);
+    store.SetString("GoldLevelRefreshTime", std::to_string(static_cast<long long>(kStart) - 100));
+  });
+  Wait(1);
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(1/3)");
+  EXPECT_NEAR(G::goldLevelCurTime, 28800 - 101, 2);
+  Background(8 * 3600);
+  EXPECT_EQ(G::goldLevelFreeCount, 2);
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(2/3)");
+  EXPECT_NEAR(G::goldLevelCurTime, 28800 - 103, 3);
+  Background(16 * 3600);
+  EXPECT_EQ(G::goldLevelFreeCount, 3);
+  EXPECT_EQ(TextOf("txtGoldLevelFreeCount"), "(3/3)");
+  EXPECT_EQ(app->GetScene().Find("txtGoldLevelTime"), nullptr) << "no countdown at three";
+  Wait(5);
+  EXPECT_EQ(G::goldLevelFreeCount, 3);
+}
+
+
+// A spin whose video the SDK fails to show: nothing is spent, the wheel can be closed,
+// and the next spin's video plays.
+TEST_F(Daily, TheWheelAfterAVideoThatFailsToShow) {
+  Boot();
+  TapObject("btnLuckyDraw");
+  Ads().ScriptShow({AdEvent::Error});
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(2);
+  EXPECT_EQ(G::luckDrawFreeCount, 3);
+  TapIn("LuckDrawView", "objLuckDraw/btnClose");
+  EXPECT_FALSE(Shown("LuckDrawView")) << "the wheel closes";
+  TapObject("btnLuckyDraw");
+  NextVideoRewarded();
+  TapIn("LuckDrawView", "objLuckDraw/btnAds");
+  Wait(4);
+  EXPECT_EQ(G::luckDrawFreeCount, 2) << "the next video spins";
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 # a new player claims at 07:00 local, tries again later that day, claims on the next day,
 # tries again. The diamonds read at each start are the claims paid so far.
 #   -DSKYMERGE=... -DSCRIPTS=dir -DWORK=dir -DZONE=+HH:MM -DSERVER=ON|OFF
-#   -DCLOCK=true|back|ahead|backforth
+#   -DCLOCK=true|back|ahead|backforth|setahead
 # SERVER ON gives every start the true time as its server-time reply (SKYMERGE_SERVER_TIME);
 # the device clock (--clock) is the true time moved by CLOCK: a day back or ahead for the
-# whole run, or (backforth) set back a day and forward again, between and inside starts.
+# whole run, or (backforth) set back a day and forward again, between and inside starts,
+# or (setahead, with the server time) set a day ahead after the first claim.
 string(REGEX MATCH "^([+-])([0-9][0-9]):([0-9][0-9])$" _ "${ZONE}")
 math(EXPR offset "${CMAKE_MATCH_2} * 3600 + ${CMAKE_MATCH_3} * 60")
 if(CMAKE_MATCH_1 STREQUAL "-")
@@ -32,6 +33,14 @@ if(CLOCK STREQUAL "backforth")
       "17.5,0,signin_try.txt,4"
       "40,-${day},signin_try_backforth.txt,10"
       "40.5,0,signin_try_backforth.txt,10"
+      "41,0,signin_try.txt,10")
+elseif(CLOCK STREQUAL "setahead")
+  # The clock set a day ahead after the first claim: only the server time tells.
+  set(starts
+      "0,0,signin_first.txt,0"
+      "16,${day},signin_try.txt,4"
+      "17.5,${day},signin_try.txt,4"
+      "40,${day},signin_try.txt,10"
       "41,0,signin_try.txt,10")
 else()
   set(starts
@@ -77,7 +86,8 @@ foreach(start IN LISTS starts)
             --tz ${ZONE} --seed 7
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "start ${n} (${script}, clock ${device}): exit status ${status}\n${out}${err}")
+    message(FATAL_ERROR
+            "start ${n} (${script}, clock ${device}): exit status ${status}\n${out}${err}")
   endif()
   file(READ ${state} json)
   string(JSON diamonds GET "${json}" values diamond)

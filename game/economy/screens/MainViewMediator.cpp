@@ -257,6 +257,10 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     SetEarningTime(HomeScreenSeams::NormalBuffTime());
   } else if (name == Mediators::MAIN_VIEW_GOLD_LEVEL_STATE) {
     SetGoldLevelState();
+    // A return that filled the tickets stops the countdown without a last tick.
+    if (MainViewComponent* c = Component()) {
+      SetActive(c->txtGoldLevelTime, G::goldLevelFreeCount != kFreeCount);
+    }
     SetGoldFx(false);
     ShowRewardTips();
   } else if (name == Mediators::NEWPLAYERGUIDE_INDEXBUY) {

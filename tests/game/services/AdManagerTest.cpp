@@ -113,8 +113,44 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"DuplicateClose",
                  {AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed, AdEvent::Closed},
                  true,
-                 1}),
+                 1},
+        FlowCase{"FailedShow", {AdEvent::Error}, false, 0}),
     [](const testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
+
+TEST_F(AdFlowTest, AFailedShowIsAnsweredAndTheNextVideoPlays) {
+  StartAds();
+  EXPECT_EQ(ShowVideo({AdEvent::Error}), false);
+  EXPECT_TRUE(log.Contains("did not show", LogLevel::Warning));
+  EXPECT_TRUE(AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, "offline"))
+      << "the SDK loads the placement again";
+  EXPECT_EQ(ShowVideo({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed}), true);
+}
+
+TEST_F(AdFlowTest, AStartThatNeverAnswersTimesOutOnce) {
+  engine::android::AdSdkOptions options;
+  options.initAnswers = false;
+  platform.Ads().SetOptions(options);
+  StartAds();
+  timers.Step(AdManager::kStartTimeoutSeconds - 0.5f);
+  EXPECT_TRUE(initResults.empty());
+  EXPECT_FALSE(GameGlobalData::InitAd);
+  timers.Step(1);
+  ASSERT_EQ(initResults.size(), 1u);
+  EXPECT_FALSE(initResults[0].first);
+  EXPECT_TRUE(log.Contains("did not answer its start", LogLevel::Warning));
+  EXPECT_TRUE(GameGlobalData::InitAd) << "the game goes on";
+  EXPECT_FALSE(AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, "offline")) << "no ads";
+  timers.Step(100);
+  EXPECT_EQ(initResults.size(), 1u);
+}
+
+TEST_F(AdFlowTest, AnAnswerInTimeStopsTheTimeOut) {
+  StartAds();
+  ASSERT_EQ(initResults.size(), 1u);
+  timers.Step(AdManager::kStartTimeoutSeconds + 1);
+  EXPECT_EQ(initResults.size(), 1u);
+  EXPECT_FALSE(log.Contains("did not answer its start"));
+}
 
 TEST_F(AdFlowTest, LateRewardDoesNotPayTheNextVideo) {
   StartAds();
