@@ -13,11 +13,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
 
+#include "engine/base/Clock.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/core/ApplicationFacade.h"
+#include "game/core/GameTypes.h"
 #include "engine/ui/FontMetrics.h"
 #include "game/core/ui/UIViewManager.h"
 #include "tests/game/screens/ScreenCheck.h"
@@ -108,6 +116,91 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, ::testing::Values("en", "cn", "tc"),
                          [](const auto& info) { return info.param; });
+
+// --- Texts built from parts, word for word ----------------------------------------------
+
+struct Composed {
+  std::string offline, speedUp, freeSpins, vipEarnings, vipVideos;
+};
+
+const engine::Text* TextNamed(const engine::GameObject& root, const std::string& name) {
+  if (root.Name() == name) return root.GetComponent<engine::Text>();
+  for (int i = 0; i < root.ChildObjectCount(); ++i) {
+    if (const engine::Text* found = TextNamed(root.ChildObject(i), name)) return found;
+  }
+  return nullptr;
+}
+
+class ComposedTexts : public ::testing::TestWithParam<std::string> {
+ protected:
+  std::string Shown(const std::string& view, const std::string& text) {
+    const UIView* v = UIViewManager::Instance().GetView(view);
+    const engine::Text* t = v && v->Root() ? TextNamed(*v->Root(), text) : nullptr;
+    return t ? engine::StripRichText(t->GetText()) : "<no " + view + "/" + text + ">";
+  }
+};
+
+TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
+  const std::map<std::string, Composed> expected = {
+      {"en",
+       {"You were away for 1h 6min, and your aircraft kept earning",
+        "Each purchase adds 150 seconds of speed-up, kept while you are away", "Free spins: 3/3",
+        "Earnings +0%", "Videos to the next level: 1"}},
+      {"cn",
+       {"你离开了1小时6分钟，飞机一直在为你赚钱", "每次购买增加150秒加速时间，离线时也会保留",
+        "免费次数：3/3", "收益加成+0%", "再观看1个视频即可升级"}},
+      {"tc",
+       {"你離開了1小時6分鐘，飛機一直在為你賺錢", "每次購買增加150秒加速時間，離線時也會保留",
+        "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級"}}};
+  const Composed& want = expected.at(GetParam());
+  ScreenTour tour(GetParam());
+  engine::testing::TestApp& app = tour.App();
+  UIViewManager& views = UIViewManager::Instance();
+  // 1 h 6 min away: the return opens the offline popup.
+  app.App().Pause();
+  engine::Clock::Advance(3960);
+  app.App().Resume();
+  app.StepSeconds(1.0f);
+  EXPECT_EQ(Shown("OfflineView", "txtOffline"), want.offline);
+  views.HideViewNamed("OfflineView");
+  for (const auto& [view, note] : {std::pair<std::string, std::string>{"SpeedUpView", "SPEEDUP_VIEW_INIT"},
+                                   {"LuckDrawView", "LUCK_DRAW_VIEW_INIT"},
+                                   {"VipView", "VIP_VIEW_INIT"}}) {
+    views.ShowViewNamed(view, nullptr);
+    ApplicationFacade::Instance().SendNotification(note);
+    app.StepSeconds(0.6f);
+  }
+  EXPECT_EQ(Shown("SpeedUpView", "txtContent2"), want.speedUp);
+  EXPECT_EQ(Shown("LuckDrawView", "txtFreeTip"), want.freeSpins);
+  EXPECT_EQ(Shown("VipView", "txtEarningGold"), want.vipEarnings);
+  EXPECT_EQ(Shown("VipView", "txtVedioDetail"), want.vipVideos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::Values("en", "cn", "tc"),
+                         [](const auto& info) { return info.param; });
+
+// The pause screen's switches: each knob sits inside its track, no taller than it.
+TEST(PauseScreen, SwitchKnobsFitTheirTrack) {
+  ScreenTour tour("en");
+  ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);
+  tour.App().StepSeconds(1.0f);
+  ApplicationFacade::Instance().SendNotification("GAME_PAUSE");
+  tour.App().Step(2);
+  const UIView* pause = UIViewManager::Instance().GetView("PauseView");
+  ASSERT_TRUE(pause && pause->Root());
+  for (const char* button : {"panel/btnSound", "panel/btnShake"}) {
+    const engine::GameObject* track = engine::FindChild(*pause->Root(), std::string(button) + "/slider");
+    const engine::GameObject* knob =
+        engine::FindChild(*pause->Root(), std::string(button) + "/slider/handle");
+    ASSERT_TRUE(track && knob) << button;
+    const engine::Rect t = engine::RectTransform::Of(*track)->ScreenRect();
+    const engine::Rect k = engine::RectTransform::Of(*knob)->ScreenRect();
+    EXPECT_LE(k.height, t.height) << button;
+    EXPECT_GE(k.y, t.y - 0.5f) << button;
+    EXPECT_LE(k.YMax(), t.YMax() + 0.5f) << button;
+    EXPECT_LT(k.width, t.width / 2) << button;
+  }
+}
 
 // --- Contact sheets ---------------------------------------------------------------------
 
