@@ -402,6 +402,7 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
     // is drawn over both. A line covered by an opaque item is not seen.
     float worst = 1e9f, need = 4.5f;
     bool seen = false;
+    const engine::UiDrawItem* coveredBy = nullptr;
     for (const engine::UiTextLine& line : item.lines) {
       if (!line.line) continue;
       for (const engine::RichTextRun& run : line.line->runs) {
@@ -409,7 +410,7 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
         const float size = run.size > 0 ? run.size : text->FontSize();
         const float required = IsLargeText(size, run.bold) ? 3.0f : 4.5f;
         const Color ink = run.color * item.runTint;
-        for (float fx : {0.25f, 0.5f, 0.75f}) {
+        for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
           // Along the line (turned counter-clockwise on screen with the item), a little
           // below its middle, where the letters are.
           const float turn = item.rotationDegrees * 3.14159265f / 180;
@@ -430,6 +431,7 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
             if (over.a <= 0) continue;
             if (over.a >= 0.98f) {
               covered = true;
+              coveredBy = order[k];
               break;
             }
             back = Over(over, back);
@@ -446,6 +448,9 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
       }
     }
     if (!seen) continue;  // hidden under an opaque screen, or off the screen
+    if (coveredBy && coveredBy->graphic) {
+      report("partly hidden under " + PathOf(coveredBy->graphic->GetGameObject()));
+    }
 
     if (std::string p = FindPlaceholder(shown); !p.empty()) report(p);
     if (std::string p = FindLanguageProblem(shown, language); !p.empty()) report(p);

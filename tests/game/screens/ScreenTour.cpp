@@ -210,6 +210,16 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   result("ResultView (endless record)");
 
   stop("Home (after battles)", {"MainView", "TopBannerView", "BackgroundView"});
+
+  // Home with a speed-up running and every free entry spent: the countdowns show.
+  Send(Commands::TIMER_SPEED_UP, std::vector<int>{150, 2});
+  G::goldLevelFreeCount = 0;
+  G::luckDrawFreeCount = 0;
+  Send(Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
+  app_->StepSeconds(1.0f);
+  stop("Home (speed-up, no free entries)", {"MainView", "TopBannerView"});
+  popup("LuckDrawView (no free spins)", "LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT);
+  popup("SpeedUpView (time in the bank)", "SpeedUpView", Mediators::SPEEDUP_VIEW_INIT);
 }
 
 }  // namespace screen_check
