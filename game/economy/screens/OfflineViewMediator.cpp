@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "game/core/Commands.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
@@ -41,6 +43,11 @@ void OfflineViewMediator::OnRegister() {
   U::OnClick(
       c->btnGetAds.Get(), [this] { ClaimThree(); }, true);
   if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::offline_title);
+  // The single claim's caption in the player's language.
+  engine::GameObject* caption =
+      c->btnGet ? engine::FindChild(c->btnGet->GetGameObject(), "txtGet") : nullptr;
+  if (auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr)
+    text->SetText(LanguageConfig::common_getReward);
 }
 
 std::string OfflineViewMediator::AwayText(int seconds) {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -452,6 +454,9 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
       report("partly hidden under " + PathOf(coveredBy->graphic->GetGameObject()));
     }
 
+    // SCREEN_CHECK_LIST=1 lists every text the check reads, for a proofreader.
+    static const bool list = std::getenv("SCREEN_CHECK_LIST") != nullptr;
+    if (list) std::printf("[%s] %s: %s\n", screen.c_str(), PathOf(object).c_str(), shown.c_str());
     if (std::string p = FindPlaceholder(shown); !p.empty()) report(p);
     if (std::string p = FindLanguageProblem(shown, language); !p.empty()) report(p);
     if (!UnderScrollView(object)) {
