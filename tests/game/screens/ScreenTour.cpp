@@ -29,7 +29,16 @@ void Send(const std::string& name, std::any body = {}) {
 
 }  // namespace
 
+namespace {
+int boots = 0;
+}  // namespace
+
+bool ScreenTour::FirstInProcess() {
+  return boots == 0;
+}
+
 ScreenTour::ScreenTour(const std::string& language) {
+  ++boots;
   engine::testing::TestAppOptions options;
   options.language = language;
   app_ = std::make_unique<engine::testing::TestApp>(options);
@@ -145,9 +154,12 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
     }
   }
   popup("SceneView (one bought)", "SceneView", Mediators::SCENE_VIEW_INIT);
-  // The guide's hand over the buy button.
-  G::NewPlayerGuideIndex = 0;
-  popup("NewPlayerGuideView", "NewPlayerGuideView", Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
+  // The guide's three steps: buy, merge, start a battle.
+  for (int step = 0; step < 3; ++step) {
+    G::NewPlayerGuideIndex = step;
+    popup("NewPlayerGuideView (step " + std::to_string(step + 1) + ")", "NewPlayerGuideView",
+          Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
+  }
   G::NewPlayerGuideIndex = -1;
   // The gold level's first visit: its intro panel.
   popup("BattleGoldView (intro)", "BattleGoldView", Mediators::BATTLE_VIEW_INIT, 0);
