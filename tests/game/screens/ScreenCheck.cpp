@@ -334,7 +334,8 @@ float WidestUnbreakable(const std::vector<engine::RichTextRun>& runs, float font
   return widest;
 }
 
-std::string FitProblem(const engine::Text& text, const engine::UiDrawItem& item) {
+// `scrolling`: the text is in a scrolling list, whose viewport cuts it on purpose.
+std::string FitProblem(const engine::Text& text, const engine::UiDrawItem& item, bool scrolling) {
   const engine::FontMetrics& metrics = engine::FontMetrics::Shared();
   const Rect box = text.GetRectTransform().GetRect();
   const auto& runs = text.Runs();
@@ -361,6 +362,7 @@ std::string FitProblem(const engine::Text& text, const engine::UiDrawItem& item)
            std::to_string(int(std::ceil(whole.size.y))) + " of " +
            std::to_string(int(box.height)) + " px)";
   }
+  if (scrolling) return {};
   for (const engine::UiTextLine& line : item.lines) {
     const Rect r{line.topLeft.x, line.topLeft.y, line.width, line.height};
     if (r.x < -slack || r.y < -slack || r.XMax() > 1080 + slack || r.YMax() > 1920 + slack) {
@@ -459,9 +461,7 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
     if (list) std::printf("[%s] %s: %s\n", screen.c_str(), PathOf(object).c_str(), shown.c_str());
     if (std::string p = FindPlaceholder(shown); !p.empty()) report(p);
     if (std::string p = FindLanguageProblem(shown, language); !p.empty()) report(p);
-    if (!UnderScrollView(object)) {
-      if (std::string p = FitProblem(*text, item); !p.empty()) report(p);
-    }
+    if (std::string p = FitProblem(*text, item, UnderScrollView(object)); !p.empty()) report(p);
     // A text fading in or out (its canvas group part-way) is read once it settles.
     if (worst < need && item.runTint.a >= 0.99f) {
       char buffer[96];
