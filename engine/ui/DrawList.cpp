@@ -207,7 +207,7 @@ class Walker {
     } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
       item.kind = UiDrawItem::Kind::Text;
       const float pixelScale = std::fabs(scale.y);
-      item.fontPixelSize = text->FontSize() * pixelScale;
+      item.fontPixelSize = text->ShownFontSize() * pixelScale;
       item.alignment = text->Alignment();
       item.runTint = graphic.Tint();
       item.runTint.a *= state.alpha;

@@ -205,6 +205,10 @@ void RegisterUiComponents(LayoutRegistry& registry) {
         ReadEnum(props, "verticalOverflow", kVertical, text.VerticalOverflow()));
     text.SetLineSpacing(ReadFloat(props, "lineSpacing", 1));
     text.SetFont(ReadString(props, "font"));
+    // "bestFit": shrink to fit down to "minFontSize" (default: two thirds of the size).
+    if (ReadBool(props, "bestFit", false)) {
+      text.SetBestFit(true, ReadFloat(props, "minFontSize", text.FontSize() * 2 / 3));
+    }
     return &text;
   });
   registry.RegisterWithContext(

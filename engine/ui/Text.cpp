@@ -203,11 +203,61 @@ const std::vector<RichTextRun>& Text::Runs() const {
   return runs_;
 }
 
+namespace {
+
+// Whether the runs laid out at `settings` fit `box` whole: every line kept, none wider
+// than the box, no word broken across lines.
+bool Fits(const std::vector<RichTextRun>& runs, TextSettings settings, Rect box,
+          const FontMetrics& metrics) {
+  settings.vertical = VerticalWrap::Overflow;
+  const TextLayout layout = LayoutText(runs, settings, box, metrics);
+  if (layout.size.y > box.height + 1e-3f || layout.size.x > box.width + 1e-3f) return false;
+  if (settings.horizontal == HorizontalWrap::Wrap) {
+    // A word wider than the box is broken inside; that does not fit either.
+    float piece = 0;
+    for (const RichTextRun& run : runs) {
+      const float size = run.size > 0 ? run.size : settings.fontSize;
+      for (std::size_t i = 0; i < run.text.size();) {
+        const char32_t c = NextCodePoint(run.text, i);
+        piece = (c == ' ' || c == '\n' || IsWideCodePoint(c)) ? 0 : piece + metrics.Advance(c, size);
+        if (piece > box.width + 1e-3f) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void Text::SetBestFit(bool on, float minSize) {
+  bestFit_ = on;
+  minFontSize_ = minSize;
+  layoutValid_ = false;
+}
+
+float Text::ShownFontSize() const {
+  if (!bestFit_) return settings_.fontSize;
+  Layout();
+  return shownSize_;
+}
+
 const TextLayout& Text::Layout() const {
   const std::vector<RichTextRun>& runs = Runs();
   const Rect box = GetRectTransform().GetRect();
   if (!layoutValid_ || !(box == layoutBox_)) {
-    layout_ = LayoutText(runs, settings_, box, Metrics());
+    TextSettings settings = settings_;
+    if (bestFit_) {
+      // Whole pixels from the text's size down: the first that fits.
+      const float floor = std::min(minFontSize_, settings_.fontSize);
+      float size = settings_.fontSize;
+      settings.fontSize = size;
+      while (size > floor && !Fits(runs, settings, box, Metrics())) {
+        size = std::max(floor, size - 1);
+        settings.fontSize = size;
+      }
+      shownSize_ = size;
+    }
+    layout_ = LayoutText(runs, settings, box, Metrics());
     layoutBox_ = box;
     layoutValid_ = true;
   }

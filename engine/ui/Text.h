@@ -1,7 +1,8 @@
 #pragma once
 /// Text: a UTF-8 string drawn in the element's rectangle: size, colour, alignment, rich
 /// text (RichText.h), wrapping at the rectangle's width or overflowing it, and lines
-/// beyond the height cut off or overflowing. The lines are laid out here (with
+/// beyond the height cut off or overflowing. With best fit the text shrinks, down to a
+/// minimum size, until it fits its rectangle. The lines are laid out here (with
 /// FontMetrics), so that layout groups, fitters and the renderer agree on them.
 #include <string>
 #include <vector>
@@ -64,6 +65,15 @@ class Text : public Graphic {
   void SetHorizontalOverflow(HorizontalWrap wrap);
   VerticalWrap VerticalOverflow() const { return settings_.vertical; }
   void SetVerticalOverflow(VerticalWrap wrap);
+  /// Best fit: the largest size from FontSize() down to `minSize` (whole design pixels) at
+  /// which the text fits its rectangle (no word broken, no line beyond the height, nothing
+  /// beyond the width when overflowing); `minSize` when none does.
+  bool BestFit() const { return bestFit_; }
+  float MinFontSize() const { return minFontSize_; }
+  void SetBestFit(bool on, float minSize);
+  /// The size the lines are laid out and drawn at: FontSize(), or less with best fit.
+  float ShownFontSize() const;
+
   /// Whether tags are read (true) or shown as written.
   bool RichText() const { return richText_; }
   void SetRichText(bool value);
@@ -94,6 +104,9 @@ class Text : public Graphic {
   std::string text_;
   std::string font_;
   TextSettings settings_;
+  bool bestFit_ = false;
+  float minFontSize_ = 0;
+  mutable float shownSize_ = 0;  // the best-fit size of the current layout
   bool richText_ = true;
   const FontMetrics* metrics_ = nullptr;
   mutable bool runsValid_ = false;

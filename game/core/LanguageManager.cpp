@@ -69,3 +69,15 @@ std::string PlaneConfig::GetPlaneDetail(int lv) {
   if (lv < 1 || lv > 50) return "需要修改对应配置表的描述";
   return LanguageManager::Instance().GetLanguage()->GetTxt(lv + 70);
 }
+
+std::string LanguageManager::Space() {
+  return Instance().language == "cn" ? "" : " ";
+}
+
+std::string LanguageManager::Colon() {
+  return Instance().language == "cn" ? "：" : ": ";
+}
+
+std::string LanguageManager::Comma() {
+  return Instance().language == "cn" ? "，" : ", ";
+}

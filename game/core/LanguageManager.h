@@ -30,6 +30,12 @@ class LanguageManager : public Tarnwick::Singleton<LanguageManager> {
   bool IsRu() const { return false; }
   bool IsDe() const { return false; }
 
+  /// Separators for texts built from parts, in the chosen language: Chinese joins words
+  /// without spaces and uses full-width punctuation.
+  static std::string Space();  // " " or ""
+  static std::string Colon();  // ": " or "："
+  static std::string Comma();  // ", " or "，"
+
  private:
   friend class ::Singleton<LanguageManager>;
   LanguageManager() = default;

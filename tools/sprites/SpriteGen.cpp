@@ -266,7 +266,7 @@ void Boss(Raster& r, Color c) {
 void Button(Raster& r, Color c) {
   float w = float(r.Width()), h = float(r.Height());
   r.Fill(Whole(r), RoundRect({0, 4, w, h - 4}, 26), Shade(c, 0.6f));
-  r.Fill(Whole(r), RoundRect({0, 0, w, h - 8}, 26), Vertical(Shade(c, 1.25f), c, 0, h - 8));
+  r.Fill(Whole(r), RoundRect({0, 0, w, h - 8}, 26), Vertical(Shade(c, 1.12f), c, 0, h - 8));
   r.Fill(Whole(r), RoundRect({14, 8, w - 28, 16}, 8), Color::White().WithAlpha(0.3f));
 }
 
@@ -469,8 +469,9 @@ std::vector<SetSpec> Sets() {
 
   SetSpec ui{"Sprite/sprite_ui", 100, {}};
   const std::pair<const char*, unsigned> buttons[] = {
-      {"button_green", 0x40c057}, {"button_blue", 0x339af0},   {"button_yellow", 0xfcc419},
-      {"button_red", 0xfa5252},   {"button_purple", 0x9775fa}, {"button_grey", 0xadb5bd}};
+      // Deep enough for white labels (4.5:1 at the light top), but yellow: dark labels.
+      {"button_green", 0x256f32}, {"button_blue", 0x22669e},   {"button_yellow", 0xfcc419},
+      {"button_red", 0xb13a3a},   {"button_purple", 0x6851ac}, {"button_grey", 0x5c6064}};
   for (auto [name, rgb] : buttons) {
     Color c = Color::FromHex(rgb);
     ui.sprites.push_back(Sliced(name, 200, 96, 36, [c](Raster& r) { Button(r, c); }));
@@ -489,7 +490,7 @@ std::vector<SetSpec> Sets() {
   }));
   ui.sprites.push_back(Sliced("bar_fill", 120, 40, 18, [](Raster& r) {
     r.Fill(Whole(r), RoundRect({0, 0, 120, 40}, 20),
-           Vertical(Color::FromHex(0x8ce99a), Color::FromHex(0x2f9e44), 0, 40));
+           Vertical(Color::FromHex(0x2b8a3e), Color::FromHex(0x1a5426), 0, 40));  // white reads on it
   }));
   ui.sprites.push_back(Square("icon_gold", 96, [](Raster& r) { Coin(r, 1); }));
   ui.sprites.push_back(Square("icon_diamond", 96, [](Raster& r) { Diamond(r); }));

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/timer/Timers.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleHudParts.h"
@@ -109,6 +111,12 @@ void BattleEndlessViewMediator::Init() {
     const bool cn = LanguageManager::Instance().IsCn();
     if (c->objBgCn) c->objBgCn->SetActive(cn);
     if (c->objBgEn) c->objBgEn->SetActive(!cn);
+    // The introduction's picture carries its text in the player's language.
+    for (engine::GameObject* picture : {c->objBgCn.Get(), c->objBgEn.Get()}) {
+      engine::GameObject* caption = picture ? engine::FindChild(*picture, "txt") : nullptr;
+      if (auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr)
+        text->SetText(LanguageConfig::endlessLevel_Context);
+    }
     std::weak_ptr<bool> alive = _alive;
     engine::Timers::Current().After(0.1f, [this, alive] {
       // Entered (or left the battle) within the 0.1 s: nothing to hold any more.

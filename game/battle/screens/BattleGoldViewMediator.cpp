@@ -1,6 +1,8 @@
 #include "game/battle/screens/BattleGoldViewMediator.h"
 
 #include "engine/mvc/Notification.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleHudParts.h"
@@ -60,6 +62,12 @@ void BattleGoldViewMediator::OnRegister() {
   const bool cn = LanguageManager::Instance().IsCn();
   if (c->objBgCn) c->objBgCn->SetActive(cn);
   if (c->objBgEn) c->objBgEn->SetActive(!cn);
+  // The introduction's picture carries its text in the player's language.
+  for (engine::GameObject* picture : {c->objBgCn.Get(), c->objBgEn.Get()}) {
+    engine::GameObject* caption = picture ? engine::FindChild(*picture, "txt") : nullptr;
+    if (auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr)
+      text->SetText(LanguageConfig::goldLevel_MainContext1);
+  }
 }
 
 void BattleGoldViewMediator::OnRemove() {

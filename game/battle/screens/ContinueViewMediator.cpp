@@ -132,7 +132,7 @@ void ContinueViewMediator::SetTip() {
       const float d = G::endlessBestDistance - G::curlevelProgress;
       const std::string km = std::to_string(static_cast<long long>(std::round(d)));
       tip = d < 100 ? GameUtils::Format(LanguageConfig::revive_endless_less_100KM,
-                                        {"<color=#ff9830>" + km + "</color>"})
+                                        {"<color=#a84e00>" + km + "</color>"})
                     : GameUtils::Format(LanguageConfig::revive_endless_more_100KM, {km});
       break;
     }

@@ -187,7 +187,7 @@ void ResultViewMediator::SetBestDistance(float distance) {
   }
   SetText(c->txtBestTip.Get(),
           GameUtils::Format(LanguageConfig::result_best_distance_tip,
-                            {"<color=#00eaff>" + std::to_string(rate) + "</color>"}));
+                            {"<color=#1864ab>" + std::to_string(rate) + "</color>"}));
 }
 
 bool ResultViewMediator::IsSixTimes() const {

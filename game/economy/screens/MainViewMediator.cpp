@@ -18,6 +18,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/dev/TestData.h"
@@ -69,7 +70,7 @@ std::string Int(int value) {
 
 // A percentage slot; a table row without its "{0}" still shows the number.
 std::string PercentText(const std::string& slot, const std::string& number) {
-  if (slot.find("{0}") == std::string::npos) return slot + " " + number + "%";
+  if (slot.find("{0}") == std::string::npos) return slot + LanguageManager::Space() + number + "%";
   return GameUtils::Format(slot, {number});
 }
 

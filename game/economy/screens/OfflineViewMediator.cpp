@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "game/core/Commands.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/MergeUtils.h"
 #include "game/economy/screens/HomeScreenSeams.h"
@@ -40,16 +43,27 @@ void OfflineViewMediator::OnRegister() {
   U::OnClick(
       c->btnGetAds.Get(), [this] { ClaimThree(); }, true);
   if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::offline_title);
+  // The single claim's caption in the player's language.
+  engine::GameObject* caption =
+      c->btnGet ? engine::FindChild(c->btnGet->GetGameObject(), "txtGet") : nullptr;
+  if (auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr)
+    text->SetText(LanguageConfig::common_getReward);
 }
 
 std::string OfflineViewMediator::AwayText(int seconds) {
   std::array<int, 3> parts = MergeUtils::ParseSecondToDDHHMM(seconds);
   int h = parts[1];
   int m = parts[2];
+  const std::string space = LanguageManager::Space();
   std::string away;
   if (h >= 1) away += GameUtils::Format(LanguageConfig::offline_hour, {std::to_string(h)});
-  if (m >= 1) away += GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(m)});
-  std::string format = LanguageConfig::offline_EarningTxt0 + "<color=#000000>{0}</color>，" +
+  if (m >= 1) {
+    if (!away.empty()) away += space;
+    away += GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(m)});
+  }
+  // "Away for 1h 6min, and your aircraft kept earning" / "离开了1小时6分钟，飞机一直在赚钱"
+  std::string format = LanguageConfig::offline_EarningTxt0 + space +
+                       "<color=#000000>{0}</color>" + LanguageManager::Comma() +
                        LanguageConfig::offline_EarningTxt1;
   return GameUtils::Format(format, {away});
 }

@@ -9,6 +9,7 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens/HomeNumbers.h"
@@ -51,8 +52,10 @@ void SpeedUpViewMediator::OnRegister() {
   if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::speedup_title);
   if (c->txtContent1) c->txtContent1->SetText(LanguageConfig::speedup_Content1);
   if (c->txtContent2) {
-    c->txtContent2->SetText(LanguageConfig::speedup_Content2 + "<color=#000000>150</color>" +
-                            LanguageConfig::speedup_Content3);
+    // "Each purchase adds 150 seconds of ..." / "每次增加150秒..."
+    const std::string space = LanguageManager::Space();
+    c->txtContent2->SetText(LanguageConfig::speedup_Content2 + space +
+                            "<color=#000000>150</color>" + space + LanguageConfig::speedup_Content3);
   }
 }
 

@@ -62,13 +62,13 @@ void AirdropViewMediator::Init() {
   std::string text;
   switch (kind) {
     case 1:
-      text = "<color=#f19300>" + LanguageConfig::airdrop_earning + "</color>";
+      text = "<color=#a84e00>" + LanguageConfig::airdrop_earning + "</color>";
       break;
     case 2:
-      text = GameUtils::Format("<color=#f19300>{0}</color>", {GameUtils::DoubleToUnit3(amount)});
+      text = GameUtils::Format("<color=#a84e00>{0}</color>", {GameUtils::DoubleToUnit3(amount)});
       break;
     case 3:
-      text = "<color=#f19300>" + LanguageConfig::airdrop_plane + "</color>";
+      text = "<color=#a84e00>" + LanguageConfig::airdrop_plane + "</color>";
       break;
     case 4:
       text = GameUtils::Format("<color=#b800b1>{0}</color>", {screenkit::NumberText(amount)});

@@ -7,6 +7,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/LuckDrawProxy.h"
@@ -128,7 +129,7 @@ void LuckDrawViewMediator::SetFreeCount(int count) {
   if (auto* c = C())
     screenkit::SetText(
         c->txtFreeTip.Get(),
-        LanguageConfig::luckdraw_freetip +
+        LanguageConfig::luckdraw_freetip + LanguageManager::Colon() +
             GameUtils::Format("{0}/{1}", {std::to_string(count), std::to_string(kMaxFree)}));
 }
 

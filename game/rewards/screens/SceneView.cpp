@@ -181,6 +181,11 @@ void SceneViewMediator::SetBuyState() {
   if (!item) return;
   if (IsBought(item->id)) {
     c->btnBuy->SetEnable(STATE_USING);
+    // An owned scene has no price: the button says so.
+    if (!c->btnBuy->txtContents.empty() && c->btnBuy->txtContents[0]) {
+      c->btnBuy->txtContents[0]->SetText(LanguageConfig::scene_bought);
+      c->btnBuy->txtContents[0]->SetColor(engine::Color{1, 1, 1, 1});
+    }
     return;
   }
   const SceneStruct data = Proxy() ? Proxy()->GetData(item->id) : SceneStruct{};
@@ -188,7 +193,8 @@ void SceneViewMediator::SetBuyState() {
   if (!c->btnBuy->txtContents.empty() && c->btnBuy->txtContents[0]) {
     engine::Text& price = *c->btnBuy->txtContents[0];
     price.SetText(screenkit::NumberText(data.Cost));
-    price.SetColor(data.Cost > GameGlobalData::diamond ? engine::Color{1, 0, 0, 1}
+    // Too few diamonds: a light red that still reads on the button.
+    price.SetColor(data.Cost > GameGlobalData::diamond ? engine::Color{1, 0.55f, 0.55f, 1}
                                                        : engine::Color{1, 1, 1, 1});
   }
 }

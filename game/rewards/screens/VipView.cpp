@@ -4,6 +4,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/VipManager.h"
@@ -53,11 +54,13 @@ void VipViewMediator::Fill() {
   screenkit::SetActive(c->rootMax.Get(), isMax);
   // Level 0 has no row of its own: no bonus yet (the table's first row is level 1's).
   const VipStruct cur = vip.FindJsonAtOrBelow(vip.lv).value_or(VipStruct{});
-  screenkit::SetText(c->txtEarningGold.Get(), LanguageConfig::vip_EarningGold + "<color=#e39b00>+" +
-                                                  std::to_string(cur.earing) + "%</color>");
+  const std::string space = LanguageManager::Space();
+  screenkit::SetText(c->txtEarningGold.Get(), LanguageConfig::vip_EarningGold + space +
+                                                  "<color=#a84e00>+" + std::to_string(cur.earing) +
+                                                  "%</color>");
   screenkit::SetText(
       c->txtEarningOffline.Get(),
-      LanguageConfig::vip_EarningOffline + "<color=#e39b00>" +
+      LanguageConfig::vip_EarningOffline + space + "<color=#a84e00>" +
           GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(cur.offline)}) +
           "</color>");
   if (isMax) {

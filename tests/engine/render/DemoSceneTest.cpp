@@ -68,7 +68,9 @@ TEST_F(DemoSceneTest, HeadlessFramesRepeatExactly) {
   PixelImage a = first->Capture(), b = second->Capture();
   EXPECT_EQ(DifferingPixels(a, b, 0), 0);
   // Something of each part shows: the button's green, the title's yellow, the list panel.
-  EXPECT_GT(a.At(270, 850).g, 0.6f);  // the button
+  const Color button = a.At(270, 850);
+  EXPECT_GT(button.g, 0.3f);  // the button, a deep green
+  EXPECT_GT(button.g, button.r + 0.15f);
   int yellow = 0;
   for (int x = 100; x < 440; ++x) {
     Color c = a.At(x, 70);

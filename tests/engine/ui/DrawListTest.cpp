@@ -253,6 +253,37 @@ TEST_F(Drawing, ShadowsAndOutlinesAddOffsetCopies) {
   EXPECT_EQ(ItemOf(lists, "badge").shadows.size(), 4u);
 }
 
+TEST_F(Drawing, BestFitShrinksATextUntilItFitsItsBoxDownToItsMinimum) {
+  Canvas& canvas = MakeCanvas();
+  // Fixed metric: 0.5 x size per letter, lines of 1.2 x size; the box is 200 x 50.
+  struct Case {
+    const char* text;
+    float minSize;
+    float shown;
+    std::size_t lines;
+  } cases[] = {
+      {"Claim", 10, 40, 1},              // fits at its own size
+      {"Claim your reward", 10, 23, 1},  // 17 letters: one line from 23 down
+      {"Claim your reward", 30, 30, 1},  // would need less than the minimum: cut
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "fit" + std::to_string(n++);
+    Text& text = MakeRect(name, canvas.GetTransform(), {0, 200.0f * n, 200, 50})
+                     .GetGameObject()
+                     .AddComponent<Text>(c.text);
+    text.SetMetrics(&FontMetrics::Fallback());
+    text.SetFontSize(40);
+    text.SetBestFit(true, c.minSize);
+    const auto lists = CollectDrawList(scene);
+    const UiDrawItem& item = ItemOf(lists, name);
+    EXPECT_EQ(text.ShownFontSize(), c.shown) << c.text << " min " << c.minSize;
+    EXPECT_EQ(item.fontPixelSize, c.shown) << "drawn at the size it was laid out at";
+    EXPECT_EQ(item.lines.size(), c.lines) << c.text;
+    EXPECT_EQ(text.FontSize(), 40) << "the text's own size stays";
+  }
+}
+
 TEST_F(Drawing, NativeSizeComesFromTheInstalledLookup) {
   Canvas& canvas = MakeCanvas();
   Image& icon = MakeImage("icon", canvas.GetTransform(), {0, 0, 10, 10});

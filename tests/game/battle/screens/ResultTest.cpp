@@ -208,7 +208,7 @@ TEST_F(Result, EndlessShowsTheDistanceAndANewRecord) {
   EXPECT_EQ(C().txtBestDistance->GetText(),
             GameUtils::Format(LanguageConfig::result_best_distance, {"1234"}));
   EXPECT_EQ(C().txtBestTip->GetText(), GameUtils::Format(LanguageConfig::result_best_distance_tip,
-                                                         {"<color=#00eaff>60</color>"}));
+                                                         {"<color=#1864ab>60</color>"}));
 }
 
 TEST_F(Result, EndlessBeyondTheLastRowBeatsEveryone) {
@@ -219,7 +219,7 @@ TEST_F(Result, EndlessBeyondTheLastRowBeatsEveryone) {
   Open(false);
   EXPECT_FALSE(Active(C().objDistanceEff.Get()));
   EXPECT_EQ(C().txtBestTip->GetText(), GameUtils::Format(LanguageConfig::result_best_distance_tip,
-                                                         {"<color=#00eaff>100</color>"}));
+                                                         {"<color=#1864ab>100</color>"}));
 }
 
 }  // namespace

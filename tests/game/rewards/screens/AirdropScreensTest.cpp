@@ -97,10 +97,10 @@ TEST_F(Airdrop, EachKindShowsItsPictureAndTextAndAVideoPaysIt) {
     EXPECT_FALSE(Shown(c->imgReward3));
     const std::string text = c->txtReward->GetText();
     if (kind == 1) {
-      EXPECT_EQ(text, "<color=#f19300>" + LanguageConfig::airdrop_earning + "</color>");
+      EXPECT_EQ(text, "<color=#a84e00>" + LanguageConfig::airdrop_earning + "</color>");
     }
     if (kind == 3) {
-      EXPECT_EQ(text, "<color=#f19300>" + LanguageConfig::airdrop_plane + "</color>");
+      EXPECT_EQ(text, "<color=#a84e00>" + LanguageConfig::airdrop_plane + "</color>");
     }
     if (kind == 4) {
       EXPECT_EQ(text.rfind("<color=#b800b1>", 0), 0u);
@@ -117,7 +117,7 @@ TEST_F(Airdrop, EachKindShowsItsPictureAndTextAndAVideoPaysIt) {
       double paid = 0;
       for (auto& n : notes)
         if (n.name == "COIN_ADD_ANIM") paid = std::any_cast<double>(n.body);
-      EXPECT_EQ(goldText, "<color=#f19300>" + GameUtils::DoubleToUnit3(paid) + "</color>")
+      EXPECT_EQ(goldText, "<color=#a84e00>" + GameUtils::DoubleToUnit3(paid) + "</color>")
           << "pays what it showed";
     }
     if (kind == 4) {

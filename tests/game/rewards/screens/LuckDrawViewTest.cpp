@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/core/LanguageManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/screens/LuckDrawView.h"
 #include "tests/game/rewards/screens/DailyScreensFixture.h"
@@ -26,7 +27,7 @@ class LuckDrawScreen : public daily_test::DailyScreens {
   LuckDrawProxy& Proxy() { return *DailyFeatures::LuckDraw(); }
   static float Angle(float z) { return std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f); }
   std::string FreeTip(int n) const {
-    return LanguageConfig::luckdraw_freetip + std::to_string(n) + "/3";
+    return LanguageConfig::luckdraw_freetip + LanguageManager::Colon() + std::to_string(n) + "/3";
   }
   LuckDrawViewComponent* c = nullptr;
 };

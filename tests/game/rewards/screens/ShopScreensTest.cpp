@@ -163,6 +163,7 @@ TEST_F(SceneShop, BuyingAtExactlyThePriceOwnsTheSceneAndSavesAtOnce) {
             GameGlobalData::sceneBoughtIDs.end());
   EXPECT_TRUE(Shown(Med().Items()[0]->imgUsing));
   EXPECT_TRUE(Shown(c->btnBuy->imgContents[2])) << "the owned state";
+  EXPECT_EQ(Price().GetText(), LanguageConfig::scene_bought) << "an owned scene shows no price";
   EXPECT_EQ(GamePrefsHelper::Instance().GetBoughtSceneIDs(), GameGlobalData::sceneBoughtIDs)
       << "saved with the buy";
   EXPECT_FLOAT_EQ(engine::KeyValueStore::Shared().GetFloat("GameDiamond", -1), 0);
@@ -177,7 +178,7 @@ TEST_F(SceneShop, BuyingAtExactlyThePriceOwnsTheSceneAndSavesAtOnce) {
 TEST_F(SceneShop, ShortDiamondsShowRedAndRefuseWithAToast) {
   GameGlobalData::diamond = 1;
   Open();
-  EXPECT_TRUE(Same(Price().GetColor(), {1, 0, 0, 1}));
+  EXPECT_TRUE(Same(Price().GetColor(), {1, 0.55f, 0.55f, 1}));
   Press(c->btnBuy->btnClick.Get());
   EXPECT_EQ(Toasts(), std::vector<std::string>{LanguageConfig::common_notEnoughDiamond});
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 1);

@@ -27,9 +27,9 @@ TEST_F(VipScreen, LevelZeroHasNoBonusOfItsOwn) {
   EXPECT_EQ(c->txtVip1->GetText(), "VIP0");
   EXPECT_EQ(c->txtVip2->GetText(), "VIP1");
   EXPECT_EQ(c->txtEarningGold->GetText(),
-            LanguageConfig::vip_EarningGold + "<color=#e39b00>+0%</color>");
+            LanguageConfig::vip_EarningGold + "<color=#a84e00>+0%</color>");
   EXPECT_EQ(c->txtEarningOffline->GetText(),
-            LanguageConfig::vip_EarningOffline + "<color=#e39b00>" +
+            LanguageConfig::vip_EarningOffline + "<color=#a84e00>" +
                 GameUtils::Format(LanguageConfig::offline_mid, {"0"}) + "</color>");
 }
 
@@ -69,7 +69,7 @@ TEST_F(VipScreen, TopLevelShowsMaxTextsAndHidesTheArrows) {
   EXPECT_FALSE(Shown(c->imgNext2));
   EXPECT_FALSE(Shown(c->imgNext3));
   const VipStruct top = vip.GetJsonByLv(vip.lv);
-  EXPECT_EQ(c->txtEarningGold->GetText(), LanguageConfig::vip_EarningGold + "<color=#e39b00>+" +
+  EXPECT_EQ(c->txtEarningGold->GetText(), LanguageConfig::vip_EarningGold + "<color=#a84e00>+" +
                                               std::to_string(top.earing) + "%</color>");
 }
 
