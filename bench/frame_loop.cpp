@@ -43,18 +43,44 @@ void BM_AddComponentsInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AddComponentsInOneFrame)->Unit(benchmark::kMillisecond);
 
-void BM_CreateAndDestroyObjects(benchmark::State& state) {
+// N root objects, or N children of one parent, created and destroyed in one frame:
+// linear in N.
+void CreateAndDestroy(benchmark::State& state, bool children) {
   engine::testing::TestApp app;
+  const int n = static_cast<int>(state.range(0));
+  engine::GameObject& parent = app.GetScene().CreateObject("parent");
+  engine::Transform* under = children ? &parent.GetTransform() : nullptr;
   std::vector<engine::GameObject*> objects;
+  objects.reserve(static_cast<std::size_t>(n));
   for (auto _ : state) {
     objects.clear();
-    for (int i = 0; i < 10000; ++i) objects.push_back(&app.GetScene().CreateObject("o"));
+    for (int i = 0; i < n; ++i) objects.push_back(&app.GetScene().CreateObject("o", under));
     for (engine::GameObject* go : objects) app.GetScene().Destroy(*go);
     app.Step();
   }
-  state.SetItemsProcessed(state.iterations() * 10000);
+  state.SetItemsProcessed(state.iterations() * n);
+  state.SetComplexityN(n);
 }
-BENCHMARK(BM_CreateAndDestroyObjects)->Unit(benchmark::kMillisecond);
+
+void BM_CreateAndDestroyObjects(benchmark::State& state) {
+  CreateAndDestroy(state, false);
+}
+BENCHMARK(BM_CreateAndDestroyObjects)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CreateAndDestroyChildren(benchmark::State& state) {
+  CreateAndDestroy(state, true);
+}
+BENCHMARK(BM_CreateAndDestroyChildren)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -120,6 +120,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  bool destroyPrepared_ = false;  // disabled and told of its destruction
   std::size_t sceneIndex_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/base/Errors.h"
@@ -318,51 +319,89 @@ void Scene::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> batch;
     batch.swap(destroyQueue_);
+    std::vector<Ref<GameObject>> doomed;
     for (const Ref<Object>& ref : batch) {
       Object* target = ref.Get();
       if (!target) continue;
       if (auto* go = dynamic_cast<GameObject*>(target)) {
-        DestroyNow(*go);
+        if (PrepareDestroy(*go)) doomed.emplace_back(go);
       } else if (auto* component = dynamic_cast<Component*>(target)) {
         DestroyComponentNow(*component);
       }
     }
+    DeleteObjects(doomed);
   }
 }
 
 void Scene::DestroyNow(GameObject& object) {
+  std::vector<Ref<GameObject>> doomed;
+  if (PrepareDestroy(object)) doomed.emplace_back(&object);
+  DeleteObjects(doomed);
+}
+
+bool Scene::PrepareDestroy(GameObject& object) {
+  if (object.destroyPrepared_) return true;
   Ref<GameObject> root(object);
-  // Disable the whole subtree first, then tell it it is going, then delete it.
+  // Disable the whole subtree first, then tell it it is going. Parts already told (a
+  // child destroyed in the same batch) are not told twice.
   std::vector<Ref<Behaviour>> awakened;
-  ForEachInSubtree(object, [&](GameObject& go) {
+  std::function<void(GameObject&)> visit = [&](GameObject& go) {
+    if (go.destroyPrepared_) return;
+    go.destroyPrepared_ = true;
     go.destroying_ = true;
     ForEachBehaviour(go, [&](Behaviour& b) {
       Deactivate(b);
       if (b.awake_) awakened.emplace_back(&b);
     });
-  });
-  if (!root) return;
+    for (int i = 0; i < go.ChildObjectCount(); ++i) visit(go.ChildObject(i));
+  };
+  visit(object);
+  if (!root) return false;
   for (const Ref<Behaviour>& ref : awakened) {
     if (Behaviour* b = ref.Get()) {
       StopRoutines(*b);
       detail::Dispatch::OnDestroy(*b);
     }
   }
-  if (!root) return;
-  // Collect in pre-order and delete in reverse: children before their parents.
-  std::vector<GameObject*> doomed;
-  ForEachInSubtree(object, [&](GameObject& go) { doomed.push_back(&go); });
-  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-    GameObject* go = *it;
-    const std::size_t index = go->sceneIndex_;
-    if (index >= objects_.size() || objects_[index].get() != go) continue;
-    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
-    if (index + 1 != objects_.size()) {
-      objects_[index] = std::move(objects_.back());
-      objects_[index]->sceneIndex_ = index;
+  return static_cast<bool>(root);
+}
+
+void Scene::DeleteObjects(const std::vector<Ref<GameObject>>& doomed) {
+  // Off their sibling lists with one pass over each list (one at a time would make
+  // destroying many siblings quadratic).
+  std::vector<std::vector<Transform*>*> lists;
+  for (const Ref<GameObject>& ref : doomed) {
+    GameObject* go = ref.Get();
+    if (!go) continue;
+    Transform& t = go->GetTransform();
+    if (t.unlisted_) continue;
+    t.unlisted_ = true;
+    lists.push_back(t.parent_ ? &t.parent_->children_ : &roots_);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (std::vector<Transform*>* list : lists) {
+    std::erase_if(*list, [](const Transform* t) { return t->unlisted_; });
+  }
+  if (!lists.empty()) ++hierarchyVersion_;
+  for (const Ref<GameObject>& ref : doomed) {
+    GameObject* object = ref.Get();
+    if (!object) continue;
+    // Collect in pre-order and delete in reverse: children before their parents.
+    std::vector<GameObject*> subtree;
+    ForEachInSubtree(*object, [&](GameObject& go) { subtree.push_back(&go); });
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+      GameObject* go = *it;
+      const std::size_t index = go->sceneIndex_;
+      if (index >= objects_.size() || objects_[index].get() != go) continue;
+      std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+      if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->sceneIndex_ = index;
+      }
+      objects_.pop_back();
+      owned.reset();
     }
-    objects_.pop_back();
-    owned.reset();
   }
 }
 

@@ -84,6 +84,10 @@ class Scene {
   void RunList(List list);
   void Compact(List list);
   void DestroyNow(GameObject& object);
+  // Destruction in two halves: disable and tell a subtree (false when a message deleted
+  // it meanwhile), then delete the prepared subtrees of a batch together.
+  bool PrepareDestroy(GameObject& object);
+  void DeleteObjects(const std::vector<Ref<GameObject>>& doomed);
   void DestroyComponentNow(Component& component);
 
   RoutineHandle StartRoutine(Behaviour& owner, Routine routine);

@@ -36,10 +36,12 @@ Transform::Transform() {
 
 Transform::~Transform() {
   ++GetGameObject().GetScene().hierarchyVersion_;
-  if (parent_) {
-    EraseFromBack(parent_->children_, this);
-  } else {
-    EraseFromBack(GetGameObject().GetScene().roots_, this);
+  if (!unlisted_) {
+    if (parent_) {
+      EraseFromBack(parent_->children_, this);
+    } else {
+      EraseFromBack(GetGameObject().GetScene().roots_, this);
+    }
   }
   for (Transform* child : children_) child->parent_ = nullptr;
 }

@@ -70,6 +70,7 @@ class Transform : public Component {
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool unlisted_ = false;  // taken off its sibling list ahead of its deletion
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();

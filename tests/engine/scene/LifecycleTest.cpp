@@ -185,6 +185,37 @@ TEST_F(Lifecycle, DestroyedComponentLeavesTheObject) {
   EXPECT_THROW(ref->GetGameObject(), NullReference);
 }
 
+// Many objects destroyed in one frame go together: each is told once (a child destroyed
+// with its parent too), the survivors keep their order, and the queries agree.
+TEST_F(Lifecycle, DestroyedTogetherAreToldOnceAndSurvivorsKeepTheirOrder) {
+  GameObject& parent = scene.CreateObject("parent");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 6; ++i) {
+    kids.push_back(&scene.CreateObject("k" + std::to_string(i), &parent.GetTransform()));
+  }
+  kids[1]->AddComponent<Recorder>(journal, "k1");
+  GameObject& grandchild = scene.CreateObject("g", &kids[3]->GetTransform());
+  grandchild.AddComponent<Recorder>(journal, "g");
+  GameObject& root = scene.CreateObject("root");
+  root.AddComponent<Recorder>(journal, "root");
+  journal.clear();
+  scene.Destroy(grandchild);  // then its parent in the same frame
+  scene.Destroy(*kids[3]);
+  scene.Destroy(*kids[1]);
+  scene.Destroy(*kids[4]);
+  scene.Destroy(root);
+  app.Step();
+  EXPECT_EQ(journal, (Journal{"g.OnDisable", "g.OnDestroy", "k1.OnDisable", "k1.OnDestroy",
+                              "root.OnDisable", "root.OnDestroy"}));
+  ASSERT_EQ(parent.ChildObjectCount(), 3);
+  EXPECT_EQ(parent.ChildObject(0).Name(), "k0");
+  EXPECT_EQ(parent.ChildObject(1).Name(), "k2");
+  EXPECT_EQ(parent.ChildObject(2).Name(), "k5");
+  EXPECT_EQ(scene.Find("root"), nullptr);
+  for (GameObject* r : scene.Roots()) EXPECT_NE(r->Name(), "root");
+  EXPECT_EQ(scene.Find("parent/k5"), &parent.ChildObject(2));
+}
+
 TEST_F(Lifecycle, FindByNameAndPathSkipsInactive) {
   GameObject& root = scene.CreateObject("Canvas");
   GameObject& panel = scene.CreateObject("Panel", &root.GetTransform());
