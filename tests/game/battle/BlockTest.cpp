@@ -139,11 +139,15 @@ TEST_F(Blocks, ShieldedPlaneTouchingABlockDoesNotFail) {
   Send("GAME_START", LevelType::Level);
   Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
   G::isShield = true;
+  // Mid-screen: at the aircraft's start the block is past the bottom edge and cleared.
+  Plane().GetTransform().SetPosition({0, 0, 0});
   CommonCube& cube = Spawn(10);
   cube.GetTransform().SetPosition(Plane().GetTransform().Position());
+  engine::Ref<CommonCube> touching(&cube);
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
-  EXPECT_FALSE(cube.isDirty);
+  ASSERT_TRUE(touching);
+  EXPECT_FALSE(touching->isDirty);
 
   G::isShield = false;
   CommonCube& other = Spawn(10, 1);
