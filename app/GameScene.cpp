@@ -12,8 +12,10 @@
 #include "game/battle/screens/ContinueView.h"
 #include "game/battle/screens/PauseView.h"
 #include "game/battle/screens/ResultView.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
+#include "game/core/Singleton.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyStartup.h"
@@ -173,6 +175,17 @@ void BuildGameScene(engine::Application& app) {
   RegisterGameState();
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
   GameScene::CreateGameManager(scene, /*isTest=*/false, /*withOutSDK=*/false);
+}
+
+}  // namespace skymerge
+
+namespace skymerge {
+
+void ShutdownGame() {
+  BattleManagers::Shutdown();
+  GameManager::Shutdown();
+  ApplicationFacade::ResetForTests();  // mediators and commands, before the views they fill
+  Singletons::ShutdownAll();
 }
 
 }  // namespace skymerge

@@ -166,12 +166,14 @@ int main(int argc, char** argv) {
   appOptions.resumeAfterLaunch = true;
   // Headless runs are for tests and scripts: no network, so runs repeat exactly.
   appOptions.networkOffline = options->headless;
+  appOptions.settleAsyncEachFrame = options->headless;
 
   int status = 0;
   {
     engine::Application app(appOptions);
     skymerge::BuildGameScene(app);
     status = window ? RunWindowed(app, *window) : RunHeadless(app, *options);
+    skymerge::ShutdownGame();
   }
   engine::KeyValueStore::Shared().Save();
   return status;

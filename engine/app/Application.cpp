@@ -123,6 +123,7 @@ void Application::Frame(float unscaledSeconds) {
   if (options_.advanceFakeClock && Clock::IsFake()) Clock::Advance(dt);
   Scene& scene = *scene_;
 
+  if (options_.settleAsyncEachFrame) SettleAsync();
   MainQueue::Drain();
   audio_->Step(dt);
   android_->Step(dt);
@@ -155,6 +156,14 @@ void Application::Frame(float unscaledSeconds) {
   scene.RunLateUpdate();
   scene.RunGui();
   scene.FlushDestroyed();
+}
+
+void Application::SettleAsync() {
+  // Long enough for any loaded machine; a stuck thread costs one warning, not a hang.
+  constexpr std::chrono::seconds kPatience{20};
+  if (!android_->WaitIdle(kPatience)) {
+    Log::Warning("Application: the platform threads were still busy after 20 s; going on");
+  }
 }
 
 void Application::Pause() {

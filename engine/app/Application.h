@@ -49,6 +49,11 @@ struct ApplicationOptions {
   /// No network: every HTTP request ends at once with the error "offline" (tests and
   /// headless runs).
   bool networkOffline = false;
+  /// Before each frame, wait for the stand-in platform threads (the host's UI thread,
+  /// the ad SDK's callback thread) to finish what they were given, so their callbacks
+  /// reach the game on a frame the session decides, not the machine's load (headless
+  /// runs). HTTP replies are deterministic already when the network is off.
+  bool settleAsyncEachFrame = false;
 };
 
 enum class LifecycleEvent { Pause, Resume, Quit };
@@ -101,6 +106,7 @@ class Application {
   const std::string& Platform() const { return options_.platform; }
 
  private:
+  void SettleAsync();
   void Notify(LifecycleEvent event);
 
   ApplicationOptions options_;

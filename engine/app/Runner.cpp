@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/store/SqliteStore.h"
+
 namespace engine {
 namespace {
 
@@ -95,14 +97,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
 
 std::string DefaultSaveFolder() {
   namespace fs = std::filesystem;
-  fs::path folder;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    folder = fs::path(xdg) / "skymerge";
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    folder = fs::path(home) / ".local" / "share" / "skymerge";
-  } else {
-    folder = fs::current_path() / "skymerge-data";
-  }
+  fs::path folder = SqliteStore::DefaultFolder();
+  if (folder.empty()) folder = fs::current_path() / "skymerge-data";
   std::error_code ec;
   fs::create_directories(folder, ec);
   return folder.string();

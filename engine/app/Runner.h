@@ -28,7 +28,8 @@ struct RunOptions {
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunUsage();
 
-/// $XDG_DATA_HOME/skymerge, else ~/.local/share/skymerge; created if missing.
+/// SqliteStore::DefaultFolder() (an absolute $XDG_DATA_HOME/skymerge, else
+/// ~/.local/share/skymerge), else ./skymerge-data; created if missing.
 std::string DefaultSaveFolder();
 /// "en", "cn" or "tc" from LANGUAGE / LC_ALL / LC_MESSAGES / LANG.
 std::string LanguageFromEnvironment();

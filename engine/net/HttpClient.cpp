@@ -30,9 +30,15 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   return true;
 }
 
-// The address without query or fragment, for log lines: a query may carry data.
+// The address without user:password@, query or fragment, for log lines: they may carry
+// secrets.
 std::string ForLog(const std::string& url) {
-  return url.substr(0, url.find_first_of("?#"));
+  std::string shown = url.substr(0, url.find_first_of("?#"));
+  const std::size_t scheme = shown.find("://");
+  const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
+  const std::size_t at = shown.find('@', host);
+  if (at != std::string::npos && at < shown.find('/', host)) shown.erase(host, at + 1 - host);
+  return shown;
 }
 
 }  // namespace

@@ -164,13 +164,26 @@ void SqliteStore::OpenDatabase() {
   std::error_code ec;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), ec);
 
+  if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
+    Log::Error("SqliteStore: " + path_.string() + " is empty (0 bytes); starting on defaults");
+  }
+
   // One attempt: open, configure, check and read every row. On failure leaves db_ unset
-  // and values_ empty and returns what went wrong.
-  auto attempt = [this](std::string& error) -> OpenFailure {
+  // and values_ empty and returns what went wrong. A read-only attempt only reads (and
+  // keeps no handle); "immutable" also reads where SQLite could not keep its lock file.
+  enum class Mode { ReadWrite, ReadOnly, Immutable };
+  auto attempt = [this](Mode mode, std::string& error) -> OpenFailure {
     values_.clear();
     auto db = std::make_unique<Database>();
-    int code = sqlite3_open_v2(path_.c_str(), &db->handle,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code;
+    if (mode == Mode::ReadWrite) {
+      code = sqlite3_open_v2(path_.c_str(), &db->handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+      const std::string uri = "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
+      code = sqlite3_open_v2(uri.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    }
     auto fail = [&](int failedCode) {
       error = db->Error();
       return Classify(failedCode) == OpenFailure::None ? OpenFailure::Corrupt
@@ -180,8 +193,10 @@ void SqliteStore::OpenDatabase() {
     sqlite3_busy_timeout(db->handle, 2000);
     sqlite3_extended_result_codes(db->handle, 1);
     // WAL + FULL: a commit is on disk when Save returns, whatever happens next.
-    if ((code = db->Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(code);
-    if ((code = db->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(code);
+    if (mode == Mode::ReadWrite) {
+      if ((code = db->Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(code);
+      if ((code = db->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(code);
+    }
     {
       Statement check(db->handle, "PRAGMA quick_check");
       if (check.PrepareCode() != SQLITE_OK) return fail(check.PrepareCode());
@@ -195,10 +210,12 @@ void SqliteStore::OpenDatabase() {
         return OpenFailure::Corrupt;
       }
     }
-    code = db->Exec(
-        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-        "value)");
-    if (code != SQLITE_OK) return fail(code);
+    if (mode == Mode::ReadWrite) {
+      code = db->Exec(
+          "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+          "value)");
+      if (code != SQLITE_OK) return fail(code);
+    }
     Statement select(db->handle, "SELECT key, type, value FROM kv");
     if (select.PrepareCode() != SQLITE_OK) return fail(select.PrepareCode());
     while ((code = sqlite3_step(*select)) == SQLITE_ROW) {
@@ -225,12 +242,28 @@ void SqliteStore::OpenDatabase() {
                    path_.string());
     }
     if (code != SQLITE_DONE) return fail(code);
-    db_ = std::move(db);
+    if (mode == Mode::ReadWrite) db_ = std::move(db);
     return OpenFailure::None;
   };
 
   std::string error;
-  OpenFailure failure = attempt(error);
+  OpenFailure failure = attempt(Mode::ReadWrite, error);
+  if ((failure == OpenFailure::Corrupt || failure == OpenFailure::Busy) &&
+      fs::exists(fs::symlink_status(path_, ec))) {
+    // Readable but not writable (a read-only folder or file): read it and save nothing,
+    // rather than call it corrupt. Immutable only without a write-ahead log to miss.
+    std::string readError;
+    bool read = attempt(Mode::ReadOnly, readError) == OpenFailure::None;
+    if (!read && !fs::exists(fs::symlink_status(WithSuffix(path_, "-wal"), ec))) {
+      read = attempt(Mode::Immutable, readError) == OpenFailure::None;
+    }
+    if (read) {
+      Log::Error("SqliteStore: cannot write " + path_.string() + " (" + error +
+                 "); read the save from it, running without saving");
+      return;
+    }
+    values_.clear();
+  }
   if (failure == OpenFailure::Corrupt && fs::exists(fs::symlink_status(path_, ec))) {
     fs::path aside = MoveAside(path_);
     if (aside.empty()) {
@@ -240,7 +273,7 @@ void SqliteStore::OpenDatabase() {
     }
     Log::Error("SqliteStore: cannot read " + path_.string() + " (" + error + "); moved it to " +
                aside.string() + " and starting on defaults");
-    failure = attempt(error);
+    failure = attempt(Mode::ReadWrite, error);
   }
   if (failure != OpenFailure::None) {
     Log::Error("SqliteStore: cannot open " + path_.string() + " (" + error +

@@ -6,8 +6,10 @@
 ///
 /// A database that cannot be read (corrupt, not a database, unreadable) is moved aside
 /// as "<file>.corrupt-<UTC timestamp>" with a logged error, and the store starts empty.
-/// If no database can be opened at all (folder not writable, locked by another
-/// process), the store still works in memory, logs an error and IsDurable() is false.
+/// One that can be read but not written (read-only folder or file, locked by another
+/// process) is read, with a logged error, and nothing is saved. If no database can be
+/// opened at all, the store still works in memory, logs an error and IsDurable() is
+/// false. An empty (0-byte) file is logged and starts on defaults.
 /// Main thread only.
 #include <filesystem>
 #include <map>

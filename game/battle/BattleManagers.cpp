@@ -94,7 +94,7 @@ void BattleManagers::Build() {
   GameCommand::SetBody(&BattleFlow::Execute);
 }
 
-void BattleManagers::ResetForTests() {
+void BattleManagers::Shutdown() {
   OwnFsm().reset();
   cubeMgr.reset();
   itemMgr.reset();

@@ -26,6 +26,8 @@ struct BattleManagers {
   /// table, the bomb manager, the block colour thresholds, and the battle flow's body of
   /// GameCommand. Layer 75 must exist.
   static void Build();
-  /// Drops the managers, the aircraft, the bullet pools and the battle seams.
-  static void ResetForTests();
+  /// Drops the managers, the aircraft, the bullet pools and the battle seams: the end
+  /// of the run (or of a test).
+  static void Shutdown();
+  static void ResetForTests() { Shutdown(); }
 };

@@ -56,6 +56,10 @@ FsmManager* GameManager::FsmMgr() { return FsmSlot().get(); }
 
 void GameManager::ResetForTests() {
   seams = {};
+  Shutdown();
+}
+
+void GameManager::Shutdown() {
   FsmSlot().reset();
 }
 

@@ -72,6 +72,8 @@ class GameManager : public engine::Behaviour {
   void GetServerTimeCallback(const std::string& str);
 
   static void ResetForTests();
+  /// Drops the state-machine manager start-up made: the end of the run.
+  static void Shutdown();
 
  protected:
   void Awake() override;

@@ -2,14 +2,30 @@
 /// One process-wide instance per class, created on the first Instance() call through the
 /// class's parameterless constructor (which may be private: befriend Singleton<T>).
 /// Main thread only; ResetForTests() drops the instance so the next call builds a fresh one.
+///
+/// The instances hold scene objects and handles into the engine, so they must go before
+/// the engine does: the program calls Singletons::ShutdownAll() at the end of the run,
+/// which drops them newest first, instead of leaving them to static destruction.
 #include <memory>
+
+namespace Singletons {
+/// Drops every instance, in the reverse order of their classes' first creation.
+/// Instances made again while doing so are dropped too.
+void ShutdownAll();
+/// Called once per class, at its first creation.
+void Register(bool (*exists)(), void (*reset)());
+}  // namespace Singletons
 
 template <class T>
 class Singleton {
  public:
   static T& Instance() {
     std::unique_ptr<T>& slot = Slot();
-    if (!slot) slot.reset(new T());
+    if (!slot) {
+      static const bool registered = (Singletons::Register(&HasInstance, &ResetForTests), true);
+      (void)registered;
+      slot.reset(new T());
+    }
     return *slot;
   }
   /// Whether Instance() has made it (a snapshot or a teardown must not create one).

@@ -8,14 +8,13 @@
 #include <limits>
 #include <map>
 
-#include "app/GameScene.h"
-#include "engine/testing/TestApp.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/MergePlaceMgr.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/MergeTargetMgr.h"
 #include "game/rewards/SignInManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
@@ -188,9 +187,10 @@ std::vector<std::string> Complaints(const engine::LogCapture& log) {
 class BadSavedValue : public testing::TestWithParam<BadValue> {};
 
 TEST(GoodSave, StartsWithEveryValueAndNoComplaint) {
-  engine::testing::TestApp app;
+  WholeGame game;
+  engine::testing::TestApp& app = game.app;
   SaveGoodGame(app.Store());
-  skymerge::BuildGameScene(app.App());
+  game.Build();
   app.Step(2);
   EXPECT_EQ(Read(), kGood);
   EXPECT_EQ(Complaints(app.Log()), std::vector<std::string>{});
@@ -198,11 +198,12 @@ TEST(GoodSave, StartsWithEveryValueAndNoComplaint) {
 
 TEST_P(BadSavedValue, ReadsItsFallbackWithOneLineAndKeepsTheRest) {
   const BadValue& c = GetParam();
-  engine::testing::TestApp app;
+  WholeGame game;
+  engine::testing::TestApp& app = game.app;
   SaveGoodGame(app.Store());
   c.store(app.Store());
   MemoryStore before = app.Store();
-  skymerge::BuildGameScene(app.App());
+  game.Build();
   app.Step(2);
 
   Loaded expected = kGood;

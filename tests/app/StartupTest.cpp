@@ -3,18 +3,18 @@
 
 #include <algorithm>
 
-#include "app/GameScene.h"
-#include "engine/testing/TestApp.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
 TEST(GameStartup, EmptyStoreBuildsEveryScreenLayerClipAndTheBoard) {
-  engine::testing::TestApp app;
-  skymerge::BuildGameScene(app.App());
+  WholeGame game;
+  engine::testing::TestApp& app = game.app;
+  game.Build();
   app.Step(2);
   UIViewManager& views = UIViewManager::Instance();
   EXPECT_EQ(views.ViewCount(), 29u);

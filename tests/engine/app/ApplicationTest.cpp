@@ -105,3 +105,42 @@ TEST(ApplicationTest, LaunchResumeComesOnceBetweenStartAndUpdate) {
 
 }  // namespace
 }  // namespace engine
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/app/Runner.h"
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+// The program and the store agree on the save folder; a relative XDG_DATA_HOME is
+// ignored by both.
+TEST(SaveFolder, TheProgramUsesTheStoresRule) {
+  namespace fs = std::filesystem;
+  auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+  const fs::path root = fs::temp_directory_path() / ("skymerge_folder_" + std::to_string(getpid()));
+  setenv("HOME", root.c_str(), 1);
+  for (const std::string& value : {std::string("relative/data"), (root / "xdg").string()}) {
+    setenv("XDG_DATA_HOME", value.c_str(), 1);
+    EXPECT_EQ(fs::path(engine::DefaultSaveFolder()), engine::SqliteStore::DefaultFolder()) << value;
+  }
+  EXPECT_FALSE(fs::exists("relative/data"));
+  for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", xdg}, std::pair{"HOME", home}}) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace

@@ -113,6 +113,8 @@ TEST(HttpClient, OnlyHttpsUnlessLoopbackIsAllowedForTests) {
   };
   for (const Case& c :
        {Case{"http://example.com/api?key=secret", false, true},
+        Case{"http://user:secret@example.com/api", false, true},
+        Case{"ftp://secret@example.com", false, true},
         Case{"http://127.0.0.1:1/", false, true}, Case{"ftp://example.com/", true, true},
         Case{"http://example.com/", true, true}, Case{"http://127.0.0.1.example.com/", true, true},
         Case{"http://localhost:1/", true, false}, Case{"HTTPS://127.0.0.1:1/", false, false}}) {
@@ -124,7 +126,7 @@ TEST(HttpClient, OnlyHttpsUnlessLoopbackIsAllowedForTests) {
     EXPECT_EQ(request->IsDone() && request->Error().find("refused") == 0, c.refused) << c.url;
     EXPECT_EQ(log.Contains("only https:// addresses are allowed", LogLevel::Error), c.refused)
         << c.url;
-    EXPECT_FALSE(log.Contains("secret")) << "a query must not reach the log";
+    EXPECT_FALSE(log.Contains("secret")) << "a query or password must not reach the log";
   }
 }
 

@@ -257,6 +257,63 @@ TEST_F(SqliteStoreTest, UnusableFolderRunsInMemory) {
   EXPECT_EQ(ReadFile(folder_ / "notafolder"), "x");
 }
 
+TEST_F(SqliteStoreTest, EmptyFileIsLoggedAndStartsOnDefaults) {
+  WriteFile(DbPath(), "");
+  LogCapture log;
+  auto store = Open();
+  EXPECT_TRUE(log.Contains("is empty (0 bytes)", LogLevel::Error));
+  EXPECT_TRUE(store->IsDurable());
+  store->SetInt("coins", 2);
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("coins"), 2);
+}
+
+// Bit 0: a value not read; 1: saved; 2: no line; 3: moved aside.
+int OpenReadOnlySave(const fs::path& folder) {
+  LogCapture log;
+  auto store = SqliteStore::Open(folder);
+  int bad = 0;
+  if (store->GetInt("coins") != 7 || store->GetString("name") != "ace") bad |= 1;
+  if (store->IsDurable()) bad |= 2;
+  if (!log.Contains("cannot write", LogLevel::Error)) bad |= 4;
+  if (log.Contains("moved it", LogLevel::Error)) bad |= 8;
+  store->SetInt("coins", 8);
+  store->Save();
+  return bad;
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyFolderIsReadAndNothingIsSaved) {
+  {
+    auto store = Open();
+    store->SetInt("coins", 7);
+    store->SetString("name", "ace");
+  }
+  const std::string before = ReadFile(DbPath());
+  using fs::perms;
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  fs::permissions(DbPath(), readOnly);
+  fs::permissions(folder_, readOnly | perms::owner_exec | perms::group_exec | perms::others_exec);
+  int result;
+  if (geteuid() == 0) {
+    // Root writes anywhere: read as nobody, who can only read here.
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+      _exit(OpenReadOnlySave(folder_));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result = WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+  } else {
+    result = OpenReadOnlySave(folder_);
+  }
+  fs::permissions(folder_, perms::owner_all);
+  fs::permissions(DbPath(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadFile(DbPath()), before);
+  EXPECT_EQ(Open()->GetInt("coins"), 7);
+}
+
 struct FolderCase {
   std::optional<std::string> xdg;
   std::optional<std::string> home;

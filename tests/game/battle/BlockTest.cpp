@@ -139,12 +139,16 @@ TEST_F(Blocks, ShieldedPlaneTouchingABlockDoesNotFail) {
   Send("GAME_START", LevelType::Level);
   Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
   G::isShield = true;
+  // Mid-screen: at the aircraft's start the block is past the bottom edge and cleared.
   // Enough hit points that the gun's bullets do not kill it meanwhile.
+  Plane().GetTransform().SetPosition({0, 0, 0});
   CommonCube& cube = Spawn(1000);
   cube.GetTransform().SetPosition(Plane().GetTransform().Position());
+  engine::Ref<CommonCube> touching(&cube);
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
-  EXPECT_FALSE(cube.isDirty);
+  ASSERT_TRUE(touching);
+  EXPECT_FALSE(touching->isDirty);
 
   G::isShield = false;
   CommonCube& other = Spawn(1000, 1);
