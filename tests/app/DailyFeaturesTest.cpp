@@ -217,7 +217,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   ASSERT_EQ(G::luckDrawFreeCount, 3);
   TapObject("btnLuckyDraw");
   ASSERT_TRUE(Shown("LuckDrawView"));
-  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3");
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins: 3/3");
   NextVideoRewarded();
   TapIn("LuckDrawView", "objLuckDraw/btnAds");
   Wait(4);  // the wheel turns for 3 s, the panel opens 0.2 s later
@@ -225,7 +225,7 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   Wait(100);  // the reward panel stays open
   TapIn("LuckDrawView", "objReward/btnRewardClose");
   EXPECT_NEAR(G::luckDrawCurTime, 21600 - 100, 3);
-  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins: 2/3");
 
   // Spin again and leave the reward panel open while the game is away for six hours.
   NextVideoRewarded();
@@ -235,11 +235,11 @@ TEST_F(Daily, TheWheelRefillCountsFromTheSpendAndAcrossABackgroundReturn) {
   Background(6 * 3600);
   EXPECT_EQ(G::luckDrawFreeCount, 2) << "the first spin's six hours are up";
   TapIn("LuckDrawView", "objReward/btnRewardClose");
-  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins2/3");
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins: 2/3");
   EXPECT_NEAR(G::luckDrawCurTime, 21600 - 110, 6) << "counted from the first spin";
   Background(6 * 3600);
   EXPECT_EQ(G::luckDrawFreeCount, 3);
-  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins3/3")
+  EXPECT_EQ(TextIn("LuckDrawView", "objLuckDraw/txtFreeTip"), "Free spins: 3/3")
       << "the open wheel follows the return";
 }
 
