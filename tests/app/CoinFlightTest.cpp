@@ -2,6 +2,8 @@
 // the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/GameScene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,8 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/screens2/ShopView.h"
+#include "game/economy/screens2/ShopViewComponent.h"
 #include "game/economy/wallet/WalletCommand.h"
 
 namespace {
@@ -169,6 +173,33 @@ TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAi
       << "the bought aircraft's box is saved at once: " << gifts;
   app.StepSeconds(1);
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetFloat("GameDiamond", 100);
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  Tap("btnShop");
+  app.StepSeconds(0.5f);
+  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
+  ASSERT_TRUE(shop && shop->component);
+  // At level 8 the row of aircraft 6 sells for diamonds.
+  auto* row = shop->component->tranPlaneParent->GetChild(5).GetGameObject().GetComponent<ShopPlaneItem>();
+  ASSERT_TRUE(row && row->btnBuyDiamond && row->btnBuyDiamond->GetGameObject().ActiveSelf());
+  const float price = std::floor(MergeSystem::Instance().GetTargetDiamondCost(6));
+  row->btnBuyDiamond->btnClick->Click();
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 100 - price);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 100 - price);
+  EXPECT_NE(app.Store().GetString("MergeGifts", "").find("\"targetID\":6"), std::string::npos);
+  app.StepSeconds(1);
+  EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(100 - price)));
 }
 
 }  // namespace
