@@ -2,7 +2,9 @@
 // the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/GameScene.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,7 @@
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/ShopView.h"
 #include "game/economy/screens2/ShopViewComponent.h"
+#include "game/rewards/AirdropManager.h"
 #include "game/economy/wallet/WalletCommand.h"
 
 namespace {
@@ -200,6 +203,42 @@ TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   EXPECT_NE(app.Store().GetString("MergeGifts", "").find("\"targetID\":6"), std::string::npos);
   app.StepSeconds(1);
   EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(100 - price)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetInt("lastAirDrop", 3);  // with the seed, the next crate holds gold
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  // The first crate comes 15 s after the login at level 6 and above.
+  for (int i = 0; i < 20 * 60 && !Find("btnOpen"); ++i) app.Step();
+  ASSERT_NE(Find("btnOpen"), nullptr) << "no airdrop crate";
+  Tap("btnOpen");
+  app.StepSeconds(0.5f);
+  ASSERT_NE(Find("btnGetRewardADS"), nullptr);
+  const double gold = GameGlobalData::gold;
+  const float diamond = GameGlobalData::diamond;
+  Tap("btnGetRewardADS");
+  // The simulated ad SDK answers from its own thread.
+  for (int i = 0; i < 2000 && Find("btnGetRewardADS"); ++i) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(Find("btnGetRewardADS"), nullptr) << "the video paid and closed the popup";
+  ASSERT_EQ(AirdropManager::Instance().GetAirDropIndex(), 2) << "a gold crate";
+  EXPECT_GT(GameGlobalData::gold, gold + 1000) << "minutes of earning";
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, diamond);
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), GameGlobalData::gold);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), GameGlobalData::diamond);
+  app.StepSeconds(1);
+  EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
+  EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(GameGlobalData::diamond)));
 }
 
 }  // namespace
