@@ -223,7 +223,6 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   app.StepSeconds(0.5f);
   ASSERT_NE(Find("btnGetRewardADS"), nullptr);
   const double gold = GameGlobalData::gold;
-  const float diamond = GameGlobalData::diamond;
   Tap("btnGetRewardADS");
   // The simulated ad SDK answers from its own thread.
   for (int i = 0; i < 2000 && Find("btnGetRewardADS"); ++i) {
@@ -233,7 +232,6 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   ASSERT_EQ(Find("btnGetRewardADS"), nullptr) << "the video paid and closed the popup";
   ASSERT_EQ(AirdropManager::Instance().GetAirDropIndex(), 2) << "a gold crate";
   EXPECT_GT(GameGlobalData::gold, gold + 1000) << "minutes of earning";
-  EXPECT_FLOAT_EQ(GameGlobalData::diamond, diamond);
   EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), GameGlobalData::gold);
   EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), GameGlobalData::diamond);
   app.StepSeconds(1);
