@@ -25,8 +25,8 @@
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/ShopView.h"
 #include "game/economy/screens2/ShopViewComponent.h"
-#include "game/rewards/AirdropManager.h"
 #include "game/economy/wallet/WalletCommand.h"
+#include "game/rewards/AirdropManager.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ class CoinFlight : public ::testing::Test {
   template <class T>
   std::vector<engine::Vector2> Flying() {
     std::vector<engine::Vector2> points;
-    engine::Transform& layer = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_120);
+    engine::Transform& layer =
+        UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_120);
     for (int i = 0; i < layer.ChildCount(); ++i) {
       engine::GameObject& item = layer.GetChild(i).GetGameObject();
       if (item.ActiveInHierarchy() && item.GetComponent<T>()) {
@@ -194,7 +195,8 @@ TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
   ASSERT_TRUE(shop && shop->component);
   // At level 8 the row of aircraft 6 sells for diamonds.
-  auto* row = shop->component->tranPlaneParent->GetChild(5).GetGameObject().GetComponent<ShopPlaneItem>();
+  auto* row =
+      shop->component->tranPlaneParent->GetChild(5).GetGameObject().GetComponent<ShopPlaneItem>();
   ASSERT_TRUE(row && row->btnBuyDiamond && row->btnBuyDiamond->GetGameObject().ActiveSelf());
   const float price = std::floor(MergeSystem::Instance().GetTargetDiamondCost(6));
   row->btnBuyDiamond->btnClick->Click();

@@ -20,8 +20,8 @@
 #include "game/economy/screens/SkeletalAnimViewComponent.h"
 #include "game/economy/screens/SpeedUpViewComponent.h"
 #include "game/economy/screens/TopBannerView.h"
-#include "game/economy/wallet/WalletCommand.h"
 #include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace {
 
