@@ -242,3 +242,39 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, ShopTakeByVideoDeliversAndSavesTheBoxAndLeavesTheWallet) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  Tap("btnShop");
+  app.StepSeconds(0.5f);
+  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
+  ASSERT_TRUE(shop && shop->component);
+  // At level 8 the row of aircraft 5 is free after a video.
+  auto* row =
+      shop->component->tranPlaneParent->GetChild(4).GetGameObject().GetComponent<ShopPlaneItem>();
+  ASSERT_TRUE(row && row->btnBuyAds && row->btnBuyAds->GetGameObject().ActiveSelf());
+  for (int i = 0; i < 2000 && !row->btnBuyAds->btnClick->Interactable(); ++i) {
+    app.Step();  // the simulated SDK loads its video on its own thread
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const double gold = GameGlobalData::gold;
+  row->btnBuyAds->btnClick->Click();
+  auto saved = [this] {
+    return app.Store().GetString("MergeGifts", "").find("\"targetID\":5") != std::string::npos;
+  };
+  for (int i = 0; i < 2000 && !saved(); ++i) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(saved()) << "the box is saved as it drops";
+  EXPECT_GE(GameGlobalData::gold, gold) << "nothing paid (the aircraft may have earned)";
+  EXPECT_GE(GamePrefsHelper::Instance().GetGold(), gold);
+}
+
+}  // namespace
