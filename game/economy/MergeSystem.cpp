@@ -77,7 +77,8 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> data,
   if (_placeMgr && _mergePrefs) {
     _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
   }
-  if (_mergePrefs && _giftMgr->helper) _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending());
+  if (_mergePrefs && _giftMgr->helper)
+    _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending());
 }
 
 void MergeSystem::Start() {

@@ -2,6 +2,10 @@
 // the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "app/GameScene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +23,10 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/screens2/ShopView.h"
+#include "game/economy/screens2/ShopViewComponent.h"
 #include "game/economy/wallet/WalletCommand.h"
+#include "game/rewards/AirdropManager.h"
 
 namespace {
 
@@ -41,7 +48,8 @@ class CoinFlight : public ::testing::Test {
   template <class T>
   std::vector<engine::Vector2> Flying() {
     std::vector<engine::Vector2> points;
-    engine::Transform& layer = UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_120);
+    engine::Transform& layer =
+        UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_120);
     for (int i = 0; i < layer.ChildCount(); ++i) {
       engine::GameObject& item = layer.GetChild(i).GetGameObject();
       if (item.ActiveInHierarchy() && item.GetComponent<T>()) {
@@ -169,6 +177,104 @@ TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAi
       << "the bought aircraft's box is saved at once: " << gifts;
   app.StepSeconds(1);
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetFloat("GameDiamond", 100);
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  Tap("btnShop");
+  app.StepSeconds(0.5f);
+  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
+  ASSERT_TRUE(shop && shop->component);
+  // At level 8 the row of aircraft 6 sells for diamonds.
+  auto* row =
+      shop->component->tranPlaneParent->GetChild(5).GetGameObject().GetComponent<ShopPlaneItem>();
+  ASSERT_TRUE(row && row->btnBuyDiamond && row->btnBuyDiamond->GetGameObject().ActiveSelf());
+  const float price = std::floor(MergeSystem::Instance().GetTargetDiamondCost(6));
+  row->btnBuyDiamond->btnClick->Click();
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 100 - price);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 100 - price);
+  EXPECT_NE(app.Store().GetString("MergeGifts", "").find("\"targetID\":6"), std::string::npos);
+  app.StepSeconds(1);
+  EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(100 - price)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetInt("lastAirDrop", 3);  // with the seed, the next crate holds gold
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  // The first crate comes 15 s after the login at level 6 and above.
+  for (int i = 0; i < 20 * 60 && !Find("btnOpen"); ++i) app.Step();
+  ASSERT_NE(Find("btnOpen"), nullptr) << "no airdrop crate";
+  Tap("btnOpen");
+  app.StepSeconds(0.5f);
+  ASSERT_NE(Find("btnGetRewardADS"), nullptr);
+  const double gold = GameGlobalData::gold;
+  Tap("btnGetRewardADS");
+  // The simulated ad SDK answers from its own thread.
+  for (int i = 0; i < 2000 && Find("btnGetRewardADS"); ++i) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(Find("btnGetRewardADS"), nullptr) << "the video paid and closed the popup";
+  ASSERT_EQ(AirdropManager::Instance().GetAirDropIndex(), 2) << "a gold crate";
+  EXPECT_GT(GameGlobalData::gold, gold + 1000) << "minutes of earning";
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), GameGlobalData::gold);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), GameGlobalData::diamond);
+  app.StepSeconds(1);
+  EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
+  EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(GameGlobalData::diamond)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PayoutOnASave, ShopTakeByVideoDeliversAndSavesTheBoxAndLeavesTheWallet) {
+  app.Store().SetString("GameGold", "1000");
+  app.Store().SetInt("GameUnLockID", 8);
+  app.Store().SetInt("PlayerNewGuideIndex", -1);
+  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  Boot();
+  Tap("btnShop");
+  app.StepSeconds(0.5f);
+  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
+  ASSERT_TRUE(shop && shop->component);
+  // At level 8 the row of aircraft 5 is free after a video.
+  auto* row =
+      shop->component->tranPlaneParent->GetChild(4).GetGameObject().GetComponent<ShopPlaneItem>();
+  ASSERT_TRUE(row && row->btnBuyAds && row->btnBuyAds->GetGameObject().ActiveSelf());
+  for (int i = 0; i < 2000 && !row->btnBuyAds->btnClick->Interactable(); ++i) {
+    app.Step();  // the simulated SDK loads its video on its own thread
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const double gold = GameGlobalData::gold;
+  row->btnBuyAds->btnClick->Click();
+  auto saved = [this] {
+    return app.Store().GetString("MergeGifts", "").find("\"targetID\":5") != std::string::npos;
+  };
+  for (int i = 0; i < 2000 && !saved(); ++i) {
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(saved()) << "the box is saved as it drops";
+  EXPECT_GE(GameGlobalData::gold, gold) << "nothing paid (the aircraft may have earned)";
+  EXPECT_GE(GamePrefsHelper::Instance().GetGold(), gold);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
-#include "engine/base/Clock.h"
 
 namespace {
 

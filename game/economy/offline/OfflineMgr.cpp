@@ -22,8 +22,8 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
   const double earning = GetOfflineByTime(t);
   if (_unclaimedSeconds > 0) {
     _curOfflineEarning += earning;
-    _unclaimedSeconds = static_cast<int>(std::min<long long>(
-        static_cast<long long>(_unclaimedSeconds) + t, 2000000000LL));
+    _unclaimedSeconds = static_cast<int>(
+        std::min<long long>(static_cast<long long>(_unclaimedSeconds) + t, 2000000000LL));
   } else {
     _curOfflineEarning = earning;
     _unclaimedSeconds = t;

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/base/Log.h"
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
@@ -20,6 +21,7 @@
 #include "game/economy/screens/SpeedUpViewComponent.h"
 #include "game/economy/screens/TopBannerView.h"
 #include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace {
 
@@ -125,6 +127,10 @@ void ShowHomeViews() {
   UIViewManager& views = UIViewManager::Instance();
   views.ShowView<MainView>(Mediators::MAIN_VIEW_INIT);
   views.ShowView<TopBannerView>(Mediators::TOP_BANNER_VIEW_INIT);
+  // The wallet's flights land on the banner's counters, handed over with the screens.
+  if (!WalletCommand::CoinCounters()) {
+    engine::Log::Error("ShowHomeViews: the wallet was given no coin counters; coins will not fly");
+  }
 }
 
 void ShowOfflineView(int seconds) {

@@ -79,11 +79,11 @@ class IdleFixture : public board_test::BoardFixture {
     SpeedUpCommand::Install();
     EconomyStartup::InstallLoginSteps();
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<Listener>(
-        idle, std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD",
-                                       "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT",
-                                       "MAIN_VIEW_SET_EARNING_UP", "MAIN_VIEW_SET_GOLD_FX",
-                                       "MAIN_VIEW_SET_SPEED_UP", "SUPPLYCRATE_VIEW_CALLBACK",
-                                       "TOP_BANNER_UPDATE_SECOND_GOLD"}));
+        idle,
+        std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",
+                                 "SET_TEMP_PLANE_GIFT", "MAIN_VIEW_SET_EARNING_UP",
+                                 "MAIN_VIEW_SET_GOLD_FX", "MAIN_VIEW_SET_SPEED_UP",
+                                 "SUPPLYCRATE_VIEW_CALLBACK", "TOP_BANNER_UPDATE_SECOND_GOLD"}));
   }
   ~IdleFixture() override { ResetEconomy(); }
 

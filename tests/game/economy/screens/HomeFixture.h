@@ -145,7 +145,9 @@ class HomeFixture : public ::testing::Test {
     InstallHomeScreens();
     GameManagerSeams& seams = GameManager::seams;
     seams.registerViews = [](UIViewManager& views) {
-      views.RegisterView(std::make_unique<TopBannerView>());
+      auto banner = std::make_unique<TopBannerView>();
+      WalletCommand::SetCoinCounters(banner.get());
+      views.RegisterView(std::move(banner));
       views.RegisterView(std::make_unique<MainView>());
       views.RegisterView(std::make_unique<OfflineView>());
       views.RegisterView(std::make_unique<SkeletalAnimView>());
