@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/android/AdSdkSimulator.h"
@@ -26,6 +24,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/wallet/WalletCommand.h"
 
 namespace battle_play {
 namespace {
@@ -50,6 +49,7 @@ void BattlePlay::Boot(Start start) {
   store.SetInt("GameLevelID", start.levelID);
   store.SetInt("GameUnLockID", start.unlockID);
   store.SetInt("GameCurPlaneID", start.unlockID);
+  store.SetString("MergeTargets", "[]");  // an empty board earns nothing meanwhile
   skymerge::BuildGameScene(app_->App());
   host_ = std::make_unique<engine::SceneScriptHost>(app_->App());
   app_->StepSeconds(1);
@@ -99,15 +99,15 @@ void BattlePlay::Pilot() {
   }
   const engine::Vector3 at = plane->GetTransform().Position();
   const int current = LaneOf(at.x);
-  // What the gun takes off a block per second, and how soon each block arrives.
+  // What the gun takes off a block per second (all bullets of a volley on it).
   float dps = 0;
   if (Shooter* gun = plane->shooter(); gun && gun->distance() > 0) {
     dps = gun->atk() * std::max(gun->fireCountFrame(), 1.0f) / gun->distance();
   }
   const float speed = std::max(GameGlobalData::cubeMoveSpeed, 0.5f);
   // Per lane: how far ahead the first thing the gun cannot clear in time is (fixed blocks
-  // take bullets without breaking; bombs and missiles are dodged), and the hit points
-  // to clear before it.
+  // take bullets without breaking; bombs, missiles and moving blocks are dodged), and the
+  // hit points to clear on the way.
   std::array<float, 5> nearest;
   nearest.fill(99);
   std::array<float, 5> work{};
@@ -126,12 +126,12 @@ void BattlePlay::Pilot() {
     const auto lane = static_cast<std::size_t>(LaneOf(cube->GetTransform().Position().x));
     const bool deadly = dynamic_cast<BombCube*>(cube) || dynamic_cast<MissileCube*>(cube) ||
                         dynamic_cast<FixedCube*>(cube) || dynamic_cast<MoveCube*>(cube);
-    // A block is cleared if the gun has the time for it and all before it in the lane;
-    // for another lane count the time to get there.
-    const float time = (dy - 1.8f) / speed - (static_cast<int>(lane) == current ? 0.0f : 0.6f);
+    // The gun clears a numbered block in its lane if it has the time for it and for all
+    // before it; a block beside the aircraft blocks the way across.
+    const float time = (dy - 1.8f) / speed;
     work[lane] += std::max(cube->hp(), 1.0f);
-    if (deadly || time <= 0 || dps * time * 0.3f < work[lane])
-      nearest[lane] = std::min(nearest[lane], dy);
+    const bool cleared = !deadly && time > 0 && dps * time * 0.3f >= work[lane];
+    if (!cleared) nearest[lane] = std::min(nearest[lane], dy);
   }
   int best = current;
   float bestScore = -1e9f;
@@ -149,10 +149,6 @@ void BattlePlay::Pilot() {
       bestScore = score;
       best = lane;
     }
-  }
-  if (std::getenv("PILOT_DEBUG")) {
-    std::fprintf(stderr, "x=%.2f lane=%d best=%d near=%.1f %.1f %.1f %.1f %.1f dps=%.0f\n", at.x,
-                 current, best, nearest[0], nearest[1], nearest[2], nearest[3], nearest[4], dps);
   }
   const float ppu = UIViewManager::Instance().mainCamera()->PixelsPerUnit();
   const float dx = std::clamp((LaneX(best) - at.x) * ppu, -45.0f, 45.0f);
@@ -215,6 +211,14 @@ bool BattlePlay::Screenshot(const std::string& file) {
   return host_->Screenshot(file);
 }
 
+void BattlePlay::Revive() {
+  Release();
+  app_->StepSeconds(0.6f);  // the pop-in
+  NextVideoRewarded();
+  TapObject("MainCanvas/LayerUI_100/ui_continueview/panel/btnContinue[0]");
+  app_->StepSeconds(4);  // the video
+}
+
 void BattlePlay::NextVideoRewarded() {
   host_->SetNextVideo("reward");
 }
@@ -223,19 +227,21 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
   Release();
   Claim claim;
   app_->StepSeconds(0.6f);  // the pop-in
-  auto text = host_->TextOf("ResultView/panel/rewards/gold/goldText");
-  if (!text) text = host_->TextOf("goldText");
-  EXPECT_TRUE(text.has_value());
-  claim.shown = GameUtils::UnitToFloat(text.value_or("0"));
-  claim.before = GameGlobalData::gold;
+  // No gold cell: the screen shows no gold.
+  const auto text = host_->TextOf("MainCanvas/LayerUI_100/ui_resultview/panel/rewards/gold[0]/goldText");
+  claim.shown = text ? GameUtils::UnitToFloat(*text) : 0;
+  claim.before = GameGlobalData::gold + WalletCommand::PendingGold();
   if (times == 1) {
     TapObject("btnReward");
   } else {
+    // The x3 button shows once a video is loaded again (after the revive's).
+    const std::string button = "MainCanvas/LayerUI_100/ui_resultview/panel/btnReward3[0]";
+    for (int i = 0; i < 60 * 20 && !host_->ScreenPointOf(button); ++i) app_->Step();
     NextVideoRewarded();
-    TapObject("btnReward3");
+    TapObject(button);
   }
-  app_->StepSeconds(6);  // the video, then the coins fly into the wallet
-  claim.after = GameGlobalData::gold;
+  app_->StepSeconds(6);  // the video, then the coins fly off
+  claim.after = GameGlobalData::gold + WalletCommand::PendingGold();
   return claim;
 }
 

@@ -48,10 +48,13 @@ class BattlePlay : public ::testing::Test {
   /// From the main screen into a running battle of that kind, by the buttons a player
   /// presses ("level", "boss", "gold", "endless"); the finger stays down.
   void EnterBattle(const std::string& kind);
+  /// On the revive offer: watch the video (rewarded) and fly on.
+  void Revive();
   /// The next rewarded video ends rewarded.
   void NextVideoRewarded();
   /// The claim of the result screen (x1, or x3 after a video), with the gold the screen
-  /// showed and the wallet's gold before and after the coins have landed.
+  /// showed and the wallet's gold before and after (coins still flying to the banner
+  /// count: each is credited as it lands).
   struct Claim {
     double shown = 0;
     double before = 0;
