@@ -24,7 +24,6 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/wallet/WalletCommand.h"
 
 namespace battle_play {
 namespace {
@@ -230,7 +229,7 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
   // No gold cell: the screen shows no gold.
   const auto text = host_->TextOf("MainCanvas/LayerUI_100/ui_resultview/panel/rewards/gold[0]/goldText");
   claim.shown = text ? GameUtils::UnitToFloat(*text) : 0;
-  claim.before = GameGlobalData::gold + WalletCommand::PendingGold();
+  claim.before = GameGlobalData::gold;
   if (times == 1) {
     TapObject("btnReward");
   } else {
@@ -241,7 +240,7 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
     TapObject(button);
   }
   app_->StepSeconds(6);  // the video, then the coins fly off
-  claim.after = GameGlobalData::gold + WalletCommand::PendingGold();
+  claim.after = GameGlobalData::gold;
   return claim;
 }
 
