@@ -87,11 +87,13 @@ std::string Report(const std::vector<TextProblem>& problems) {
 
 class EveryScreen : public ::testing::TestWithParam<std::string> {};
 
+// "en", or "en_novideo": no rewarded video loads, the reward buttons wait.
 TEST_P(EveryScreen, EveryTextReadsRight) {
-  const std::string language = GetParam();
+  const std::string language = GetParam().substr(0, 2);
+  const bool videos = GetParam().find("novideo") == std::string::npos;
   ASSERT_TRUE(ScreenTour::FirstInProcess())
       << "one whole-game boot per process: run one test at a time (ctest does)";
-  ScreenTour tour(language);
+  ScreenTour tour(language, videos);
   std::vector<TextProblem> problems;
   std::set<std::tuple<std::string, std::string, std::string>> seen;
   int stops = 0;
@@ -116,7 +118,9 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
                                 << Report(problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, ::testing::Values("en", "cn", "tc"),
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         ::testing::Values("en", "cn", "tc", "en_novideo", "cn_novideo",
+                                           "tc_novideo"),
                          [](const auto& info) { return info.param; });
 
 // --- Texts built from parts, word for word ----------------------------------------------
@@ -239,6 +243,7 @@ TEST_P(EveryScreen, DISABLED_ContactSheet) {
   const char* dir = std::getenv("SCREEN_SHEET_DIR");
   ASSERT_NE(dir, nullptr) << "set SCREEN_SHEET_DIR to the folder of the sheets";
   const std::string language = GetParam();
+  if (language.size() != 2) GTEST_SKIP() << "one sheet per language";
   const std::filesystem::path work = std::filesystem::temp_directory_path() / "skymerge_sheet";
   std::filesystem::create_directories(work);
   ASSERT_TRUE(ScreenTour::FirstInProcess())

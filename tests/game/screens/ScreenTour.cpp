@@ -4,6 +4,7 @@
 #include <any>
 
 #include "app/GameScene.h"
+#include "engine/android/AndroidPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -37,11 +38,18 @@ bool ScreenTour::FirstInProcess() {
   return boots == 0;
 }
 
-ScreenTour::ScreenTour(const std::string& language) {
+ScreenTour::ScreenTour(const std::string& language, bool videos) {
   ++boots;
   engine::testing::TestAppOptions options;
   options.language = language;
   app_ = std::make_unique<engine::testing::TestApp>(options);
+  if (!videos) {
+    engine::android::AdSdkSimulator& ads = app_->App().GetAndroid().Ads();
+    engine::android::AdSdkOptions settings = ads.Options();
+    settings.retryAfterError = false;
+    ads.SetOptions(settings);
+    ads.ScriptLoad(GameGlobalData::AD_VEDIO, {false, 3, "no fill"});
+  }
   // A player some way in: the tutorial done, a few levels played, gold and diamonds to
   // show in the banner.
   engine::MemoryStore& store = app_->Store();
