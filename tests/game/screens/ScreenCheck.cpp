@@ -87,6 +87,9 @@ std::string FindPlaceholder(const std::string& shown) {
     if (std::regex_search(shown, m, pattern)) return "unformatted placeholder \"" + m.str() + "\"";
   }
   if (shown.find("需要修改") != std::string::npos) return "a table's missing-row text";
+  static const std::regex kTag(R"(</?(color|b|i|size)\b[^>]*>)");
+  if (std::regex_search(shown, kTag)) return "a rich-text tag shows as written";
+  if (shown.find("\\n") != std::string::npos) return "a written \\n instead of a line break";
   return {};
 }
 

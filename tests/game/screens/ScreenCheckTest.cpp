@@ -37,7 +37,8 @@ namespace {
 TEST(TextRules, PlaceholdersAreFound) {
   const std::pair<const char*, bool> cases[] = {
       {"Earnings +{0}%", true}, {"{1:d2}", true}, {"%d coins", true}, {"Level 3", false},
-      {"100%", false},          {"50% off", false}, {"需要修改对应配置表的飞机名字", true}};
+      {"100%", false},          {"50% off", false}, {"需要修改对应配置表的飞机名字", true},
+      {"<color=#zz>5</color>", true}, {"Line one\\nline two", true}};
   for (const auto& [text, found] : cases) EXPECT_EQ(!FindPlaceholder(text).empty(), found) << text;
 }
 
