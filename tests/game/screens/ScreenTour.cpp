@@ -87,6 +87,15 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   };
   // A popup: opened with its notification after the show (as the game's buttons do),
   // settled past its pop-in, visited over the home screen, closed.
+  // A tap on a button of a view, as the player's finger.
+  auto tap = [&](const std::string& view, const std::string& button) {
+    engine::GameObject* root = views.GetView(view) ? views.GetView(view)->Root() : nullptr;
+    engine::GameObject* node = root ? engine::FindChild(*root, button) : nullptr;
+    if (auto* rect = node ? engine::RectTransform::Of(*node) : nullptr) {
+      const engine::Rect r = rect->ScreenRect();
+      app_->Tap({r.x + r.width / 2, r.y + r.height / 2});
+    }
+  };
   // A screen that fills itself once per opening is closed by its own close button.
   auto popup = [&](const std::string& label, const std::string& view, const std::string& note,
                    std::any body = {}, const std::string& closeButton = {}) {
@@ -94,13 +103,7 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
     if (!note.empty()) Send(note, std::move(body));
     app_->StepSeconds(0.6f);
     stop(label, {view, "TopBannerView"});
-    engine::GameObject* root = views.GetView(view) ? views.GetView(view)->Root() : nullptr;
-    engine::GameObject* close =
-        root && !closeButton.empty() ? engine::FindChild(*root, closeButton) : nullptr;
-    if (auto* rect = close ? engine::RectTransform::Of(*close) : nullptr) {
-      const engine::Rect r = rect->ScreenRect();
-      app_->Tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
+    if (!closeButton.empty()) tap(view, closeButton);
     views.HideViewNamed(view);
     app_->Step(2);
   };
@@ -220,7 +223,10 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   Send(Commands::GAME_RESULT, true);
   result("ResultView (gold level)");
 
-  battle(LevelType::Endless, "BattleEndlessView", "endless");
+  battle(LevelType::Endless, "BattleEndlessView", "endless, first visit");
+  tap("BattleEndlessView", "root_main/btnFirstEnter");
+  app_->StepSeconds(1.0f);
+  stop("BattleEndlessView (endless)", {"BattleEndlessView"});
   G::curlevelProgress = 1234.5f;
   Send(Commands::GAME_FAIL);
   app_->StepSeconds(0.6f);
