@@ -126,6 +126,11 @@ std::string FindLanguageProblem(const std::string& shown, const std::string& lan
         (prevWide || nextWide)) {
       return std::string("half-width \"") + char(c) + "\" among Chinese characters";
     }
+    // Chinese joins words and numbers without spaces.
+    if (c == ' ' && i > 0 && i + 1 < cps.size() &&
+        (IsHan(cps[i - 1]) || IsHan(cps[i + 1])) && cps[i + 1] != ' ') {
+      return "a space inside the Chinese text";
+    }
     const std::u32string& wrong = language == "tc" ? kSimplified : kTraditional;
     if (wrong.find(c) != std::u32string::npos) {
       return std::string(language == "tc" ? "simplified" : "traditional") + " character \"" +

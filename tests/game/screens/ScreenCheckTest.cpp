@@ -60,7 +60,10 @@ TEST(TextRules, SeparatorsOfEachLanguage) {
       {"免費次數：0/3", "cn", false},
       {"Free spins", "cn", false},
       {"VIP3", "cn", true},
-      {"离线收益上限：", "cn", false}};
+      {"离线收益上限：", "cn", false},
+      {"加速 100%", "cn", false},
+      {"00:59:59后 免费次数+1", "cn", false},
+      {"收益x5，持续60秒", "cn", true}};
   for (const auto& [text, language, good] : cases) {
     EXPECT_EQ(FindLanguageProblem(text, language).empty(), good) << language << ": " << text;
   }
