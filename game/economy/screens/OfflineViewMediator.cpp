@@ -62,9 +62,8 @@ std::string OfflineViewMediator::AwayText(int seconds) {
     away += GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(m)});
   }
   // "Away for 1h 6min, and your aircraft kept earning" / "离开了1小时6分钟，飞机一直在赚钱"
-  std::string format = LanguageConfig::offline_EarningTxt0 + space +
-                       "<color=#000000>{0}</color>" + LanguageManager::Comma() +
-                       LanguageConfig::offline_EarningTxt1;
+  std::string format = LanguageConfig::offline_EarningTxt0 + space + "<color=#000000>{0}</color>" +
+                       LanguageManager::Comma() + LanguageConfig::offline_EarningTxt1;
   return GameUtils::Format(format, {away});
 }
 

@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
@@ -78,10 +78,10 @@ bool EndsWith(const std::string& s, const std::string& end) {
 }  // namespace
 
 std::string FindPlaceholder(const std::string& shown) {
-  static const std::regex kPatterns[] = {
-      std::regex(R"(\{[0-9]*(:[^}]*)?\})"), std::regex(R"(%[0-9]*[dsfi])"),
-      std::regex(R"(%[0-9]\$)"), std::regex(R"(\$\{)"),
-      std::regex(R"(\b(NaN|nan|null|undefined)\b)")};
+  static const std::regex kPatterns[] = {std::regex(R"(\{[0-9]*(:[^}]*)?\})"),
+                                         std::regex(R"(%[0-9]*[dsfi])"), std::regex(R"(%[0-9]\$)"),
+                                         std::regex(R"(\$\{)"),
+                                         std::regex(R"(\b(NaN|nan|null|undefined)\b)")};
   for (const std::regex& pattern : kPatterns) {
     std::smatch m;
     if (std::regex_search(shown, m, pattern)) return "unformatted placeholder \"" + m.str() + "\"";
@@ -127,8 +127,8 @@ std::string FindLanguageProblem(const std::string& shown, const std::string& lan
       return std::string("half-width \"") + char(c) + "\" among Chinese characters";
     }
     // Chinese joins words and numbers without spaces.
-    if (c == ' ' && i > 0 && i + 1 < cps.size() &&
-        (IsHan(cps[i - 1]) || IsHan(cps[i + 1])) && cps[i + 1] != ' ') {
+    if (c == ' ' && i > 0 && i + 1 < cps.size() && (IsHan(cps[i - 1]) || IsHan(cps[i + 1])) &&
+        cps[i + 1] != ' ') {
       return "a space inside the Chinese text";
     }
     const std::u32string& wrong = language == "tc" ? kSimplified : kTraditional;
@@ -215,7 +215,8 @@ class Sheets {
     auto it = surfaces_.find(file);
     if (it != surfaces_.end()) return it->second.get();
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     return surfaces_.emplace(file, Surface(rgba, SDL_FreeSurface)).first->second.get();
   }
@@ -230,7 +231,8 @@ bool Inside(const Rect& r, Vector2 p) {
 // Sheet coordinate along one axis of a (possibly nine-sliced) image.
 float SheetAxis(float along, float drawn, float start, float length, float lowBorder,
                 float highBorder, bool sliced) {
-  if (!sliced || lowBorder + highBorder <= 0) return start + along / std::max(drawn, 1e-3f) * length;
+  if (!sliced || lowBorder + highBorder <= 0)
+    return start + along / std::max(drawn, 1e-3f) * length;
   const float shrink = std::min(1.0f, drawn / std::max(lowBorder + highBorder, 1e-3f));
   const float low = lowBorder * shrink, high = highBorder * shrink;
   if (along < low) return start + along / shrink;
@@ -367,8 +369,8 @@ std::string FitProblem(const engine::Text& text, const engine::UiDrawItem& item,
   if (truncates ? text.Layout().lines.size() < whole.lines.size()
                 : whole.size.y > box.height + slack) {
     return std::string(truncates ? "lines are cut off" : "overflows its box downwards") + " (" +
-           std::to_string(int(std::ceil(whole.size.y))) + " of " +
-           std::to_string(int(box.height)) + " px)";
+           std::to_string(int(std::ceil(whole.size.y))) + " of " + std::to_string(int(box.height)) +
+           " px)";
   }
   if (scrolling) return {};
   for (const engine::UiTextLine& line : item.lines) {

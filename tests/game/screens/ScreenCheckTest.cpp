@@ -4,11 +4,10 @@
 //
 // The contact sheets under docs/ come from the disabled test at the bottom (see
 // tools/contact_sheets.sh).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,13 +19,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameTypes.h"
-#include "engine/ui/FontMetrics.h"
 #include "game/core/ui/UIViewManager.h"
 #include "tests/game/screens/ScreenCheck.h"
 #include "tests/game/screens/ScreenTour.h"
@@ -35,10 +34,15 @@ namespace screen_check {
 namespace {
 
 TEST(TextRules, PlaceholdersAreFound) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Earnings +{0}%", true}, {"{1:d2}", true}, {"%d coins", true}, {"Level 3", false},
-      {"100%", false},          {"50% off", false}, {"需要修改对应配置表的飞机名字", true},
-      {"<color=#zz>5</color>", true}, {"Line one\\nline two", true}};
+  const std::pair<const char*, bool> cases[] = {{"Earnings +{0}%", true},
+                                                {"{1:d2}", true},
+                                                {"%d coins", true},
+                                                {"Level 3", false},
+                                                {"100%", false},
+                                                {"50% off", false},
+                                                {"需要修改对应配置表的飞机名字", true},
+                                                {"<color=#zz>5</color>", true},
+                                                {"Line one\\nline two", true}};
   for (const auto& [text, found] : cases) EXPECT_EQ(!FindPlaceholder(text).empty(), found) << text;
 }
 
@@ -103,8 +107,8 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
   int stops = 0;
   tour.Run([&](const TourStop& stop) {
     ++stops;
-    for (TextProblem& p : CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label,
-                                     language)) {
+    for (TextProblem& p :
+         CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label, language)) {
       // The top banner shows over many screens: report each fault once.
       if (seen.insert({p.path, p.text, p.problem}).second) problems.push_back(std::move(p));
     }
@@ -175,9 +179,10 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
   app.StepSeconds(1.0f);
   EXPECT_EQ(Shown("OfflineView", "txtOffline"), want.offline);
   views.HideViewNamed("OfflineView");
-  for (const auto& [view, note] : {std::pair<std::string, std::string>{"SpeedUpView", "SPEEDUP_VIEW_INIT"},
-                                   {"LuckDrawView", "LUCK_DRAW_VIEW_INIT"},
-                                   {"VipView", "VIP_VIEW_INIT"}}) {
+  for (const auto& [view, note] :
+       {std::pair<std::string, std::string>{"SpeedUpView", "SPEEDUP_VIEW_INIT"},
+        {"LuckDrawView", "LUCK_DRAW_VIEW_INIT"},
+        {"VipView", "VIP_VIEW_INIT"}}) {
     views.ShowViewNamed(view, nullptr);
     ApplicationFacade::Instance().SendNotification(note);
     app.StepSeconds(0.6f);
@@ -203,7 +208,8 @@ TEST(PauseScreen, SwitchKnobsFitTheirTrack) {
   const UIView* pause = UIViewManager::Instance().GetView("PauseView");
   ASSERT_TRUE(pause && pause->Root());
   for (const char* button : {"panel/btnSound", "panel/btnShake"}) {
-    const engine::GameObject* track = engine::FindChild(*pause->Root(), std::string(button) + "/slider");
+    const engine::GameObject* track =
+        engine::FindChild(*pause->Root(), std::string(button) + "/slider");
     const engine::GameObject* knob =
         engine::FindChild(*pause->Root(), std::string(button) + "/slider/handle");
     ASSERT_TRUE(track && knob) << button;

@@ -116,7 +116,8 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   popup("PlaneUpView", "PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, 10);
   popup("SpeedUpView", "SpeedUpView", Mediators::SPEEDUP_VIEW_INIT);
   popup("SkeletalAnimView", "SkeletalAnimView", Mediators::DG_VIEW_SPEED_UP);
-  popup("TipView", "TipView", Mediators::TIP_VIEW_SHOW, std::string(LanguageConfig::common_noVedio));
+  popup("TipView", "TipView", Mediators::TIP_VIEW_SHOW,
+        std::string(LanguageConfig::common_noVedio));
   popup("GoldExchangeView", "GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
   popup("SupplyCrateView", "SupplyCrateView", Mediators::SUPPLYCRATE_VIEW_CALLBACK,
         std::function<void(bool)>([](bool) {}));
