@@ -13,6 +13,7 @@
 #include <set>
 
 #include "engine/render/SpriteSet.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawList.h"
@@ -477,6 +478,27 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
       char buffer[96];
       std::snprintf(buffer, sizeof buffer, "contrast %.2f:1, needs %.1f:1", worst, need);
       report(buffer);
+    }
+  }
+  return problems;
+}
+
+std::vector<TextProblem> CheckWorldTexts(engine::Scene& scene, const std::string& screen,
+                                         const std::string& language) {
+  std::vector<TextProblem> problems;
+  for (engine::GameObject* root : scene.Roots()) {
+    for (const engine::TextMesh* mesh : root->GetComponentsInChildren<engine::TextMesh>()) {
+      if (!mesh->IsVisible() || mesh->Alpha() <= 0.01f) continue;
+      const std::string shown = engine::StripRichText(mesh->GetText());
+      if (shown.find_first_not_of(" \n") == std::string::npos) continue;
+      const std::string path = PathOf(mesh->GetGameObject());
+      static const bool list = std::getenv("SCREEN_CHECK_LIST") != nullptr;
+      if (list) std::printf("[%s] %s: %s\n", screen.c_str(), path.c_str(), shown.c_str());
+      if (std::string p = FindPlaceholder(shown); !p.empty())
+        problems.push_back({screen, path, shown, p});
+      if (std::string p = FindLanguageProblem(shown, language); !p.empty()) {
+        problems.push_back({screen, path, shown, p});
+      }
     }
   }
   return problems;

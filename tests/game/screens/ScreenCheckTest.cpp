@@ -107,8 +107,12 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
   int stops = 0;
   tour.Run([&](const TourStop& stop) {
     ++stops;
-    for (TextProblem& p :
-         CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label, language)) {
+    std::vector<TextProblem> found =
+        CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label, language);
+    for (TextProblem& p : CheckWorldTexts(tour.App().GetScene(), stop.label, language)) {
+      found.push_back(std::move(p));
+    }
+    for (TextProblem& p : found) {
       // The top banner shows over many screens: report each fault once.
       if (seen.insert({p.path, p.text, p.problem}).second) problems.push_back(std::move(p));
     }
