@@ -245,6 +245,13 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   Send(Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   app_->StepSeconds(1.0f);
   stop("Home (speed-up, no free entries)", {"MainView", "TopBannerView"});
+  // A late-game wallet: the longest amounts the banner shows.
+  G::gold = 987.654e24;
+  G::diamond = 987654;
+  Send(Mediators::SET_GOLD);
+  Send(Mediators::SET_DIAMOND);
+  app_->Step(2);
+  stop("Home (a large fortune)", {"MainView", "TopBannerView"});
   popup("LuckDrawView (no free spins)", "LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT);
   popup("SpeedUpView (time in the bank)", "SpeedUpView", Mediators::SPEEDUP_VIEW_INIT);
 }
