@@ -123,7 +123,11 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
         std::function<void(bool)>([](bool) {}));
   popup("AirdropObj", "AirdropObj", Mediators::AirDrop_Obj_INIT);
   popup("AirdropView", "AirdropView", Mediators::AirDrop_VIEW_INIT);
-  popup("SignInView", "SignInView", Mediators::SIGN_IN_VIEW_INIT);
+  // Today's claim taken with the claim button, then the screen again: the claimed day.
+  popup("SignInView", "SignInView", Mediators::SIGN_IN_VIEW_INIT, {}, "panel/btnGet");
+  app_->StepSeconds(1.0f);
+  popup("SignInView (claimed today)", "SignInView", Mediators::SIGN_IN_VIEW_INIT, {},
+        "panel/close");
   popup("SettingView", "SettingView", Mediators::SETTING_VIEW_INIT);
   popup("LuckDrawView", "LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT);
   popup("GradeView", "GradeView", Mediators::GRADE_VIEW_INIT);
