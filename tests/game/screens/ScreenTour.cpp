@@ -235,8 +235,16 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   G::curlevelProgress = 1234.5f;
   Send(Commands::GAME_FAIL);
   app_->StepSeconds(0.6f);
-  stop("ContinueView (endless)", {"ContinueView"});
+  stop("ContinueView (endless, a new best)", {"ContinueView"});
   views.HideViewNamed("ContinueView");
+  // The revive offer short of the best distance: a little short, and far.
+  const float best = G::endlessBestDistance;
+  for (float behind : {66.0f, 766.0f}) {
+    G::endlessBestDistance = G::curlevelProgress + behind;
+    popup("ContinueView (endless, " + std::to_string(int(behind)) + "KM short)", "ContinueView",
+          "CONTINUE_VIEW_INIT");
+  }
+  G::endlessBestDistance = best;
   Send(Commands::GAME_RESULT, false);
   result("ResultView (endless record)");
 
