@@ -219,7 +219,8 @@ bool Fits(const std::vector<RichTextRun>& runs, TextSettings settings, Rect box,
       const float size = run.size > 0 ? run.size : settings.fontSize;
       for (std::size_t i = 0; i < run.text.size();) {
         const char32_t c = NextCodePoint(run.text, i);
-        piece = (c == ' ' || c == '\n' || IsWideCodePoint(c)) ? 0 : piece + metrics.Advance(c, size);
+        piece =
+            (c == ' ' || c == '\n' || IsWideCodePoint(c)) ? 0 : piece + metrics.Advance(c, size);
         if (piece > box.width + 1e-3f) return false;
       }
     }

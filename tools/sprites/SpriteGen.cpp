@@ -489,8 +489,9 @@ std::vector<SetSpec> Sets() {
     r.Fill(Whole(r), RoundRect({0, 0, 120, 40}, 20), Color::FromHex(0x343a40));
   }));
   ui.sprites.push_back(Sliced("bar_fill", 120, 40, 18, [](Raster& r) {
+    // Deep green: a white label reads on it.
     r.Fill(Whole(r), RoundRect({0, 0, 120, 40}, 20),
-           Vertical(Color::FromHex(0x2b8a3e), Color::FromHex(0x1a5426), 0, 40));  // white reads on it
+           Vertical(Color::FromHex(0x2b8a3e), Color::FromHex(0x1a5426), 0, 40));
   }));
   ui.sprites.push_back(Square("icon_gold", 96, [](Raster& r) { Coin(r, 1); }));
   ui.sprites.push_back(Square("icon_diamond", 96, [](Raster& r) { Diamond(r); }));

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
+#include "engine/timer/Timers.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
-#include "engine/timer/Timers.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"

@@ -1,9 +1,9 @@
 #include "game/battle/screens/BattleGoldViewMediator.h"
 
 #include "engine/mvc/Notification.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tweens.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenComponents.h"

@@ -61,10 +61,9 @@ std::string OfflineViewMediator::AwayText(int seconds) {
     if (!away.empty()) away += space;
     away += GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(m)});
   }
-  // "Away for 1h 6min, and your aircraft kept earning" / "离开了1小时6分钟，飞机一直在赚钱"
-  std::string format = LanguageConfig::offline_EarningTxt0 + space +
-                       "<color=#000000>{0}</color>" + LanguageManager::Comma() +
-                       LanguageConfig::offline_EarningTxt1;
+  // "You were away for 1h 6min, and your aircraft kept earning" / "你离开了1小时6分钟，飞机…"
+  std::string format = LanguageConfig::offline_EarningTxt0 + space + "<color=#000000>{0}</color>" +
+                       LanguageManager::Comma() + LanguageConfig::offline_EarningTxt1;
   return GameUtils::Format(format, {away});
 }
 

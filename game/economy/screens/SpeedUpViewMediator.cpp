@@ -55,7 +55,8 @@ void SpeedUpViewMediator::OnRegister() {
     // "Each purchase adds 150 seconds of ..." / "每次增加150秒..."
     const std::string space = LanguageManager::Space();
     c->txtContent2->SetText(LanguageConfig::speedup_Content2 + space +
-                            "<color=#000000>150</color>" + space + LanguageConfig::speedup_Content3);
+                            "<color=#000000>150</color>" + space +
+                            LanguageConfig::speedup_Content3);
   }
 }
 

@@ -1,8 +1,12 @@
 #include "game/rewards/screens/RewardTipView.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/RewardArgs.h"
@@ -39,9 +43,15 @@ std::vector<std::string> RewardTipMediator::ListNotificationInterests() const {
 }
 
 void RewardTipMediator::OnRegister() {
-  if (auto* c = C())
-    screenkit::Bind(
-        c->btnClose.Get(), [this] { Close(); }, true);
+  auto* c = C();
+  if (!c) return;
+  screenkit::Bind(
+      c->btnClose.Get(), [this] { Close(); }, true);
+  // The reward is paid already: the button only acknowledges it, in the player's language.
+  engine::GameObject* caption =
+      c->btnClose ? engine::FindChild(c->btnClose->GetGameObject(), "txtBtnClose") : nullptr;
+  if (auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr)
+    text->SetText(LanguageConfig::newPlane_close);
 }
 
 void RewardTipMediator::HandleNotification(const engine::Notification& notification) {

@@ -4,15 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
 
 #include "engine/render/SpriteSet.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawList.h"
@@ -78,15 +79,18 @@ bool EndsWith(const std::string& s, const std::string& end) {
 }  // namespace
 
 std::string FindPlaceholder(const std::string& shown) {
-  static const std::regex kPatterns[] = {
-      std::regex(R"(\{[0-9]*(:[^}]*)?\})"), std::regex(R"(%[0-9]*[dsfi])"),
-      std::regex(R"(%[0-9]\$)"), std::regex(R"(\$\{)"),
-      std::regex(R"(\b(NaN|nan|null|undefined)\b)")};
+  static const std::regex kPatterns[] = {std::regex(R"(\{[0-9]*(:[^}]*)?\})"),
+                                         std::regex(R"(%[0-9]*[dsfi])"), std::regex(R"(%[0-9]\$)"),
+                                         std::regex(R"(\$\{)"),
+                                         std::regex(R"(\b(NaN|nan|null|undefined)\b)")};
   for (const std::regex& pattern : kPatterns) {
     std::smatch m;
     if (std::regex_search(shown, m, pattern)) return "unformatted placeholder \"" + m.str() + "\"";
   }
   if (shown.find("需要修改") != std::string::npos) return "a table's missing-row text";
+  static const std::regex kTag(R"(</?(color|b|i|size)\b[^>]*>)");
+  if (std::regex_search(shown, kTag)) return "a rich-text tag shows as written";
+  if (shown.find("\\n") != std::string::npos) return "a written \\n instead of a line break";
   return {};
 }
 
@@ -122,6 +126,11 @@ std::string FindLanguageProblem(const std::string& shown, const std::string& lan
     if ((c == ',' || c == ':' || c == ';' || c == '!' || c == '?' || c == '(' || c == ')') &&
         (prevWide || nextWide)) {
       return std::string("half-width \"") + char(c) + "\" among Chinese characters";
+    }
+    // Chinese joins words and numbers without spaces.
+    if (c == ' ' && i > 0 && i + 1 < cps.size() && (IsHan(cps[i - 1]) || IsHan(cps[i + 1])) &&
+        cps[i + 1] != ' ') {
+      return "a space inside the Chinese text";
     }
     const std::u32string& wrong = language == "tc" ? kSimplified : kTraditional;
     if (wrong.find(c) != std::u32string::npos) {
@@ -207,7 +216,8 @@ class Sheets {
     auto it = surfaces_.find(file);
     if (it != surfaces_.end()) return it->second.get();
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     return surfaces_.emplace(file, Surface(rgba, SDL_FreeSurface)).first->second.get();
   }
@@ -222,7 +232,8 @@ bool Inside(const Rect& r, Vector2 p) {
 // Sheet coordinate along one axis of a (possibly nine-sliced) image.
 float SheetAxis(float along, float drawn, float start, float length, float lowBorder,
                 float highBorder, bool sliced) {
-  if (!sliced || lowBorder + highBorder <= 0) return start + along / std::max(drawn, 1e-3f) * length;
+  if (!sliced || lowBorder + highBorder <= 0)
+    return start + along / std::max(drawn, 1e-3f) * length;
   const float shrink = std::min(1.0f, drawn / std::max(lowBorder + highBorder, 1e-3f));
   const float low = lowBorder * shrink, high = highBorder * shrink;
   if (along < low) return start + along / shrink;
@@ -359,8 +370,8 @@ std::string FitProblem(const engine::Text& text, const engine::UiDrawItem& item,
   if (truncates ? text.Layout().lines.size() < whole.lines.size()
                 : whole.size.y > box.height + slack) {
     return std::string(truncates ? "lines are cut off" : "overflows its box downwards") + " (" +
-           std::to_string(int(std::ceil(whole.size.y))) + " of " +
-           std::to_string(int(box.height)) + " px)";
+           std::to_string(int(std::ceil(whole.size.y))) + " of " + std::to_string(int(box.height)) +
+           " px)";
   }
   if (scrolling) return {};
   for (const engine::UiTextLine& line : item.lines) {
@@ -467,6 +478,27 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
       char buffer[96];
       std::snprintf(buffer, sizeof buffer, "contrast %.2f:1, needs %.1f:1", worst, need);
       report(buffer);
+    }
+  }
+  return problems;
+}
+
+std::vector<TextProblem> CheckWorldTexts(engine::Scene& scene, const std::string& screen,
+                                         const std::string& language) {
+  std::vector<TextProblem> problems;
+  for (engine::GameObject* root : scene.Roots()) {
+    for (const engine::TextMesh* mesh : root->GetComponentsInChildren<engine::TextMesh>()) {
+      if (!mesh->IsVisible() || mesh->Alpha() <= 0.01f) continue;
+      const std::string shown = engine::StripRichText(mesh->GetText());
+      if (shown.find_first_not_of(" \n") == std::string::npos) continue;
+      const std::string path = PathOf(mesh->GetGameObject());
+      static const bool list = std::getenv("SCREEN_CHECK_LIST") != nullptr;
+      if (list) std::printf("[%s] %s: %s\n", screen.c_str(), path.c_str(), shown.c_str());
+      if (std::string p = FindPlaceholder(shown); !p.empty())
+        problems.push_back({screen, path, shown, p});
+      if (std::string p = FindLanguageProblem(shown, language); !p.empty()) {
+        problems.push_back({screen, path, shown, p});
+      }
     }
   }
   return problems;

@@ -49,6 +49,11 @@ std::vector<TextProblem> CheckTexts(engine::Scene& scene,
                                     const std::vector<const engine::GameObject*>& roots,
                                     const std::string& screen, const std::string& language);
 
+/// The texts placed in the world (block hit points, place level badges) that show now:
+/// placeholders and the language's words and separators (their contrast is not read).
+std::vector<TextProblem> CheckWorldTexts(engine::Scene& scene, const std::string& screen,
+                                         const std::string& language);
+
 /// Object path from the layer down ("LayerUI_100/ui_vipview/txtTitle").
 std::string PathOf(const engine::GameObject& object);
 

@@ -4,11 +4,10 @@
 //
 // The contact sheets under docs/ come from the disabled test at the bottom (see
 // tools/contact_sheets.sh).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,13 +19,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameTypes.h"
-#include "engine/ui/FontMetrics.h"
 #include "game/core/ui/UIViewManager.h"
 #include "tests/game/screens/ScreenCheck.h"
 #include "tests/game/screens/ScreenTour.h"
@@ -35,9 +34,15 @@ namespace screen_check {
 namespace {
 
 TEST(TextRules, PlaceholdersAreFound) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Earnings +{0}%", true}, {"{1:d2}", true}, {"%d coins", true}, {"Level 3", false},
-      {"100%", false},          {"50% off", false}, {"需要修改对应配置表的飞机名字", true}};
+  const std::pair<const char*, bool> cases[] = {{"Earnings +{0}%", true},
+                                                {"{1:d2}", true},
+                                                {"%d coins", true},
+                                                {"Level 3", false},
+                                                {"100%", false},
+                                                {"50% off", false},
+                                                {"需要修改对应配置表的飞机名字", true},
+                                                {"<color=#zz>5</color>", true},
+                                                {"Line one\\nline two", true}};
   for (const auto& [text, found] : cases) EXPECT_EQ(!FindPlaceholder(text).empty(), found) << text;
 }
 
@@ -59,7 +64,10 @@ TEST(TextRules, SeparatorsOfEachLanguage) {
       {"免費次數：0/3", "cn", false},
       {"Free spins", "cn", false},
       {"VIP3", "cn", true},
-      {"离线收益上限：", "cn", false}};
+      {"离线收益上限：", "cn", false},
+      {"加速 100%", "cn", false},
+      {"00:59:59后 免费次数+1", "cn", false},
+      {"收益x5，持续60秒", "cn", true}};
   for (const auto& [text, language, good] : cases) {
     EXPECT_EQ(FindLanguageProblem(text, language).empty(), good) << language << ": " << text;
   }
@@ -87,18 +95,24 @@ std::string Report(const std::vector<TextProblem>& problems) {
 
 class EveryScreen : public ::testing::TestWithParam<std::string> {};
 
+// "en", or "en_novideo": no rewarded video loads, the reward buttons wait.
 TEST_P(EveryScreen, EveryTextReadsRight) {
-  const std::string language = GetParam();
+  const std::string language = GetParam().substr(0, 2);
+  const bool videos = GetParam().find("novideo") == std::string::npos;
   ASSERT_TRUE(ScreenTour::FirstInProcess())
       << "one whole-game boot per process: run one test at a time (ctest does)";
-  ScreenTour tour(language);
+  ScreenTour tour(language, videos);
   std::vector<TextProblem> problems;
   std::set<std::tuple<std::string, std::string, std::string>> seen;
   int stops = 0;
   tour.Run([&](const TourStop& stop) {
     ++stops;
-    for (TextProblem& p : CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label,
-                                     language)) {
+    std::vector<TextProblem> found =
+        CheckTexts(tour.App().GetScene(), tour.Roots(stop.views), stop.label, language);
+    for (TextProblem& p : CheckWorldTexts(tour.App().GetScene(), stop.label, language)) {
+      found.push_back(std::move(p));
+    }
+    for (TextProblem& p : found) {
       // The top banner shows over many screens: report each fault once.
       if (seen.insert({p.path, p.text, p.problem}).second) problems.push_back(std::move(p));
     }
@@ -116,7 +130,9 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
                                 << Report(problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, ::testing::Values("en", "cn", "tc"),
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         ::testing::Values("en", "cn", "tc", "en_novideo", "cn_novideo",
+                                           "tc_novideo"),
                          [](const auto& info) { return info.param; });
 
 // --- Texts built from parts, word for word ----------------------------------------------
@@ -167,9 +183,10 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
   app.StepSeconds(1.0f);
   EXPECT_EQ(Shown("OfflineView", "txtOffline"), want.offline);
   views.HideViewNamed("OfflineView");
-  for (const auto& [view, note] : {std::pair<std::string, std::string>{"SpeedUpView", "SPEEDUP_VIEW_INIT"},
-                                   {"LuckDrawView", "LUCK_DRAW_VIEW_INIT"},
-                                   {"VipView", "VIP_VIEW_INIT"}}) {
+  for (const auto& [view, note] :
+       {std::pair<std::string, std::string>{"SpeedUpView", "SPEEDUP_VIEW_INIT"},
+        {"LuckDrawView", "LUCK_DRAW_VIEW_INIT"},
+        {"VipView", "VIP_VIEW_INIT"}}) {
     views.ShowViewNamed(view, nullptr);
     ApplicationFacade::Instance().SendNotification(note);
     app.StepSeconds(0.6f);
@@ -195,7 +212,8 @@ TEST(PauseScreen, SwitchKnobsFitTheirTrack) {
   const UIView* pause = UIViewManager::Instance().GetView("PauseView");
   ASSERT_TRUE(pause && pause->Root());
   for (const char* button : {"panel/btnSound", "panel/btnShake"}) {
-    const engine::GameObject* track = engine::FindChild(*pause->Root(), std::string(button) + "/slider");
+    const engine::GameObject* track =
+        engine::FindChild(*pause->Root(), std::string(button) + "/slider");
     const engine::GameObject* knob =
         engine::FindChild(*pause->Root(), std::string(button) + "/slider/handle");
     ASSERT_TRUE(track && knob) << button;
@@ -239,6 +257,7 @@ TEST_P(EveryScreen, DISABLED_ContactSheet) {
   const char* dir = std::getenv("SCREEN_SHEET_DIR");
   ASSERT_NE(dir, nullptr) << "set SCREEN_SHEET_DIR to the folder of the sheets";
   const std::string language = GetParam();
+  if (language.size() != 2) GTEST_SKIP() << "one sheet per language";
   const std::filesystem::path work = std::filesystem::temp_directory_path() / "skymerge_sheet";
   std::filesystem::create_directories(work);
   ASSERT_TRUE(ScreenTour::FirstInProcess())

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "app/GameScene.h"
+#include "engine/android/AndroidPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -37,11 +38,18 @@ bool ScreenTour::FirstInProcess() {
   return boots == 0;
 }
 
-ScreenTour::ScreenTour(const std::string& language) {
+ScreenTour::ScreenTour(const std::string& language, bool videos) {
   ++boots;
   engine::testing::TestAppOptions options;
   options.language = language;
   app_ = std::make_unique<engine::testing::TestApp>(options);
+  if (!videos) {
+    engine::android::AdSdkSimulator& ads = app_->App().GetAndroid().Ads();
+    engine::android::AdSdkOptions settings = ads.Options();
+    settings.retryAfterError = false;
+    ads.SetOptions(settings);
+    ads.ScriptLoad(GameGlobalData::AD_VEDIO, {false, 3, "no fill"});
+  }
   // A player some way in: the tutorial done, a few levels played, gold and diamonds to
   // show in the banner.
   engine::MemoryStore& store = app_->Store();
@@ -79,6 +87,15 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   };
   // A popup: opened with its notification after the show (as the game's buttons do),
   // settled past its pop-in, visited over the home screen, closed.
+  // A tap on a button of a view, as the player's finger.
+  auto tap = [&](const std::string& view, const std::string& button) {
+    engine::GameObject* root = views.GetView(view) ? views.GetView(view)->Root() : nullptr;
+    engine::GameObject* node = root ? engine::FindChild(*root, button) : nullptr;
+    if (auto* rect = node ? engine::RectTransform::Of(*node) : nullptr) {
+      const engine::Rect r = rect->ScreenRect();
+      app_->Tap({r.x + r.width / 2, r.y + r.height / 2});
+    }
+  };
   // A screen that fills itself once per opening is closed by its own close button.
   auto popup = [&](const std::string& label, const std::string& view, const std::string& note,
                    std::any body = {}, const std::string& closeButton = {}) {
@@ -86,13 +103,7 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
     if (!note.empty()) Send(note, std::move(body));
     app_->StepSeconds(0.6f);
     stop(label, {view, "TopBannerView"});
-    engine::GameObject* root = views.GetView(view) ? views.GetView(view)->Root() : nullptr;
-    engine::GameObject* close =
-        root && !closeButton.empty() ? engine::FindChild(*root, closeButton) : nullptr;
-    if (auto* rect = close ? engine::RectTransform::Of(*close) : nullptr) {
-      const engine::Rect r = rect->ScreenRect();
-      app_->Tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
+    if (!closeButton.empty()) tap(view, closeButton);
     views.HideViewNamed(view);
     app_->Step(2);
   };
@@ -105,13 +116,18 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   popup("PlaneUpView", "PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, 10);
   popup("SpeedUpView", "SpeedUpView", Mediators::SPEEDUP_VIEW_INIT);
   popup("SkeletalAnimView", "SkeletalAnimView", Mediators::DG_VIEW_SPEED_UP);
-  popup("TipView", "TipView", Mediators::TIP_VIEW_SHOW, std::string(LanguageConfig::common_noVedio));
+  popup("TipView", "TipView", Mediators::TIP_VIEW_SHOW,
+        std::string(LanguageConfig::common_noVedio));
   popup("GoldExchangeView", "GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
   popup("SupplyCrateView", "SupplyCrateView", Mediators::SUPPLYCRATE_VIEW_CALLBACK,
         std::function<void(bool)>([](bool) {}));
   popup("AirdropObj", "AirdropObj", Mediators::AirDrop_Obj_INIT);
   popup("AirdropView", "AirdropView", Mediators::AirDrop_VIEW_INIT);
-  popup("SignInView", "SignInView", Mediators::SIGN_IN_VIEW_INIT);
+  // Today's claim taken with the claim button, then the screen again: the claimed day.
+  popup("SignInView", "SignInView", Mediators::SIGN_IN_VIEW_INIT, {}, "panel/btnGet");
+  app_->StepSeconds(1.0f);
+  popup("SignInView (claimed today)", "SignInView", Mediators::SIGN_IN_VIEW_INIT, {},
+        "panel/close");
   popup("SettingView", "SettingView", Mediators::SETTING_VIEW_INIT);
   popup("LuckDrawView", "LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT);
   popup("GradeView", "GradeView", Mediators::GRADE_VIEW_INIT);
@@ -212,12 +228,23 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   Send(Commands::GAME_RESULT, true);
   result("ResultView (gold level)");
 
-  battle(LevelType::Endless, "BattleEndlessView", "endless");
+  battle(LevelType::Endless, "BattleEndlessView", "endless, first visit");
+  tap("BattleEndlessView", "root_main/btnFirstEnter");
+  app_->StepSeconds(1.0f);
+  stop("BattleEndlessView (endless)", {"BattleEndlessView"});
   G::curlevelProgress = 1234.5f;
   Send(Commands::GAME_FAIL);
   app_->StepSeconds(0.6f);
-  stop("ContinueView (endless)", {"ContinueView"});
+  stop("ContinueView (endless, a new best)", {"ContinueView"});
   views.HideViewNamed("ContinueView");
+  // The revive offer short of the best distance: a little short, and far.
+  const float best = G::endlessBestDistance;
+  for (float behind : {66.0f, 766.0f}) {
+    G::endlessBestDistance = G::curlevelProgress + behind;
+    popup("ContinueView (endless, " + std::to_string(int(behind)) + "KM short)", "ContinueView",
+          "CONTINUE_VIEW_INIT");
+  }
+  G::endlessBestDistance = best;
   Send(Commands::GAME_RESULT, false);
   result("ResultView (endless record)");
 
@@ -230,6 +257,13 @@ void ScreenTour::Run(const std::function<void(const TourStop&)>& visit) {
   Send(Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   app_->StepSeconds(1.0f);
   stop("Home (speed-up, no free entries)", {"MainView", "TopBannerView"});
+  // A late-game wallet: the longest amounts the banner shows.
+  G::gold = 987.654e24;
+  G::diamond = 987654;
+  Send(Mediators::SET_GOLD);
+  Send(Mediators::SET_DIAMOND);
+  app_->Step(2);
+  stop("Home (a large fortune)", {"MainView", "TopBannerView"});
   popup("LuckDrawView (no free spins)", "LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT);
   popup("SpeedUpView (time in the bank)", "SpeedUpView", Mediators::SPEEDUP_VIEW_INIT);
 }

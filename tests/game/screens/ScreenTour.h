@@ -25,7 +25,8 @@ class ScreenTour {
   /// False after the first boot in this process.
   static bool FirstInProcess();
 
-  explicit ScreenTour(const std::string& language);
+  /// Without `videos`, no rewarded video ever loads: the reward buttons wait ("Loading").
+  explicit ScreenTour(const std::string& language, bool videos = true);
   ~ScreenTour();
 
   engine::testing::TestApp& App() { return *app_; }
