@@ -1,7 +1,5 @@
 #include "game/battle/BattleManagers.h"
 
-#include "game/battle/BattlePhase.h"
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleFlow.h"
 #include "game/battle/BattleLayoutComponents.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"

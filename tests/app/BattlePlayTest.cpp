@@ -1,13 +1,12 @@
 // Battles played through the finger only, on the whole game: the start buttons, a pilot
 // steering by what the scene shows, the revive and the result screen's claims.
-#include "tests/app/BattlePlay.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "game/core/GameGlobalData.h"
+#include "tests/app/BattlePlay.h"
 
 namespace {
 
@@ -47,8 +46,8 @@ TEST_F(Played, TheGoldLevelRunsToItsClock) {
   EnterBattle("gold");
   ASSERT_EQ(Phase(), "running");
   // 60 s, and 15 s more for each time pickup; a crash is revived by a video.
-  for (int revives = 0; revives < 30 && PilotUntil({"flyout", "result", "continue"}, 400) &&
-                        Phase() == "continue";
+  for (int revives = 0;
+       revives < 30 && PilotUntil({"flyout", "result", "continue"}, 400) && Phase() == "continue";
        ++revives) {
     Revive();
   }

@@ -1,10 +1,10 @@
-#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessViewMediator.h"
 
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
 #include "engine/timer/Timers.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"
