@@ -30,6 +30,26 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
   EXPECT_EQ(G::levelID, 1);
 }
 
+// A crash on purpose (the finger held still), a revive by video, then the level flown to
+// its end: one level further, one result.
+TEST_F(Played, ARevivedLevelOneWinsOneLevelAndOneResult) {
+  Boot({.levelID = 0, .unlockID = 20});
+  PressAndHold("eventHandlerStart");
+  ASSERT_TRUE(StepUntil({"continue"}, 120)) << Phase();
+  Revive();
+  ASSERT_EQ(Phase(), "running");
+  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
+  ASSERT_EQ(Phase(), "flyout");
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  App().StepSeconds(3);
+  EXPECT_EQ(G::levelID, 1);
+  EXPECT_EQ(Phase(), "result");
+  EXPECT_EQ(App().Log().Count(engine::LogLevel::Error), 0u);
+  const Claim claim = ClaimResult(1);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 1);
+}
+
 TEST_F(Played, ABossLevelIsWonToItsResult) {
   Boot({.levelID = 4, .unlockID = 24});
   EnterBattle("boss");
