@@ -241,7 +241,9 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
     NextVideoRewarded();
     TapObject(button);
   }
-  app_->StepSeconds(6);  // the video, then the coins fly off
+  // The claim sends the coins off and goes home (after the video for x3); read the
+  // wallet then, before the board's own earnings run again.
+  StepUntil({"none"}, 10);
   claim.after = GameGlobalData::gold + WalletCommand::PendingGold();
   return claim;
 }
