@@ -160,9 +160,8 @@ void WriteBattle(json& state) {
                        {"pickups", pickupsSeen}};
   battle["powerUps"] = powerUps;
   battle["fireInterval"] = fireInterval;
-  battle["wallet"] = {{"gold", G::tempGold},
-                      {"diamonds", G::tempDiamond},
-                      {"boxes", G::tempPlaneGift.size()}};
+  battle["wallet"] = {
+      {"gold", G::tempGold}, {"diamonds", G::tempDiamond}, {"boxes", G::tempPlaneGift.size()}};
   state["battle"] = battle;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// The UI pass: draws the canvases' draw lists (engine/ui/DrawList.h) with a Graphics,
-/// list by list or item by item (RenderWorld puts the world's layers between them). Image and raw-image sprites are looked up by key
+/// list by list or item by item (RenderWorld puts the world's layers between them). Image and
+/// raw-image sprites are looked up by key
 /// ("Sprite/sprite_ui/button_green") in SpriteSets; a missing key is logged once and
 /// draws nothing. Masks are drawn as their rectangles: an item inside a Mask is clipped
 /// to it, and an inverted item (an overlay with a hole) is drawn around it.

@@ -1,4 +1,3 @@
-#include "game/battle/BattlePhase.h"
 #include "game/battle/BossCube.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/Pickups.h"
 #include "game/core/FsmManager.h"

@@ -122,17 +122,16 @@ TEST_P(Frames, ShowTheBattleWorldBetweenBackdropAndHud) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Frames,
-    ::testing::Values(
-        Kind{"level", {.levelID = 0, .unlockID = 20}, "BattleView", "btnPause"},
-        Kind{"boss", {.levelID = 4, .unlockID = 24}, "BattleView", "btnPause"},
-        Kind{"gold",
-             {.levelID = 25, .unlockID = 30},
-             "BattleGoldView",
-             "MainCanvas/LayerUI_100/ui_battlegoldview/gaming/btnPause[0]"},
-        Kind{"endless",
-             {.levelID = 45, .unlockID = 40},
-             "BattleEndlessView",
-             "MainCanvas/LayerUI_100/ui_battleendless/gaming/btnPause[0]"}),
+    ::testing::Values(Kind{"level", {.levelID = 0, .unlockID = 20}, "BattleView", "btnPause"},
+                      Kind{"boss", {.levelID = 4, .unlockID = 24}, "BattleView", "btnPause"},
+                      Kind{"gold",
+                           {.levelID = 25, .unlockID = 30},
+                           "BattleGoldView",
+                           "MainCanvas/LayerUI_100/ui_battlegoldview/gaming/btnPause[0]"},
+                      Kind{"endless",
+                           {.levelID = 45, .unlockID = 40},
+                           "BattleEndlessView",
+                           "MainCanvas/LayerUI_100/ui_battleendless/gaming/btnPause[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,8 +32,7 @@ constexpr float kLaneWidth = 2.16f;
 constexpr engine::Vector2 kHold{540, 1500};  // below the HUD, over the battle
 
 int LaneOf(float x) {
-  return std::clamp(static_cast<int>(std::lround((x + 5.4f - kLaneWidth / 2) / kLaneWidth)), 0,
-                    4);
+  return std::clamp(static_cast<int>(std::lround((x + 5.4f - kLaneWidth / 2) / kLaneWidth)), 0, 4);
 }
 float LaneX(int lane) {
   return -5.4f + kLaneWidth / 2 + kLaneWidth * static_cast<float>(lane);
@@ -42,7 +41,8 @@ float LaneX(int lane) {
 }  // namespace
 
 void BattlePlay::Boot(Start start) {
-  app_ = std::make_unique<engine::testing::TestApp>(engine::testing::TestAppOptions{.seed = start.seed});
+  app_ = std::make_unique<engine::testing::TestApp>(
+      engine::testing::TestAppOptions{.seed = start.seed});
   engine::MemoryStore& store = app_->Store();
   store.SetInt("PlayerNewGuideIndex", -1);  // the tutorial is behind us
   store.SetInt("GameLevelID", start.levelID);
@@ -227,7 +227,8 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
   Claim claim;
   app_->StepSeconds(0.6f);  // the pop-in
   // No gold cell: the screen shows no gold.
-  const auto text = host_->TextOf("MainCanvas/LayerUI_100/ui_resultview/panel/rewards/gold[0]/goldText");
+  const auto text =
+      host_->TextOf("MainCanvas/LayerUI_100/ui_resultview/panel/rewards/gold[0]/goldText");
   claim.shown = text ? GameUtils::UnitToFloat(*text) : 0;
   claim.before = GameGlobalData::gold;
   if (times == 1) {
@@ -239,7 +240,9 @@ BattlePlay::Claim BattlePlay::ClaimResult(int times) {
     NextVideoRewarded();
     TapObject(button);
   }
-  app_->StepSeconds(6);  // the video, then the coins fly off
+  // The claim sends the coins off and goes home (after the video for x3); read the
+  // wallet then, before the board's own earnings run again.
+  StepUntil({"none"}, 10);
   claim.after = GameGlobalData::gold;
   return claim;
 }

@@ -1,13 +1,12 @@
 // Battles played through the finger only, on the whole game: the start buttons, a pilot
 // steering by what the scene shows, the revive and the result screen's claims.
-#include "tests/app/BattlePlay.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "game/core/GameGlobalData.h"
+#include "tests/app/BattlePlay.h"
 
 namespace {
 
@@ -31,6 +30,26 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
   EXPECT_EQ(G::levelID, 1);
 }
 
+// A crash on purpose (the finger held still), a revive by video, then the level flown to
+// its end: one level further, one result.
+TEST_F(Played, ARevivedLevelOneWinsOneLevelAndOneResult) {
+  Boot({.levelID = 0, .unlockID = 20});
+  PressAndHold("eventHandlerStart");
+  ASSERT_TRUE(StepUntil({"continue"}, 120)) << Phase();
+  Revive();
+  ASSERT_EQ(Phase(), "running");
+  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
+  ASSERT_EQ(Phase(), "flyout");
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  App().StepSeconds(3);
+  EXPECT_EQ(G::levelID, 1);
+  EXPECT_EQ(Phase(), "result");
+  EXPECT_EQ(App().Log().Count(engine::LogLevel::Error), 0u);
+  const Claim claim = ClaimResult(1);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 1);
+}
+
 TEST_F(Played, ABossLevelIsWonToItsResult) {
   Boot({.levelID = 4, .unlockID = 24});
   EnterBattle("boss");
@@ -47,8 +66,8 @@ TEST_F(Played, TheGoldLevelRunsToItsClock) {
   EnterBattle("gold");
   ASSERT_EQ(Phase(), "running");
   // 60 s, and 15 s more for each time pickup; a crash is revived by a video.
-  for (int revives = 0; revives < 30 && PilotUntil({"flyout", "result", "continue"}, 400) &&
-                        Phase() == "continue";
+  for (int revives = 0;
+       revives < 30 && PilotUntil({"flyout", "result", "continue"}, 400) && Phase() == "continue";
        ++revives) {
     Revive();
   }

@@ -652,7 +652,8 @@ bool Write(const SetSpec& set, const fs::path& outDir) {
     // Whether every pixel is solid: what is drawn under it cannot show through.
     bool opaque = true;
     for (int y = 0; y < p.raster.Height() && opaque; ++y) {
-      for (int x = 0; x < p.raster.Width() && opaque; ++x) opaque = p.raster.At(x, y).a >= 254.5f / 255;
+      for (int x = 0; x < p.raster.Width() && opaque; ++x)
+        opaque = p.raster.At(x, y).a >= 254.5f / 255;
     }
     if (opaque) frames.back()["opaque"] = true;
   }

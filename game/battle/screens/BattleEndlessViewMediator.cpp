@@ -1,4 +1,3 @@
-#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessViewMediator.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "engine/timer/Timers.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"

@@ -1,10 +1,10 @@
-#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/ContinueViewMediator.h"
 
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"
 #include "game/battle/screens/BattleScreenComponents.h"

@@ -1,7 +1,7 @@
-#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/PauseViewMediator.h"
 
 #include "engine/mvc/Notification.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"
 #include "game/battle/screens/BattleScreenComponents.h"

@@ -279,9 +279,8 @@ void ResultViewMediator::GetReward(int times) {
   }
   if (boxes > 0) {
     const std::vector<int> once(G::tempPlaneGift.begin(),
-                                G::tempPlaneGift.begin() +
-                                    static_cast<std::ptrdiff_t>(
-                                        std::min(boxes, G::tempPlaneGift.size())));
+                                G::tempPlaneGift.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               boxes, G::tempPlaneGift.size())));
     G::tempPlaneGift.clear();
     for (int i = 0; i < times; ++i) {
       G::tempPlaneGift.insert(G::tempPlaneGift.end(), once.begin(), once.end());

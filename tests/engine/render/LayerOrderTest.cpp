@@ -40,8 +40,7 @@ class Presses : public Behaviour {
 class LayerOrder : public ::testing::Test {
  protected:
   LayerOrder() {
-    scene.CreateObject("MainCamera").AddComponent<Camera>().GetTransform().SetPosition(
-        {0, 0, -10});
+    scene.CreateObject("MainCamera").AddComponent<Camera>().GetTransform().SetPosition({0, 0, -10});
   }
 
   // A canvas of that sorting order with one image over `screen`.
@@ -88,12 +87,12 @@ TEST_F(LayerOrder, WorldLayersDrawBetweenCanvasesByOrder) {
   GameObject& battle = Layer(75);
   Sprite("block", &battle, {0, 3, 0});
   Sprite("plane", &battle, {0, -3, -1});  // nearer: after the block
-  Sprite("loose", nullptr);                // under no layer: under every canvas
+  Sprite("loose", nullptr);               // under no layer: under every canvas
   Panel("toast", 130, {300, 900, 480, 120});
   GameObject& rewards = Layer(120);
   Sprite("coin", &rewards);
-  EXPECT_EQ(Order(), (std::vector<std::string>{"loose", "backdrop", "block", "plane", "hud",
-                                               "coin", "toast"}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"loose", "backdrop", "block", "plane", "hud", "coin",
+                                               "toast"}));
   // The renderer draws that order: seven draws, the world's two sprites third and fourth.
   RecordingGraphics graphics;
   app.App().GetRenderWorld().Draw(graphics);

@@ -1,4 +1,9 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "RenderFixture.h"
 #include "engine/base/Log.h"
@@ -123,6 +128,40 @@ TEST_F(GeneratedSprites, AircraftDrawsItsBodyAtTheCentre) {
   }
   EXPECT_GT(painted, 50);
   EXPECT_EQ(graphics->PixelAt(100, 100), Color::Black());
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The sky scrolls by repeating its picture: the last row meets the first with no seam,
+// and the picture is solid (nothing under the backdrop shows through).
+TEST_F(GeneratedSprites, SceneBackgroundsRepeatWithoutASeam) {
+  for (int k = 1; k <= 6; ++k) {
+    const Sprite* sky = SpriteSets::Find("Sprite/sprite_scene/bg_" + std::to_string(k));
+    ASSERT_NE(sky, nullptr) << k;
+    EXPECT_TRUE(sky->opaque) << k;
+    SDL_Surface* loaded = IMG_Load(sky->texture.c_str());
+    ASSERT_NE(loaded, nullptr) << sky->texture;
+    SDL_Surface* sheet = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(sheet, nullptr);
+    auto pixel = [sheet](int x, int y) {
+      const auto* row = static_cast<const uint8_t*>(sheet->pixels) + y * sheet->pitch;
+      return row + x * 4;
+    };
+    const int x0 = int(sky->rect.x), top = int(sky->rect.y),
+              bottom = top + int(sky->rect.height) - 1;
+    int worst = 0;
+    for (int x = x0; x < x0 + int(sky->rect.width); ++x) {
+      for (int c = 0; c < 3; ++c)
+        worst = std::max(worst, std::abs(pixel(x, top)[c] - pixel(x, bottom)[c]));
+    }
+    EXPECT_LE(worst, 6) << "bg_" << k << ": the top and bottom rows differ";
+    SDL_FreeSurface(sheet);
+  }
 }
 
 }  // namespace

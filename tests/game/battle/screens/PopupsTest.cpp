@@ -1,8 +1,8 @@
 // The continue and pause screens, driven through the battle flow's notifications.
 #include "game/battle/CubeManager.h"
-#include "game/battle/PlayerManager.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/Pickups.h"
+#include "game/battle/PlayerManager.h"
 #include "game/battle/screens/ContinueViewMediator.h"
 #include "game/battle/screens/PauseViewMediator.h"
 #include "game/core/Commands.h"
