@@ -229,9 +229,15 @@ void SqliteStore::OpenDatabase() {
           }
           break;
         }
-        case kFloat:
-          values_[key] = static_cast<float>(sqlite3_column_double(*select, 2));
+        case kFloat: {
+          // A REAL beyond float reads as infinity (the plain cast would be undefined).
+          const double v = sqlite3_column_double(*select, 2);
+          constexpr double kMax = std::numeric_limits<float>::max();
+          values_[key] = v > kMax    ? std::numeric_limits<float>::infinity()
+                         : v < -kMax ? -std::numeric_limits<float>::infinity()
+                                     : static_cast<float>(v);
           continue;
+        }
         case kString:
           values_[key] = select.ColumnText(2);
           continue;
