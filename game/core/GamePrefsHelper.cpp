@@ -51,7 +51,7 @@ double GamePrefsHelper::GetDouble(const std::string& key, const std::string& def
     return defaultValue;
   }
   if (value < 0 || value > max) {
-    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + text +
+    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + engine::TextExcerpt(text, 40) +
                          (value < 0 ? ", below zero" : ", out of range") + "; using " +
                          defaultText);
     return defaultValue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
@@ -159,7 +160,7 @@ void EarningBuffManager::Recovery() {
     int type = 0;
     if (!ParseEntry(text, buff, overTime, type)) {
       engine::Log::Error("EarningBuffManager: saved buff " + EntryKey(i) + " is not readable: \"" +
-                         text + "\"; skipped");
+                         engine::TextExcerpt(text, 60) + "\"; skipped");
       continue;
     }
     const double left = std::max(0.0, overTime - now);
