@@ -177,10 +177,11 @@ void SqliteStore::OpenDatabase() {
     auto db = std::make_unique<Database>();
     int code;
     if (mode == Mode::ReadWrite) {
-      code = sqlite3_open_v2(path_.c_str(), &db->handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      code = sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     } else {
-      const std::string uri = "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
+      const std::string uri =
+          "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
       code = sqlite3_open_v2(uri.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                              nullptr);
     }

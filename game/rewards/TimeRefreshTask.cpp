@@ -21,7 +21,8 @@ void TimeRefreshTask::Init() {
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
-    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" + engine::TextExcerpt(text, 40) +
+    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" +
+                       engine::TextExcerpt(text, 40) +
                        "\"; the next check starts a new day record");
     value = 0;
   }
