@@ -147,7 +147,8 @@ std::unique_ptr<Proxy> Facade::RemoveProxy(std::string_view name) {
   if (it == proxies_.end()) return nullptr;
   std::unique_ptr<Proxy> proxy = std::move(it->second);
   proxies_.erase(it);
-  Guard(typeid(*proxy), "in OnRemove", [&] { proxy->OnRemove(); });
+  const Proxy& removed = *proxy;
+  Guard(typeid(removed), "in OnRemove", [&] { proxy->OnRemove(); });
   return proxy;
 }
 
@@ -168,7 +169,8 @@ bool Facade::AddMediator(std::unique_ptr<Mediator> mediator) {
     return false;
   }
   MediatorEntry entry;
-  Guard(typeid(*mediator), "in ListNotificationInterests",
+  const Mediator& listed = *mediator;
+  Guard(typeid(listed), "in ListNotificationInterests",
         [&] { entry.interests = mediator->ListNotificationInterests(); });
   // Listed twice still means delivered once.
   std::vector<std::string> unique;
@@ -248,7 +250,10 @@ void Facade::NotifyObservers(const Notification& notification) {
       Log::Error("Facade: the factory bound to " + Quoted(name) +
                  " threw a non-standard exception");
     }
-    if (command) Guard(typeid(*command), what, [&] { command->Execute(notification); });
+    if (command) {
+      const Command& made = *command;
+      Guard(typeid(made), what, [&] { command->Execute(notification); });
+    }
   }
 
   if (auto it = observers_.find(name); it != observers_.end()) {

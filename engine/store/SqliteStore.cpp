@@ -177,10 +177,11 @@ void SqliteStore::OpenDatabase() {
     auto db = std::make_unique<Database>();
     int code;
     if (mode == Mode::ReadWrite) {
-      code = sqlite3_open_v2(path_.c_str(), &db->handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      code = sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     } else {
-      const std::string uri = "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
+      const std::string uri =
+          "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
       code = sqlite3_open_v2(uri.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                              nullptr);
     }
@@ -229,9 +230,15 @@ void SqliteStore::OpenDatabase() {
           }
           break;
         }
-        case kFloat:
-          values_[key] = static_cast<float>(sqlite3_column_double(*select, 2));
+        case kFloat: {
+          // A REAL beyond float reads as infinity (the plain cast would be undefined).
+          const double v = sqlite3_column_double(*select, 2);
+          constexpr double kMax = std::numeric_limits<float>::max();
+          values_[key] = v > kMax    ? std::numeric_limits<float>::infinity()
+                         : v < -kMax ? -std::numeric_limits<float>::infinity()
+                                     : static_cast<float>(v);
           continue;
+        }
         case kString:
           values_[key] = select.ColumnText(2);
           continue;

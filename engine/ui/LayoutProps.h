@@ -41,7 +41,8 @@ E ReadEnum(const nlohmann::json& props, std::string_view key,
       if (n == name) return value;
     }
   }
-  throw std::invalid_argument("property '" + std::string(key) + "': unknown value " + JsonExcerpt(*it));
+  throw std::invalid_argument("property '" + std::string(key) + "': unknown value " +
+                              JsonExcerpt(*it));
 }
 
 }  // namespace engine

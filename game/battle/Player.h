@@ -99,6 +99,7 @@ class Player : public RoleBase {
   void SetMagnetCollider(bool isActive, float radius);
   void SetCollider2DEnable(bool enable);
   void Die();
+  using RoleBase::Reset;  // the engine's editor reset stays reachable
   void Reset(bool isTouch);
   void StopFade();
   void SlowDown(const std::string& key, float rating) { _approachSpeedFactor[key] = rating; }

@@ -10,7 +10,6 @@ namespace {
 // A corrupt count must not make us read (or allocate) millions of elements.
 constexpr int kMaxListCount = 100000;
 
-
 }  // namespace
 
 // The store answers the default for a key kept with another type; asking with a second
@@ -18,8 +17,7 @@ constexpr int kMaxListCount = 100000;
 void GamePrefs::WarnWrongType(const std::string& key, const char* wanted,
                               const std::string& fallback) {
   if (!warned_.insert(key).second) return;
-  engine::Log::Warning("GamePrefs: saved \"" + key + "\" is not " + wanted + "; using " +
-                       fallback);
+  engine::Log::Warning("GamePrefs: saved \"" + key + "\" is not " + wanted + "; using " + fallback);
 }
 
 engine::KeyValueStore& GamePrefs::Store() const {

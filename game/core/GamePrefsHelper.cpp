@@ -51,9 +51,9 @@ double GamePrefsHelper::GetDouble(const std::string& key, const std::string& def
     return defaultValue;
   }
   if (value < 0 || value > max) {
-    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + text +
-                         (value < 0 ? ", below zero" : ", out of range") + "; using " +
-                         defaultText);
+    engine::Log::Warning(
+        "GamePrefsHelper: saved \"" + key + "\" is " + engine::TextExcerpt(text, 40) +
+        (value < 0 ? ", below zero" : ", out of range") + "; using " + defaultText);
     return defaultValue;
   }
   return value;
@@ -63,7 +63,8 @@ double GamePrefsHelper::GetDouble(const std::string& key, const std::string& def
 float GamePrefsHelper::GetAmount(const std::string& key, float defaultValue) {
   const float value = prefs_->GetFloat(key, defaultValue);
   if (std::isfinite(value) && value >= 0) return value;
-  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " + GameUtils::RoundTripText(value) +
+  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " +
+                       GameUtils::RoundTripText(value) +
                        (std::isfinite(value) ? ", below zero" : ", not a finite number") +
                        "; using " + GameUtils::RoundTripText(defaultValue));
   return defaultValue;

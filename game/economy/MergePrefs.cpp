@@ -132,9 +132,12 @@ std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
   const std::string text = Store().GetString(kTargets, "");
   std::vector<MergeTargetVO> rows;
   if (text.empty()) return {{0, 1}};
-  const bool ok = ParseRows(text, kTargets, rows, [](const nlohmann::json& j, MergeTargetVO& r) {
-    return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id);
-  }, "starting from the first-start aircraft");
+  const bool ok = ParseRows(
+      text, kTargets, rows,
+      [](const nlohmann::json& j, MergeTargetVO& r) {
+        return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id);
+      },
+      "starting from the first-start aircraft");
   if (!ok) return {{0, 1}};
   return rows;
 }
@@ -143,10 +146,13 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
   const std::string text = Store().GetString(kGifts, "");
   std::vector<MergeGiftVO> rows;
   if (text.empty()) return rows;
-  const bool ok = ParseRows(text, kGifts, rows, [](const nlohmann::json& j, MergeGiftVO& r) {
-    return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id) &&
-           ReadIntMember(j, "targetID", r.targetID);
-  }, "starting without gift boxes");
+  const bool ok = ParseRows(
+      text, kGifts, rows,
+      [](const nlohmann::json& j, MergeGiftVO& r) {
+        return ReadIntMember(j, "placeIndex", r.placeIndex) && ReadIntMember(j, "id", r.id) &&
+               ReadIntMember(j, "targetID", r.targetID);
+      },
+      "starting without gift boxes");
   if (!ok) return {};
   return rows;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
@@ -20,7 +21,8 @@ void TimeRefreshTask::Init() {
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
-    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" + text +
+    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" +
+                       engine::TextExcerpt(text, 40) +
                        "\"; the next check starts a new day record");
     value = 0;
   }

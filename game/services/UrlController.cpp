@@ -76,7 +76,8 @@ std::optional<double> UrlController::ParseServerTime(std::string_view text) {
   auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || value <= 0 || value > GameUtils::kMaxUnixSeconds) return std::nullopt;
+  if (!std::isfinite(value) || value <= 0 || value > GameUtils::kMaxUnixSeconds)
+    return std::nullopt;
   return value;
 }
 

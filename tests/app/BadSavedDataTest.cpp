@@ -44,10 +44,10 @@ struct Loaded {
 };
 
 void PrintTo(const Loaded& v, std::ostream* os) {
-  *os << "gold " << v.gold << ", diamond " << v.diamond << ", unlock " << v.unlockID
-      << ", plane " << v.planeID << ", rate " << v.speedUpRate << ", speed-up " << v.speedupTime
-      << ", level " << v.levelID << "+" << v.maxLevel << ", signin " << v.signinTime
-      << ", places " << v.placeCount << " (" << v.lockedCount << " locked), board";
+  *os << "gold " << v.gold << ", diamond " << v.diamond << ", unlock " << v.unlockID << ", plane "
+      << v.planeID << ", rate " << v.speedUpRate << ", speed-up " << v.speedupTime << ", level "
+      << v.levelID << "+" << v.maxLevel << ", signin " << v.signinTime << ", places "
+      << v.placeCount << " (" << v.lockedCount << " locked), board";
   for (auto [place, id] : v.board) *os << " " << place << ":" << id;
 }
 
@@ -73,8 +73,8 @@ void SaveGoodGame(MemoryStore& store) {
   store.SetString("MergeOffline", "1767225000");
 }
 
-const Loaded kGood{5000, 7.5f, 3, 2, 1, 0, 4, 0, 1767139200, 7, 1,
-                   {{0, 1}, {1, 2}, {2, 3}, {5, 3}}};
+const Loaded kGood{5000, 7.5f, 3,          2, 1, 0,
+                   4,    0,    1767139200, 7, 1, {{0, 1}, {1, 2}, {2, 3}, {5, 3}}};
 
 Loaded Read() {
   Loaded v;
@@ -146,31 +146,27 @@ const BadValue kBadValues[] = {
     {"UnlockWrongType", "GameUnLockID", Text("GameUnLockID", "3"), [](Loaded&) {}, 2},
     {"PlaneAboveTable", "GameCurPlaneID", Int("GameCurPlaneID", 99),
      [](Loaded& v) { v.planeID = 50; }},
-    {"LevelIntMax", "GameLevelID", Int("GameLevelID", kIntMax),
-     [](Loaded& v) { v.levelID = 200; }},
+    {"LevelIntMax", "GameLevelID", Int("GameLevelID", kIntMax), [](Loaded& v) { v.levelID = 200; }},
     {"LevelNegative", "GameLevelID", Int("GameLevelID", -1), [](Loaded& v) { v.levelID = 0; }},
     {"MaxLevelIntMax", "MaxLevel", Int("MaxLevel", kIntMax),
      [](Loaded& v) { v.maxLevel = 100000000; }},
     // The aircraft stand on 6 places and one more was locked: 7 again.
-    {"PlaceCountNegative", "MergePlaceCount", Int("MergePlaceCount", -1),
-     [](Loaded&) {}},
-    {"PlaceCountZero", "MergePlaceCount", Int("MergePlaceCount", 0),
-     [](Loaded&) {}},
-    {"PlaceCountAboveBoard", "MergePlaceCount", Int("MergePlaceCount", 99),
-     [](Loaded&) {}},
-    {"PlaceCountWrongType", "MergePlaceCount", Float("MergePlaceCount", 7),
-     [](Loaded&) {}},
+    {"PlaceCountNegative", "MergePlaceCount", Int("MergePlaceCount", -1), [](Loaded&) {}},
+    {"PlaceCountZero", "MergePlaceCount", Int("MergePlaceCount", 0), [](Loaded&) {}},
+    {"PlaceCountAboveBoard", "MergePlaceCount", Int("MergePlaceCount", 99), [](Loaded&) {}},
+    {"PlaceCountWrongType", "MergePlaceCount", Float("MergePlaceCount", 7), [](Loaded&) {}},
     {"LockCountAboveBoard", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 99),
      [](Loaded&) {}},  // the default 2 would lock place 5's aircraft: 1
     {"LockCountNegative", "MergeLockPlaceCount", Int("MergeLockPlaceCount", -4), [](Loaded&) {}},
-    {"LockCountOverAircraft", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 3),
-     [](Loaded&) {}},
+    {"LockCountOverAircraft", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 3), [](Loaded&) {}},
     {"SigninTimeHuge", "signinTime", Text("signinTime", "1e300"),
      [](Loaded& v) { v.signinTime = 0; }},
     {"SigninTimeLongText", "signinTime", Text("signinTime", std::string(5000, '9')),
      [](Loaded& v) { v.signinTime = 0; }},
     {"TargetsNestedTooDeep", "MergeTargets", Text("MergeTargets", kDeep),
-     [](Loaded& v) { v.board = {{0, 1}}; }},
+     [](Loaded& v) {
+       v.board = {{0, 1}};
+     }},
 };
 
 // Warnings and errors, but for the server-time request that a test run cannot send.
@@ -217,9 +213,9 @@ TEST_P(BadSavedValue, ReadsItsFallbackWithOneLineAndKeepsTheRest) {
   // Saving writes back what was read; every key the bad one does not touch is as it was.
   app.App().Pause();
   app.App().Resume();
-  for (const char* key : {"GameGold", "GameDiamond", "GameUnLockID", "GameCurPlaneID",
-                          "SpeedUpRate", "GameLevelID", "MaxLevel", "signinDays",
-                          "MergePlaceCount", "MergeLockPlaceCount", "MergeTargets"}) {
+  for (const char* key :
+       {"GameGold", "GameDiamond", "GameUnLockID", "GameCurPlaneID", "SpeedUpRate", "GameLevelID",
+        "MaxLevel", "signinDays", "MergePlaceCount", "MergeLockPlaceCount", "MergeTargets"}) {
     if (std::string(key) == c.key) continue;
     EXPECT_EQ(app.Store().GetString(key, "?"), before.GetString(key, "?")) << key;
     EXPECT_EQ(app.Store().GetInt(key, -99), before.GetInt(key, -99)) << key;

@@ -13,7 +13,8 @@ void BattleItemColumn::Bind(BattleViewItem* doubleAtk, BattleViewItem* magnet,
   _itemIDlist.clear();
   const std::pair<int, BattleViewItem*> items[] = {
       {5, doubleAtk}, {6, magnet}, {7, shield}, {8, rush}, {9, doubleGold}};
-  for (auto [id, item] : items) {
+  for (const auto& [key, item] : items) {
+    const int id = key;  // clang 14 cannot capture a structured binding
     if (!item) continue;
     _itemDic[id] = item;
     if (item->cdComponent) {

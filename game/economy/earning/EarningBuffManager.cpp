@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
@@ -173,7 +174,7 @@ void EarningBuffManager::Recovery() {
     int type = 0;
     if (!ParseEntry(text, buff, overTime, type)) {
       engine::Log::Error("EarningBuffManager: saved buff " + EntryKey(i) + " is not readable: \"" +
-                         text + "\"; skipped");
+                         engine::TextExcerpt(text, 60) + "\"; skipped");
       continue;
     }
     const double left = std::max(0.0, overTime - shift - now);

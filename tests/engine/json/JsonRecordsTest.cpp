@@ -189,9 +189,9 @@ TEST(JsonText, RefusesDocumentsNestedDeeperThanTheLimit) {
   const DeepCase cases[] = {
       {Nested(kMaxJsonDepth), false},
       {Nested(kMaxJsonDepth + 1), true},
-      {"[" + Nested(70000, R"({"id":1})") + "]", true},  // 140 KB, once a crash
+      {"[" + Nested(70000, R"({"id":1})") + "]", true},            // 140 KB, once a crash
       {R"([{"id":")" + std::string(5000, '[') + R"("}])", false},  // brackets in a string
-      {"[" + std::string(200000, '{'), true},                   // deep and truncated
+      {"[" + std::string(200000, '{'), true},                      // deep and truncated
   };
   for (const DeepCase& c : cases) {
     std::string error;

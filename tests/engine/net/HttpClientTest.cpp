@@ -114,10 +114,10 @@ TEST(HttpClient, OnlyHttpsUnlessLoopbackIsAllowedForTests) {
   for (const Case& c :
        {Case{"http://example.com/api?key=secret", false, true},
         Case{"http://user:secret@example.com/api", false, true},
-        Case{"ftp://secret@example.com", false, true},
-        Case{"http://127.0.0.1:1/", false, true}, Case{"ftp://example.com/", true, true},
-        Case{"http://example.com/", true, true}, Case{"http://127.0.0.1.example.com/", true, true},
-        Case{"http://localhost:1/", true, false}, Case{"HTTPS://127.0.0.1:1/", false, false}}) {
+        Case{"ftp://secret@example.com", false, true}, Case{"http://127.0.0.1:1/", false, true},
+        Case{"ftp://example.com/", true, true}, Case{"http://example.com/", true, true},
+        Case{"http://127.0.0.1.example.com/", true, true}, Case{"http://localhost:1/", true, false},
+        Case{"HTTPS://127.0.0.1:1/", false, false}}) {
     LogCapture log;
     HttpOptions options;
     options.allowPlainLoopback = c.loopbackOption;

@@ -158,6 +158,16 @@ void ExecOn(const fs::path& db, const char* sql) {
   sqlite3_close(handle);
 }
 
+TEST_F(SqliteStoreTest, RealsBeyondFloatReadAsInfinity) {
+  Open()->SetInt("seed", 1);
+  ExecOn(DbPath(),
+         "INSERT INTO kv VALUES ('big', 1, 1e300), ('small', 1, -1e300), ('tiny', 1, 1e-300)");
+  auto store = Open();
+  EXPECT_EQ(store->GetFloat("big"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store->GetFloat("small"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store->GetFloat("tiny"), 0.0f);
+}
+
 TEST_F(SqliteStoreTest, FailedSaveKeepsChangesForTheNextSave) {
   auto store = Open();
   store->SetInt("kept", 1);

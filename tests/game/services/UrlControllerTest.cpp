@@ -23,12 +23,12 @@ TEST(ServerTimeParse, TakesOnlyFinitePositiveDecimalSeconds) {
   };
   // A very long reply: 1e300 in digits, beyond any clock and any whole-second cast.
   const std::string huge = "1" + std::string(300, '0');
-  for (Case c :
-       {Case{huge.c_str(), std::nullopt}, Case{"253402300799", 253402300799.0},
-        Case{"253402300800", std::nullopt}, Case{"1767225600", 1767225600.0}, Case{" 1767225600.25\n", 1767225600.25},
-        Case{"", std::nullopt}, Case{"abc", std::nullopt}, Case{"1,5", std::nullopt},
-        Case{"12abc", std::nullopt}, Case{"-5", std::nullopt}, Case{"0", std::nullopt},
-        Case{"inf", std::nullopt}, Case{"nan", std::nullopt}, Case{"1e400", std::nullopt}}) {
+  for (Case c : {Case{huge.c_str(), std::nullopt}, Case{"253402300799", 253402300799.0},
+                 Case{"253402300800", std::nullopt}, Case{"1767225600", 1767225600.0},
+                 Case{" 1767225600.25\n", 1767225600.25}, Case{"", std::nullopt},
+                 Case{"abc", std::nullopt}, Case{"1,5", std::nullopt}, Case{"12abc", std::nullopt},
+                 Case{"-5", std::nullopt}, Case{"0", std::nullopt}, Case{"inf", std::nullopt},
+                 Case{"nan", std::nullopt}, Case{"1e400", std::nullopt}}) {
     EXPECT_EQ(UrlController::ParseServerTime(c.text), c.expected) << '"' << c.text << '"';
   }
 }
