@@ -22,6 +22,7 @@ TestApp::TestApp(TestAppOptions options) : options_(std::move(options)) {
   appOptions.seed = options_.seed;
   appOptions.language = options_.language;
   appOptions.networkOffline = true;
+  appOptions.settleAsyncEachFrame = options_.settleAsyncEachFrame;
   app_ = std::make_unique<Application>(appOptions);
 }
 

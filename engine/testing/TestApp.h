@@ -24,6 +24,10 @@ struct TestAppOptions {
   int utcOffsetSeconds = 0;
   float frameSeconds = 1.0f / 60.0f;
   std::string language = "en";
+  /// Wait for the platform threads before each frame, as headless runs do, so ad and
+  /// host callbacks land on the same frame however busy the machine is. Off for tests
+  /// that step those threads by hand.
+  bool settleAsyncEachFrame = true;
 };
 
 class TestApp {
