@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class Scene {
   void RunStart();
   void RunUpdate();
   /// Resumes the routines that are due, by engine::Time's clock of this frame.
-  void RunRoutines();
+  void RunRoutines() { routines_.Run(); }
   void RunLateUpdate();
   void RunGui();
   /// Destroys everything destroyed during the frame (and what their OnDestroy destroys).
@@ -62,7 +63,7 @@ class Scene {
   /// Runs Reset on a behaviour (the editor command "reset to defaults").
   void SendReset(Behaviour& behaviour);
 
-  std::size_t RoutineCount() const { return routines_.size(); }
+  std::size_t RoutineCount() const { return routines_.Count(); }
 
   /// Grows whenever an object is created or destroyed, changes parent, gains or loses a
   /// component, or a behaviour is enabled or disabled: a search over a subtree's
@@ -90,26 +91,13 @@ class Scene {
   void DeleteObjects(const std::vector<Ref<GameObject>>& doomed);
   void DestroyComponentNow(Component& component);
 
-  RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopRoutines(const Behaviour& owner);
-  void StopRoutinesOf(const GameObject& object);
-  // Runs the routine to its next wait; false once it finished (or threw).
-  bool Resume(std::size_t index);
-  void ReadWait(std::size_t index);
-  void CompactRoutines();
+  RoutineHandle StartRoutine(Behaviour& owner, Routine routine) {
+    return routines_.Start(owner, std::move(routine));
+  }
+  void StopRoutine(RoutineHandle handle) { routines_.Stop(handle); }
+  void StopRoutines(const Behaviour& owner) { routines_.StopOwnedBy(owner); }
+  void StopRoutinesOf(const GameObject& object) { routines_.StopOn(object); }
   std::vector<Ref<Behaviour>> EnabledBehaviours() const;
-
-  struct RoutineEntry {
-    uint64_t id;
-    Ref<Behaviour> owner;
-    Routine::Handle handle;
-    double resumeAt;
-    bool unscaled;
-    uint64_t lastRunFrame;
-    bool stopped;
-    bool running;
-  };
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;  // root transforms in sibling order
@@ -118,8 +106,7 @@ class Scene {
   int iterating_[kListCount] = {};
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
-  std::vector<RoutineEntry> routines_;
-  uint64_t nextRoutineId_ = 1;
+  RoutineScheduler routines_;
   uint64_t hierarchyVersion_ = 0;
 };
 
