@@ -54,7 +54,10 @@ void BattlePlay::Boot(Start start) {
   app_->StepSeconds(1);
 }
 
-BattlePlay::~BattlePlay() = default;
+BattlePlay::~BattlePlay() {
+  host_.reset();
+  skymerge::ShutdownGame();  // before the engine goes, so the next test boots afresh
+}
 
 nlohmann::json BattlePlay::State() {
   return nlohmann::json::parse(host_->StateJson());

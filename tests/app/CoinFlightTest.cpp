@@ -36,6 +36,7 @@ class CoinFlight : public ::testing::Test {
     skymerge::BuildGameScene(app.App());
     app.Step(2);
   }
+  ~CoinFlight() override { skymerge::ShutdownGame(); }  // before the engine goes
 
   // The counter's centre on screen, in the world.
   engine::Vector2 CounterInWorld(const char* name) {
@@ -112,6 +113,7 @@ namespace {
 // Payout paths the scripts cannot reach from a new game, played on a prepared save.
 class PayoutOnASave : public ::testing::Test {
  protected:
+  ~PayoutOnASave() override { skymerge::ShutdownGame(); }  // before the engine goes
   void Boot() {
     skymerge::BuildGameScene(app.App());
     app.Step(2);

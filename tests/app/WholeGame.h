@@ -5,6 +5,7 @@
 #include "engine/testing/TestApp.h"
 
 struct WholeGame {
+  explicit WholeGame(engine::testing::TestAppOptions options = {}) : app(options) {}
   engine::testing::TestApp app;
   void Build() { skymerge::BuildGameScene(app.App()); }
   ~WholeGame() { skymerge::ShutdownGame(); }

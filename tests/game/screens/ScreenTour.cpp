@@ -29,16 +29,7 @@ void Send(const std::string& name, std::any body = {}) {
 
 }  // namespace
 
-namespace {
-int boots = 0;
-}  // namespace
-
-bool ScreenTour::FirstInProcess() {
-  return boots == 0;
-}
-
 ScreenTour::ScreenTour(const std::string& language) {
-  ++boots;
   engine::testing::TestAppOptions options;
   options.language = language;
   app_ = std::make_unique<engine::testing::TestApp>(options);
@@ -55,7 +46,9 @@ ScreenTour::ScreenTour(const std::string& language) {
   app_->StepSeconds(1.0f);
 }
 
-ScreenTour::~ScreenTour() = default;
+ScreenTour::~ScreenTour() {
+  skymerge::ShutdownGame();  // before the engine goes, so the next tour boots afresh
+}
 
 std::vector<const engine::GameObject*> ScreenTour::Roots(
     const std::vector<std::string>& views) const {
