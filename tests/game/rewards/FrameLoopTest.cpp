@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
@@ -17,22 +18,6 @@
 namespace {
 
 using G = GameGlobalData;
-
-class DotRecorder : public engine::Mediator {
- public:
-  explicit DotRecorder(std::vector<std::pair<std::string, int>>& seen)
-      : Mediator("DotRecorder"), seen_(seen) {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
-            Mediators::MAIN_VIEW_GOLD_LEVEL_STATE};
-  }
-  void HandleNotification(const engine::Notification& n) override {
-    seen_.emplace_back(n.Name(), n.BodyNumber<int>().value_or(-1));
-  }
-
- private:
-  std::vector<std::pair<std::string, int>>& seen_;
-};
 
 // 2026-03-10 23:59:57 in UTC+8.
 constexpr double kLateEvening = 1773100800.0 - 8 * 3600 + 86400 - 3;
@@ -49,7 +34,14 @@ class FrameLoop : public testing::Test {
     GamePrefsHelper::ResetForTests();
     AnalyzeManager::ResetForTests();
     DailyFeatures::Install();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<DotRecorder>(seen));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            [this](const engine::Notification& n) {
+              seen.emplace_back(n.Name(), n.BodyNumber<int>().value_or(-1));
+            },
+            std::vector<std::string>{Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
+                                     Mediators::MAIN_VIEW_GOLD_LEVEL_STATE},
+            "DotRecorder"));
     DailyFeatures::InitManagers();
   }
   ~FrameLoop() override {
