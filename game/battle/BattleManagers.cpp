@@ -1,7 +1,5 @@
 #include "game/battle/BattleManagers.h"
 
-#include "game/battle/BattlePhase.h"
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +10,7 @@
 #include "game/battle/BattleFlow.h"
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
+#include "game/battle/BattlePhase.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
@@ -26,6 +25,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/HubCommands.h"
+#include "game/core/Singleton.h"
 #include "game/core/ui/UIViewManager.h"
 
 std::unique_ptr<CubeManager> BattleManagers::cubeMgr;
@@ -75,6 +75,7 @@ Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
 }
 
 void BattleManagers::Build() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);

@@ -27,6 +27,7 @@
 #include "game/core/Condition.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Singleton.h"
 #include "game/core/dev/TestData.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
@@ -41,15 +42,7 @@ namespace battle_test {
 using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  BattleManagers::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
   TestData::ResetForTests();
 }
 

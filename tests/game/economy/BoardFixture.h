@@ -25,6 +25,7 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
@@ -42,15 +43,7 @@ namespace board_test {
 using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
 }
 
 /// The board a test starts from: what the store holds before start-up.

@@ -9,6 +9,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/NoticeManager.h"
@@ -30,9 +31,7 @@ class FrameLoop : public testing::Test {
              .utcOffsetSeconds = 8 * 3600,
              .frameSeconds = 0.25f}) {
     G::ResetFields();
-    DailyFeatures::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    AnalyzeManager::ResetForTests();
+    Singletons::ResetAll();
     DailyFeatures::Install();
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
@@ -45,7 +44,7 @@ class FrameLoop : public testing::Test {
     DailyFeatures::InitManagers();
   }
   ~FrameLoop() override {
-    DailyFeatures::ResetForTests();
+    Singletons::ResetAll();
     G::ResetFields();
   }
   /// The last state sent for a dot: 1 shown, 0 hidden, -1 never sent.

@@ -25,6 +25,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/RewardsSeams.h"
@@ -42,10 +43,7 @@ class RewardsTest : public testing::Test {
   RewardsTest() {
     using G = GameGlobalData;
     G::ResetFields();
-    DailyFeatures::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    GameDataHelper::ResetForTests();
-    AnalyzeManager::ResetForTests();
+    Singletons::ResetAll();
     auto store = std::make_unique<engine::MemoryStore>();
     store_ = store.get();
     engine::KeyValueStore::SetShared(std::move(store));
@@ -73,7 +71,7 @@ class RewardsTest : public testing::Test {
             "NoteRecorder"));
   }
   ~RewardsTest() override {
-    DailyFeatures::ResetForTests();
+    Singletons::ResetAll();
     timers.Clear();
     engine::Timers::SetCurrent(nullptr);
     engine::KeyValueStore::SetShared(std::make_unique<engine::MemoryStore>());

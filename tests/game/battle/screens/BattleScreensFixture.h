@@ -49,8 +49,6 @@ class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
     GameGlobalData::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
-    LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     BattleManagers::Build();
@@ -64,11 +62,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     GameGlobalData::inGame = true;
     BattlePhases::Set(BattlePhase::Running);
   }
-  ~BattleScreens() override {
-    BattleManagers::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
-    GameGlobalData::ResetFields();
-  }
+  ~BattleScreens() override { GameGlobalData::ResetFields(); }
 
   void SetVideoLoaded(bool loaded) { Tarnwick::AdManager::Instance().isTest = loaded; }
 

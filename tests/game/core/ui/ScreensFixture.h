@@ -16,6 +16,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameDataHelper.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -34,14 +35,7 @@ inline engine::GameObject* Build(const nlohmann::json& tree, engine::Transform* 
 }
 
 inline void ResetCoreSingletons() {
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
 }
 
 class ScreensFixture : public ::testing::Test {

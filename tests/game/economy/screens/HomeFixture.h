@@ -27,6 +27,7 @@
 #include "game/core/HubCommands.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -56,25 +57,8 @@ namespace home_test {
 using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  GameManager::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  LanguageManager::ResetForTests();
-  EarningBuffManager::ResetForTests();
-  PlaneUpManager::ResetForTests();
-  OfflineMgr::ResetForTests();
-  WalletCommand::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
+  Singletons::ResetAll();
   HomeScreenSeams::ResetForTests();
-  ApplicationFacade::ResetForTests();
 }
 
 /// What the store holds before start-up.

@@ -29,6 +29,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -54,20 +55,8 @@ namespace popup_test {
 using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
+  Singletons::ResetAll();
   HomePopupSeams::ResetForTests();
-  PlaneUpManager::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
 }
 
 /// What the store holds before start-up.

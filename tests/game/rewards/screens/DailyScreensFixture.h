@@ -33,8 +33,6 @@ class DailyScreens : public screens_test::ScreensFixture {
  protected:
   DailyScreens() {
     GameGlobalData::ResetForTests();
-    DailyFeatures::ResetForTests();
-    AnalyzeManager::ResetForTests();
     ScreenKit::ResetForTests();
     DailyFeatures::Install();
     SpawnLayers();
@@ -65,7 +63,6 @@ class DailyScreens : public screens_test::ScreensFixture {
   }
   ~DailyScreens() override {
     CoinCommand::SetBody(nullptr);
-    DailyFeatures::ResetForTests();
     ScreenKit::ResetForTests();
     GameGlobalData::ResetFields();
   }
