@@ -24,6 +24,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ui/UIViewManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace battle_play {
 namespace {
@@ -56,7 +57,7 @@ void BattlePlay::Boot(Start start) {
 
 BattlePlay::~BattlePlay() {
   host_.reset();
-  skymerge::ShutdownGame();  // before the engine goes, so the next test boots afresh
+  EndWholeGame();
 }
 
 nlohmann::json BattlePlay::State() {

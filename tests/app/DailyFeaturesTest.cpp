@@ -23,6 +23,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 
 class Daily : public testing::Test {
  protected:
-  ~Daily() override { skymerge::ShutdownGame(); }  // before the engine goes
+  ~Daily() override { EndWholeGame(); }
 
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
   /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by

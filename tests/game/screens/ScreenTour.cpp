@@ -17,6 +17,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/VipManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace screen_check {
 namespace {
@@ -47,7 +48,7 @@ ScreenTour::ScreenTour(const std::string& language) {
 }
 
 ScreenTour::~ScreenTour() {
-  skymerge::ShutdownGame();  // before the engine goes, so the next tour boots afresh
+  EndWholeGame();
 }
 
 std::vector<const engine::GameObject*> ScreenTour::Roots(
