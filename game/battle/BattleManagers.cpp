@@ -1,5 +1,7 @@
 #include "game/battle/BattleManagers.h"
 
+#include "game/battle/BattlePhase.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +12,6 @@
 #include "game/battle/BattleFlow.h"
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
-#include "game/battle/BattlePhase.h"
 #include "game/battle/BattleSeams.h"
 #include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
