@@ -25,6 +25,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/HubCommands.h"
+#include "game/core/Singleton.h"
 #include "game/core/ui/UIViewManager.h"
 
 std::unique_ptr<CubeManager> BattleManagers::cubeMgr;
@@ -74,6 +75,7 @@ Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
 }
 
 void BattleManagers::Build() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);

@@ -6,6 +6,7 @@
 #include "game/core/HubCommands.h"
 #include "game/core/LoginCommand.h"
 #include "game/core/SceneProxy.h"
+#include "game/core/Singleton.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Proxy> MakeProxy(const std::string& name) {
 }  // namespace
 
 ApplicationFacade& ApplicationFacade::Instance() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   return engine::Facade::Instance<ApplicationFacade>();
 }
 

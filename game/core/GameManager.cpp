@@ -20,6 +20,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/Singleton.h"
 #include "game/core/dev/TestView.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -32,6 +33,7 @@ using Vorskel::Framework::Fsm::FsmManager;
 namespace {
 
 std::unique_ptr<FsmManager>& FsmSlot() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&GameManager::ResetForTests);
   static std::unique_ptr<FsmManager> fsm;
   return fsm;
 }

@@ -1,5 +1,6 @@
 #include "game/core/Singleton.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Singletons {
@@ -14,6 +15,12 @@ struct Entry {
 std::vector<Entry>& Entries() {
   static auto* entries = new std::vector<Entry>();
   return *entries;
+}
+
+// The resets joined with Join(), in the order they joined.
+std::vector<void (*)()>& Joined() {
+  static auto* joined = new std::vector<void (*)()>();
+  return *joined;
 }
 
 }  // namespace
@@ -37,6 +44,18 @@ void ShutdownAll() {
     }
     if (!any) return;
   }
+}
+
+bool Join(void (*reset)()) {
+  std::vector<void (*)()>& joined = Joined();
+  if (std::find(joined.begin(), joined.end(), reset) == joined.end()) joined.push_back(reset);
+  return true;
+}
+
+void ResetAll() {
+  // By index: a reset may make another holder join.
+  for (std::size_t i = Joined().size(); i-- > 0;) Joined()[i]();
+  ShutdownAll();
 }
 
 }  // namespace Singletons

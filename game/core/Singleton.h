@@ -8,12 +8,22 @@
 /// which drops them newest first, instead of leaving them to static destruction.
 #include <memory>
 
+///
+/// Process-wide state that is not a Singleton<T> (the hub, static holders) joins the same
+/// registry at its first use with Singletons::Join(), so that tests reset every game
+/// singleton with one call, Singletons::ResetAll().
 namespace Singletons {
 /// Drops every instance, in the reverse order of their classes' first creation.
 /// Instances made again while doing so are dropped too.
 void ShutdownAll();
 /// Called once per class, at its first creation.
 void Register(bool (*exists)(), void (*reset)());
+/// Joins `reset` to ResetAll(); joining again does nothing. Returns true, for a
+/// function-local `static const bool` that joins on first use.
+bool Join(void (*reset)());
+/// For tests: resets everything that joined (newest first: the hub and holders point into
+/// the instances), then drops every instance as ShutdownAll() does.
+void ResetAll();
 }  // namespace Singletons
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "game/core/Commands.h"
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
@@ -21,6 +22,7 @@
 namespace DailyFeatures {
 
 void Install() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   const bool hubExisted = engine::Facade::Exists();
   ApplicationFacade::SetProxyFactory(LuckDrawProxy::NAME,
                                      [] { return std::make_unique<LuckDrawProxy>(); });

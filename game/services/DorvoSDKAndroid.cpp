@@ -6,6 +6,7 @@
 
 #include "engine/android/AndroidPlatform.h"
 #include "engine/base/Log.h"
+#include "game/core/Singleton.h"
 
 using engine::Log;
 using engine::android::Arg;
@@ -21,6 +22,7 @@ struct DorvoSDKAndroid::Statics {
 };
 
 DorvoSDKAndroid::Statics& DorvoSDKAndroid::Storage() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   static Statics statics;
   return statics;
 }

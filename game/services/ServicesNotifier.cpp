@@ -1,9 +1,11 @@
 #include "game/services/ServicesNotifier.h"
 
 #include "game/core/ApplicationFacade.h"
+#include "game/core/Singleton.h"
 
 namespace {
 ServicesNotifier::Sender& Slot() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ServicesNotifier::ResetForTests);
   static ServicesNotifier::Sender sender;
   return sender;
 }

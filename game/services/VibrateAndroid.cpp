@@ -6,6 +6,7 @@
 #include "engine/android/AndroidPlatform.h"
 #include "engine/base/Log.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Singleton.h"
 #include "game/services/SdkUtils.h"
 
 using engine::android::JavaClass;
@@ -19,6 +20,7 @@ struct State {
   JavaRef VibrationEffect;  // the last effect created
 };
 State& S() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&VibrateAndroid::ResetForTests);
   static State state;
   return state;
 }

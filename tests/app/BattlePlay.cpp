@@ -24,6 +24,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/ui/UIViewManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace battle_play {
 namespace {
@@ -54,7 +55,10 @@ void BattlePlay::Boot(Start start) {
   app_->StepSeconds(1);
 }
 
-BattlePlay::~BattlePlay() = default;
+BattlePlay::~BattlePlay() {
+  host_.reset();
+  EndWholeGame();
+}
 
 nlohmann::json BattlePlay::State() {
   return nlohmann::json::parse(host_->StateJson());

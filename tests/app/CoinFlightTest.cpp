@@ -27,6 +27,7 @@
 #include "game/economy/screens2/ShopViewComponent.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class CoinFlight : public ::testing::Test {
     skymerge::BuildGameScene(app.App());
     app.Step(2);
   }
+  ~CoinFlight() override { EndWholeGame(); }
 
   // The counter's centre on screen, in the world.
   engine::Vector2 CounterInWorld(const char* name) {
@@ -112,6 +114,7 @@ namespace {
 // Payout paths the scripts cannot reach from a new game, played on a prepared save.
 class PayoutOnASave : public ::testing::Test {
  protected:
+  ~PayoutOnASave() override { EndWholeGame(); }
   void Boot() {
     skymerge::BuildGameScene(app.App());
     app.Step(2);

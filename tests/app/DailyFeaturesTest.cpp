@@ -1,7 +1,5 @@
 // The daily features inside the whole game, as the desktop program builds it: a returning
-// player's save, the simulated publisher ad SDK, the finger on the real buttons. The game
-// boots once per process, so each test runs alone (ctest runs them so; run the binary
-// with --gtest_filter for one).
+// player's save, the simulated publisher ad SDK, the finger on the real buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
@@ -35,10 +34,7 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 
 class Daily : public testing::Test {
  protected:
-  void SetUp() override {
-    static int tests = 0;
-    if (++tests > 1) GTEST_SKIP() << "the game boots once per process: run one test at a time";
-  }
+  ~Daily() override { EndWholeGame(); }
 
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
   /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by

@@ -13,6 +13,7 @@
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/SignInManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ using G = GameGlobalData;
 
 TEST(GameStateSnapshot, DailyFeaturesShowClaimsRefillsAndCrates) {
   // 2026-01-01 00:00 UTC is 2025-12-31 14:00 at UTC-10.
-  engine::testing::TestApp app({.utcOffsetSeconds = -10 * 3600});
-  skymerge::BuildGameScene(app.App());
+  WholeGame game({.utcOffsetSeconds = -10 * 3600});
+  engine::testing::TestApp& app = game.app;
+  game.Build();
   app.Step(2);
   auto daily = [] { return engine::StateSnapshot::Build()["daily"]; };
   const int64_t now = static_cast<int64_t>(engine::Clock::UnixSeconds());

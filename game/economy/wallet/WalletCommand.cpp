@@ -19,6 +19,7 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/core/float/FloatDiamond.h"
 #include "game/core/float/FloatGold.h"
 #include "game/core/float/FloatItemArg.h"
@@ -151,6 +152,7 @@ void QueueBattleBoxes() {
 }  // namespace
 
 void WalletCommand::Install() {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   CoinCommand::SetBody(Execute);
 }
 

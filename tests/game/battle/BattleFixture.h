@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleManagers.h"
@@ -27,6 +27,7 @@
 #include "game/core/Condition.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Singleton.h"
 #include "game/core/dev/TestData.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
@@ -38,36 +39,10 @@
 
 namespace battle_test {
 
-struct Heard {
-  std::string name;
-  std::any body;
-};
-
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<Heard>& heard, std::vector<std::string> names,
-           const std::string& mediatorName = "BattleRecorder")
-      : Mediator(mediatorName), heard_(heard), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-};
+using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  BattleManagers::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
   TestData::ResetForTests();
 }
 
@@ -85,11 +60,13 @@ inline void BootBattle(std::vector<Heard>& heard) {
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
   BattleManagers::Build();
   Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<Recorder>(
-      heard,
-      std::vector<std::string>{"GAME_FAIL", "GAME_SUCCESS", "GAME_RESULT", "CONTINUE_VIEW_INIT",
-                               "RESULT_VIEW_INIT", "BATTLE_VIEW_PROGRESS", "SET_TEMP_GOLD",
-                               "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT"}));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<engine::testing::NotificationRecorder>(
+          heard,
+          std::vector<std::string>{"GAME_FAIL", "GAME_SUCCESS", "GAME_RESULT", "CONTINUE_VIEW_INIT",
+                                   "RESULT_VIEW_INIT", "BATTLE_VIEW_PROGRESS", "SET_TEMP_GOLD",
+                                   "SET_TEMP_DIAMOND", "SET_TEMP_PLANE_GIFT"},
+          "BattleRecorder"));
 }
 
 /// A block cleared by now: dirty, or already destroyed at the end of its frame (never

@@ -12,9 +12,10 @@ using G = GameGlobalData;
 class GoldLevel : public BattleFixture {
  protected:
   GoldLevel() {
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<battle_test::Recorder>(
-        clock, std::vector<std::string>{"BATTLE_GOLD_VIEW_TIME", "BATTLE_GOLD_VIEW_ADD_TIME"},
-        "GoldClockRecorder"));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            clock, std::vector<std::string>{"BATTLE_GOLD_VIEW_TIME", "BATTLE_GOLD_VIEW_ADD_TIME"},
+            "GoldClockRecorder"));
     clock.clear();
   }
   GoldLevelHelp& Help() { return *Cubes().GetLevelHelp<GoldLevelHelp>(); }

@@ -14,10 +14,6 @@ namespace {
 TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
-  GameManager::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  LanguageManager::ResetForTests();
-  FloatItemMgr::ResetForTests();
   GameScene::CreateSceneObjects(app.GetScene());
   GameManager::seams.buildBattleManagers = [] { BattleManagers::Build(); };
   GameScene::CreateGameManager(app.GetScene());
@@ -37,7 +33,6 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   EXPECT_TRUE(BattleManagers::cubeMgr->Cubes().empty());
 
   battle_test::ResetSingletons();
-  GameManager::ResetForTests();
   GameGlobalData::ResetFields();
 }
 

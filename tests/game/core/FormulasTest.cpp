@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
@@ -274,20 +275,13 @@ TEST_F(Formulas, SuperRushEndsWithABlastAndTheModeSpeed) {
   EXPECT_EQ(G::cubeMoveSpeed, 5);
 }
 
-class CostListener : public engine::Mediator {
- public:
-  CostListener() : Mediator("CostListener") {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Mediators::MAIN_VIEW_SET_COST, Mediators::BATTLE_VIEW_PROGRESS};
-  }
-  void HandleNotification(const engine::Notification& n) override { names.push_back(n.Name()); }
-  std::vector<std::string> names;
-};
-
 TEST_F(Formulas, BoughtScenesApplyOnce) {
-  auto listener = std::make_unique<CostListener>();
-  CostListener* heard = listener.get();
-  ApplicationFacade::Instance().RegisterMediator(std::move(listener));
+  std::vector<std::string> heard;
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<engine::testing::NotificationRecorder>(
+          [&heard](const engine::Notification& n) { heard.push_back(n.Name()); },
+          std::vector<std::string>{Mediators::MAIN_VIEW_SET_COST, Mediators::BATTLE_VIEW_PROGRESS},
+          "CostListener"));
   std::vector<std::pair<float, double>> buffs;
   helper().seams.addListAndStartBuff = [&](float buff, double seconds) {
     buffs.emplace_back(buff, seconds);
@@ -299,7 +293,7 @@ TEST_F(Formulas, BoughtScenesApplyOnce) {
   EXPECT_EQ(std::count(G::sceneBoughtIDs.begin(), G::sceneBoughtIDs.end(), 1), 1);
   EXPECT_EQ(std::count(G::sceneBoughtIDs.begin(), G::sceneBoughtIDs.end(), 4), 1);
   EXPECT_EQ(G::sceneBuffBuyCost, G::sceneJson[2].EffectValue);
-  EXPECT_EQ(heard->names, (std::vector<std::string>{"MAIN_VIEW_SET_COST", "MAIN_VIEW_SET_COST"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"MAIN_VIEW_SET_COST", "MAIN_VIEW_SET_COST"}));
   // Applied on each start, the duration bonus scales twice: once per call, as designed.
   const double f = 1 + G::sceneJson[5].EffectValue / 100;
   EXPECT_NEAR(G::itemJson[6].Time, shieldTime * f * f, 1e-9);
@@ -315,7 +309,7 @@ TEST_F(Formulas, BoughtScenesApplyOnce) {
 
   helper().AddLevelProgress(2);
   EXPECT_EQ(G::curlevelProgress, 2);
-  EXPECT_EQ(heard->names.back(), "BATTLE_VIEW_PROGRESS");
+  EXPECT_EQ(heard.back(), "BATTLE_VIEW_PROGRESS");
 }
 
 TEST_F(Formulas, EndlessBestDistanceOnlyRises) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
@@ -14,20 +15,6 @@
 namespace {
 
 using G = GameGlobalData;
-
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<std::string>& log, std::vector<std::string> names)
-      : Mediator("Recorder"), log_(log), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    log_.push_back("view:" + n.Name());
-  }
-
- private:
-  std::vector<std::string>& log_;
-  std::vector<std::string> names_;
-};
 
 class FakeGoldLevelProxy : public engine::Proxy, public IGoldLevelProxy {
  public:
@@ -179,8 +166,9 @@ TEST_F(Hub, AirdropGiftsQueueOncePerEntryEachTime) {
 TEST_F(Hub, BackgroundReturnRestartsTheTicketCountdown) {
   InstallFakes();
   ApplicationFacade& hub = ApplicationFacade::Instance();
-  hub.RegisterMediator(std::make_unique<Recorder>(
-      log, std::vector<std::string>{Mediators::MAIN_VIEW_GOLD_LEVEL_STATE}));
+  hub.RegisterMediator(std::make_unique<engine::testing::NotificationRecorder>(
+      [this](const engine::Notification& n) { log.push_back("view:" + n.Name()); },
+      std::vector<std::string>{Mediators::MAIN_VIEW_GOLD_LEVEL_STATE}, "Recorder"));
   G::inGame = true;  // also in battle
   engine::LogCapture capture;
   hub.SendNotification(Commands::MAIN_LOGIN_Background);

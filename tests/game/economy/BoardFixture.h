@@ -13,18 +13,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
@@ -39,35 +40,10 @@
 
 namespace board_test {
 
-struct Heard {
-  std::string name;
-  std::any body;
-};
-
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<Heard>& heard, std::vector<std::string> names)
-      : Mediator("BoardRecorder"), heard_(heard), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-};
+using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
 }
 
 /// The board a test starts from: what the store holds before start-up.
@@ -89,11 +65,14 @@ class BoardFixture : public ::testing::Test {
     RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
     Tarnwick::AdManager::Instance().isTest = true;
     AudioManager::Instance().Init(AudioManager::StartupClips());
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Recorder>(
-        heard,
-        std::vector<std::string>{"GOLD_UPDATE", "GOLD_UPDATE_ANIM", "TIP_VIEW_SHOW",
-                                 "MAIN_VIEW_SALE", "MAIN_VIEW_BUY", "TOP_BANNER_UPDATE_SECOND_GOLD",
-                                 "NEW_PLANE_VIEW_INIT", "MAIN_VIEW_SET_CUR_PLANE"}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            heard,
+            std::vector<std::string>{"GOLD_UPDATE", "GOLD_UPDATE_ANIM", "TIP_VIEW_SHOW",
+                                     "MAIN_VIEW_SALE", "MAIN_VIEW_BUY",
+                                     "TOP_BANNER_UPDATE_SECOND_GOLD", "NEW_PLANE_VIEW_INIT",
+                                     "MAIN_VIEW_SET_CUR_PLANE"},
+            "BoardRecorder"));
   }
   ~BoardFixture() override { ResetSingletons(); }
 

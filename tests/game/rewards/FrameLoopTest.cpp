@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/NoticeManager.h"
@@ -17,22 +19,6 @@
 namespace {
 
 using G = GameGlobalData;
-
-class DotRecorder : public engine::Mediator {
- public:
-  explicit DotRecorder(std::vector<std::pair<std::string, int>>& seen)
-      : Mediator("DotRecorder"), seen_(seen) {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
-            Mediators::MAIN_VIEW_GOLD_LEVEL_STATE};
-  }
-  void HandleNotification(const engine::Notification& n) override {
-    seen_.emplace_back(n.Name(), n.BodyNumber<int>().value_or(-1));
-  }
-
- private:
-  std::vector<std::pair<std::string, int>>& seen_;
-};
 
 // 2026-03-10 23:59:57 in UTC+8.
 constexpr double kLateEvening = 1773100800.0 - 8 * 3600 + 86400 - 3;
@@ -45,15 +31,20 @@ class FrameLoop : public testing::Test {
              .utcOffsetSeconds = 8 * 3600,
              .frameSeconds = 0.25f}) {
     G::ResetFields();
-    DailyFeatures::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    AnalyzeManager::ResetForTests();
+    Singletons::ResetAll();
     DailyFeatures::Install();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<DotRecorder>(seen));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            [this](const engine::Notification& n) {
+              seen.emplace_back(n.Name(), n.BodyNumber<int>().value_or(-1));
+            },
+            std::vector<std::string>{Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
+                                     Mediators::MAIN_VIEW_GOLD_LEVEL_STATE},
+            "DotRecorder"));
     DailyFeatures::InitManagers();
   }
   ~FrameLoop() override {
-    DailyFeatures::ResetForTests();
+    Singletons::ResetAll();
     G::ResetFields();
   }
   /// The last state sent for a dot: 1 shown, 0 hidden, -1 never sent.

@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -24,29 +25,13 @@
 #include "game/core/GameUtils.h"
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/RewardsSeams.h"
 #include "game/services/AnalyzeManager.h"
 
-struct Note {
-  std::string name;
-  std::any body;
-};
-
-class NoteRecorder : public engine::Mediator {
- public:
-  NoteRecorder(std::vector<Note>& notes, std::vector<std::string> names)
-      : Mediator("NoteRecorder"), notes_(notes), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    notes_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Note>& notes_;
-  std::vector<std::string> names_;
-};
+using Note = engine::testing::HeardNotification;
 
 /// 2026-03-10 00:00:00 UTC.
 constexpr double kMarch10Utc = 1773100800.0;
@@ -58,10 +43,7 @@ class RewardsTest : public testing::Test {
   RewardsTest() {
     using G = GameGlobalData;
     G::ResetFields();
-    DailyFeatures::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    GameDataHelper::ResetForTests();
-    AnalyzeManager::ResetForTests();
+    Singletons::ResetAll();
     auto store = std::make_unique<engine::MemoryStore>();
     store_ = store.get();
     engine::KeyValueStore::SetShared(std::move(store));
@@ -77,16 +59,19 @@ class RewardsTest : public testing::Test {
         flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
       }
     });
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<NoteRecorder>(
-        notes, std::vector<std::string>{
-                   Commands::DIAMOND_UPDATE, Commands::DIAMOND_UPDATE_ANIM, Commands::COIN_ADD_ANIM,
-                   Mediators::REWARD_TIP_VIEW_INIT, Mediators::GRADE_VIEW_INIT,
-                   Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
-                   Mediators::MAIN_VIEW_GOLD_LEVEL_STATE, Mediators::LUCK_DRAW_VIEW_REFRESH,
-                   Mediators::LUCK_DRAW_VIEW_REWARD_CONTENT, Mediators::AirDrop_Obj_INIT}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            notes,
+            std::vector<std::string>{
+                Commands::DIAMOND_UPDATE, Commands::DIAMOND_UPDATE_ANIM, Commands::COIN_ADD_ANIM,
+                Mediators::REWARD_TIP_VIEW_INIT, Mediators::GRADE_VIEW_INIT, Mediators::NOTICE_SHOW,
+                Mediators::NOTICE_SHOW_CLOSE, Mediators::MAIN_VIEW_GOLD_LEVEL_STATE,
+                Mediators::LUCK_DRAW_VIEW_REFRESH, Mediators::LUCK_DRAW_VIEW_REWARD_CONTENT,
+                Mediators::AirDrop_Obj_INIT},
+            "NoteRecorder"));
   }
   ~RewardsTest() override {
-    DailyFeatures::ResetForTests();
+    Singletons::ResetAll();
     timers.Clear();
     engine::Timers::SetCurrent(nullptr);
     engine::KeyValueStore::SetShared(std::make_unique<engine::MemoryStore>());

@@ -99,8 +99,6 @@ class EveryScreen : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryScreen, EveryTextReadsRight) {
   const std::string language = GetParam().substr(0, 2);
   const bool videos = GetParam().find("novideo") == std::string::npos;
-  ASSERT_TRUE(ScreenTour::FirstInProcess())
-      << "one whole-game boot per process: run one test at a time (ctest does)";
   ScreenTour tour(language, videos);
   std::vector<TextProblem> problems;
   std::set<std::tuple<std::string, std::string, std::string>> seen;
@@ -171,8 +169,6 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
        {"你離開了1小時6分鐘，飛機一直在為你賺錢", "每次購買增加150秒加速時間，離線時也會保留",
         "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級"}}};
   const Composed& want = expected.at(GetParam());
-  ASSERT_TRUE(ScreenTour::FirstInProcess())
-      << "one whole-game boot per process: run one test at a time (ctest does)";
   ScreenTour tour(GetParam());
   engine::testing::TestApp& app = tour.App();
   UIViewManager& views = UIViewManager::Instance();
@@ -202,8 +198,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::Values("en", "cn",
 
 // The pause screen's switches: each knob sits inside its track, no taller than it.
 TEST(PauseScreen, SwitchKnobsFitTheirTrack) {
-  ASSERT_TRUE(ScreenTour::FirstInProcess())
-      << "one whole-game boot per process: run one test at a time (ctest does)";
   ScreenTour tour("en");
   ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);
   tour.App().StepSeconds(1.0f);
@@ -260,8 +254,6 @@ TEST_P(EveryScreen, DISABLED_ContactSheet) {
   if (language.size() != 2) GTEST_SKIP() << "one sheet per language";
   const std::filesystem::path work = std::filesystem::temp_directory_path() / "skymerge_sheet";
   std::filesystem::create_directories(work);
-  ASSERT_TRUE(ScreenTour::FirstInProcess())
-      << "one whole-game boot per process: run one test at a time (ctest does)";
   ScreenTour tour(language);
   std::vector<std::pair<std::string, std::string>> shots;  // label, file
   tour.Run([&](const TourStop& stop) {

@@ -18,6 +18,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/VipManager.h"
+#include "tests/app/WholeGame.h"
 
 namespace screen_check {
 namespace {
@@ -30,16 +31,7 @@ void Send(const std::string& name, std::any body = {}) {
 
 }  // namespace
 
-namespace {
-int boots = 0;
-}  // namespace
-
-bool ScreenTour::FirstInProcess() {
-  return boots == 0;
-}
-
 ScreenTour::ScreenTour(const std::string& language, bool videos) {
-  ++boots;
   engine::testing::TestAppOptions options;
   options.language = language;
   app_ = std::make_unique<engine::testing::TestApp>(options);
@@ -63,7 +55,9 @@ ScreenTour::ScreenTour(const std::string& language, bool videos) {
   app_->StepSeconds(1.0f);
 }
 
-ScreenTour::~ScreenTour() = default;
+ScreenTour::~ScreenTour() {
+  EndWholeGame();
+}
 
 std::vector<const engine::GameObject*> ScreenTour::Roots(
     const std::vector<std::string>& views) const {

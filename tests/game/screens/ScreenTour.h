@@ -18,13 +18,9 @@ struct TourStop {
   std::vector<std::string> views;  // the views whose texts belong to this stop
 };
 
-/// The whole game boots once per process (its singletons live for the run), so each test
-/// that tours runs in a process of its own, as ctest runs them.
+/// Ends the game when it goes, so the next tour in the process boots afresh.
 class ScreenTour {
  public:
-  /// False after the first boot in this process.
-  static bool FirstInProcess();
-
   /// Without `videos`, no rewarded video ever loads: the reward buttons wait ("Loading").
   explicit ScreenTour(const std::string& language, bool videos = true);
   ~ScreenTour();

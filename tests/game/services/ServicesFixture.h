@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Singleton.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/AnalyzeSdk.h"
@@ -32,16 +33,9 @@ struct Note {
 };
 
 inline void ResetServices() {
-  Tarnwick::AdManager::ResetForTests();
-  Tarnwick::AnalyzeSdk::ResetForTests();
-  Tarnwick::AdjustSdk::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  SdkUtils::ResetForTests();
+  Singletons::ResetAll();
   DorvoSDKBase::ResetForTests();
-  DorvoSDKAndroid::ResetForTests();
-  VibrateAndroid::ResetForTests();
   VibrateUtil::ResetForTests();
-  ServicesNotifier::ResetForTests();
   engine::MainQueue::ResetForTests();
   engine::Time::ResetForTests();
   GameGlobalData::gaidSource = nullptr;

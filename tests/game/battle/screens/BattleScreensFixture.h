@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -45,26 +45,10 @@ class IdleLevel : public ILevelHelp {
   void OnStop() override {}
 };
 
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<engine::Notification>& heard, std::vector<std::string> names, int index)
-      : Mediator("BattleScreensRecorder" + std::to_string(index)),
-        heard_(heard),
-        names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override { heard_.push_back(n); }
-
- private:
-  std::vector<engine::Notification>& heard_;
-  std::vector<std::string> names_;
-};
-
 class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
     GameGlobalData::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
-    LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     BattleManagers::Build();
@@ -78,17 +62,15 @@ class BattleScreens : public screens_test::ScreensFixture {
     GameGlobalData::inGame = true;
     BattlePhases::Set(BattlePhase::Running);
   }
-  ~BattleScreens() override {
-    BattleManagers::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
-    GameGlobalData::ResetFields();
-  }
+  ~BattleScreens() override { GameGlobalData::ResetFields(); }
 
   void SetVideoLoaded(bool loaded) { Tarnwick::AdManager::Instance().isTest = loaded; }
 
   void Record(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<Recorder>(notes, std::move(names), ++recorders_));
+        std::make_unique<engine::testing::NotificationRecorder>(
+            [this](const engine::Notification& n) { notes.push_back(n); }, std::move(names),
+            "BattleScreensRecorder" + std::to_string(++recorders_)));
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

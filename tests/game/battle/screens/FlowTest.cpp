@@ -28,10 +28,6 @@ using G = GameGlobalData;
 class InGame : public screens_test::ScreensFixture {
  protected:
   InGame() {
-    GameManager::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    LanguageManager::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     GameManager::seams.registerViews = [](UIViewManager& views) {
       views.RegisterView(std::make_unique<TipView>());
@@ -50,13 +46,7 @@ class InGame : public screens_test::ScreensFixture {
     Tarnwick::AdManager::Instance().isTest = true;  // every video loaded and rewarded
     app.Step();
   }
-  ~InGame() override {
-    BattleManagers::ResetForTests();
-    MergeSystem::ResetForTests();
-    GameManager::ResetForTests();
-    Tarnwick::AdManager::ResetForTests();
-    G::ResetFields();
-  }
+  ~InGame() override { G::ResetFields(); }
   void Send(const std::string& name, std::any body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }

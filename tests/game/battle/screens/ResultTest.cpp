@@ -1,5 +1,6 @@
 // The result screen: which rewards show and where, what each claim pays, the six-times
 // offer and the endless distance block.
+#include "engine/testing/NotificationRecorder.h"
 #include "game/battle/screens/ResultViewMediator.h"
 #include "game/core/CoinAnimArg.h"
 #include "game/core/Commands.h"
@@ -89,15 +90,10 @@ TEST_F(Result, APassShowsThreeCellsAndTheVideoPaysThreeTimesEverything) {
   EXPECT_EQ(C().txtTitle->GetText(), GameUtils::Format(LanguageConfig::result_title, {"4"}));
   EXPECT_EQ(C().detailText->GetText(), LanguageConfig::result_detail_gold);
   // The wallet command would take the boxes from tempPlaneGift; read them as it would.
-  struct BoxReader : engine::Mediator {
-    explicit BoxReader(std::vector<int>& out) : Mediator("BoxReader"), out_(out) {}
-    std::vector<std::string> ListNotificationInterests() const override {
-      return {Commands::PLANE_GIFT_ADD};
-    }
-    void HandleNotification(const engine::Notification&) override { out_ = G::tempPlaneGift; }
-    std::vector<int>& out_;
-  };
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BoxReader>(queued));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<engine::testing::NotificationRecorder>(
+          [&queued](const engine::Notification&) { queued = G::tempPlaneGift; },
+          std::vector<std::string>{Commands::PLANE_GIFT_ADD}, "BoxReader"));
   Tap(view, "panel/btnReward3");
   EXPECT_DOUBLE_EQ(PaidGold(), 600);
   ASSERT_EQ(Count(Commands::DIAMOND_UPDATE_ANIM), 1);

@@ -3,6 +3,7 @@
 
 #include <any>
 
+#include "engine/testing/NotificationRecorder.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/dev/LevelModEditorComponent.h"
@@ -12,21 +13,6 @@
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace {
-
-class BodyRecorder : public engine::Mediator {
- public:
-  explicit BodyRecorder(std::vector<std::pair<std::string, std::any>>& seen)
-      : Mediator("BodyRecorder"), seen_(seen) {}
-  std::vector<std::string> ListNotificationInterests() const override {
-    return {Commands::GOLD_UPDATE, Commands::DIAMOND_UPDATE, Commands::GAME_MAIN};
-  }
-  void HandleNotification(const engine::Notification& n) override {
-    seen_.emplace_back(n.Name(), n.Body());
-  }
-
- private:
-  std::vector<std::pair<std::string, std::any>>& seen_;
-};
 
 class DevPanel : public screens_test::ScreensFixture {
  protected:
@@ -39,7 +25,11 @@ class DevPanel : public screens_test::ScreensFixture {
          {Commands::GOLD_UPDATE, Commands::DIAMOND_UPDATE, Commands::GAME_MAIN}) {
       hub.RemoveCommand(name);
     }
-    hub.RegisterMediator(std::make_unique<BodyRecorder>(seen));
+    hub.RegisterMediator(std::make_unique<engine::testing::NotificationRecorder>(
+        [this](const engine::Notification& n) { seen.emplace_back(n.Name(), n.Body()); },
+        std::vector<std::string>{Commands::GOLD_UPDATE, Commands::DIAMOND_UPDATE,
+                                 Commands::GAME_MAIN},
+        "BodyRecorder"));
     Manager().RegisterView(std::make_unique<TestView>());
     Manager().ShowView<TestView>();
     panel = Manager().GetView<TestView>()->component;

@@ -18,16 +18,8 @@ using screens_test::Heard;
 
 class Startup : public screens_test::ScreensFixture {
  protected:
-  Startup() {
-    GameManager::ResetForTests();
-    GamePrefsHelper::ResetForTests();
-    LanguageManager::ResetForTests();
-    GameScene::CreateSceneObjects(app.GetScene());
-  }
-  ~Startup() override {
-    GameManager::ResetForTests();
-    GameGlobalData::ResetFields();
-  }
+  Startup() { GameScene::CreateSceneObjects(app.GetScene()); }
+  ~Startup() override { GameGlobalData::ResetFields(); }
   GameManager& Boot() {
     GameManager& manager = GameScene::CreateGameManager(app.GetScene());
     Listen({"TIMER_SPEED_UP_INT", "MAIN_LOGIN_Background", "GAME_PAUSE"});

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameDataHelper.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -25,25 +26,7 @@
 
 namespace screens_test {
 
-struct Heard {
-  std::string name;
-  double at;  // unscaled seconds since the fixture started
-};
-
-class HeardRecorder : public engine::Mediator {
- public:
-  HeardRecorder(std::vector<Heard>& heard, std::vector<std::string> names, double origin)
-      : Mediator("HeardRecorder"), heard_(heard), names_(std::move(names)), origin_(origin) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), engine::Time::RealtimeSinceStartup() - origin_});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-  double origin_;
-};
+using Heard = engine::testing::HeardNotification;
 
 /// A layout built from JSON under a parent.
 inline engine::GameObject* Build(const nlohmann::json& tree, engine::Transform* parent) {
@@ -52,14 +35,7 @@ inline engine::GameObject* Build(const nlohmann::json& tree, engine::Transform* 
 }
 
 inline void ResetCoreSingletons() {
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  ApplicationFacade::ResetForTests();
+  Singletons::ResetAll();
 }
 
 class ScreensFixture : public ::testing::Test {
@@ -83,8 +59,9 @@ class ScreensFixture : public ::testing::Test {
 
   /// Records these notifications with the seconds since the fixture began.
   void Listen(std::vector<std::string> names) {
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<HeardRecorder>(
-        heard, std::move(names), engine::Time::RealtimeSinceStartup()));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(heard, std::move(names),
+                                                                "HeardRecorder"));
   }
   double Now() const { return engine::Time::RealtimeSinceStartup() - origin; }
   /// Steps frames until `seconds` since the fixture began.

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/scene/Time.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameTimerHelper.h"
 #include "game/core/GameUtils.h"
@@ -30,20 +30,6 @@ namespace idle_test {
 
 using board_test::Heard;
 using board_test::SavedBoard;
-
-class Listener : public engine::Mediator {
- public:
-  Listener(std::vector<Heard>& heard, std::vector<std::string> names)
-      : Mediator("IdleListener"), heard_(heard), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-};
 
 inline constexpr const char* kOneAircraft = R"([{"placeIndex":0,"id":1}])";
 
@@ -78,12 +64,14 @@ class IdleFixture : public board_test::BoardFixture {
     WalletCommand::Install();
     SpeedUpCommand::Install();
     EconomyStartup::InstallLoginSteps();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Listener>(
-        idle,
-        std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",
-                                 "SET_TEMP_PLANE_GIFT", "MAIN_VIEW_SET_EARNING_UP",
-                                 "MAIN_VIEW_SET_GOLD_FX", "MAIN_VIEW_SET_SPEED_UP",
-                                 "SUPPLYCRATE_VIEW_CALLBACK", "TOP_BANNER_UPDATE_SECOND_GOLD"}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            idle,
+            std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",
+                                     "SET_TEMP_PLANE_GIFT", "MAIN_VIEW_SET_EARNING_UP",
+                                     "MAIN_VIEW_SET_GOLD_FX", "MAIN_VIEW_SET_SPEED_UP",
+                                     "SUPPLYCRATE_VIEW_CALLBACK", "TOP_BANNER_UPDATE_SECOND_GOLD"},
+            "IdleListener"));
   }
   ~IdleFixture() override { ResetEconomy(); }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +27,7 @@
 #include "game/core/HubCommands.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -53,45 +54,11 @@
 
 namespace home_test {
 
-struct Heard {
-  std::string name;
-  std::any body;
-};
-
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<Heard>& heard, std::vector<std::string> names)
-      : Mediator("HomeRecorder"), heard_(heard), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-};
+using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
-  GameManager::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  LanguageManager::ResetForTests();
-  EarningBuffManager::ResetForTests();
-  PlaneUpManager::ResetForTests();
-  OfflineMgr::ResetForTests();
-  WalletCommand::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
+  Singletons::ResetAll();
   HomeScreenSeams::ResetForTests();
-  ApplicationFacade::ResetForTests();
 }
 
 /// What the store holds before start-up.
@@ -190,7 +157,8 @@ class HomeFixture : public ::testing::Test {
     GameGlobalData::mergeGiftJson = {{0, 10, "Gift/gift_default", 0}};
     // The recorder goes in before start-up so that the first fill is heard.
     ApplicationFacade::Instance().RegisterMediator(
-        std::make_unique<Recorder>(heard, RecordedNames()));
+        std::make_unique<engine::testing::NotificationRecorder>(heard, RecordedNames(),
+                                                                "HomeRecorder"));
     GameScene::CreateGameManager(app.GetScene());
     // Every rewarded video is loaded and rewards at once.
     Tarnwick::AdManager::Instance().isTest = true;

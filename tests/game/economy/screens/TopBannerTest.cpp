@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/testing/NotificationRecorder.h"
 #include "game/core/CoinAnimArg.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
@@ -26,19 +27,10 @@ TEST_F(TopBanner, GoldChangeUpdatesTheTextBeforeRelayingThePriceStatus) {
   heard.clear();
   std::string textWhenRelayed;
   // A listener that reads the banner the moment the main screen is told.
-  class Peek : public engine::Mediator {
-   public:
-    Peek(TopBannerViewComponent& c, std::string& out) : Mediator("Peek"), c_(c), out_(out) {}
-    std::vector<std::string> ListNotificationInterests() const override {
-      return {Mediators::MAIN_SET_BUY_PLANE_STATUS};
-    }
-    void HandleNotification(const engine::Notification&) override { out_ = c_.txtGold->GetText(); }
-
-   private:
-    TopBannerViewComponent& c_;
-    std::string& out_;
-  };
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<Peek>(C(), textWhenRelayed));
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<engine::testing::NotificationRecorder>(
+          [&](const engine::Notification&) { textWhenRelayed = C().txtGold->GetText(); },
+          std::vector<std::string>{Mediators::MAIN_SET_BUY_PLANE_STATUS}, "Peek"));
   ApplicationFacade::Instance().SendNotification(Commands::GOLD_UPDATE, 1234567.0);
   EXPECT_EQ(textWhenRelayed, GameUtils::DoubleToUnit3(1000 + 1234567.0));
   std::vector<std::string> order;

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -29,6 +29,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
@@ -51,40 +52,11 @@
 
 namespace popup_test {
 
-struct Heard {
-  std::string name;
-  std::any body;
-};
-
-class Recorder : public engine::Mediator {
- public:
-  Recorder(std::vector<Heard>& heard, std::vector<std::string> names)
-      : Mediator("PopupRecorder"), heard_(heard), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    heard_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Heard>& heard_;
-  std::vector<std::string> names_;
-};
+using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
+  Singletons::ResetAll();
   HomePopupSeams::ResetForTests();
-  PlaneUpManager::ResetForTests();
-  MergeSystem::ResetForTests();
-  UIViewManager::ResetForTests();
-  AudioManager::ResetForTests();
-  EffectHelper::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  SpriteResHelper::ResetForTests();
-  GameDataHelper::ResetForTests();
-  GamePrefsHelper::ResetForTests();
-  AnalyzeManager::ResetForTests();
-  Tarnwick::AdManager::ResetForTests();
-  ApplicationFacade::ResetForTests();
 }
 
 /// What the store holds before start-up.
@@ -106,12 +78,15 @@ class PopupFixture : public ::testing::Test {
     RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
     LanguageManager::Instance().Init();
     AudioManager::Instance().Init(AudioManager::StartupClips());
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Recorder>(
-        heard, std::vector<std::string>{"GOLD_UPDATE", "DIAMOND_UPDATE", "TIP_VIEW_SHOW",
-                                        "MAIN_VIEW_SET_COST", "PLANE_UP_VIEW_INIT",
-                                        "Gold_Exchange_VIEW_INIT", "NEWPLAYERGUIDE_FINISH",
-                                        "NEWPLAYERGUIDE_VIEW_SHOW", "NEWPLAYERGUIDE_INDEXBUY",
-                                        "NEWPLAYERGUIDE_INDEXSTARTGAME", "SET_CUR_PLANE"}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            heard,
+            std::vector<std::string>{"GOLD_UPDATE", "DIAMOND_UPDATE", "TIP_VIEW_SHOW",
+                                     "MAIN_VIEW_SET_COST", "PLANE_UP_VIEW_INIT",
+                                     "Gold_Exchange_VIEW_INIT", "NEWPLAYERGUIDE_FINISH",
+                                     "NEWPLAYERGUIDE_VIEW_SHOW", "NEWPLAYERGUIDE_INDEXBUY",
+                                     "NEWPLAYERGUIDE_INDEXSTARTGAME", "SET_CUR_PLANE"},
+            "PopupRecorder"));
     HomePopupSeams& seams = HomePopupSeams::Shared();
     seams.isVideoLoaded = [this](const std::string&) { return videoLoaded; };
     seams.showVideo = [this](const std::string& tag, std::function<void(bool)> done) {

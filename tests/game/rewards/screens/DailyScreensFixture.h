@@ -10,6 +10,7 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/NotificationRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
@@ -26,31 +27,12 @@
 
 namespace daily_test {
 
-struct Note {
-  std::string name;
-  std::any body;
-};
-
-class NoteRecorder : public engine::Mediator {
- public:
-  NoteRecorder(std::vector<Note>& notes, std::vector<std::string> names)
-      : Mediator("DailyNoteRecorder"), notes_(notes), names_(std::move(names)) {}
-  std::vector<std::string> ListNotificationInterests() const override { return names_; }
-  void HandleNotification(const engine::Notification& n) override {
-    notes_.push_back({n.Name(), n.Body()});
-  }
-
- private:
-  std::vector<Note>& notes_;
-  std::vector<std::string> names_;
-};
+using Note = engine::testing::HeardNotification;
 
 class DailyScreens : public screens_test::ScreensFixture {
  protected:
   DailyScreens() {
     GameGlobalData::ResetForTests();
-    DailyFeatures::ResetForTests();
-    AnalyzeManager::ResetForTests();
     ScreenKit::ResetForTests();
     DailyFeatures::Install();
     SpawnLayers();
@@ -70,15 +52,17 @@ class DailyScreens : public screens_test::ScreensFixture {
       if (n.Name() == "DIAMOND_UPDATE")
         GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
     });
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<NoteRecorder>(
-        notes, std::vector<std::string>{"TIP_VIEW_SHOW", "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM",
-                                        "COIN_ADD_ANIM", "GOLD_UPDATE_ANIM",
-                                        "REWARD_TIP_VIEW_CLOSE", "AirDrop_VIEW_INIT",
-                                        "LUCK_DRAW_VIEW_REWARD_CONTENT", "MAIN_VIEW_SET_COST"}));
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(
+            notes,
+            std::vector<std::string>{"TIP_VIEW_SHOW", "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM",
+                                     "COIN_ADD_ANIM", "GOLD_UPDATE_ANIM", "REWARD_TIP_VIEW_CLOSE",
+                                     "AirDrop_VIEW_INIT", "LUCK_DRAW_VIEW_REWARD_CONTENT",
+                                     "MAIN_VIEW_SET_COST"},
+            "DailyNoteRecorder"));
   }
   ~DailyScreens() override {
     CoinCommand::SetBody(nullptr);
-    DailyFeatures::ResetForTests();
     ScreenKit::ResetForTests();
     GameGlobalData::ResetFields();
   }
