@@ -74,7 +74,8 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
   return status;
 }
 
-int RunWindowed(engine::Application& app, engine::Window& window) {
+// frames > 0: quits after that many frames drawn (start-up timing).
+int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
   // A rewarded video plays for three seconds as a full-screen countdown that swallows
   // the finger, as the publisher's ad screen would.
   auto& ads = app.GetAndroid().Ads();
@@ -86,7 +87,11 @@ int RunWindowed(engine::Application& app, engine::Window& window) {
   });
 
   engine::WindowLoopCalls calls;
-  calls.frame = [&](float seconds) { app.Frame(seconds); };
+  int framesRun = 0;
+  calls.frame = [&](float seconds) {
+    app.Frame(seconds);
+    ++framesRun;
+  };
   calls.pointer = [&](const engine::PointerEvent& e) {
     if (!ads.Overlay().showing) app.GetInput().Push(e);
   };
@@ -98,7 +103,9 @@ int RunWindowed(engine::Application& app, engine::Window& window) {
     }
   };
   calls.quit = [&] { app.Quit(); };
-  calls.keepRunning = [&] { return !interrupted && !app.QuitRequested(); };
+  calls.keepRunning = [&] {
+    return !interrupted && !app.QuitRequested() && (frames <= 0 || framesRun < frames);
+  };
   engine::RunWindowLoop(window, app.GetRenderWorld(), calls);
   app.Quit();
   return 0;
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
   {
     engine::Application app(appOptions);
     skymerge::BuildGameScene(app);
-    status = window ? RunWindowed(app, *window) : RunHeadless(app, *options);
+    status = window ? RunWindowed(app, *window, options->frames) : RunHeadless(app, *options);
   }
   engine::KeyValueStore::Shared().Save();
   return status;
