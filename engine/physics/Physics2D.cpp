@@ -95,14 +95,26 @@ PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
 // The trigger message to the enabled behaviours of self's object, about other.
 void Send(Contact kind, Collider2D& self, Collider2D& other) {
   GameObject& object = self.GetGameObject();
-  std::vector<Ref<Behaviour>> targets;
+  // Most objects have a few behaviours: no allocation for them.
+  constexpr std::size_t kInline = 8;
+  Ref<Behaviour> inlineTargets[kInline];
+  std::vector<Ref<Behaviour>> moreTargets;
+  std::size_t count = 0;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i))) {
-      if (b->IsActiveAndEnabled()) targets.emplace_back(b);
+    auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i));
+    if (!b || !b->IsActiveAndEnabled()) continue;
+    if (kind == Contact::Stay && !detail::Dispatch::HearsTriggerStay(*b)) continue;
+    if (count < kInline) {
+      inlineTargets[count] = b;
+    } else {
+      moreTargets.emplace_back(b);
     }
+    ++count;
   }
+  if (count == 0) return;
   Ref<Collider2D> otherRef(other);
-  for (const Ref<Behaviour>& ref : targets) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Ref<Behaviour>& ref = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
     Behaviour* b = ref.Get();
     if (!b || !otherRef || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
     switch (kind) {
