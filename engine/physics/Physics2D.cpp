@@ -134,8 +134,8 @@ void Send(Contact kind, Collider2D& self, Collider2D& other) {
 }  // namespace
 
 struct Physics2D::Impl {
-  b2World world{b2Vec2(0, -9.81f)};  // bodies and solid colliders
-  b2DynamicTree triggers;            // trigger colliders (TriggerShape proxies)
+  b2World world{b2Vec2(0, -9.81f)};                  // bodies and solid colliders
+  b2DynamicTree triggers;                            // trigger colliders (TriggerShape proxies)
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order: deterministic walks
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
@@ -205,11 +205,12 @@ struct Physics2D::Impl {
       t.isCircle = shape.kind == ColliderShape::Kind::Circle;
       if (t.isCircle) {
         t.circle.m_p = ToB2(offset);
-        t.circle.m_radius = std::max(kMinExtent, std::fabs(shape.radius) *
-                                                     std::max(std::fabs(scale.x), std::fabs(scale.y)));
+        t.circle.m_radius = std::max(
+            kMinExtent, std::fabs(shape.radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
       } else {
         t.box.SetAsBox(std::max(kMinExtent, std::fabs(shape.size.x * scale.x) / 2),
-                       std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset), 0);
+                       std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset),
+                       0);
       }
       t.placed = record.body->GetTransform();
       t.Shape().ComputeAABB(&t.bounds, t.placed, 0);
@@ -483,7 +484,8 @@ void Physics2D::Step(float seconds) {
     if (!triggerCount[a]) continue;
     for (int b = 0; b < 32; ++b) {
       if (!triggerCount[b] || !((impl.masks[a] >> b) & 1u)) continue;
-      if (a == b || triggerCount[a] < triggerCount[b] || (triggerCount[a] == triggerCount[b] && a < b)) {
+      if (a == b || triggerCount[a] < triggerCount[b] ||
+          (triggerCount[a] == triggerCount[b] && a < b)) {
         asks[a] |= 1u << b;
       }
     }
@@ -510,18 +512,21 @@ void Physics2D::Step(float seconds) {
         ForEachTriggerInBox(impl.triggers, t->bounds, [&](Collider2D* other) {
           const PhysicsBody* body = other->body_;
           if (body == &record || !((triggerMask >> LayerIndex(body->syncedLayer)) & 1u)) return;
-          if (body->syncedLayer == record.syncedLayer && other->InstanceId() < trigger->InstanceId()) {
+          if (body->syncedLayer == record.syncedLayer &&
+              other->InstanceId() < trigger->InstanceId()) {
             return;
           }
           if (!body->body->IsEnabled()) return;
           const TriggerShape& o = *other->trigger_;
-          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed)) add(*trigger, *other);
+          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed))
+            add(*trigger, *other);
         });
       }
       if (solidMask) {
         ForEachInBox(impl.world, t->bounds, [&](b2Fixture* fixture) {
           Collider2D* other = ColliderOf(fixture);
-          if (other->body_ == &record || !((solidMask >> LayerIndex(other->body_->syncedLayer)) & 1u)) {
+          if (other->body_ == &record ||
+              !((solidMask >> LayerIndex(other->body_->syncedLayer)) & 1u)) {
             return;
           }
           if (b2TestOverlap(&t->Shape(), 0, fixture->GetShape(), 0, t->placed,
