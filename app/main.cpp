@@ -87,7 +87,8 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
   return status;
 }
 
-int RunWindowed(engine::Application& app, engine::Window& window) {
+// frames > 0: quits after that many frames drawn (start-up timing).
+int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
   // A rewarded video plays for three seconds as a full-screen countdown that swallows
   // the finger, as the publisher's ad screen would.
   auto& ads = app.GetAndroid().Ads();
@@ -99,7 +100,11 @@ int RunWindowed(engine::Application& app, engine::Window& window) {
   });
 
   engine::WindowLoopCalls calls;
-  calls.frame = [&](float seconds) { app.Frame(seconds); };
+  int framesRun = 0;
+  calls.frame = [&](float seconds) {
+    app.Frame(seconds);
+    ++framesRun;
+  };
   calls.pointer = [&](const engine::PointerEvent& e) {
     if (!ads.Overlay().showing) app.GetInput().Push(e);
   };
@@ -111,7 +116,9 @@ int RunWindowed(engine::Application& app, engine::Window& window) {
     }
   };
   calls.quit = [&] { app.Quit(); };
-  calls.keepRunning = [&] { return !interrupted && !app.QuitRequested(); };
+  calls.keepRunning = [&] {
+    return !interrupted && !app.QuitRequested() && (frames <= 0 || framesRun < frames);
+  };
   engine::RunWindowLoop(window, app.GetRenderWorld(), calls);
   app.Quit();
   return 0;
@@ -172,7 +179,7 @@ int main(int argc, char** argv) {
   {
     engine::Application app(appOptions);
     skymerge::BuildGameScene(app);
-    status = window ? RunWindowed(app, *window) : RunHeadless(app, *options);
+    status = window ? RunWindowed(app, *window, options->frames) : RunHeadless(app, *options);
     skymerge::ShutdownGame();
   }
   engine::KeyValueStore::Shared().Save();

@@ -108,6 +108,44 @@ void BM_LayoutPass(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutPass)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The frame's layout phase (every LateUpdate: the list's controllers, its buttons) when
+// nothing changed since the last frame: the pass is skipped.
+void BM_LayoutFrameUnchanged(benchmark::State& state) {
+  Log::SetEcho(false);
+  ShopCanvas shop(static_cast<int>(state.range(0)));
+  shop.scene.RunStartAndUpdate();
+  shop.scene.RunLateUpdate();
+  for (auto _ : state) shop.scene.RunLateUpdate();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LayoutFrameUnchanged)->Arg(25)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same when one row's price text changes every frame: the whole list is laid out
+// again, in time linear in its rows.
+void BM_LayoutFrameChanged(benchmark::State& state) {
+  Log::SetEcho(false);
+  const int rows = static_cast<int>(state.range(0));
+  ShopCanvas shop(rows);
+  shop.scene.RunStartAndUpdate();
+  shop.scene.RunLateUpdate();
+  Text* price =
+      shop.scene.Find("Canvas/List/Content/Row0/btnBuyGold/txtContent")->GetComponent<Text>();
+  int frame = 0;
+  for (auto _ : state) {
+    price->SetText(++frame % 2 ? "12.6M" : "12.5M");
+    shop.scene.RunLateUpdate();
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.SetComplexityN(rows);
+}
+BENCHMARK(BM_LayoutFrameChanged)
+    ->Arg(25)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_DrawList(benchmark::State& state) {
   Log::SetEcho(false);
   ShopCanvas shop(static_cast<int>(state.range(0)));

@@ -116,10 +116,13 @@ class Game {
     }
   }
 
-  // Tops up the bullets in flight and the pickups, as a fast gun and falling drops would.
+  // Up to two volleys a frame (nine bullets each) while fewer than kBullets fly: a
+  // steady stream into the lowest blocks, about 150 in the air; the pickups topped up.
   void Keep() {
     G::cubeMoveSpeed = 0;
-    while (BulletManager::Instance().FlyingCount(BulletType::SmallBullet) < kBullets) gun.Fire();
+    for (int volley = 0; volley < 2; ++volley) {
+      if (BulletManager::Instance().FlyingCount(BulletType::SmallBullet) < kBullets) gun.Fire();
+    }
     int items = static_cast<int>(BattleManagers::itemMgr->Items().size());
     for (; items < kPickups; ++items) {
       if (auto* item = BattleManagers::itemMgr->Spawn<GoldItem>()) {

@@ -38,21 +38,29 @@ bool Meet(int a, int b) {
 struct Body {
   Layer layer;
   b2Vec2 at;
-  b2Vec2 size;     // box; x alone: circle radius
+  b2Vec2 size;  // box; x alone: circle radius
   bool circle;
-  bool dynamic;    // falls under gravity (pickups)
-  float dy;        // moved by game code per step, wrapping in [-10, 10)
+  bool dynamic;  // falls under gravity (pickups)
+  float dy;      // moved by game code per step, wrapping in [-10, 10)
 };
 
 std::vector<Body> Scenery(int bullets) {
   std::vector<Body> all;
   for (int i = 0; i < bullets; ++i) {
-    all.push_back({kBullet, {-2.0f + (i % 5) * 0.9f, -9.0f + (i / 5) * 0.6f}, {0.24f, 0.56f}, false,
-                   false, 0.7f});
+    all.push_back({kBullet,
+                   {-2.0f + (i % 5) * 0.9f, -9.0f + (i / 5) * 0.6f},
+                   {0.24f, 0.56f},
+                   false,
+                   false,
+                   0.7f});
   }
   for (int i = 0; i < kBlocks; ++i) {
-    all.push_back({kCube, {-2.16f + (i % 5) * 1.08f, 0.5f + (i / 5) * 1.08f}, {1.08f, 1.08f},
-                   false, false, -0.06f});
+    all.push_back({kCube,
+                   {-2.16f + (i % 5) * 1.08f, 0.5f + (i / 5) * 1.08f},
+                   {1.08f, 1.08f},
+                   false,
+                   false,
+                   -0.06f});
   }
   for (int i = 0; i < kPickups; ++i) {
     all.push_back({kItem, {-2.0f + (i % 5) * 0.9f, (i / 5) * 0.5f}, {0.3f, 0}, true, true, 0});

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -95,14 +96,26 @@ PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
 // The trigger message to the enabled behaviours of self's object, about other.
 void Send(Contact kind, Collider2D& self, Collider2D& other) {
   GameObject& object = self.GetGameObject();
-  std::vector<Ref<Behaviour>> targets;
+  // Most objects have a few behaviours: no allocation for them.
+  constexpr std::size_t kInline = 8;
+  Ref<Behaviour> inlineTargets[kInline];
+  std::vector<Ref<Behaviour>> moreTargets;
+  std::size_t count = 0;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i))) {
-      if (b->IsActiveAndEnabled()) targets.emplace_back(b);
+    auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i));
+    if (!b || !b->IsActiveAndEnabled()) continue;
+    if (kind == Contact::Stay && !detail::Dispatch::HearsTriggerStay(*b)) continue;
+    if (count < kInline) {
+      inlineTargets[count] = b;
+    } else {
+      moreTargets.emplace_back(b);
     }
+    ++count;
   }
+  if (count == 0) return;
   Ref<Collider2D> otherRef(other);
-  for (const Ref<Behaviour>& ref : targets) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Ref<Behaviour>& ref = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
     Behaviour* b = ref.Get();
     if (!b || !otherRef || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
     switch (kind) {
@@ -122,8 +135,8 @@ void Send(Contact kind, Collider2D& self, Collider2D& other) {
 }  // namespace
 
 struct Physics2D::Impl {
-  b2World world{b2Vec2(0, -9.81f)};  // bodies and solid colliders
-  b2DynamicTree triggers;            // trigger colliders (TriggerShape proxies)
+  b2World world{b2Vec2(0, -9.81f)};                  // bodies and solid colliders
+  b2DynamicTree triggers[32];  // trigger colliders by layer (TriggerShape proxies)
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order: deterministic walks
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
@@ -193,15 +206,17 @@ struct Physics2D::Impl {
       t.isCircle = shape.kind == ColliderShape::Kind::Circle;
       if (t.isCircle) {
         t.circle.m_p = ToB2(offset);
-        t.circle.m_radius = std::max(kMinExtent, std::fabs(shape.radius) *
-                                                     std::max(std::fabs(scale.x), std::fabs(scale.y)));
+        t.circle.m_radius = std::max(
+            kMinExtent, std::fabs(shape.radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
       } else {
         t.box.SetAsBox(std::max(kMinExtent, std::fabs(shape.size.x * scale.x) / 2),
-                       std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset), 0);
+                       std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset),
+                       0);
       }
       t.placed = record.body->GetTransform();
       t.Shape().ComputeAABB(&t.bounds, t.placed, 0);
-      t.proxy = triggers.CreateProxy(t.bounds, &collider);
+      t.tree = LayerIndex(record.object->Layer());
+      t.proxy = triggers[t.tree].CreateProxy(t.bounds, &collider);
       return;
     }
     b2FixtureDef def;
@@ -230,7 +245,7 @@ struct Physics2D::Impl {
     if (collider.fixture_) record.body->DestroyFixture(collider.fixture_);
     collider.fixture_ = nullptr;
     if (collider.trigger_ && collider.trigger_->proxy >= 0) {
-      triggers.DestroyProxy(collider.trigger_->proxy);
+      triggers[collider.trigger_->tree].DestroyProxy(collider.trigger_->proxy);
       collider.trigger_->proxy = -1;
     }
   }
@@ -242,7 +257,7 @@ struct Physics2D::Impl {
       TriggerShape* t = c->trigger_.get();
       if (!t || t->proxy < 0 || SameTransform(t->placed, xf)) continue;
       t->Shape().ComputeAABB(&t->bounds, xf, 0);
-      triggers.MoveProxy(t->proxy, t->bounds, xf.p - t->placed.p);
+      triggers[t->tree].MoveProxy(t->proxy, t->bounds, xf.p - t->placed.p);
       t->placed = xf;
     }
   }
@@ -409,9 +424,15 @@ void Physics2D::SyncTransforms() {
     if (record.shapesDirty || ScaleChanged(t.LossyScale(), record.syncedScale)) {
       impl_->RebuildShapes(record);
     } else if (record.object->Layer() != record.syncedLayer) {
-      record.syncedLayer = record.object->Layer();
-      for (Collider2D* c : record.colliders) {
-        if (c->fixture_) c->fixture_->SetFilterData(impl_->FilterFor(record.syncedLayer, false));
+      const bool triggers = std::any_of(record.colliders.begin(), record.colliders.end(),
+                                        [](const Collider2D* c) { return c->trigger_ != nullptr; });
+      if (triggers) {
+        impl_->RebuildShapes(record);  // into the new layer's tree
+      } else {
+        record.syncedLayer = record.object->Layer();
+        for (Collider2D* c : record.colliders) {
+          if (c->fixture_) c->fixture_->SetFilterData(impl_->FilterFor(record.syncedLayer, false));
+        }
       }
     }
     const Vector3 p = t.Position();
@@ -471,7 +492,8 @@ void Physics2D::Step(float seconds) {
     if (!triggerCount[a]) continue;
     for (int b = 0; b < 32; ++b) {
       if (!triggerCount[b] || !((impl.masks[a] >> b) & 1u)) continue;
-      if (a == b || triggerCount[a] < triggerCount[b] || (triggerCount[a] == triggerCount[b] && a < b)) {
+      if (a == b || triggerCount[a] < triggerCount[b] ||
+          (triggerCount[a] == triggerCount[b] && a < b)) {
         asks[a] |= 1u << b;
       }
     }
@@ -494,22 +516,24 @@ void Physics2D::Step(float seconds) {
     for (Collider2D* trigger : record.colliders) {
       const TriggerShape* t = trigger->trigger_.get();
       if (!t || t->proxy < 0) continue;
-      if (triggerMask) {
-        ForEachTriggerInBox(impl.triggers, t->bounds, [&](Collider2D* other) {
+      for (uint32_t mask = triggerMask; mask; mask &= mask - 1) {
+        const int tree = std::countr_zero(mask);
+        const bool sameLayer = tree == layer;
+        ForEachTriggerInBox(impl.triggers[tree], t->bounds, [&](Collider2D* other) {
           const PhysicsBody* body = other->body_;
-          if (body == &record || !((triggerMask >> LayerIndex(body->syncedLayer)) & 1u)) return;
-          if (body->syncedLayer == record.syncedLayer && other->InstanceId() < trigger->InstanceId()) {
-            return;
-          }
+          if (body == &record) return;
+          if (sameLayer && other->InstanceId() < trigger->InstanceId()) return;
           if (!body->body->IsEnabled()) return;
           const TriggerShape& o = *other->trigger_;
-          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed)) add(*trigger, *other);
+          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed))
+            add(*trigger, *other);
         });
       }
       if (solidMask) {
         ForEachInBox(impl.world, t->bounds, [&](b2Fixture* fixture) {
           Collider2D* other = ColliderOf(fixture);
-          if (other->body_ == &record || !((solidMask >> LayerIndex(other->body_->syncedLayer)) & 1u)) {
+          if (other->body_ == &record ||
+              !((solidMask >> LayerIndex(other->body_->syncedLayer)) & 1u)) {
             return;
           }
           if (b2TestOverlap(&t->Shape(), 0, fixture->GetShape(), 0, t->placed,
@@ -591,13 +615,14 @@ std::vector<Collider2D*> Physics2D::Query(Vector2 center, float radius, Vector2 
       found.push_back(c);
     }
   });
-  ForEachTriggerInBox(impl_->triggers, bounds, [&](Collider2D* c) {
-    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
-    if (!c->body_->body->IsEnabled()) return;
-    if (b2TestOverlap(shape, 0, &c->trigger_->Shape(), 0, identity, c->trigger_->placed)) {
-      found.push_back(c);
-    }
-  });
+  for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
+    ForEachTriggerInBox(impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
+      if (!c->body_->body->IsEnabled()) return;
+      if (b2TestOverlap(shape, 0, &c->trigger_->Shape(), 0, identity, c->trigger_->placed)) {
+        found.push_back(c);
+      }
+    });
+  }
   return found;
 }
 
@@ -613,11 +638,12 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
     if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
     if (fixture->TestPoint(ToB2(point))) found.push_back(c);
   });
-  ForEachTriggerInBox(self.impl_->triggers, bounds, [&](Collider2D* c) {
-    if (!((layerMask >> LayerIndex(c->GetGameObject().Layer())) & 1u)) return;
-    if (!c->body_->body->IsEnabled()) return;
-    if (c->trigger_->Shape().TestPoint(c->trigger_->placed, ToB2(point))) found.push_back(c);
-  });
+  for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
+    ForEachTriggerInBox(self.impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
+      if (!c->body_->body->IsEnabled()) return;
+      if (c->trigger_->Shape().TestPoint(c->trigger_->placed, ToB2(point))) found.push_back(c);
+    });
+  }
   return found;
 }
 

@@ -38,6 +38,7 @@ struct TriggerShape {
   b2CircleShape circle;
   bool isCircle = false;
   int32 proxy = -1;  // in the tree while >= 0
+  int tree = 0;      // the tree of its layer
   b2Transform placed;
   b2AABB bounds;  // tight, at `placed`
   const b2Shape& Shape() const {

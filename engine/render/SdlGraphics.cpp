@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,6 +91,8 @@ struct SdlGraphics::Impl {
   uint64_t frame = 0;
 
   std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
+  // Sheets decoding on worker threads, by resolved file; taken by the first draw.
+  std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
   std::unordered_map<int, TTF_Font*> fonts;  // by output pixel size, negative when bold
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
@@ -112,6 +115,9 @@ struct SdlGraphics::Impl {
   std::unordered_map<std::string, Layout> layouts;
 
   ~Impl() {
+    for (auto& [file, decoding] : pending) {
+      if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
+    }
     for (auto& [key, layout] : layouts) DestroyLayout(layout);
     for (auto& [path, texture] : textures) {
       if (texture) SDL_DestroyTexture(texture);
@@ -142,13 +148,16 @@ struct SdlGraphics::Impl {
       if (auto resolved = Resources::ResolveFile(path, {".png"})) file = *resolved;
     }
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-      // In the target's format, so that the software renderer blends without converting.
-      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
-        texture = SDL_CreateTextureFromSurface(renderer, argb);
-        SDL_FreeSurface(argb);
-      }
-      SDL_FreeSurface(loaded);
+    SDL_Surface* argb = nullptr;
+    if (auto decoding = pending.find(file.lexically_normal().string()); decoding != pending.end()) {
+      argb = decoding->second.get();
+      pending.erase(decoding);
+    } else {
+      argb = Decode(file);
+    }
+    if (argb) {
+      texture = SDL_CreateTextureFromSurface(renderer, argb);
+      SDL_FreeSurface(argb);
     }
     if (!texture) {
       Log::Error("SdlGraphics: cannot load sprite sheet \"" + path + "\": " + IMG_GetError());
@@ -157,6 +166,16 @@ struct SdlGraphics::Impl {
     }
     textures.emplace(path, texture);
     return texture;
+  }
+
+  // The image in the target's format, so that the software renderer blends without
+  // converting; nullptr when it does not load. Safe on any thread.
+  static SDL_Surface* Decode(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return argb;
   }
 
   TTF_Font* Font(float designPixels, bool bold = false) {
@@ -367,6 +386,17 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
   auto impl = std::make_unique<Impl>();
   impl->renderer = renderer;
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
+}
+
+void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files) {
+  Impl& m = *impl_;
+  IMG_Init(IMG_INIT_PNG);  // here, not in the workers' first loads at once
+  for (const std::filesystem::path& file : files) {
+    std::string key = file.lexically_normal().string();
+    if (m.pending.count(key)) continue;
+    m.pending.emplace(std::move(key),
+                      std::async(std::launch::async, [file] { return Impl::Decode(file); }));
+  }
 }
 
 void SdlGraphics::Begin(Color color) {

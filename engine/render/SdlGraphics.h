@@ -52,6 +52,10 @@ class SdlGraphics : public Graphics {
   /// Offscreen: the image now; in a window: the last captured frame (empty if none).
   PixelImage Capture() const;
 
+  /// Starts decoding sheet images on worker threads; the first draw from one waits for
+  /// its own only. Start-up: the sheets decode while the game builds its scene.
+  void PrefetchSheets(const std::vector<std::filesystem::path>& files);
+
   /// The font used for text; must be set before the first text is drawn or measured.
   static void SetFontFile(std::filesystem::path file);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlGraphics.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -68,6 +69,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     return nullptr;
   }
   impl->graphics = SdlGraphics::ForRenderer(impl->renderer);
+  // Every sprite sheet starts decoding now, off the main thread: the first frame waits
+  // only for the sheets it draws, most of them done while the game was being built.
+  std::vector<std::filesystem::path> sheets;
+  for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
+      if (entry.path().extension() == ".png") sheets.push_back(entry.path());
+    }
+  }
+  impl->graphics->PrefetchSheets(sheets);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 

@@ -11,6 +11,9 @@ void Behaviour::FixedUpdate() { messages_ &= static_cast<uint8_t>(~(1u << 0)); }
 void Behaviour::Update() { messages_ &= static_cast<uint8_t>(~(1u << 1)); }
 void Behaviour::LateUpdate() { messages_ &= static_cast<uint8_t>(~(1u << 2)); }
 void Behaviour::OnGUI() { messages_ &= static_cast<uint8_t>(~(1u << 3)); }
+void Behaviour::OnTriggerStay2D(Collider2D& /*other*/) {
+  messages_ &= static_cast<uint8_t>(~(1u << 4));
+}
 
 Behaviour::Behaviour() = default;
 

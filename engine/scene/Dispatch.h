@@ -38,6 +38,8 @@ class Dispatch {
   static void OnTriggerEnter2D(Behaviour& b, Collider2D& other) {
     Guard(b, "OnTriggerEnter2D", [&] { b.OnTriggerEnter2D(other); });
   }
+  /// False once the behaviour showed it has no OnTriggerStay2D of its own.
+  static bool HearsTriggerStay(const Behaviour& b) { return b.messages_ & (1u << 4); }
   static void OnTriggerStay2D(Behaviour& b, Collider2D& other) {
     Guard(b, "OnTriggerStay2D", [&] { b.OnTriggerStay2D(other); });
   }

@@ -36,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++scene_->hierarchyVersion_;
   Transform* parent = transform_->Parent();
   UpdateActiveInHierarchy(parent ? parent->GetGameObject().ActiveInHierarchy() : true);
 }

@@ -66,8 +66,8 @@ class Scene {
   std::size_t RoutineCount() const { return routines_.Count(); }
 
   /// Grows whenever an object is created or destroyed, changes parent, gains or loses a
-  /// component, or a behaviour is enabled or disabled: a search over a subtree's
-  /// components may be cached until it moves.
+  /// component, is activated or deactivated, or a behaviour is enabled or disabled: a
+  /// search over a subtree's components may be cached until it moves.
   uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
  private:

@@ -11,9 +11,7 @@ CanvasGroup::CanvasGroup() {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
-  const float clamped = Clamp01(alpha);
-  if (clamped != alpha_) ++version_;
-  alpha_ = clamped;
+  alpha_ = Clamp01(alpha);
 }
 
 GroupState EffectiveGroupState(const GameObject& object) {
@@ -35,15 +33,36 @@ GroupState EffectiveGroupState(const GameObject& object) {
 }
 
 GroupState GroupStateCache::Get(const GameObject& object) {
-  const uint64_t groups = CanvasGroup::Version();
   const uint64_t hierarchy = object.GetScene().HierarchyVersion();
-  if (!known_ || groups != groupVersion_ || hierarchy != hierarchyVersion_) {
-    state_ = EffectiveGroupState(object);
-    groupVersion_ = groups;
+  if (!known_ || hierarchy != hierarchyVersion_) {
+    groups_.clear();
+    int level = 0;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent(), ++level) {
+      const GameObject& holder = t->GetGameObject();
+      for (std::size_t i = 0, n = holder.ComponentCount(); i < n; ++i) {
+        if (auto* group = dynamic_cast<const CanvasGroup*>(&holder.ComponentAt(i))) {
+          groups_.push_back({group, level});
+        }
+      }
+    }
     hierarchyVersion_ = hierarchy;
     known_ = true;
   }
-  return state_;
+  // As EffectiveGroupState, over the groups found.
+  GroupState state;
+  bool stop = false;
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const CanvasGroup& group = *groups_[i].group;
+    if (group.Enabled()) {
+      state.alpha *= group.Alpha();
+      state.interactable = state.interactable && group.Interactable();
+      state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+      stop = stop || group.IgnoreParentGroups();
+    }
+    const bool levelEnds = i + 1 == groups_.size() || groups_[i + 1].level != groups_[i].level;
+    if (stop && levelEnds) break;
+  }
+  return state;
 }
 
 }  // namespace engine

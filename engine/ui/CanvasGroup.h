@@ -3,6 +3,7 @@
 /// Groups nest: alphas multiply, and `interactable` and `blocksRaycasts` hold only when
 /// every enabled group up to the first that ignores its parents says so.
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -19,33 +20,15 @@ class CanvasGroup : public Behaviour {
   void SetAlpha(float alpha);
   /// Buttons, sliders, toggles and scroll views below respond only while true.
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool value) {
-    interactable_ = value;
-    ++version_;
-  }
+  void SetInteractable(bool value) { interactable_ = value; }
   /// Graphics below take touches only while true (false lets them through).
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) {
-    blocksRaycasts_ = value;
-    ++version_;
-  }
+  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
   /// Stops the groups above from applying here.
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) {
-    ignoreParentGroups_ = value;
-    ++version_;
-  }
-
-  /// Grows whenever any group's settings, enabled state or existence change: together
-  /// with the scene's hierarchy version it says when a cached GroupState is stale.
-  static uint64_t Version() { return version_; }
-
- protected:
-  void OnEnable() override { ++version_; }
-  void OnDisable() override { ++version_; }
+  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
  private:
-  static inline uint64_t version_ = 0;
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
@@ -60,15 +43,19 @@ struct GroupState {
 };
 GroupState EffectiveGroupState(const GameObject& object);
 
-/// EffectiveGroupState kept between calls while neither the groups nor the hierarchy
-/// changed (buttons ask every frame).
+/// EffectiveGroupState for callers that ask every frame (buttons): the groups on the
+/// object and above it are looked for again only when the hierarchy changed; their
+/// settings are read on every call.
 class GroupStateCache {
  public:
   GroupState Get(const GameObject& object);
 
  private:
-  GroupState state_;
-  uint64_t groupVersion_ = 0;
+  struct Found {
+    const CanvasGroup* group;
+    int level;  // 0: on the object, 1: its parent, ...
+  };
+  std::vector<Found> groups_;
   uint64_t hierarchyVersion_ = 0;
   bool known_ = false;
 };

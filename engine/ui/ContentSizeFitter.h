@@ -4,6 +4,7 @@
 /// content of a scroll list growing with its rows. Runs with the layout pass (see
 /// LayoutGroup.h).
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace engine {
 
@@ -14,9 +15,15 @@ class ContentSizeFitter : public Behaviour {
   ContentSizeFitter();
 
   FitMode HorizontalFit() const { return fit_[0]; }
-  void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+  void SetHorizontalFit(FitMode mode) {
+    fit_[0] = mode;
+    MarkLayoutChanged();
+  }
   FitMode VerticalFit() const { return fit_[1]; }
-  void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+  void SetVerticalFit(FitMode mode) {
+    fit_[1] = mode;
+    MarkLayoutChanged();
+  }
   FitMode Fit(int axis) const { return fit_[axis]; }
 
  protected:
@@ -24,6 +31,7 @@ class ContentSizeFitter : public Behaviour {
   void LateUpdate() override;
 
  private:
+  LayoutPassState pass_;
   FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 

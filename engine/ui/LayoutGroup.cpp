@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -122,6 +123,28 @@ float LayoutFlexibleSize(const RectTransform& element, int axis) {
   return s.element && s.element->FlexibleSize(axis) >= 0 ? s.element->FlexibleSize(axis) : 0;
 }
 
+namespace {
+uint64_t layoutVersion = 0;
+}  // namespace
+
+uint64_t LayoutVersion() {
+  return layoutVersion;
+}
+void MarkLayoutChanged() {
+  ++layoutVersion;
+}
+
+bool LayoutPassState::Fresh(const GameObject& object) const {
+  return known_ && layout_ == layoutVersion && hierarchy_ == object.GetScene().HierarchyVersion();
+}
+
+void LayoutPassState::Done(const GameObject& object) {
+  // Read after the pass: what it set itself is no reason to run again.
+  known_ = true;
+  layout_ = layoutVersion;
+  hierarchy_ = object.GetScene().HierarchyVersion();
+}
+
 void RebuildLayout(RectTransform& root) {
   for (int axis = 0; axis < 2; ++axis) {
     FitAxis(root, axis);
@@ -140,13 +163,18 @@ RectTransform& LayoutGroup::GetRectTransform() const {
 }
 
 void LayoutGroup::LateUpdate() {
+  if (pass_.Fresh(GetGameObject())) return;
   if (!HasControllerAbove(GetTransform())) RebuildLayout(GetRectTransform());
+  pass_.Done(GetGameObject());
 }
 
 void ContentSizeFitter::LateUpdate() {
+  if (pass_.Fresh(GetGameObject())) return;
   // A group on the same object runs the same pass.
-  if (EnabledOf<LayoutGroup>(GetGameObject()) || HasControllerAbove(GetTransform())) return;
-  RebuildLayout(static_cast<RectTransform&>(GetTransform()));
+  if (!EnabledOf<LayoutGroup>(GetGameObject()) && !HasControllerAbove(GetTransform())) {
+    RebuildLayout(static_cast<RectTransform&>(GetTransform()));
+  }
+  pass_.Done(GetGameObject());
 }
 
 ContentSizeFitter::ContentSizeFitter() {

@@ -9,14 +9,16 @@
 ///    count or as many as fit, from a start corner, the block placed by the alignment.
 /// Laid-out children get their anchors at the parent's top left.
 ///
-/// The layout pass: every LateUpdate, each layout controller (group or content size
+/// The layout pass: in LateUpdate, each layout controller (group or content size
 /// fitter) with no controller above it lays out its subtree, widths first then
-/// heights (a text's height depends on its width). The layout loader runs the pass
+/// heights (a text's height depends on its width), when anything the pass reads changed
+/// since its last pass (LayoutVersion.h). The layout loader runs the pass
 /// once on every layout it builds; RebuildLayout runs it at once.
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutVersion.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -32,9 +34,15 @@ class LayoutGroup : public Behaviour {
   LayoutGroup();
 
   const Padding& GetPadding() const { return padding_; }
-  void SetPadding(const Padding& padding) { padding_ = padding; }
+  void SetPadding(const Padding& padding) {
+    padding_ = padding;
+    MarkLayoutChanged();
+  }
   TextAnchor ChildAlignment() const { return alignment_; }
-  void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  void SetChildAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    MarkLayoutChanged();
+  }
 
   /// The group's sizes along an axis (0 = width, 1 = height), from its children.
   virtual float MinSize(int axis) const = 0;
@@ -56,6 +64,7 @@ class LayoutGroup : public Behaviour {
   static void PlaceChild(RectTransform& child, int axis, float position, float size);
 
  private:
+  LayoutPassState pass_;
   Padding padding_;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
@@ -65,11 +74,20 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) {
+    spacing_ = spacing;
+    MarkLayoutChanged();
+  }
   bool ChildControlSize(int axis) const { return control_[axis]; }
-  void SetChildControlSize(int axis, bool value) { control_[axis] = value; }
+  void SetChildControlSize(int axis, bool value) {
+    control_[axis] = value;
+    MarkLayoutChanged();
+  }
   bool ChildForceExpand(int axis) const { return expand_[axis]; }
-  void SetChildForceExpand(int axis, bool value) { expand_[axis] = value; }
+  void SetChildForceExpand(int axis, bool value) {
+    expand_[axis] = value;
+    MarkLayoutChanged();
+  }
   bool IsVertical() const { return vertical_; }
 
   float MinSize(int axis) const override;
@@ -106,19 +124,37 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
  public:
   Vector2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 size) { cellSize_ = size; }
+  void SetCellSize(Vector2 size) {
+    cellSize_ = size;
+    MarkLayoutChanged();
+  }
   Vector2 Spacing() const { return spacing_; }
-  void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+  void SetSpacing(Vector2 spacing) {
+    spacing_ = spacing;
+    MarkLayoutChanged();
+  }
   GridCorner StartCorner() const { return startCorner_; }
-  void SetStartCorner(GridCorner corner) { startCorner_ = corner; }
+  void SetStartCorner(GridCorner corner) {
+    startCorner_ = corner;
+    MarkLayoutChanged();
+  }
   /// Horizontal fills a row before the next.
   GridAxis StartAxis() const { return startAxis_; }
-  void SetStartAxis(GridAxis axis) { startAxis_ = axis; }
+  void SetStartAxis(GridAxis axis) {
+    startAxis_ = axis;
+    MarkLayoutChanged();
+  }
   GridConstraint Constraint() const { return constraint_; }
-  void SetConstraint(GridConstraint constraint) { constraint_ = constraint; }
+  void SetConstraint(GridConstraint constraint) {
+    constraint_ = constraint;
+    MarkLayoutChanged();
+  }
   /// Columns or rows of a fixed constraint (at least 1).
   int ConstraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; }
+  void SetConstraintCount(int count) {
+    constraintCount_ = count < 1 ? 1 : count;
+    MarkLayoutChanged();
+  }
 
   /// Columns and rows for the current children and width / height.
   int Columns() const;

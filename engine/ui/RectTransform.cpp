@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutVersion.h"
 
 namespace engine {
 
@@ -171,6 +172,7 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Apply(bool sizeChanged) {
+  MarkLayoutChanged();
   const Vector2 xy = AnchorReference() + anchoredPosition_;
   const Vector3 local = LocalPosition();
   if (!(Vector2{local.x, local.y} == xy)) {
@@ -201,6 +203,7 @@ void RectTransform::OnParentChanged() {
 
 void RectTransform::OnLocalChanged() {
   if (applying_) return;
+  MarkLayoutChanged();
   const Vector3 local = LocalPosition();
   anchoredPosition_ = Vector2{local.x, local.y} - AnchorReference();
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/LayoutVersion.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -156,6 +157,7 @@ void Text::SetAlignment(TextAnchor alignment) {
 
 void Text::SetHorizontalOverflow(HorizontalWrap wrap) {
   settings_.horizontal = wrap;
+  MarkLayoutChanged();
   layoutValid_ = false;
   preferredHeightValid_ = false;
 }
@@ -176,6 +178,7 @@ void Text::SetMetrics(const FontMetrics* metrics) {
 }
 
 void Text::Invalidate() {
+  MarkLayoutChanged();
   runsValid_ = false;
   layoutValid_ = false;
   preferredWidthValid_ = false;

@@ -82,7 +82,8 @@ void BattleManagers::Build() {
   cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
   itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), &layer);
   bulletMgr = std::make_unique<BulletManagerr>(&layer);
-  if (engine::Physics2D* physics = engine::Physics2D::CurrentOrNull()) BattleLayers::Apply(*physics);
+  if (engine::Physics2D* physics = engine::Physics2D::CurrentOrNull())
+    BattleLayers::Apply(*physics);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
   GameDataHelper::Instance().seams.playSuperRushBlast = [](float blockSize, int rows,

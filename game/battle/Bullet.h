@@ -1,8 +1,8 @@
 #pragma once
 /// Main-gun bullets. A bullet is pooled by BulletManager per kind: free while isDirty
-/// (parked at (5000, 5000) with its colliders off, out of physics), flying otherwise. A block that a flying bullet touches
-/// applies its atk and calls OnTriggerLogic with the block's colour index, which spends
-/// the bullet.
+/// (parked at (5000, 5000), its colliders off), flying otherwise. A block that a flying
+/// bullet touches applies its atk and calls OnTriggerLogic with the block's colour index,
+/// which spends the bullet.
 #include <vector>
 
 #include "engine/scene/Behaviour.h"

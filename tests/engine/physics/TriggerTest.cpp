@@ -175,8 +175,8 @@ namespace {
 // the layers allow is found once, and solid colliders are met from the trigger's side.
 struct CrowdCase {
   const char* name;
-  int onA, onB;       // triggers on layers 8 and 9, all overlapping at the origin
-  int solidOnB;       // solid colliders on layer 9
+  int onA, onB;  // triggers on layers 8 and 9, all overlapping at the origin
+  int solidOnB;  // solid colliders on layer 9
   bool layersMeet;
   std::size_t pairs;  // expected trigger contacts
   friend std::ostream& operator<<(std::ostream& out, const CrowdCase& c) { return out << c.name; }

@@ -133,6 +133,33 @@ TEST_F(ScreenshotTest, LetterboxedOutputAndMissingSheet) {
   ExpectPixel(*graphics, 600, 480, 0x000080);  // the missing sheet drew nothing
 }
 
+// Sheets decoded ahead on worker threads draw as if loaded on first use; a sheet that
+// does not decode is reported at its first draw, once, as before; a prefetched sheet
+// that is never drawn is let go with the graphics.
+TEST_F(ScreenshotTest, PrefetchedSheetsDrawAsLoadedOnes) {
+  Make("red").AddComponent<SpriteRenderer>(Frame("red", 0));
+  SpriteRenderer& green =
+      Make("green", {0.5f, 0, 0}).AddComponent<SpriteRenderer>(Frame("green", 100));
+  green.SetSortingOrder(1);
+  Sprite missing = Frame("missing", 0);
+  missing.texture = (dir_ / "nope.png").string();
+  Make("missing", {-3, 0, 0}).AddComponent<SpriteRenderer>(missing);
+  SDL_Surface* unused = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(unused, (dir_ / "unused.png").string().c_str());
+  SDL_FreeSurface(unused);
+
+  auto graphics = SdlGraphics::CreateOffscreen();
+  ASSERT_TRUE(graphics);
+  graphics->PrefetchSheets({dir_ / "sheet.png", dir_ / "nope.png", dir_ / "unused.png"});
+  LogCapture log;
+  world_.Draw(*graphics);
+  world_.Draw(*graphics);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  ExpectPixel(*graphics, 500, 960, 0xff0000);
+  ExpectPixel(*graphics, 580, 960, 0x00ff00);
+  ExpectPixel(*graphics, 240, 960, 0x000080);  // the missing sheet drew nothing
+}
+
 TEST_F(ScreenshotTest, WorldTextInLatinAndChinese) {
   TextMesh& text = Make("hp").AddComponent<TextMesh>("<color=#ffff00>88</color> 飞机");
   text.SetFontSize(1.0f);  // 100 design pixels

@@ -154,11 +154,11 @@ TEST_P(HierarchyVersion, MovesExactlyWhenTheTreeOrItsComponentsChange) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, HierarchyVersion,
     ::testing::Values(
-        HierarchyChange{"object created", [](Scene& s, GameObject&, GameObject&) { s.CreateObject("x"); },
-                        true},
-        HierarchyChange{"child reparented",
-                        [](Scene&, GameObject&, GameObject& c) { c.GetTransform().SetParent(nullptr); },
-                        true},
+        HierarchyChange{"object created",
+                        [](Scene& s, GameObject&, GameObject&) { s.CreateObject("x"); }, true},
+        HierarchyChange{
+            "child reparented",
+            [](Scene&, GameObject&, GameObject& c) { c.GetTransform().SetParent(nullptr); }, true},
         HierarchyChange{"component added",
                         [](Scene&, GameObject& p, GameObject&) { p.AddComponent<Plain>(); }, true},
         HierarchyChange{"component destroyed",
@@ -173,11 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                           s.FlushDestroyed();
                         },
                         true},
-        HierarchyChange{"behaviour disabled",
-                        [](Scene&, GameObject&, GameObject& c) {
-                          c.GetComponent<Plain>()->SetEnabled(false);
-                        },
-                        true},
+        HierarchyChange{
+            "behaviour disabled",
+            [](Scene&, GameObject&, GameObject& c) { c.GetComponent<Plain>()->SetEnabled(false); },
+            true},
         HierarchyChange{"child moved",
                         [](Scene&, GameObject&, GameObject& c) {
                           c.GetTransform().SetPosition({1, 2, 0});

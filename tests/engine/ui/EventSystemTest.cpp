@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "UiFixture.h"
 #include "engine/base/Log.h"
@@ -213,34 +212,37 @@ TEST_P(GroupChanges, ReachTheButtonAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cached, GroupChanges,
-    ::testing::Values(
-        GroupChange{"group set interactable",
-                    [](Scene&, GameObject&, CanvasGroup& g, GameObject&) { g.SetInteractable(true); },
-                    true},
-        GroupChange{"group disabled",
-                    [](Scene&, GameObject&, CanvasGroup& g, GameObject&) { g.SetEnabled(false); },
-                    true},
-        GroupChange{"group destroyed",
-                    [](Scene& s, GameObject&, CanvasGroup& g, GameObject&) {
-                      s.Destroy(g);
-                      s.FlushDestroyed();
-                    },
-                    true},
-        GroupChange{"button moved out of the panel",
-                    [](Scene&, GameObject& panel, CanvasGroup&, GameObject& b) {
-                      b.GetTransform().SetParent(panel.GetTransform().Parent());
-                    },
-                    true},
-        GroupChange{"inner group ignores its parents",
-                    [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
-                      b.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
-                    },
-                    true},
-        GroupChange{"second group made interactable stays blocked by the first",
-                    [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
-                      b.AddComponent<CanvasGroup>().SetInteractable(true);
-                    },
-                    false}));
+    ::testing::Values(GroupChange{"group set interactable",
+                                  [](Scene&, GameObject&, CanvasGroup& g, GameObject&) {
+                                    g.SetInteractable(true);
+                                  },
+                                  true},
+                      GroupChange{"group disabled",
+                                  [](Scene&, GameObject&, CanvasGroup& g, GameObject&) {
+                                    g.SetEnabled(false);
+                                  },
+                                  true},
+                      GroupChange{"group destroyed",
+                                  [](Scene& s, GameObject&, CanvasGroup& g, GameObject&) {
+                                    s.Destroy(g);
+                                    s.FlushDestroyed();
+                                  },
+                                  true},
+                      GroupChange{"button moved out of the panel",
+                                  [](Scene&, GameObject& panel, CanvasGroup&, GameObject& b) {
+                                    b.GetTransform().SetParent(panel.GetTransform().Parent());
+                                  },
+                                  true},
+                      GroupChange{"inner group ignores its parents",
+                                  [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
+                                    b.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+                                  },
+                                  true},
+                      GroupChange{"second group made interactable stays blocked by the first",
+                                  [](Scene&, GameObject&, CanvasGroup&, GameObject& b) {
+                                    b.AddComponent<CanvasGroup>().SetInteractable(true);
+                                  },
+                                  false}));
 
 TEST_F(Events, ButtonShowsItsPressWithTintAndScale) {
   Canvas& canvas = MakeCanvas();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FontMetrics.h"
@@ -233,6 +237,111 @@ TEST_F(LayoutGroups, TextWrapsAtTheWidthItIsGiven) {
   ASSERT_EQ(text.Layout().lines.size(), 2u);
   EXPECT_EQ(text.Layout().lines[1].runs[0].text, "cccc");
 }
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+// The frame's layout pass runs only when something it reads changed. Each change below
+// must reach it: after the change and one pass, the list stands exactly where a forced
+// full layout puts it.
+struct LayoutChange {
+  const char* name;
+  std::function<void(Scene&, RectTransform& list)> change;
+  friend std::ostream& operator<<(std::ostream& out, const LayoutChange& c) {
+    return out << c.name;
+  }
+};
+
+class LayoutChanges : public UiFixture, public ::testing::WithParamInterface<LayoutChange> {};
+
+std::vector<Rect> Placement(RectTransform& list) {
+  std::vector<Rect> rects{list.ScreenRect()};
+  for (int i = 0; i < list.ChildCount(); ++i) {
+    auto& row = static_cast<RectTransform&>(list.GetChild(i));
+    rects.push_back(row.ScreenRect());
+    for (int j = 0; j < row.ChildCount(); ++j) {
+      rects.push_back(static_cast<RectTransform&>(row.GetChild(j)).ScreenRect());
+    }
+  }
+  return rects;
+}
+
+TEST_P(LayoutChanges, ReachTheNextPass) {
+  const LayoutChange& c = GetParam();
+  Canvas& canvas = MakeCanvas();
+  RectTransform& frame = MakeRect("frame", canvas.GetTransform(), {0, 0, 600, 1200});
+  RectTransform& list = RectTransform::Ensure(scene.CreateObject("list", &frame));
+  list.SetAnchors({0, 1}, {1, 1});
+  list.SetPivot({0.5f, 1});
+  auto& column = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+  column.SetSpacing(10);
+  column.SetChildControlSize(0, true);
+  column.SetChildForceExpand(0, true);
+  list.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+  for (int i = 0; i < 4; ++i) {
+    RectTransform& row =
+        RectTransform::Ensure(scene.CreateObject("row" + std::to_string(i), &list));
+    row.SetSizeDelta({100, 80});
+    row.GetGameObject().AddComponent<HorizontalLayoutGroup>().SetChildControlSize(1, true);
+    RectTransform& label = RectTransform::Ensure(scene.CreateObject("label", &row));
+    label.SetSizeDelta({200, 40});
+    label.GetGameObject().AddComponent<Text>("row").SetFontSize(30);
+  }
+  scene.RunStartAndUpdate();
+  scene.RunLateUpdate();
+  c.change(scene, list);
+  scene.RunLateUpdate();
+  const std::vector<Rect> passed = Placement(list);
+  RebuildLayout(list);
+  const std::vector<Rect> forced = Placement(list);
+  ASSERT_EQ(passed.size(), forced.size()) << c.name;
+  for (std::size_t i = 0; i < passed.size(); ++i) ExpectRectNear(passed[i], forced[i]);
+}
+
+RectTransform& Row(RectTransform& list, int i) {
+  return static_cast<RectTransform&>(list.GetChild(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracked, LayoutChanges,
+    ::testing::Values(
+        LayoutChange{"text grows",
+                     [](Scene&, RectTransform& list) {
+                       Row(list, 1).GetChild(0).GetGameObject().GetComponent<Text>()->SetFontSize(
+                           90);
+                     }},
+        LayoutChange{
+            "row hidden",
+            [](Scene&, RectTransform& list) { Row(list, 0).GetGameObject().SetActive(false); }},
+        LayoutChange{
+            "row added",
+            [](Scene& s, RectTransform& list) {
+              RectTransform::Ensure(s.CreateObject("extra", &list)).SetSizeDelta({100, 300});
+            }},
+        LayoutChange{"row taken out of the layout",
+                     [](Scene&, RectTransform& list) {
+                       Row(list, 2).GetGameObject().AddComponent<LayoutElement>().SetIgnoreLayout(
+                           true);
+                     }},
+        LayoutChange{"spacing changed",
+                     [](Scene&, RectTransform& list) {
+                       list.GetGameObject().GetComponent<VerticalLayoutGroup>()->SetSpacing(40);
+                     }},
+        LayoutChange{"frame resized",
+                     [](Scene&, RectTransform& list) {
+                       static_cast<RectTransform*>(list.Parent())->SetSizeDelta({300, 1200});
+                     }},
+        LayoutChange{"row moved by hand",
+                     [](Scene&, RectTransform& list) {
+                       Row(list, 3).SetAnchoredPosition({250, -700});
+                     }},
+        LayoutChange{
+            "row's group disabled", [](Scene&, RectTransform& list) {
+              Row(list, 1).GetGameObject().GetComponent<HorizontalLayoutGroup>()->SetEnabled(false);
+            }}));
 
 }  // namespace
 }  // namespace engine::uitest

@@ -8,6 +8,7 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/CommonCube.h"
+#include "game/battle/Pickups.h"
 #include "game/battle/Shooter.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -78,9 +79,9 @@ ShooterVO Gun() {
   return vo;
 }
 
-class SpentBullets : public BattleFixture {
+class PooledObjects : public BattleFixture {
  protected:
-  SpentBullets() {
+  PooledObjects() {
     Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
     Cubes().OnResume();
     muzzle = &app.GetScene().CreateObject("muzzle");
@@ -93,7 +94,7 @@ class SpentBullets : public BattleFixture {
   Vorskel::ShooterChange shooter;
 };
 
-TEST_F(SpentBullets, LeaveTheWorldAndTouchNothingWhileParked) {
+TEST_F(PooledObjects, SpentBulletsLeaveTheWorldAndTouchNothingWhileParked) {
   for (int i = 0; i < 10; ++i) {
     shooter.Fire();
     app.Step();
@@ -110,7 +111,7 @@ TEST_F(SpentBullets, LeaveTheWorldAndTouchNothingWhileParked) {
   }
 }
 
-TEST_F(SpentBullets, ReusedBulletHitsABlockAgain) {
+TEST_F(PooledObjects, ReusedBulletHitsABlockAgain) {
   shooter.Fire();
   BulletManager::Instance().Clean();
   app.Step();
@@ -127,6 +128,28 @@ TEST_F(SpentBullets, ReusedBulletHitsABlockAgain) {
   StepUntil([&] { return cube->hp() < hp; }, 1);
   EXPECT_FLOAT_EQ(cube->hp(), hp - 4 * 10);
   EXPECT_EQ(Pool().size(), 4u);
+}
+
+// Pooled pickups wait in their pool out of the world and come back into it when shown.
+TEST_F(PooledObjects, RecycledPickupsLeaveTheWorldUntilShownAgain) {
+  Items().OnPlay();
+  GoldItem* gold = Items().Spawn<GoldItem>();
+  ASSERT_NE(gold, nullptr);
+  gold->OnShow({1.0, {0, 2}});
+  app.Step();
+  auto* collider = gold->GetComponent<engine::Collider2D>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->IsInWorld());
+  const std::size_t inWorld = engine::Physics2D::Current().ColliderCount();
+  ASSERT_TRUE(Items().Recycle(gold));
+  app.Step();
+  EXPECT_FALSE(collider->IsInWorld());
+  EXPECT_EQ(engine::Physics2D::Current().ColliderCount(), inWorld - 1);
+  GoldItem* again = Items().Spawn<GoldItem>();
+  ASSERT_EQ(again, gold);
+  again->OnShow({1.0, {0, 2}});
+  app.Step();
+  EXPECT_TRUE(collider->IsInWorld());
 }
 
 }  // namespace
