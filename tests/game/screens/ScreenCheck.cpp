@@ -139,12 +139,14 @@ std::string FindLanguageProblem(const std::string& shown, const std::string& lan
              " Chinese text";
     }
   }
-  // English words left in a Chinese text (abbreviations such as VIP, KM and Lv are fine).
-  static const std::regex kWord(R"([A-Za-z]{4,})");
-  if (std::regex_search(shown, kWord)) return "an English word in the Chinese text";
-  if (!han && std::regex_search(shown, std::regex(R"([A-Za-z]{2,})")) &&
-      !std::regex_search(shown, std::regex(R"(^([A-Z0-9 .:/+%x-]|Lv)*$)"))) {
-    return "an English text in the Chinese screen";
+  // English words left in a Chinese text (abbreviations such as VIP, KM and Lv are fine;
+  // "ON", "OFF" and "MAX" are not).
+  static const std::regex kWord(R"([A-Za-z]{2,})");
+  static const std::set<std::string> kAbbreviations = {"VIP", "KM", "Lv", "LV"};
+  for (std::sregex_iterator it(shown.begin(), shown.end(), kWord), end; it != end; ++it) {
+    if (!kAbbreviations.count(it->str())) {
+      return han ? "an English word in the Chinese text" : "an English text in the Chinese screen";
+    }
   }
   if (EndsWith(shown, "：") || EndsWith(shown, ":") || EndsWith(shown, "+")) {
     return "ends unfinished";

@@ -64,6 +64,10 @@ TEST(TextRules, SeparatorsOfEachLanguage) {
       {"免費次數：0/3", "cn", false},
       {"Free spins", "cn", false},
       {"VIP3", "cn", true},
+      {"VIP MAX", "cn", false},
+      {"OFF", "tc", false},
+      {"ON", "cn", false},
+      {"Lv.12", "tc", true},
       {"离线收益上限：", "cn", false},
       {"加速 100%", "cn", false},
       {"00:59:59后 免费次数+1", "cn", false},
@@ -138,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
 // --- Texts built from parts, word for word ----------------------------------------------
 
 struct Composed {
-  std::string offline, speedUp, freeSpins, vipEarnings, vipVideos;
+  std::string offline, speedUp, freeSpins, vipEarnings, vipVideos, vipOffline;
 };
 
 const engine::Text* TextNamed(const engine::GameObject& root, const std::string& name) {
@@ -163,13 +167,13 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
       {"en",
        {"You were away for 1h 6min, and your aircraft kept earning",
         "Each purchase adds 150 seconds of speed-up, kept while you are away", "Free spins: 3/3",
-        "Earnings +0%", "Videos to the next level: 1"}},
+        "Earnings +0%", "Videos to the next level: 1", "Offline earnings up to 180min"}},
       {"cn",
        {"你离开了1小时6分钟，飞机一直在为你赚钱", "每次购买增加150秒加速时间，离线时也会保留",
-        "免费次数：3/3", "收益加成+0%", "再观看1个视频即可升级"}},
+        "免费次数：3/3", "收益加成+0%", "再观看1个视频即可升级", "离线收益上限180分钟"}},
       {"tc",
        {"你離開了1小時6分鐘，飛機一直在為你賺錢", "每次購買增加150秒加速時間，離線時也會保留",
-        "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級"}}};
+        "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級", "離線收益上限180分鐘"}}};
   const Composed& want = expected.at(GetParam());
   ASSERT_TRUE(ScreenTour::FirstInProcess())
       << "one whole-game boot per process: run one test at a time (ctest does)";
@@ -195,6 +199,8 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
   EXPECT_EQ(Shown("LuckDrawView", "txtFreeTip"), want.freeSpins);
   EXPECT_EQ(Shown("VipView", "txtEarningGold"), want.vipEarnings);
   EXPECT_EQ(Shown("VipView", "txtVedioDetail"), want.vipVideos);
+  // Level 0 has no VIP cap of its own: the offline check's base cap of 3 h applies.
+  EXPECT_EQ(Shown("VipView", "txtEarningOffline"), want.vipOffline);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::Values("en", "cn", "tc"),
