@@ -13,14 +13,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "engine/base/Clock.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -87,6 +90,27 @@ TEST(TextRules, ContrastRatios) {
   EXPECT_LT(ContrastRatio(Over(dim, Color::White()), Over(dim, Color::FromHex(0xe8e8e8))), 1.3f);
   EXPECT_TRUE(IsLargeText(80, false));
   EXPECT_FALSE(IsLargeText(40, true));
+}
+
+// A block's hit points wider than the block are reported; drawn to fit, they are not.
+TEST(WorldTexts, NumbersWiderThanTheirBlockAreReported) {
+  engine::testing::TestApp app;
+  // A numbered block as the block layouts build it: its sprite, and the number beside it.
+  const nlohmann::json tree = nlohmann::json::parse(R"({"name": "block", "children": [
+      {"name": "sprite", "components": [{"type": "SpriteRenderer",
+        "sprite": "Sprite/sprite_game/cube_common_1", "size": [2.13, 2.13]}]},
+      {"name": "text", "components": [{"type": "TextMesh", "fontSize": 0.8, "maxWidth": 1.8}]}]})");
+  engine::GameObject* cube = engine::LayoutLoader::Instantiate(
+      app.GetScene(), tree, nullptr, "block", engine::LayoutRegistry::Shared());
+  ASSERT_NE(cube, nullptr);
+  auto* text = engine::FindChild(*cube, "text")->GetComponent<engine::TextMesh>();
+  text->SetText("582.5K");
+  EXPECT_TRUE(CheckWorldTexts(app.GetScene(), "block", "en").empty());
+  text->SetMaxWidth(0);
+  const std::vector<TextProblem> found = CheckWorldTexts(app.GetScene(), "block", "en");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "582.5K");
+  EXPECT_NE(found[0].problem.find("wider than its"), std::string::npos) << found[0].problem;
 }
 
 std::string Report(const std::vector<TextProblem>& problems) {
