@@ -79,6 +79,7 @@ void RegisterRenderComponents(LayoutRegistry& registry) {
     text.SetColor(ReadColor(props, "color", Color::White()));
     text.SetAlignment(ReadEnum(props, "alignment", kAlign, TextAlign::Center));
     text.SetWrapWidth(ReadFloat(props, "wrapWidth", 0));
+    text.SetMaxWidth(ReadFloat(props, "maxWidth", 0));
     ReadSorting(text, props);
     return &text;
   });

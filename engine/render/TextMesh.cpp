@@ -8,10 +8,17 @@
 #include "engine/ui/RichText.h"
 
 namespace engine {
+float TextMesh::FittedHeight() const {
+  float height = fontSize_ * std::fabs(GetTransform().LossyScale().y);
+  if (maxWidth_ <= 0 || height <= 0) return height;
+  float width = FontMetrics::Shared().Width(StripRichText(text_), height);
+  return width > maxWidth_ ? height * maxWidth_ / width : height;
+}
+
 Rect TextMesh::Bounds() const {
   const Transform& transform = GetTransform();
   Vector3 p = transform.Position();
-  float height = fontSize_ * std::fabs(transform.LossyScale().y);
+  float height = FittedHeight();
   // Glyph widths scale with the size, so measuring in world units is direct.
   float width = FontMetrics::Shared().Width(StripRichText(text_), height);
   if (wrapWidth_ > 0 && width > wrapWidth_) width = wrapWidth_;
@@ -27,7 +34,7 @@ void TextMesh::Draw(const DrawContext& context) const {
   const Transform& transform = GetTransform();
   float ppu = context.PixelsPerUnit();
   TextDraw draw;
-  draw.pixelSize = fontSize_ * std::fabs(transform.LossyScale().y) * ppu;
+  draw.pixelSize = FittedHeight() * ppu;
   // Tag sizes are design pixels at a font size of 1 unit per 100 pixels.
   float sizeScale = draw.pixelSize / (fontSize_ * 100);
   // Parsed opaque, then faded as a whole: tagged colours carry no alpha of the text.

@@ -29,6 +29,10 @@ class TextMesh : public Renderer {
   /// Wrap width in world units; 0 (the default) never wraps.
   float WrapWidth() const { return wrapWidth_; }
   void SetWrapWidth(float worldUnits) { wrapWidth_ = worldUnits; }
+  /// Best fit: a line wider than this (world units) is drawn smaller until it fits; 0
+  /// (the default) never shrinks.
+  float MaxWidth() const { return maxWidth_; }
+  void SetMaxWidth(float worldUnits) { maxWidth_ = worldUnits; }
 
   /// Measured with the game's font (one line; the wrap width caps it).
   Rect Bounds() const override;
@@ -40,6 +44,9 @@ class TextMesh : public Renderer {
   Color color_ = Color::White();
   TextAlign align_ = TextAlign::Center;
   float wrapWidth_ = 0;
+  float maxWidth_ = 0;
+  /// Line height in world units after the best fit.
+  float FittedHeight() const;
 };
 
 }  // namespace engine

@@ -87,7 +87,7 @@ const std::vector<BuiltIn>& Table() {
       {175, &LanguageConfig::vip_VedioDetail, "观看视频提升VIP等级"},
       {176, &LanguageConfig::vip_VipEarning, "VIP收益加成"},
       {177, &LanguageConfig::vip_EarningGold, "收益+{0}%"},
-      {178, &LanguageConfig::vip_EarningOffline, "离线收益上限{0}小时"},
+      {178, &LanguageConfig::vip_EarningOffline, "离线收益上限"},
       {179, &LanguageConfig::vip_EarningPlace, "{0}个停机位"},
       {180, &LanguageConfig::vip_Bottom, "在任何地方观看视频都会累计VIP进度"},
       {181, &LanguageConfig::vip_Max, "已达到最高VIP等级"},
@@ -148,6 +148,9 @@ const std::vector<BuiltIn>& Table() {
       {237, &LanguageConfig::grade_content, "给我们五星好评，帮助我们做得更好"},
       {238, &LanguageConfig::grade_notnow, "以后再说"},
       {239, &LanguageConfig::grade_submit, "去评价"},
+      {240, &LanguageConfig::common_on, "开"},
+      {241, &LanguageConfig::common_off, "关"},
+      {242, &LanguageConfig::vip_MaxTitle, "VIP已满级"},
   };
   return table;
 }

@@ -86,7 +86,7 @@ class LanguageConfig {
   static inline std::string vip_VedioDetail = "观看视频提升VIP等级";
   static inline std::string vip_VipEarning = "VIP收益加成";
   static inline std::string vip_EarningGold = "收益+{0}%";
-  static inline std::string vip_EarningOffline = "离线收益上限{0}小时";
+  static inline std::string vip_EarningOffline = "离线收益上限";
   static inline std::string vip_EarningPlace = "{0}个停机位";
   static inline std::string vip_Bottom = "在任何地方观看视频都会累计VIP进度";
   static inline std::string vip_Max = "已达到最高VIP等级";
@@ -147,6 +147,9 @@ class LanguageConfig {
   static inline std::string grade_content = "给我们五星好评，帮助我们做得更好";
   static inline std::string grade_notnow = "以后再说";
   static inline std::string grade_submit = "去评价";
+  static inline std::string common_on = "开";
+  static inline std::string common_off = "关";
+  static inline std::string vip_MaxTitle = "VIP已满级";
 
   /// Every slot with the table row (1-based text index) that fills it.
   static const std::vector<std::pair<int, std::string*>>& Slots();

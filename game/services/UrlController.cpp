@@ -18,6 +18,13 @@ void UrlController::OnDestroy() {
 }
 
 void UrlController::GetServerTime(ReplyCallback callback) {
+  if (HttpClient::HasCurrent() && HttpClient::Current().Options().offline) {
+    // Headless runs have no network: no request to fail, and nothing to warn about.
+    Log::Message(
+        "[UrlController]no network in this run: the server time is not asked for "
+        "(SKYMERGE_SERVER_TIME stands in for it)");
+    return;
+  }
   StartRoutine(
       Post(ServicesSettings::serverBaseUrl + "/api/v1/getServerTime", {}, std::move(callback)));
 }

@@ -20,7 +20,8 @@ class UrlController : public engine::Behaviour {
 
   /// Registers this component as Instance.
   void Init() { Instance = this; }
-  /// Starts the server-time POST (empty form) to the service's "/api/v1/getServerTime".
+  /// Starts the server-time POST (empty form) to the service's "/api/v1/getServerTime";
+  /// with an offline client it sends nothing and says so once in the log (no warning).
   void GetServerTime(ReplyCallback callback);
   /// One form POST; a 200 reply's body goes to `callback`; errors are logged as
   /// "[UrlController]request.responseCode = " and the error or the status.

@@ -46,6 +46,11 @@ void PauseViewMediator::OnRegister() {
   SetText(c->txtShock.Get(), LanguageConfig::setting_shock);
   SetText(c->txtBack.Get(), LanguageConfig::stop_Back);
   SetText(c->txtContinues.Get(), LanguageConfig::stop_Continues);
+  for (SliderButton* toggle : {c->btnSound.Get(), c->btnShake.Get()}) {
+    if (!toggle) continue;
+    toggle->openContent = LanguageConfig::common_on;
+    toggle->offContent = LanguageConfig::common_off;
+  }
 }
 
 void PauseViewMediator::OnRemove() {

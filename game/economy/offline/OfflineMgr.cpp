@@ -45,7 +45,7 @@ double OfflineMgr::GetOfflineByTime(int seconds) const {
 
 int OfflineMgr::GetMaxOfflineTime() const {
   const int vip = getVipOfflineBuff ? getVipOfflineBuff() : 0;
-  return std::max(setting.offlineMaxTime, vip);
+  return CapWithVip(vip);
 }
 
 void OfflineMgr::SpawnNewGift(int count) {

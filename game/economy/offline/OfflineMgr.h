@@ -6,6 +6,7 @@
 /// the wallet ("COIN_OFFLINE_ADD_ANIM"), which reads curOfflineEarning. One reward box
 /// drops per full 300 s, at most 6; those without a free place are queued as `Low`.
 /// Process-wide singleton beside the board; main thread only; ResetForTests().
+#include <algorithm>
 #include <functional>
 
 #include "game/core/Singleton.h"
@@ -39,6 +40,8 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   double GetOfflineByTime(int seconds) const;
   /// max(offlineMaxTime, the VIP cap).
   int GetMaxOfflineTime() const;
+  /// The cap that applies with a VIP cap of `vipSeconds`: max(offlineMaxTime, vipSeconds).
+  int CapWithVip(int vipSeconds) const { return std::max(setting.offlineMaxTime, vipSeconds); }
   /// `count` reward boxes of one common aircraft on the first free places; the rest
   /// queued as `Low`.
   void SpawnNewGift(int count);

@@ -1,18 +1,26 @@
 #include "game/rewards/screens/VipView.h"
 
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/VipManager.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {
 engine::GameObject* Object(engine::Component* c) {
   return c ? &c->GetGameObject() : nullptr;
+}
+
+// The cap the offline check applies with a level's row (minutes): never below the base 3 h.
+std::string OfflineMinutes(int rowMinutes) {
+  return std::to_string(OfflineMgr::Instance().CapWithVip(rowMinutes * 60) / 60);
 }
 }  // namespace
 
@@ -36,6 +44,8 @@ void VipViewMediator::OnRegister() {
   screenkit::Bind(c->close.Get(), [this] { Close(); });
   screenkit::SetText(c->txtVipEarning.Get(), LanguageConfig::vip_VipEarning);
   screenkit::SetText(c->txtBottom.Get(), LanguageConfig::vip_Bottom);
+  if (engine::GameObject* title = c->rootMax ? engine::FindChild(*c->rootMax, "txtMax") : nullptr)
+    screenkit::SetText(title->GetComponent<engine::Text>(), LanguageConfig::vip_MaxTitle);
 }
 
 void VipViewMediator::HandleNotification(const engine::Notification& /*notification*/) {
@@ -61,7 +71,7 @@ void VipViewMediator::Fill() {
   screenkit::SetText(
       c->txtEarningOffline.Get(),
       LanguageConfig::vip_EarningOffline + space + "<color=#a84e00>" +
-          GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(cur.offline)}) +
+          GameUtils::Format(LanguageConfig::offline_mid, {OfflineMinutes(cur.offline)}) +
           "</color>");
   if (isMax) {
     screenkit::SetActive(Object(c->imgNext1.Get()), false);
@@ -89,7 +99,7 @@ void VipViewMediator::Fill() {
     screenkit::SetText(c->txtEarningGoldNext.Get(), "+" + std::to_string(next.earing) + "%");
     screenkit::SetText(
         c->txtEarningOfflineNext.Get(),
-        GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(next.offline)}));
+        GameUtils::Format(LanguageConfig::offline_mid, {OfflineMinutes(next.offline)}));
     screenkit::SetText(c->txtEarningPlaceNext.Get(), "+" + std::to_string(next.place));
   }
   screenkit::SetActive(Object(c->txtEarningPlace.Get()), false);

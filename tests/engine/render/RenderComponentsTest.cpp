@@ -96,5 +96,23 @@ TEST_F(RenderComponentsTest, BadPropertyLeavesTheComponentOutAndSaysWhy) {
   EXPECT_TRUE(log.Contains("nothing_here", LogLevel::Error));
 }
 
+// Best fit: a world text wider than its maxWidth is drawn smaller, keeping its centre; a
+// short one keeps its size.
+TEST_F(RenderComponentsTest, TextMeshShrinksToItsMaxWidth) {
+  GameObject* root = Build(R"({"name": "txt", "components": [
+      {"type": "TextMesh", "text": "582.5K", "fontSize": 0.8, "maxWidth": 1.8}]})");
+  ASSERT_NE(root, nullptr);
+  auto* text = root->GetComponent<TextMesh>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_FLOAT_EQ(text->MaxWidth(), 1.8f);
+  const Rect wide = text->Bounds();
+  EXPECT_LE(wide.width, 1.8f + 1e-3f);
+  EXPECT_GT(wide.width, 1.7f);
+  EXPECT_LT(wide.height, 0.8f);
+  EXPECT_NEAR(wide.Center().x, 0, 1e-4f);
+  text->SetText("12");
+  EXPECT_FLOAT_EQ(text->Bounds().height, 0.8f);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,10 +1,18 @@
 // Numbered blocks, markers and the block manager, on the real block layouts.
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
 #include "game/battle/Pickups.h"
+#include "game/core/GameUtils.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -257,3 +265,54 @@ TEST_F(ItemBlocks, MagnetPullsAPickupBlockEvenBelowTheBottom) {
 }
 
 }  // namespace
+
+// The widest hit-point and level texts the tables lead to fit inside their block or badge
+// (a margin of 7% each side), for every kind of block that shows a number.
+TEST_F(Blocks, WidestNumbersFitInsideTheirBlocks) {
+  struct Case {
+    std::string layout;
+    const char* text;  // the TextMesh
+    const char* box;   // the sprite it must fit inside
+    std::vector<std::string> shown;
+  };
+  // A block's hit points run up to a few hundred thousand ("582.5K"); a boss's further.
+  const std::vector<std::string> blockHp = {GameUtils::FloatToUnit(582512),
+                                            GameUtils::FloatToUnit(888888),
+                                            GameUtils::FloatToUnit(88888888)};
+  const std::vector<std::string> bossHp = {GameUtils::FloatToUnit3(5825120),
+                                           GameUtils::FloatToUnit3(888888880)};
+  const std::string topLevel = std::to_string(G::mergeTargetJson.size());
+  std::vector<Case> cases = {
+      {"Cube/cube_common", "text", "sprite", blockHp},
+      {"Cube/cube_common_6", "text", "sprite", blockHp},
+      {"Cube/cube_bomb_row", "text", "sprite", blockHp},
+      {"Cube/cube_bomb_columns", "text", "sprite", blockHp},
+      {"Cube/cube_itemcube", "text", "sprite", blockHp},
+      {"default_place", "level/txtLevel", "level", {topLevel, "88"}},
+  };
+  for (int boss = 1; boss <= 8; ++boss) {
+    cases.push_back({"Boss/boss_" + std::to_string(boss), "text", "body/sprite", bossHp});
+  }
+  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());  // the place's
+  for (const Case& c : cases) {
+    engine::GameObject* root = engine::LayoutLoader::Instantiate(c.layout);
+    ASSERT_NE(root, nullptr) << c.layout;
+    engine::GameObject* textObject = engine::FindChild(*root, c.text);
+    engine::GameObject* boxObject = engine::FindChild(*root, c.box);
+    ASSERT_TRUE(textObject && boxObject) << c.layout;
+    auto* text = textObject->GetComponent<engine::TextMesh>();
+    auto* box = boxObject->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(text && box) << c.layout;
+    const engine::Rect outer = box->Bounds();
+    const float margin = outer.width * 0.07f;
+    for (const std::string& shown : c.shown) {
+      text->SetText(shown);
+      const engine::Rect r = text->Bounds();
+      EXPECT_GE(r.x, outer.x + margin) << c.layout << ": \"" << shown << "\"";
+      EXPECT_LE(r.XMax(), outer.XMax() - margin) << c.layout << ": \"" << shown << "\"";
+      EXPECT_GE(r.y, outer.y) << c.layout << ": \"" << shown << "\"";
+      EXPECT_LE(r.YMax(), outer.YMax()) << c.layout << ": \"" << shown << "\"";
+    }
+    engine::Destroy(*root);
+  }
+}

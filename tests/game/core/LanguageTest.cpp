@@ -64,7 +64,7 @@ TEST_F(Texts, EveryFormatSlotKeepsItsPlaceholder) {
       EXPECT_NE(slot->find("{0}"), std::string::npos) << device << ": " << *slot;
     }
   }
-  EXPECT_EQ(LanguageConfig::Slots().size(), 139u);
+  EXPECT_EQ(LanguageConfig::Slots().size(), 142u);
 }
 
 TEST_F(Texts, BuiltInTextsShowTheShapes) {

@@ -32,7 +32,7 @@ TEST_F(Tables, LoadEveryTableAndPassTheCheck) {
   EXPECT_EQ(G::goldLevelJson.size(), 1u);
   EXPECT_GE(G::BossConfigJson.size(), 4u);
   EXPECT_FALSE(G::BossSkillConfigJson.empty());
-  EXPECT_EQ(G::LanguageJson.size(), 239u);
+  EXPECT_EQ(G::LanguageJson.size(), 242u);
   EXPECT_FALSE(G::VipJson.empty());
   EXPECT_FALSE(G::sceneJson.empty());
   EXPECT_GE(G::endlessJson.size(), 2u);

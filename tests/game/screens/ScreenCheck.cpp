@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,31 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vector2;
+
+const engine::GameObject* ChildNamed(const engine::GameObject& parent, std::string_view name) {
+  for (int i = 0; i < parent.ChildObjectCount(); ++i) {
+    if (parent.ChildObject(i).Name() == name) return &parent.ChildObject(i);
+  }
+  return nullptr;
+}
+
+// What a world number sits on: its parent's sprite (a level badge), or the block's own
+// sprite beside it ("sprite", or a boss's "body/sprite").
+const engine::SpriteRenderer* BoxOf(const engine::TextMesh& mesh) {
+  const engine::Transform* parent = mesh.GetTransform().Parent();
+  if (!parent) return nullptr;
+  const engine::GameObject& block = parent->GetGameObject();
+  auto shown = [](const engine::SpriteRenderer* s) {
+    return s && s->GetSprite().IsSet() ? s : nullptr;
+  };
+  if (auto* own = shown(block.GetComponent<engine::SpriteRenderer>())) return own;
+  const engine::GameObject* sprite = ChildNamed(block, "sprite");
+  if (!sprite) {
+    if (const engine::GameObject* body = ChildNamed(block, "body"))
+      sprite = ChildNamed(*body, "sprite");
+  }
+  return sprite ? shown(sprite->GetComponent<engine::SpriteRenderer>()) : nullptr;
+}
 
 std::vector<char32_t> CodePoints(const std::string& text) {
   std::vector<char32_t> cps;
@@ -139,12 +165,14 @@ std::string FindLanguageProblem(const std::string& shown, const std::string& lan
              " Chinese text";
     }
   }
-  // English words left in a Chinese text (abbreviations such as VIP, KM and Lv are fine).
-  static const std::regex kWord(R"([A-Za-z]{4,})");
-  if (std::regex_search(shown, kWord)) return "an English word in the Chinese text";
-  if (!han && std::regex_search(shown, std::regex(R"([A-Za-z]{2,})")) &&
-      !std::regex_search(shown, std::regex(R"(^([A-Z0-9 .:/+%x-]|Lv)*$)"))) {
-    return "an English text in the Chinese screen";
+  // English words left in a Chinese text (abbreviations such as VIP, KM and Lv are fine;
+  // "ON", "OFF" and "MAX" are not).
+  static const std::regex kWord(R"([A-Za-z]{2,})");
+  static const std::set<std::string> kAbbreviations = {"VIP", "KM", "Lv", "LV"};
+  for (std::sregex_iterator it(shown.begin(), shown.end(), kWord), end; it != end; ++it) {
+    if (!kAbbreviations.count(it->str())) {
+      return han ? "an English word in the Chinese text" : "an English text in the Chinese screen";
+    }
   }
   if (EndsWith(shown, "：") || EndsWith(shown, ":") || EndsWith(shown, "+")) {
     return "ends unfinished";
@@ -498,6 +526,18 @@ std::vector<TextProblem> CheckWorldTexts(engine::Scene& scene, const std::string
         problems.push_back({screen, path, shown, p});
       if (std::string p = FindLanguageProblem(shown, language); !p.empty()) {
         problems.push_back({screen, path, shown, p});
+      }
+      // Hit points and level numbers stay inside what they sit on.
+      static const std::regex kNumber(R"(^[0-9]+(\.[0-9]+)?[KMBTPEZYS]?$)");
+      const engine::SpriteRenderer* box = BoxOf(*mesh);
+      if (box && std::regex_match(shown, kNumber)) {
+        const Rect r = mesh->Bounds(), b = box->Bounds();
+        if (r.x < b.x - 0.01f || r.XMax() > b.XMax() + 0.01f) {
+          char buffer[96];
+          std::snprintf(buffer, sizeof buffer, "%.2f wide, wider than its %.2f box", r.width,
+                        b.width);
+          problems.push_back({screen, path, shown, buffer});
+        }
       }
     }
   }

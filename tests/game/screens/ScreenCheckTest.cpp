@@ -13,14 +13,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "engine/base/Clock.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -64,6 +67,10 @@ TEST(TextRules, SeparatorsOfEachLanguage) {
       {"免費次數：0/3", "cn", false},
       {"Free spins", "cn", false},
       {"VIP3", "cn", true},
+      {"VIP MAX", "cn", false},
+      {"OFF", "tc", false},
+      {"ON", "cn", false},
+      {"Lv.12", "tc", true},
       {"离线收益上限：", "cn", false},
       {"加速 100%", "cn", false},
       {"00:59:59后 免费次数+1", "cn", false},
@@ -83,6 +90,27 @@ TEST(TextRules, ContrastRatios) {
   EXPECT_LT(ContrastRatio(Over(dim, Color::White()), Over(dim, Color::FromHex(0xe8e8e8))), 1.3f);
   EXPECT_TRUE(IsLargeText(80, false));
   EXPECT_FALSE(IsLargeText(40, true));
+}
+
+// A block's hit points wider than the block are reported; drawn to fit, they are not.
+TEST(WorldTexts, NumbersWiderThanTheirBlockAreReported) {
+  engine::testing::TestApp app;
+  // A numbered block as the block layouts build it: its sprite, and the number beside it.
+  const nlohmann::json tree = nlohmann::json::parse(R"({"name": "block", "children": [
+      {"name": "sprite", "components": [{"type": "SpriteRenderer",
+        "sprite": "Sprite/sprite_game/cube_common_1", "size": [2.13, 2.13]}]},
+      {"name": "text", "components": [{"type": "TextMesh", "fontSize": 0.8, "maxWidth": 1.8}]}]})");
+  engine::GameObject* cube = engine::LayoutLoader::Instantiate(
+      app.GetScene(), tree, nullptr, "block", engine::LayoutRegistry::Shared());
+  ASSERT_NE(cube, nullptr);
+  auto* text = engine::FindChild(*cube, "text")->GetComponent<engine::TextMesh>();
+  text->SetText("582.5K");
+  EXPECT_TRUE(CheckWorldTexts(app.GetScene(), "block", "en").empty());
+  text->SetMaxWidth(0);
+  const std::vector<TextProblem> found = CheckWorldTexts(app.GetScene(), "block", "en");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "582.5K");
+  EXPECT_NE(found[0].problem.find("wider than its"), std::string::npos) << found[0].problem;
 }
 
 std::string Report(const std::vector<TextProblem>& problems) {
@@ -136,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
 // --- Texts built from parts, word for word ----------------------------------------------
 
 struct Composed {
-  std::string offline, speedUp, freeSpins, vipEarnings, vipVideos;
+  std::string offline, speedUp, freeSpins, vipEarnings, vipVideos, vipOffline;
 };
 
 const engine::Text* TextNamed(const engine::GameObject& root, const std::string& name) {
@@ -161,13 +189,13 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
       {"en",
        {"You were away for 1h 6min, and your aircraft kept earning",
         "Each purchase adds 150 seconds of speed-up, kept while you are away", "Free spins: 3/3",
-        "Earnings +0%", "Videos to the next level: 1"}},
+        "Earnings +0%", "Videos to the next level: 1", "Offline earnings up to 180min"}},
       {"cn",
        {"你离开了1小时6分钟，飞机一直在为你赚钱", "每次购买增加150秒加速时间，离线时也会保留",
-        "免费次数：3/3", "收益加成+0%", "再观看1个视频即可升级"}},
+        "免费次数：3/3", "收益加成+0%", "再观看1个视频即可升级", "离线收益上限180分钟"}},
       {"tc",
        {"你離開了1小時6分鐘，飛機一直在為你賺錢", "每次購買增加150秒加速時間，離線時也會保留",
-        "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級"}}};
+        "免費次數：3/3", "收益加成+0%", "再觀看1部影片即可升級", "離線收益上限180分鐘"}}};
   const Composed& want = expected.at(GetParam());
   ScreenTour tour(GetParam());
   engine::testing::TestApp& app = tour.App();
@@ -191,6 +219,8 @@ TEST_P(ComposedTexts, ReadAsSentencesOfTheirLanguage) {
   EXPECT_EQ(Shown("LuckDrawView", "txtFreeTip"), want.freeSpins);
   EXPECT_EQ(Shown("VipView", "txtEarningGold"), want.vipEarnings);
   EXPECT_EQ(Shown("VipView", "txtVedioDetail"), want.vipVideos);
+  // Level 0 has no VIP cap of its own: the offline check's base cap of 3 h applies.
+  EXPECT_EQ(Shown("VipView", "txtEarningOffline"), want.vipOffline);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::Values("en", "cn", "tc"),

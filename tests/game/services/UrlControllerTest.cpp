@@ -133,3 +133,30 @@ TEST(ServerTimeAddress, PlainHttpIsRefusedByTheGamesClient) {
   EXPECT_EQ(GameGlobalData::serverTime, 42);
   engine::HttpClient::SetCurrent(nullptr);
 }
+
+// A run without network (headless, tests) asks for nothing and warns about nothing.
+TEST(ServerTimeAddress, AnOfflineRunSendsNoRequestAndSaysSoOnce) {
+  engine::testing::TestApp app;
+  engine::HttpOptions options;
+  options.offline = true;
+  engine::HttpClient client(options);
+  engine::HttpClient::SetCurrent(&client);
+  ServicesSettings::serverBaseUrl = "https://game.example";
+  GameGlobalData::serverTime = 42;
+  auto& url = app.GetScene().CreateObject("UrlController").AddComponent<UrlController>();
+  url.GetServerTime([](const std::string& text) { UrlController::SetServerTime(text); });
+  EXPECT_EQ(UrlController::pendingRequest, nullptr);
+  EXPECT_EQ(client.Pending(), 0u);
+  app.Step(3);
+  EXPECT_EQ(app.Log().Count(LogLevel::Warning) + app.Log().Count(LogLevel::Error), 0u);
+  std::size_t said = 0;
+  for (const engine::LogEntry& line : app.Log().Entries()) {
+    if (line.text.find("server time is not asked for") != std::string::npos) {
+      EXPECT_EQ(line.level, LogLevel::Message);
+      ++said;
+    }
+  }
+  EXPECT_EQ(said, 1u);
+  EXPECT_EQ(GameGlobalData::serverTime, 42);
+  engine::HttpClient::SetCurrent(nullptr);
+}

@@ -1,6 +1,9 @@
 // The VIP screen: level names, progress, bar, bonuses now and next, the top level.
 #include <gtest/gtest.h>
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/VipManager.h"
 #include "game/rewards/screens/VipView.h"
 #include "tests/game/rewards/screens/DailyScreensFixture.h"
@@ -28,9 +31,36 @@ TEST_F(VipScreen, LevelZeroHasNoBonusOfItsOwn) {
   EXPECT_EQ(c->txtVip2->GetText(), "VIP1");
   EXPECT_EQ(c->txtEarningGold->GetText(),
             LanguageConfig::vip_EarningGold + "<color=#a84e00>+0%</color>");
+  // No VIP cap yet: the base cap of 3 h applies.
   EXPECT_EQ(c->txtEarningOffline->GetText(),
             LanguageConfig::vip_EarningOffline + "<color=#a84e00>" +
-                GameUtils::Format(LanguageConfig::offline_mid, {"0"}) + "</color>");
+                GameUtils::Format(LanguageConfig::offline_mid, {"180"}) + "</color>");
+}
+
+// The offline caps shown now and next are those the offline check applies at that level.
+TEST_F(VipScreen, OfflineCapsAreTheOnesTheOfflineCheckApplies) {
+  VipManager& vip = VipManager::Instance();
+  OfflineMgr& offline = OfflineMgr::Instance();
+  offline.getVipOfflineBuff = [&vip] { return vip.GetOfflineBuff(); };
+  auto appliedAt = [&](int lv) {
+    const int saved = vip.lv;
+    vip.lv = lv;
+    const int minutes = offline.GetMaxOfflineTime() / 60;
+    vip.lv = saved;
+    return GameUtils::Format(LanguageConfig::offline_mid, {std::to_string(minutes)});
+  };
+  for (int lv : {0, 1, vip.GetMaxLv() / 2, vip.GetMaxLv() - 1, vip.GetMaxLv()}) {
+    vip.lv = lv;
+    Open();
+    EXPECT_EQ(c->txtEarningOffline->GetText(),
+              LanguageConfig::vip_EarningOffline + "<color=#a84e00>" + appliedAt(lv) + "</color>")
+        << "level " << lv;
+    if (lv < vip.GetMaxLv()) {
+      EXPECT_EQ(c->txtEarningOfflineNext->GetText(), appliedAt(lv + 1)) << "level " << lv;
+    }
+    Press(c->close.Get());
+  }
+  offline.getVipOfflineBuff = nullptr;
 }
 
 TEST_F(VipScreen, ALevelWithTwoOfTheNextLevelsVideos) {
@@ -65,6 +95,9 @@ TEST_F(VipScreen, TopLevelShowsMaxTextsAndHidesTheArrows) {
   EXPECT_FALSE(Shown(c->root1));
   EXPECT_EQ(c->txtEarningGoldNext->GetText(), LanguageConfig::vip_Max);
   EXPECT_EQ(c->txtEarningOfflineNext->GetText(), LanguageConfig::vip_Max);
+  const engine::GameObject* title = engine::FindChild(*c->rootMax, "txtMax");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<engine::Text>()->GetText(), LanguageConfig::vip_MaxTitle);
   EXPECT_FALSE(Shown(c->imgNext1));
   EXPECT_FALSE(Shown(c->imgNext2));
   EXPECT_FALSE(Shown(c->imgNext3));
