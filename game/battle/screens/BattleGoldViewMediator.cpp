@@ -13,6 +13,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -48,9 +49,9 @@ void BattleGoldViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnEnter.Get(), [this] { ClickEnter(); }, true);
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtGameName.Get(), LanguageConfig::main_goldName);
   SetText(c->txtMainBtn.Get(), LanguageConfig::common_enter);
@@ -73,8 +74,8 @@ void BattleGoldViewMediator::OnRegister() {
 void BattleGoldViewMediator::OnRemove() {
   _column.Unbind();
   if (BattleGoldViewComponent* c = Component()) {
-    HomeScreenUtils::ClearClicks(c->btnEnter.Get());
-    HomeScreenUtils::ClearClicks(c->btnPause.Get());
+    screenkit::ClearClicks(c->btnEnter.Get());
+    screenkit::ClearClicks(c->btnPause.Get());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/screens2/HomePopupSeams.h"
@@ -23,7 +24,6 @@
 #include "game/economy/screens2/ScreenLook.h"
 #include "game/economy/screens2/ShopView.h"
 #include "game/economy/screens2/ShopViewComponent.h"
-#include "game/economy/screens2/VideoButton.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -35,10 +35,6 @@ constexpr const char* kGoldExchangeView = "GoldExchangeView";
 
 void Show(engine::Component* c, bool active) {
   if (c) c->GetGameObject().SetActive(active);
-}
-
-void Tip(const std::string& text) {
-  ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW, text);
 }
 
 }  // namespace
@@ -105,8 +101,9 @@ void ShopViewMediator::InitList() {
       item->btnBuyDiamond->btnClick->OnClick().AddListener([this, id] { OnBuyDiamond(id); });
     if (item->btnBuyAds && item->btnBuyAds->btnClick)
       item->btnBuyAds->btnClick->OnClick().AddListener([this, id] { OnBuyAds(id); });
-    SetVideoButton(item->btnBuyAds ? item->btnBuyAds->btnClick.Get() : nullptr, item->txtAds.Get(),
-                   item->txtAdsAni.Get(), isVideo);
+    screenkit::SetVideoButton(item->btnBuyAds ? item->btnBuyAds->btnClick.Get() : nullptr,
+                              item->txtAds.Get(), item->txtAdsAni.Get(), isVideo,
+                              LanguageConfig::common_vedioFree);
     if (item->imgIcon) SetPlaneSprite(*item->imgIcon, id);
     if (item->txtLevel)
       item->txtLevel->SetText(GameUtils::Format("{0}", {std::to_string(row.Level)}));
@@ -194,15 +191,16 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
           GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(row.ID));
       if (item.btnBuyGold && item.btnBuyGold->txtContent) {
         item.btnBuyGold->txtContent->SetText(GameUtils::FloatToUnit(price));
-        item.btnBuyGold->txtContent->SetColor(PriceColor(G::gold >= price));
+        screenkit::SetPriceColor(item.btnBuyGold->txtContent.Get(), G::gold >= price);
       }
       break;
     }
     case ::BuyState::BuyAds:
       Show(item.imgDiscount.Get(), false);
       Show(item.btnBuyAds.Get(), true);
-      SetVideoButton(item.btnBuyAds ? item.btnBuyAds->btnClick.Get() : nullptr, item.txtAds.Get(),
-                     item.txtAdsAni.Get(), isVideo);
+      screenkit::SetVideoButton(item.btnBuyAds ? item.btnBuyAds->btnClick.Get() : nullptr,
+                                item.txtAds.Get(), item.txtAdsAni.Get(), isVideo,
+                                LanguageConfig::common_vedioFree);
       break;
     case ::BuyState::BuyDiamond: {
       Show(item.imgDiscount.Get(), false);
@@ -211,8 +209,8 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
           static_cast<int>(std::floor(MergeSystem::Instance().GetTargetDiamondCost(row.ID)));
       if (item.btnBuyDiamond && item.btnBuyDiamond->txtContent) {
         item.btnBuyDiamond->txtContent->SetText(std::to_string(price));
-        item.btnBuyDiamond->txtContent->SetColor(
-            PriceColor(static_cast<float>(price) <= G::diamond));
+        screenkit::SetPriceColor(item.btnBuyDiamond->txtContent.Get(),
+                                 static_cast<float>(price) <= G::diamond);
       }
       break;
     }
@@ -234,7 +232,7 @@ void ShopViewMediator::Close() {
   UIViewManager::Instance().HideView<ShopView>();
   if (auto* view = ViewAs<ShopView>()) view->HoldSpriteMark(false);
   for (auto& item : _planeList) {
-    if (item) StopVideoDots(item->txtAdsAni.Get());
+    if (item) screenkit::StopDots(item->txtAdsAni.Get());
   }
 }
 
@@ -243,7 +241,7 @@ void ShopViewMediator::OnBuyGold(int id) {
   AudioManager& audio = AudioManager::Instance();
   if (board.IsFull()) {
     audio.PlaySound("Sound/notenough");
-    Tip(LanguageConfig::shop_placeFull);
+    screenkit::Toast(LanguageConfig::shop_placeFull);
     return;
   }
   const float cost = board.GetTargetCost(id);
@@ -273,7 +271,8 @@ void ShopViewMediator::OnBuyDiamond(int id) {
   const float price = std::floor(board.GetTargetDiamondCost(id));
   if (board.IsFull() || price > G::diamond) {
     audio.PlaySound("Sound/notenough");
-    Tip(board.IsFull() ? LanguageConfig::shop_placeFull : LanguageConfig::common_notEnoughDiamond);
+    screenkit::Toast(board.IsFull() ? LanguageConfig::shop_placeFull
+                                    : LanguageConfig::common_notEnoughDiamond);
     return;
   }
   AnalyzeManager::Instance().ShopBuyByDiamond(id);
@@ -289,12 +288,12 @@ void ShopViewMediator::OnBuyAds(int id) {
   MergeSystem& board = MergeSystem::Instance();
   if (board.IsFull()) {
     AudioManager::Instance().PlaySound("Sound/notenough");
-    Tip(LanguageConfig::shop_placeFull);
+    screenkit::Toast(LanguageConfig::shop_placeFull);
     return;
   }
   HomePopupSeams& seams = HomePopupSeams::Shared();
   if (!seams.IsVideoLoaded(kVideoTag)) {
-    Tip(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;

@@ -7,15 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/LanguageConfig.h"
-#include "game/core/Mediators.h"
 #include "game/services/AdManager.h"
 
 namespace {
@@ -44,8 +38,6 @@ const std::map<std::string, std::string, std::less<>>& StandIns() {
       {"scene_6", "bg_6"}};
   return names;
 }
-
-constexpr float kDotsSeconds = 1.0f;
 
 }  // namespace
 
@@ -83,33 +75,6 @@ void ScreenKit::OpenUrl(const std::string& url) const {
 }
 
 namespace screenkit {
-
-void Toast(const std::string& text) {
-  ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW, text);
-}
-
-void Bind(engine::Button* button, std::function<void()> action, bool sound) {
-  if (!button) return;
-  if (sound) {
-    GameExtensions::AddListenerWithSound(*button, std::move(action), "Sound/button");
-  } else {
-    button->OnClick().AddListener(std::move(action));
-  }
-}
-
-void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Text* dots,
-                    bool isLoaded, const std::string& loadedText) {
-  if (button) button->SetInteractable(isLoaded);
-  if (label) label->SetText(isLoaded ? loadedText : LanguageConfig::common_loading);
-  if (!dots) return;
-  engine::Tweens::Kill(*dots);
-  dots->SetText("");
-  if (!isLoaded) engine::Tweens::Text(*dots, "...", kDotsSeconds).SetLoops(-1);
-}
-
-void StopDots(engine::Text* dots) {
-  if (dots) engine::Tweens::Kill(*dots);
-}
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);

@@ -1,6 +1,7 @@
 #pragma once
-/// Small helpers the daily-feature screens share: the rewarded-video button, toasts,
-/// click bindings, icons by sprite name, and the text of a notification body element.
+/// Small helpers the daily-feature screens share: icons by sprite name and the text of a
+/// notification body element (the toast, clicks, price colour and video button are in
+/// game/core/ui/ScreenHelpers.h).
 /// ScreenKit::Shared() holds the few calls that reach outside the game (videos, the
 /// store page); tests replace them. Main thread only.
 #include <any>
@@ -8,13 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "game/core/ui/ScreenHelpers.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
-class Selectable;
 class Text;
 }  // namespace engine
 
@@ -38,16 +37,6 @@ struct ScreenKit {
 
 namespace screenkit {
 
-/// "TIP_VIEW_SHOW" with the text.
-void Toast(const std::string& text);
-/// Binds a click; with `sound` the button sound plays after the action.
-void Bind(engine::Button* button, std::function<void()> action, bool sound = false);
-/// The reward-button look: interactable with `loadedText` when a video is loaded, else
-/// `common_loading` and "..." typed into `dots` over one second, again and again.
-void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Text* dots,
-                    bool isLoaded, const std::string& loadedText);
-/// Stops the dots (the text keeps what it shows).
-void StopDots(engine::Text* dots);
 /// Shows or hides the object; nullptr is ignored.
 void SetActive(engine::GameObject* object, bool active);
 void SetText(engine::Text* text, const std::string& value);
@@ -63,10 +52,5 @@ std::string SpriteKey(std::string_view set, std::string_view name);
 std::string AnyText(const std::any& value);
 /// A number in default number form: whole values without a fraction ("20", "0.5").
 std::string NumberText(double value);
-
-/// White when affordable, (1, 1/3, 1/3) when not.
-inline engine::Color PriceColor(bool affordable) {
-  return affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.33333334f, 0.33333334f, 1};
-}
 
 }  // namespace screenkit

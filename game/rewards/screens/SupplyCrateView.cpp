@@ -35,7 +35,8 @@ void SupplyCrateViewMediator::OnRegister() {
   if (c->btnDiamond) {
     screenkit::Bind(c->btnDiamond->btnClick.Get(), [this] { ClickDiamond(); });
     screenkit::SetText(c->btnDiamond->txtContent.Get(), screenkit::NumberText(_cost));
-    if (c->btnDiamond->imgContent) c->btnDiamond->imgContent->SetSprite("Sprite/sprite_ui/icon_diamond");
+    if (c->btnDiamond->imgContent)
+      c->btnDiamond->imgContent->SetSprite("Sprite/sprite_ui/icon_diamond");
   }
   screenkit::SetText(c->txtTitle.Get(), LanguageConfig::supplyCrate_title);
   screenkit::SetText(c->txtDetial.Get(), LanguageConfig::supplyCrate_detial);
@@ -77,7 +78,7 @@ void SupplyCrateViewMediator::HandleNotification(const engine::Notification& not
 void SupplyCrateViewMediator::SetDiamondCost() {
   auto* c = C();
   if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
-  c->btnDiamond->txtContent->SetColor(_cost <= GameGlobalData::diamond ? color1 : color2);
+  screenkit::SetPriceColor(c->btnDiamond->txtContent.Get(), _cost <= GameGlobalData::diamond);
 }
 
 void SupplyCrateViewMediator::RefreshAdState() {

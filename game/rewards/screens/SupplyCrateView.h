@@ -44,8 +44,6 @@ class SupplyCrateViewMediator : public DailyMediator<SupplyCrateView> {
   void ClickDiamond();
 
   float _cost = 20;
-  engine::Color color1{1, 1, 1, 1};
-  engine::Color color2{1, 0.33333334f, 0.33333334f, 1};
 
  private:
   void SetDiamondCost();
