@@ -25,6 +25,7 @@
 #include "game/battle/ObstacleCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace {
 
@@ -56,58 +57,43 @@ void Bind(LayoutContext& context, const json& props, const char* key, T*& out) {
 
 template <class T>
 void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<T>();
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        return &cube;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
+    Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+  });
 }
 
 template <class T>
 void RegisterBomb(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<T>();
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
+    Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
+    Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+    Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+  });
 }
 
 template <class T>
 void RegisterBlast(engine::LayoutRegistry& registry, const char* name) {
-  registry.Register(name, [](engine::GameObject& object, const json& props) -> engine::Component* {
-    auto& blast = object.AddComponent<T>();
+  RegisterLayoutComponent<T>(registry, name, [](auto& blast, const json& props, LayoutContext&) {
     blast.layerMask = static_cast<uint32_t>(
         engine::ReadInt(props, "layerMask", static_cast<int>(blast.layerMask)));
-    return &blast;
   });
 }
 
 template <class T>
 void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& item = object.AddComponent<T>();
-        Bind(ctx, props, "sprRenderer", item.sprRenderer);
-        Bind(ctx, props, "rigidbodyItem", item.rigidbodyItem);
-        item.angle = engine::ReadFloat(props, "angle", item.angle);
-        item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
-        return &item;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& item, const json& props, LayoutContext& ctx) {
+    Bind(ctx, props, "sprRenderer", item.sprRenderer);
+    Bind(ctx, props, "rigidbodyItem", item.rigidbodyItem);
+    item.angle = engine::ReadFloat(props, "angle", item.angle);
+    item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
+  });
 }
 
 }  // namespace
 
 void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "CommonCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<CommonCube>(
+      registry, "CommonCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, CommonCubeType> kTypes[] = {
             {"Common", CommonCubeType::Common},
             {"Green", CommonCubeType::Green},
@@ -117,33 +103,25 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
             {"RedMax", CommonCubeType::RedMax},
             {"Boss", CommonCubeType::Boss},
             {"Gold", CommonCubeType::Gold}};
-        auto& cube = object.AddComponent<CommonCube>();
         cube.type = engine::ReadEnum(props, "cubeType", kTypes, CommonCubeType::Common);
         Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
       });
-  registry.RegisterWithContext(
-      "ItemCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<ItemCube>();
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
-      });
-  registry.RegisterWithContext(
-      "ItemPickupCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<ItemCube>(registry, "ItemCube",
+                                    [](auto& cube, const json& props, LayoutContext& ctx) {
+                                      Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
+                                      Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+                                      Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+                                    });
+  RegisterLayoutComponent<ItemPickupCube>(
+      registry, "ItemPickupCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         using K = ItemPickupCube::Kind;
         static constexpr std::pair<std::string_view, K> kKinds[] = {
             {"Diamond", K::Diamond}, {"Gold", K::Gold},     {"DoubleAtk", K::DoubleAtk},
             {"Magnet", K::Magnet},   {"Shield", K::Shield}, {"Super", K::Super}};
-        auto& cube = object.AddComponent<ItemPickupCube>();
         cube.kind = engine::ReadEnum(props, "kind", kKinds, K::Gold);
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        return &cube;
       });
   RegisterBomb<BombAllCube>(registry, "BombAllCube");
   RegisterBomb<BombColumnCube>(registry, "BombColumnCube");
@@ -151,71 +129,54 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterBlast<BombAllBullet>(registry, "BombAllBullet");
   RegisterBlast<BombColumnBullet>(registry, "BombColumnBullet");
   RegisterBlast<BombRowBullet>(registry, "BombRowBullet");
-  registry.RegisterWithContext(
-      "MissileCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<MissileCube>(
+      registry, "MissileCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, MissileType> kTypes[] = {
             {"Fixed", MissileType::Fixed}, {"Move", MissileType::Move}};
-        auto& cube = object.AddComponent<MissileCube>();
         cube.type = engine::ReadEnum(props, "missileType", kTypes, MissileType::Fixed);
         cube.waitTime = engine::ReadFloat(props, "waitTime", cube.waitTime);
         cube.moveSpeed = engine::ReadFloat(props, "moveSpeed", cube.moveSpeed);
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         Bind(ctx, props, "sprMissile", cube.sprMissile);
-        return &cube;
       });
-  registry.RegisterWithContext(
-      "MoveCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<MoveCube>(
+      registry, "MoveCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, MoveCubeDir> kDirs[] = {
             {"Random", MoveCubeDir::Random},
             {"Left", MoveCubeDir::Left},
             {"Right", MoveCubeDir::Right}};
-        auto& cube = object.AddComponent<MoveCube>();
         cube.dir = engine::ReadEnum(props, "dir", kDirs, MoveCubeDir::Random);
         Bind(ctx, props, "sprRenderer", cube.sprRenderer);
         Bind(ctx, props, "tranArrow", cube.tranArrow);
-        return &cube;
       });
   RegisterMarker<FixedCube>(registry, "FixedCube");
-  registry.RegisterWithContext(
-      "BossCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& boss = object.AddComponent<BossCube>();
-        boss.type = CommonCubeType::Boss;
-        Bind(ctx, props, "txtMeshPro", boss.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", boss.sprRenderer);
-        Bind(ctx, props, "sprHitLight", boss.sprHitLight);
-        Bind(ctx, props, "ErrorRender", boss.ErrorRender);
-        Bind(ctx, props, "HitParent", boss.HitParent);
-        return &boss;
-      });
+  RegisterLayoutComponent<BossCube>(registry, "BossCube",
+                                    [](auto& boss, const json& props, LayoutContext& ctx) {
+                                      boss.type = CommonCubeType::Boss;
+                                      Bind(ctx, props, "txtMeshPro", boss.txtMeshPro);
+                                      Bind(ctx, props, "sprRenderer", boss.sprRenderer);
+                                      Bind(ctx, props, "sprHitLight", boss.sprHitLight);
+                                      Bind(ctx, props, "ErrorRender", boss.ErrorRender);
+                                      Bind(ctx, props, "HitParent", boss.HitParent);
+                                    });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");
   RegisterMarker<EndCube>(registry, "EndCube");
 
-  registry.RegisterWithContext(
-      "Player",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& player = object.AddComponent<Player>();
-        Bind(ctx, props, "objFire", player.objFire);
-        Bind(ctx, props, "tranShield", player.tranShield);
-        Bind(ctx, props, "anim", player.anim);
-        Bind(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
-        Bind(ctx, props, "colliderMagnet", player.colliderMagnet);
-        return &player;
-      });
-  registry.RegisterWithContext(
-      "PlaneShield",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& shield = object.AddComponent<PlaneShield>();
-        Bind(ctx, props, "sprRenderer", shield.sprRenderer);
-        return &shield;
-      });
-  registry.Register("SmallBullet", [](engine::GameObject& object, const json&) {
-    return static_cast<engine::Component*>(&object.AddComponent<SmallBullet>());
-  });
+  RegisterLayoutComponent<Player>(registry, "Player",
+                                  [](auto& player, const json& props, LayoutContext& ctx) {
+                                    Bind(ctx, props, "objFire", player.objFire);
+                                    Bind(ctx, props, "tranShield", player.tranShield);
+                                    Bind(ctx, props, "anim", player.anim);
+                                    Bind(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
+                                    Bind(ctx, props, "colliderMagnet", player.colliderMagnet);
+                                  });
+  RegisterLayoutComponent<PlaneShield>(registry, "PlaneShield",
+                                       [](auto& shield, const json& props, LayoutContext& ctx) {
+                                         Bind(ctx, props, "sprRenderer", shield.sprRenderer);
+                                       });
+  RegisterLayoutComponent<SmallBullet>(registry, "SmallBullet");
 
   RegisterPickup<GoldItem>(registry, "GoldItem");
   RegisterPickup<GoldHeapItem>(registry, "GoldHeapItem");
