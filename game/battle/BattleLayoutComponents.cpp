@@ -32,42 +32,21 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
-template <class T>
-void Bind(LayoutContext& context, const json& props, const char* key, T*& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string())
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  std::string path = it->get<std::string>();
-  T** target = &out;
-  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
-}
+using engine::BindRef;
 
 template <class T>
 void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
   RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
-    Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+    BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
   });
 }
 
 template <class T>
 void RegisterBomb(engine::LayoutRegistry& registry, const char* name) {
   RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
-    Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-    Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-    Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+    BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+    BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+    BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
   });
 }
 
@@ -82,8 +61,8 @@ void RegisterBlast(engine::LayoutRegistry& registry, const char* name) {
 template <class T>
 void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
   RegisterLayoutComponent<T>(registry, name, [](auto& item, const json& props, LayoutContext& ctx) {
-    Bind(ctx, props, "sprRenderer", item.sprRenderer);
-    Bind(ctx, props, "rigidbodyItem", item.rigidbodyItem);
+    BindRef(ctx, props, "sprRenderer", item.sprRenderer);
+    BindRef(ctx, props, "rigidbodyItem", item.rigidbodyItem);
     item.angle = engine::ReadFloat(props, "angle", item.angle);
     item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
   });
@@ -104,15 +83,15 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
             {"Boss", CommonCubeType::Boss},
             {"Gold", CommonCubeType::Gold}};
         cube.type = engine::ReadEnum(props, "cubeType", kTypes, CommonCubeType::Common);
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+        BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
       });
   RegisterLayoutComponent<ItemCube>(registry, "ItemCube",
                                     [](auto& cube, const json& props, LayoutContext& ctx) {
-                                      Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-                                      Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-                                      Bind(ctx, props, "sprHitLight", cube.sprHitLight);
+                                      BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+                                      BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+                                      BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
                                     });
   RegisterLayoutComponent<ItemPickupCube>(
       registry, "ItemPickupCube", [](auto& cube, const json& props, LayoutContext& ctx) {
@@ -121,7 +100,7 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
             {"Diamond", K::Diamond}, {"Gold", K::Gold},     {"DoubleAtk", K::DoubleAtk},
             {"Magnet", K::Magnet},   {"Shield", K::Shield}, {"Super", K::Super}};
         cube.kind = engine::ReadEnum(props, "kind", kKinds, K::Gold);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
       });
   RegisterBomb<BombAllCube>(registry, "BombAllCube");
   RegisterBomb<BombColumnCube>(registry, "BombColumnCube");
@@ -136,8 +115,8 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
         cube.type = engine::ReadEnum(props, "missileType", kTypes, MissileType::Fixed);
         cube.waitTime = engine::ReadFloat(props, "waitTime", cube.waitTime);
         cube.moveSpeed = engine::ReadFloat(props, "moveSpeed", cube.moveSpeed);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprMissile", cube.sprMissile);
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "sprMissile", cube.sprMissile);
       });
   RegisterLayoutComponent<MoveCube>(
       registry, "MoveCube", [](auto& cube, const json& props, LayoutContext& ctx) {
@@ -146,35 +125,35 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
             {"Left", MoveCubeDir::Left},
             {"Right", MoveCubeDir::Right}};
         cube.dir = engine::ReadEnum(props, "dir", kDirs, MoveCubeDir::Random);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "tranArrow", cube.tranArrow);
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "tranArrow", cube.tranArrow);
       });
   RegisterMarker<FixedCube>(registry, "FixedCube");
   RegisterLayoutComponent<BossCube>(registry, "BossCube",
                                     [](auto& boss, const json& props, LayoutContext& ctx) {
                                       boss.type = CommonCubeType::Boss;
-                                      Bind(ctx, props, "txtMeshPro", boss.txtMeshPro);
-                                      Bind(ctx, props, "sprRenderer", boss.sprRenderer);
-                                      Bind(ctx, props, "sprHitLight", boss.sprHitLight);
-                                      Bind(ctx, props, "ErrorRender", boss.ErrorRender);
-                                      Bind(ctx, props, "HitParent", boss.HitParent);
+                                      BindRef(ctx, props, "txtMeshPro", boss.txtMeshPro);
+                                      BindRef(ctx, props, "sprRenderer", boss.sprRenderer);
+                                      BindRef(ctx, props, "sprHitLight", boss.sprHitLight);
+                                      BindRef(ctx, props, "ErrorRender", boss.ErrorRender);
+                                      BindRef(ctx, props, "HitParent", boss.HitParent);
                                     });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");
   RegisterMarker<EndCube>(registry, "EndCube");
 
-  RegisterLayoutComponent<Player>(registry, "Player",
-                                  [](auto& player, const json& props, LayoutContext& ctx) {
-                                    Bind(ctx, props, "objFire", player.objFire);
-                                    Bind(ctx, props, "tranShield", player.tranShield);
-                                    Bind(ctx, props, "anim", player.anim);
-                                    Bind(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
-                                    Bind(ctx, props, "colliderMagnet", player.colliderMagnet);
-                                  });
+  RegisterLayoutComponent<Player>(
+      registry, "Player", [](auto& player, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "objFire", player.objFire);
+        BindRef(ctx, props, "tranShield", player.tranShield);
+        BindRef(ctx, props, "anim", player.anim);
+        BindRef(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
+        BindRef(ctx, props, "colliderMagnet", player.colliderMagnet);
+      });
   RegisterLayoutComponent<PlaneShield>(registry, "PlaneShield",
                                        [](auto& shield, const json& props, LayoutContext& ctx) {
-                                         Bind(ctx, props, "sprRenderer", shield.sprRenderer);
+                                         BindRef(ctx, props, "sprRenderer", shield.sprRenderer);
                                        });
   RegisterLayoutComponent<SmallBullet>(registry, "SmallBullet");
 
