@@ -38,7 +38,7 @@ BattleEndlessViewMediator::~BattleEndlessViewMediator() {
 
 BattleEndlessViewComponent* BattleEndlessViewMediator::Component() const {
   auto* view = ViewAs<BattleEndlessView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleEndlessViewMediator::ListNotificationInterests() const {

@@ -34,7 +34,7 @@ BattleGoldViewMediator::~BattleGoldViewMediator() {
 
 BattleGoldViewComponent* BattleGoldViewMediator::Component() const {
   auto* view = ViewAs<BattleGoldView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleGoldViewMediator::ListNotificationInterests() const {

@@ -24,7 +24,7 @@ BattleViewMediator::BattleViewMediator(BattleView& view) : Mediator(NAME, &view)
 
 BattleViewComponent* BattleViewMediator::Component() const {
   auto* view = ViewAs<BattleView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleViewMediator::ListNotificationInterests() const {

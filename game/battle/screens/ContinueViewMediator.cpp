@@ -43,7 +43,7 @@ ContinueViewMediator::~ContinueViewMediator() {
 
 ContinueViewComponent* ContinueViewMediator::Component() const {
   auto* view = ViewAs<ContinueView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ContinueViewMediator::ListNotificationInterests() const {

@@ -24,7 +24,7 @@ PauseViewMediator::PauseViewMediator(PauseView& view) : Mediator(NAME, &view) {}
 
 PauseViewComponent* PauseViewMediator::Component() const {
   auto* view = ViewAs<PauseView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {

@@ -60,7 +60,7 @@ ResultViewMediator::~ResultViewMediator() {
 
 ResultViewComponent* ResultViewMediator::Component() const {
   auto* view = ViewAs<ResultView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {

@@ -9,12 +9,16 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/ButtonWarp.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
 SupplyCrateView::SupplyCrateView()
-    : DailyViewOf("UI/ui_supplycrateview", GameGlobalData::LAYER_UI_100, true,
-                  Placement::LocalFront1500) {}
+    : ScreenView({.layout = "UI/ui_supplycrateview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalFront1500,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
   return std::make_unique<SupplyCrateViewMediator>(*this);

@@ -11,11 +11,11 @@
 
 #include "engine/base/Math.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class SupplyCrateView : public DailyViewOf<SupplyCrateViewComponent> {
+class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {
  public:
   SupplyCrateView();
 

@@ -8,6 +8,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/VipManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {
@@ -17,7 +18,11 @@ engine::GameObject* Object(engine::Component* c) {
 }  // namespace
 
 VipView::VipView()
-    : DailyViewOf("ui_vipview", GameGlobalData::LAYER_UI_100, true, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_vipview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
   return std::make_unique<VipViewMediator>(*this);
