@@ -91,7 +91,7 @@ MainViewMediator::~MainViewMediator() {
 
 MainViewComponent* MainViewMediator::Component() const {
   auto* view = ViewAs<MainView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> MainViewMediator::ListNotificationInterests() const {

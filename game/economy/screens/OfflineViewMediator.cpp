@@ -29,7 +29,7 @@ OfflineViewMediator::~OfflineViewMediator() {
 
 OfflineViewComponent* OfflineViewMediator::Component() const {
   auto* view = ViewAs<OfflineView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> OfflineViewMediator::ListNotificationInterests() const {

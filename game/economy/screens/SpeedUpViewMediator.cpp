@@ -33,7 +33,7 @@ SpeedUpViewMediator::~SpeedUpViewMediator() {
 
 SpeedUpViewComponent* SpeedUpViewMediator::Component() const {
   auto* view = ViewAs<SpeedUpView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> SpeedUpViewMediator::ListNotificationInterests() const {

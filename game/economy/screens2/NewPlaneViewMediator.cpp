@@ -43,7 +43,7 @@ NewPlaneViewMediator::NewPlaneViewMediator(NewPlaneView& view) : Mediator(NAME, 
 
 NewPlaneViewComponent* NewPlaneViewMediator::Component() const {
   auto* view = ViewAs<NewPlaneView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> NewPlaneViewMediator::ListNotificationInterests() const {

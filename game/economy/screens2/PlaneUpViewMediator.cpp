@@ -28,7 +28,7 @@ PlaneUpViewMediator::PlaneUpViewMediator(PlaneUpView& view) : Mediator(NAME, &vi
 
 PlaneUpComponent* PlaneUpViewMediator::Component() const {
   auto* view = ViewAs<PlaneUpView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> PlaneUpViewMediator::ListNotificationInterests() const {

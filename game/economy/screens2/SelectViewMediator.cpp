@@ -28,7 +28,7 @@ SelectViewMediator::SelectViewMediator(SelectView& view) : Mediator(NAME, &view)
 
 SelectViewComonent* SelectViewMediator::Component() const {
   auto* view = ViewAs<SelectView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> SelectViewMediator::ListNotificationInterests() const {

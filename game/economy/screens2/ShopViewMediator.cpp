@@ -43,7 +43,7 @@ ShopViewMediator::ShopViewMediator(ShopView& view) : Mediator(NAME, &view) {}
 
 ShopViewComponent* ShopViewMediator::Component() const {
   auto* view = ViewAs<ShopView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ShopViewMediator::ListNotificationInterests() const {
