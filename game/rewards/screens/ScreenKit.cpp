@@ -50,13 +50,13 @@ void ScreenKit::ResetForTests() {
 }
 
 bool ScreenKit::IsVideoLoaded(const std::string& tag) const {
-  if (isVideoLoaded) return isVideoLoaded(tag);
+  if (outside_) return outside_->IsVideoLoaded(tag);
   return Tarnwick::AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, tag);
 }
 
 void ScreenKit::ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const {
-  if (showVideo) {
-    showVideo(tag, std::move(onComplete));
+  if (outside_) {
+    outside_->ShowVideo(tag, std::move(onComplete));
     return;
   }
   Tarnwick::AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, tag, std::move(onComplete));
@@ -67,11 +67,11 @@ void ScreenKit::OpenUrl(const std::string& url) const {
     engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
     return;
   }
-  if (!openUrl) {
+  if (!outside_) {
     engine::Log::Message("OpenUrl: no browser on this platform for " + url);
     return;
   }
-  openUrl(url);
+  outside_->OpenUrl(url);
 }
 
 namespace screenkit {
