@@ -33,7 +33,7 @@ TopBannerMediate::~TopBannerMediate() {
 
 TopBannerViewComponent* TopBannerMediate::Component() const {
   auto* view = ViewAs<TopBannerView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> TopBannerMediate::ListNotificationInterests() const {

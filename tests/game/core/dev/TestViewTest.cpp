@@ -42,7 +42,7 @@ class DevPanel : public screens_test::ScreensFixture {
     hub.RegisterMediator(std::make_unique<BodyRecorder>(seen));
     Manager().RegisterView(std::make_unique<TestView>());
     Manager().ShowView<TestView>();
-    panel = Manager().GetView<TestView>()->component;
+    panel = Manager().GetView<TestView>()->component.Get();
   }
   ~DevPanel() override { GameGlobalData::ResetForTests(); }
 
