@@ -22,7 +22,7 @@
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 
 engine::Text* Content(const engine::Ref<UIImageWithText>& cell) {
   return cell ? cell->txtConten.Get() : nullptr;

@@ -17,7 +17,7 @@
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 }  // namespace
 
 BattleViewMediator::BattleViewMediator(BattleView& view) : Mediator(NAME, &view) {}

@@ -21,13 +21,11 @@
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 namespace U = HomeScreenUtils;
 constexpr const char* kTag = "revive";
 
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
+using screenkit::SetActive;
 
 std::string NumberText(double time) {
   if (time == std::floor(time)) return std::to_string(static_cast<long long>(time));

@@ -24,18 +24,13 @@
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 namespace U = HomeScreenUtils;
 
 constexpr const char* kTag3 = "result3";
 constexpr const char* kTag6 = "result6";
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
+using screenkit::SetActive;
 
 void PlaceAt(engine::GameObject* cell, float x, float y) {
   if (!cell) return;

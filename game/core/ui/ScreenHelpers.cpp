@@ -1,5 +1,6 @@
 #include "game/core/ui/ScreenHelpers.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,18 @@ void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Tex
 
 void StopDots(engine::Text* dots) {
   if (dots) engine::Tweens::Kill(*dots);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetActive(engine::Component* component, bool active) {
+  if (component) component->GetGameObject().SetActive(active);
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 }  // namespace screenkit

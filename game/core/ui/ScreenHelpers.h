@@ -8,9 +8,12 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Button;
+class Component;
+class GameObject;
 class Selectable;
 class Text;
 }  // namespace engine
@@ -33,5 +36,17 @@ void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Tex
                     bool isLoaded, const std::string& loadedText);
 /// Stops the dots (the text keeps what it shows).
 void StopDots(engine::Text* dots);
+
+/// Shows or hides the object (a component: its object).
+void SetActive(engine::GameObject* object, bool active);
+void SetActive(engine::Component* component, bool active);
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool active) {
+  SetActive(ref.Get(), active);
+}
+void SetText(engine::Text* text, const std::string& value);
+inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  SetText(text.Get(), value);
+}
 
 }  // namespace screenkit

@@ -50,20 +50,8 @@ constexpr float kVideoStartDelay = 0.1f;
 constexpr int kNoticeSignIn = 0, kNoticeLuckDraw = 1, kNoticeScene = 2;
 using GuideIndexType = NewPlayerGuideViewMediator::GuideIndexType;
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (ref) ref->GetGameObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
-  SetActive(ref.Get(), active);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using screenkit::SetActive;
+using screenkit::SetText;
 
 std::string Int(int value) {
   return std::to_string(value);

@@ -33,10 +33,6 @@ constexpr float kBarHeight = 16;
 constexpr int kRewardGiftKind = 1;
 constexpr const char* kGoldExchangeView = "GoldExchangeView";
 
-void Show(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
-
 }  // namespace
 
 ShopViewMediator::ShopViewMediator(ShopView& view) : Mediator(NAME, &view) {}
@@ -161,11 +157,11 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
        {item.imgPropertyFire.Get(), item.imgPropertySpeed.Get(), item.imgPropertyGold.Get()}) {
     if (bar) SetBar(*bar, 0, kBarHeight);
   }
-  Show(item.btnBuyGold.Get(), false);
-  Show(item.btnBuyDiamond.Get(), false);
-  Show(item.btnBuyAds.Get(), false);
-  Show(item.btnLock.Get(), false);
-  Show(item.btnLock2.Get(), false);
+  screenkit::SetActive(item.btnBuyGold.Get(), false);
+  screenkit::SetActive(item.btnBuyDiamond.Get(), false);
+  screenkit::SetActive(item.btnBuyAds.Get(), false);
+  screenkit::SetActive(item.btnLock.Get(), false);
+  screenkit::SetActive(item.btnLock2.Get(), false);
 
   const float maxWidth = item.imgPropertyMax ? item.imgPropertyMax->GetRectTransform().Size().x : 0;
   const PropertyWidths widths = PropertyBarWidths(row, maxWidth);
@@ -173,20 +169,20 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
   const auto state = static_cast<::BuyState>(BuyState(row.ID));
   switch (state) {
     case ::BuyState::Lock:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnLock.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnLock.Get(), true);
       if (item.imgIcon) item.imgIcon->SetColor(engine::Color::Black());
       if (item.txtName) item.txtName->SetText("?????");
       return;
     case ::BuyState::BuyGold: {
       const bool discount = G::sceneBuffBuyCost != 0;
-      Show(item.imgDiscount.Get(), discount);
+      screenkit::SetActive(item.imgDiscount.Get(), discount);
       if (discount && item.imgDiscount && item.imgDiscount->txtConten) {
         item.imgDiscount->txtConten->SetText(GameUtils::Format(
             "{0}%\n{1}",
             {GameUtils::RoundTripText(G::sceneBuffBuyCost), LanguageConfig::shop_sale}));
       }
-      Show(item.btnBuyGold.Get(), true);
+      screenkit::SetActive(item.btnBuyGold.Get(), true);
       const float price =
           GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(row.ID));
       if (item.btnBuyGold && item.btnBuyGold->txtContent) {
@@ -196,15 +192,15 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
       break;
     }
     case ::BuyState::BuyAds:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnBuyAds.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnBuyAds.Get(), true);
       screenkit::SetVideoButton(item.btnBuyAds ? item.btnBuyAds->btnClick.Get() : nullptr,
                                 item.txtAds.Get(), item.txtAdsAni.Get(), isVideo,
                                 LanguageConfig::common_vedioFree);
       break;
     case ::BuyState::BuyDiamond: {
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnBuyDiamond.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnBuyDiamond.Get(), true);
       const int price =
           static_cast<int>(std::floor(MergeSystem::Instance().GetTargetDiamondCost(row.ID)));
       if (item.btnBuyDiamond && item.btnBuyDiamond->txtContent) {
@@ -215,8 +211,8 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
       break;
     }
     case ::BuyState::Lock2:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnLock2.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnLock2.Get(), true);
       if (item.txtLockPlane) item.txtLockPlane->SetText(std::to_string(row.UnLockBuyLevel));
       if (item.imgLockPlane) SetPlaneSprite(*item.imgLockPlane, row.UnLockBuyLevel);
       break;

@@ -76,14 +76,6 @@ void ScreenKit::OpenUrl(const std::string& url) const {
 
 namespace screenkit {
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 std::string SpriteKey(std::string_view set, std::string_view name) {
   const engine::SpriteSet& sprites = engine::SpriteSets::Load(set);
   std::string chosen(name);

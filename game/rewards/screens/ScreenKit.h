@@ -47,9 +47,6 @@ class ScreenKit {
 
 namespace screenkit {
 
-/// Shows or hides the object; nullptr is ignored.
-void SetActive(engine::GameObject* object, bool active);
-void SetText(engine::Text* text, const std::string& value);
 /// Puts sprite `name` of set `set` ("Sprite/sprite_luckdraw") on the image at its native
 /// size. A name the set lacks is logged and falls back to the set's stand-in picture
 /// for that name when there is one; false when nothing was set.
