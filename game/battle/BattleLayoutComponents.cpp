@@ -25,89 +25,54 @@
 #include "game/battle/ObstacleCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace {
 
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-template <class T>
-T* Resolve(LayoutContext& context, const std::string& path) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    return context.Node(path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    engine::GameObject* node = context.Node(path);
-    return node ? &node->GetTransform() : nullptr;
-  } else {
-    return context.template Find<T>(path);
-  }
-}
-
-template <class T>
-void Bind(LayoutContext& context, const json& props, const char* key, T*& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string())
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  std::string path = it->get<std::string>();
-  T** target = &out;
-  context.Defer([&context, target, path] { *target = Resolve<T>(context, path); });
-}
+using engine::BindRef;
 
 template <class T>
 void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<T>();
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        return &cube;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
+    BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+  });
 }
 
 template <class T>
 void RegisterBomb(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<T>();
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
+    BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+    BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+    BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
+  });
 }
 
 template <class T>
 void RegisterBlast(engine::LayoutRegistry& registry, const char* name) {
-  registry.Register(name, [](engine::GameObject& object, const json& props) -> engine::Component* {
-    auto& blast = object.AddComponent<T>();
+  RegisterLayoutComponent<T>(registry, name, [](auto& blast, const json& props, LayoutContext&) {
     blast.layerMask = static_cast<uint32_t>(
         engine::ReadInt(props, "layerMask", static_cast<int>(blast.layerMask)));
-    return &blast;
   });
 }
 
 template <class T>
 void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
-  registry.RegisterWithContext(
-      name,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& item = object.AddComponent<T>();
-        Bind(ctx, props, "sprRenderer", item.sprRenderer);
-        Bind(ctx, props, "rigidbodyItem", item.rigidbodyItem);
-        item.angle = engine::ReadFloat(props, "angle", item.angle);
-        item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
-        return &item;
-      });
+  RegisterLayoutComponent<T>(registry, name, [](auto& item, const json& props, LayoutContext& ctx) {
+    BindRef(ctx, props, "sprRenderer", item.sprRenderer);
+    BindRef(ctx, props, "rigidbodyItem", item.rigidbodyItem);
+    item.angle = engine::ReadFloat(props, "angle", item.angle);
+    item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
+  });
 }
 
 }  // namespace
 
 void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "CommonCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<CommonCube>(
+      registry, "CommonCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, CommonCubeType> kTypes[] = {
             {"Common", CommonCubeType::Common},
             {"Green", CommonCubeType::Green},
@@ -117,33 +82,25 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
             {"RedMax", CommonCubeType::RedMax},
             {"Boss", CommonCubeType::Boss},
             {"Gold", CommonCubeType::Gold}};
-        auto& cube = object.AddComponent<CommonCube>();
         cube.type = engine::ReadEnum(props, "cubeType", kTypes, CommonCubeType::Common);
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
+        BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
       });
-  registry.RegisterWithContext(
-      "ItemCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& cube = object.AddComponent<ItemCube>();
-        Bind(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprHitLight", cube.sprHitLight);
-        return &cube;
-      });
-  registry.RegisterWithContext(
-      "ItemPickupCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<ItemCube>(registry, "ItemCube",
+                                    [](auto& cube, const json& props, LayoutContext& ctx) {
+                                      BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
+                                      BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+                                      BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
+                                    });
+  RegisterLayoutComponent<ItemPickupCube>(
+      registry, "ItemPickupCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         using K = ItemPickupCube::Kind;
         static constexpr std::pair<std::string_view, K> kKinds[] = {
             {"Diamond", K::Diamond}, {"Gold", K::Gold},     {"DoubleAtk", K::DoubleAtk},
             {"Magnet", K::Magnet},   {"Shield", K::Shield}, {"Super", K::Super}};
-        auto& cube = object.AddComponent<ItemPickupCube>();
         cube.kind = engine::ReadEnum(props, "kind", kKinds, K::Gold);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        return &cube;
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
       });
   RegisterBomb<BombAllCube>(registry, "BombAllCube");
   RegisterBomb<BombColumnCube>(registry, "BombColumnCube");
@@ -151,71 +108,54 @@ void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterBlast<BombAllBullet>(registry, "BombAllBullet");
   RegisterBlast<BombColumnBullet>(registry, "BombColumnBullet");
   RegisterBlast<BombRowBullet>(registry, "BombRowBullet");
-  registry.RegisterWithContext(
-      "MissileCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<MissileCube>(
+      registry, "MissileCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, MissileType> kTypes[] = {
             {"Fixed", MissileType::Fixed}, {"Move", MissileType::Move}};
-        auto& cube = object.AddComponent<MissileCube>();
         cube.type = engine::ReadEnum(props, "missileType", kTypes, MissileType::Fixed);
         cube.waitTime = engine::ReadFloat(props, "waitTime", cube.waitTime);
         cube.moveSpeed = engine::ReadFloat(props, "moveSpeed", cube.moveSpeed);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "sprMissile", cube.sprMissile);
-        return &cube;
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "sprMissile", cube.sprMissile);
       });
-  registry.RegisterWithContext(
-      "MoveCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
+  RegisterLayoutComponent<MoveCube>(
+      registry, "MoveCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, MoveCubeDir> kDirs[] = {
             {"Random", MoveCubeDir::Random},
             {"Left", MoveCubeDir::Left},
             {"Right", MoveCubeDir::Right}};
-        auto& cube = object.AddComponent<MoveCube>();
         cube.dir = engine::ReadEnum(props, "dir", kDirs, MoveCubeDir::Random);
-        Bind(ctx, props, "sprRenderer", cube.sprRenderer);
-        Bind(ctx, props, "tranArrow", cube.tranArrow);
-        return &cube;
+        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
+        BindRef(ctx, props, "tranArrow", cube.tranArrow);
       });
   RegisterMarker<FixedCube>(registry, "FixedCube");
-  registry.RegisterWithContext(
-      "BossCube",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& boss = object.AddComponent<BossCube>();
-        boss.type = CommonCubeType::Boss;
-        Bind(ctx, props, "txtMeshPro", boss.txtMeshPro);
-        Bind(ctx, props, "sprRenderer", boss.sprRenderer);
-        Bind(ctx, props, "sprHitLight", boss.sprHitLight);
-        Bind(ctx, props, "ErrorRender", boss.ErrorRender);
-        Bind(ctx, props, "HitParent", boss.HitParent);
-        return &boss;
-      });
+  RegisterLayoutComponent<BossCube>(registry, "BossCube",
+                                    [](auto& boss, const json& props, LayoutContext& ctx) {
+                                      boss.type = CommonCubeType::Boss;
+                                      BindRef(ctx, props, "txtMeshPro", boss.txtMeshPro);
+                                      BindRef(ctx, props, "sprRenderer", boss.sprRenderer);
+                                      BindRef(ctx, props, "sprHitLight", boss.sprHitLight);
+                                      BindRef(ctx, props, "ErrorRender", boss.ErrorRender);
+                                      BindRef(ctx, props, "HitParent", boss.HitParent);
+                                    });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");
   RegisterMarker<EndCube>(registry, "EndCube");
 
-  registry.RegisterWithContext(
-      "Player",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& player = object.AddComponent<Player>();
-        Bind(ctx, props, "objFire", player.objFire);
-        Bind(ctx, props, "tranShield", player.tranShield);
-        Bind(ctx, props, "anim", player.anim);
-        Bind(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
-        Bind(ctx, props, "colliderMagnet", player.colliderMagnet);
-        return &player;
+  RegisterLayoutComponent<Player>(
+      registry, "Player", [](auto& player, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "objFire", player.objFire);
+        BindRef(ctx, props, "tranShield", player.tranShield);
+        BindRef(ctx, props, "anim", player.anim);
+        BindRef(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
+        BindRef(ctx, props, "colliderMagnet", player.colliderMagnet);
       });
-  registry.RegisterWithContext(
-      "PlaneShield",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& shield = object.AddComponent<PlaneShield>();
-        Bind(ctx, props, "sprRenderer", shield.sprRenderer);
-        return &shield;
-      });
-  registry.Register("SmallBullet", [](engine::GameObject& object, const json&) {
-    return static_cast<engine::Component*>(&object.AddComponent<SmallBullet>());
-  });
+  RegisterLayoutComponent<PlaneShield>(registry, "PlaneShield",
+                                       [](auto& shield, const json& props, LayoutContext& ctx) {
+                                         BindRef(ctx, props, "sprRenderer", shield.sprRenderer);
+                                       });
+  RegisterLayoutComponent<SmallBullet>(registry, "SmallBullet");
 
   RegisterPickup<GoldItem>(registry, "GoldItem");
   RegisterPickup<GoldHeapItem>(registry, "GoldHeapItem");

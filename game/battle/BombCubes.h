@@ -3,6 +3,7 @@
 /// death start a blast: all round in growing squares (BombAllCube), along the lane
 /// (BombColumnCube) or along the row (BombRowCube). A bomb caught in a blast explodes
 /// in turn, so blasts chain.
+#include "engine/base/Ref.h"
 #include "game/battle/CubeObject.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ class TextMesh;
 
 class BombCube : public CubeObject {
  public:
-  engine::TextMesh* txtMeshPro = nullptr;  // column and row bombs only
-  engine::SpriteRenderer* sprRenderer = nullptr;
-  engine::SpriteRenderer* sprHitLight = nullptr;
+  engine::Ref<engine::TextMesh> txtMeshPro;  // column and row bombs only
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
+  engine::Ref<engine::SpriteRenderer> sprHitLight;
 
   void OnInit(CubeArg data) override;
   void OnUpdate(float time) override;
@@ -27,7 +28,7 @@ class BombCube : public CubeObject {
   bool isDie() const { return _isDie; }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override;
   virtual int ColorIndex() const = 0;
   virtual void Explode() = 0;

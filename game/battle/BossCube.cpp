@@ -109,7 +109,7 @@ void BossCube::SetText() {
 }
 
 void BossCube::SetHitEffect() {
-  engine::Transform* target = HitParent ? HitParent : tran;
+  engine::Transform* target = HitParent ? HitParent.Get() : tran;
   if (_tweenHit.IsActive()) return;
   target->SetLocalScale({1, 1, 1});
   _tweenHit =

@@ -20,8 +20,8 @@ class BossCube : public CommonCube {
  public:
   enum class CurSkillType : int { None = 0, Move = 1, CreateCube = 2, Sprint = 3 };
 
-  engine::SpriteRenderer* ErrorRender = nullptr;
-  engine::Transform* HitParent = nullptr;
+  engine::Ref<engine::SpriteRenderer> ErrorRender;
+  engine::Ref<engine::Transform> HitParent;
   BossSkillConfigStruct BossSkillConfig;
   int CurSkillIndex = 0;
   float StartInitY = 0;
@@ -64,7 +64,7 @@ class BossStateBase : public Vorskel::Framework::Fsm::FsmState<BossCube> {
   void OnEnter(Fsm& fsm) override { _bossSkillConfig = fsm.owner().BossSkillConfig; }
 
  protected:
-  engine::Transform* _tran = nullptr;
+  engine::Ref<engine::Transform> _tran;
   float _startInitY = 0;
   float _borderW = 0;
   float _borderH = 0;

@@ -5,6 +5,7 @@
 /// which spends the bullet.
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/GameTypes.h"
 
@@ -20,7 +21,7 @@ class Bullet : public engine::Behaviour {
   bool isDirty = false;
   BulletType type = BulletType::SmallBullet;
 
-  engine::Transform* tran() const { return _tran; }
+  engine::Transform* tran() const { return _tran.Get(); }
   float atk() const { return _atk; }
 
   /// In flight: colliders back on.
@@ -35,7 +36,7 @@ class Bullet : public engine::Behaviour {
  protected:
   void Awake() override;
 
-  engine::Transform* _tran = nullptr;
+  engine::Ref<engine::Transform> _tran;
   float _atk = 0;
   std::vector<engine::SpriteRenderer*> _renderers;
   std::vector<engine::Collider2D*> _colliders;
@@ -55,7 +56,7 @@ class SmallBullet : public Bullet {
   void Awake() override;
 
  private:
-  engine::SpriteRenderer* _renderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> _renderer;
   float _wide = 0;
   float _wideHalf = 0;
 };

@@ -18,7 +18,7 @@ class Transform;
 /// The base of a blast: an area effect pooled in the object pools.
 class BulletBase : public GameBaseObject, public IPoolBehaviour {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
   float wide = 0, height = 0, atk = 0;
   float wideHalf() const { return wide * 0.5f; }
   float heightHalf() const { return height * 0.5f; }

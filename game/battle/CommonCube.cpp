@@ -28,7 +28,7 @@
 using G = GameGlobalData;
 
 void CommonCube::OnAwake() {
-  MeasureSize(sprRenderer);
+  MeasureSize(sprRenderer.Get());
 }
 
 void CommonCube::OnStart() {

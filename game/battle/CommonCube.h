@@ -4,6 +4,7 @@
 /// drop a pickup from the battle's drop table (a Gold block always drops two or three
 /// coins). Its sprite shows its hit-point band relative to the current rate. Touching
 /// the unprotected aircraft fails the run; a super-rushing aircraft rams it.
+#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/CubeObject.h"
 
@@ -14,10 +15,10 @@ class TextMesh;
 
 class CommonCube : public CubeObject {
  public:
-  engine::TextMesh* txtMeshPro = nullptr;
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::TextMesh> txtMeshPro;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
   CommonCubeType type = CommonCubeType::Common;
-  engine::SpriteRenderer* sprHitLight = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprHitLight;
 
   void OnInit(CubeArg data) override;
   void OnUpdate(float time) override;

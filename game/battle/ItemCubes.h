@@ -3,6 +3,7 @@
 /// from the gift list (type 1) of the battle's drop table. The pickup blocks carry one
 /// pickup down the lane: bullets pass them, the aircraft collects them by touch and its
 /// magnet area pulls them in; they never fail the run.
+#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/CubeObject.h"
 
@@ -13,9 +14,9 @@ class TextMesh;
 
 class ItemCube : public CubeObject {
  public:
-  engine::TextMesh* txtMeshPro = nullptr;
-  engine::SpriteRenderer* sprRenderer = nullptr;
-  engine::SpriteRenderer* sprHitLight = nullptr;
+  engine::Ref<engine::TextMesh> txtMeshPro;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
+  engine::Ref<engine::SpriteRenderer> sprHitLight;
 
   void OnInit(CubeArg data) override;
   void OnUpdate(float time) override;
@@ -24,7 +25,7 @@ class ItemCube : public CubeObject {
   bool isDie() const { return _isDie; }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override;
 
  private:
@@ -41,7 +42,7 @@ class ItemPickupCube : public CubeObject {
  public:
   enum class Kind { Diamond, Gold, DoubleAtk, Magnet, Shield, Super };
 
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
   Kind kind = Kind::Gold;
 
   void OnInit(CubeArg data) override;
@@ -51,7 +52,7 @@ class ItemPickupCube : public CubeObject {
   bool isMagnet() const { return _isMagnet; }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override;
 
  private:

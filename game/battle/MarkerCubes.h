@@ -5,6 +5,7 @@
 /// finish line that ends a normal level in success when it reaches the aircraft.
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "game/battle/CubeObject.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class SpriteRenderer;
 
 class MarkerCube : public CubeObject {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
 
   void OnInit(CubeArg data) override;
   void OnUpdate(float time) override;
@@ -22,7 +23,7 @@ class MarkerCube : public CubeObject {
   float border() const { return _border; }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override { _border = Border(); }
   virtual float Border() const = 0;
   /// What happens once y is at or below the border.

@@ -19,8 +19,8 @@ enum class MissileState : int { Ready = 0, Wait = 1, Waiting = 2, Fall = 3 };
 class MissileCube : public CubeObject {
  public:
   MissileType type = MissileType::Fixed;
-  engine::SpriteRenderer* sprRenderer = nullptr;
-  engine::SpriteRenderer* sprMissile = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
+  engine::Ref<engine::SpriteRenderer> sprMissile;
   float waitTime = 1.5f;
   float moveSpeed = 3;
 
@@ -35,7 +35,7 @@ class MissileCube : public CubeObject {
   EffectComponent* tip() const { return _effComponent.Get(); }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override;
 
  private:
@@ -56,8 +56,8 @@ enum class MoveCubeDir : int { Random = 0, Left = 1, Right = 2 };
 
 class MoveCube : public CubeObject {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
-  engine::Transform* tranArrow = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
+  engine::Ref<engine::Transform> tranArrow;
   MoveCubeDir dir = MoveCubeDir::Random;
 
   void OnInit(CubeArg data) override;
@@ -70,7 +70,7 @@ class MoveCube : public CubeObject {
   bool isMove() const { return _isMove; }
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
   void OnStart() override;
 
  private:
@@ -84,7 +84,7 @@ class MoveCube : public CubeObject {
 
 class FixedCube : public CubeObject {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
 
   void OnInit(CubeArg data) override;
   void OnUpdate(float time) override;
@@ -92,7 +92,7 @@ class FixedCube : public CubeObject {
   void OnTrigger(engine::Collider2D& col) override;
 
  protected:
-  void OnAwake() override { MeasureSize(sprRenderer); }
+  void OnAwake() override { MeasureSize(sprRenderer.Get()); }
 
  private:
   bool _isDie = false;

@@ -17,8 +17,8 @@ class SpriteRenderer;
 
 class PickupBase : public GameItem {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
-  engine::Rigidbody2D* rigidbodyItem = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
+  engine::Ref<engine::Rigidbody2D> rigidbodyItem;
   /// Lower bound of the launch cone, degrees from straight up.
   float angle = 60;
   /// Strength of the launch force.

@@ -2,6 +2,7 @@
 /// The ten pickup kinds (item ids 1..10). The reward pickups feed the battle's temporary
 /// wallet ("TEMP_GOLD_ADD", "TEMP_DIAMOND_ADD", "TEMP_PLANE_GIFT_ADD"); the power-ups
 /// carry their duration in seconds.
+#include "engine/base/Ref.h"
 #include "engine/timer/Timer.h"
 #include "game/battle/PickupItem.h"
 
@@ -54,7 +55,7 @@ class DiamondItem : public PickupItem<DiamondItem> {
  private:
   float _value = 0;
   float _dir = 100;
-  engine::Transform* _tranDianomd = nullptr;
+  engine::Ref<engine::Transform> _tranDianomd;
 };
 
 /// Id 4: an aircraft gift box.

@@ -94,7 +94,7 @@ void Player::Awake() {
   if (engine::GameObject* shield =
           engine::LayoutLoader::Instantiate("GameItem/plane_shield", nullptr)) {
     _shield = shield->GetComponent<PlaneShield>();
-    if (PlaneShield* s = _shield.Get()) s->OnInit(tranShield ? tranShield : _tran);
+    if (PlaneShield* s = _shield.Get()) s->OnInit(tranShield ? tranShield.Get() : _tran.Get());
   }
 }
 
@@ -109,7 +109,7 @@ void Player::Init(PlayerVO vo, engine::Transform* parent) {
 void Player::SetShooter(ShooterVO vo, bool isChange) {
   if (_shooter && !isChange) {
     _shooter->Operation(vo);
-  } else if (auto made = Vorskel::ShooterManager::Instance().Spawn(vo, _shooterTran)) {
+  } else if (auto made = Vorskel::ShooterManager::Instance().Spawn(vo, _shooterTran.Get())) {
     _shooter = std::move(made);
   }
   _playerVO.shooter = vo;
@@ -216,7 +216,7 @@ void Player::ToggleEffect(engine::Ref<EffectComponent>& slot, const char* path, 
   EffectComponent* effect = EffectHelper::Instance().SpawnEffect<EffectComponent>(path);
   if (!effect) return;
   engine::Transform& t = effect->GetTransform();
-  t.SetParent(onLayer ? &Layer75() : _tran, false);
+  t.SetParent(onLayer ? &Layer75() : _tran.Get(), false);
   EngineExtensions::SetTransformOrigin(t);
   effect->OnPlay();
   slot = effect;

@@ -29,7 +29,7 @@ class EffectComponent;
 /// blinking (0.2 s each), then hidden; isShield follows it.
 class PlaneShield : public GameBaseObject {
  public:
-  engine::SpriteRenderer* sprRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> sprRenderer;
   void OnInit(engine::Transform* parent);
   void OnPlay();
   void OnStop();
@@ -37,9 +37,9 @@ class PlaneShield : public GameBaseObject {
 
 class RoleBase : public engine::Behaviour {
  public:
-  engine::GameObject* objFire = nullptr;
+  engine::Ref<engine::GameObject> objFire;
 
-  engine::Transform* tran() const { return _tran; }
+  engine::Transform* tran() const { return _tran.Get(); }
   Shooter* shooter() const { return _shooter.get(); }
   virtual void Init(PlayerVO vo, engine::Transform* parent);
   virtual void SetShooter(ShooterVO vo, bool isChange) = 0;
@@ -49,9 +49,9 @@ class RoleBase : public engine::Behaviour {
  protected:
   void Awake() override;
 
-  engine::Transform* _tran = nullptr;
+  engine::Ref<engine::Transform> _tran;
   std::unique_ptr<Shooter> _shooter;
-  engine::Transform* _shooterTran = nullptr;
+  engine::Ref<engine::Transform> _shooterTran;
   std::vector<engine::SpriteRenderer*> _renderers;
 };
 
@@ -66,10 +66,10 @@ class Player : public RoleBase {
   static inline float BORDER_X = 4.8f;
 
   // Set in the layout.
-  engine::Transform* tranShield = nullptr;
-  engine::Animator* anim = nullptr;
-  engine::SpriteRenderer* sprPlaneRenderer = nullptr;
-  engine::CircleCollider2D* colliderMagnet = nullptr;
+  engine::Ref<engine::Transform> tranShield;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::SpriteRenderer> sprPlaneRenderer;
+  engine::Ref<engine::CircleCollider2D> colliderMagnet;
 
   float testSpeedScale = 1;
 

@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
@@ -34,47 +35,25 @@
 namespace {
 
 using json = nlohmann::json;
-
-template <class T>
-void BindPath(engine::LayoutContext& context, const json& props, const char* key,
-              engine::Ref<T>& out) {
-  auto it = props.find(key);
-  if (it == props.end()) return;
-  if (!it->is_string())
-    throw std::invalid_argument(std::string("property '") + key + "': not a path");
-  const std::string path = it->get<std::string>();
-  engine::Ref<T>* target = &out;
-  context.Defer([&context, target, path] { *target = context.Find<T>(path); });
-}
+using engine::LayoutContext;
 
 }  // namespace
 
 void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext("PlaneCommonMGift",
-                               [](engine::GameObject& object, const json& props,
-                                  engine::LayoutContext& ctx) -> engine::Component* {
-                                 auto& box = object.AddComponent<PlaneCommonMGift>();
-                                 BindPath(ctx, props, "armature", box.armature);
-                                 if (auto it = props.find("animName");
-                                     it != props.end() && it->is_string()) {
-                                   box.animName = it->get<std::string>();
-                                 }
-                                 return &box;
-                               });
-  registry.Register("PlaneAdsMGift", [](engine::GameObject& object, const json&) {
-    return static_cast<engine::Component*>(&object.AddComponent<PlaneAdsMGift>());
-  });
-  registry.RegisterWithContext("PlaneEarningTip",
-                               [](engine::GameObject& object, const json& props,
-                                  engine::LayoutContext& ctx) -> engine::Component* {
-                                 auto& tip = object.AddComponent<PlaneEarningTip>();
-                                 BindPath(ctx, props, "txtContent", tip.txtContent);
-                                 BindPath(ctx, props, "canvasGroup", tip.canvasGroup);
-                                 return &tip;
-                               });
-  registry.Register("DefaultEarningTip", [](engine::GameObject& object, const json&) {
-    return static_cast<engine::Component*>(&object.AddComponent<DefaultEarningTip>());
-  });
+  RegisterLayoutComponent<PlaneCommonMGift>(
+      registry, "PlaneCommonMGift", [](auto& box, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "armature", box.armature);
+        if (auto it = props.find("animName"); it != props.end() && it->is_string()) {
+          box.animName = it->get<std::string>();
+        }
+      });
+  RegisterLayoutComponent<PlaneAdsMGift>(registry, "PlaneAdsMGift");
+  RegisterLayoutComponent<PlaneEarningTip>(
+      registry, "PlaneEarningTip", [](auto& tip, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "txtContent", tip.txtContent);
+        engine::BindRef(ctx, props, "canvasGroup", tip.canvasGroup);
+      });
+  RegisterLayoutComponent<DefaultEarningTip>(registry, "DefaultEarningTip");
 }
 
 void EconomyStartup::InstallBoardSeams() {

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "game/battle/screens/BattleEndlessViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-BattleEndlessView::BattleEndlessView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+BattleEndlessView::BattleEndlessView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void BattleEndlessView::OnInit() {
-  InitComponent();
+void BattleEndlessView::AfterInit() {
   if (engine::GameObject* root = Root()) {
     engine::Transform* bg = root->GetTransform().Find("root_main/img_bg_1");
     if (auto* rect = dynamic_cast<engine::RectTransform*>(bg)) SetiPhoneXBg(*rect);
@@ -20,10 +21,12 @@ void BattleEndlessView::OnInit() {
       SetiPhoneXBg(*rect);
     }
   }
-  ApplicationFacade::Instance().RegisterMediator(
-      std::make_unique<BattleEndlessViewMediator>(*this));
 }
 
-void BattleEndlessView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(BattleEndlessViewMediator::NAME);
+std::unique_ptr<engine::Mediator> BattleEndlessView::MakeMediator() {
+  return std::make_unique<BattleEndlessViewMediator>(*this);
+}
+
+std::string BattleEndlessView::MediatorName() const {
+  return BattleEndlessViewMediator::NAME;
 }

@@ -4,13 +4,17 @@
 /// the battle until its enter button. A plain screen on UI layer 100, layout
 /// "UI/BattleView/ui_battleendless"; its first show registers BattleEndlessViewMediator.
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/battle/screens/BattleScreenView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
+#include "game/core/ui/ScreenView.h"
 
-class BattleEndlessView : public BattleScreenView<BattleEndlessViewComponent> {
+class BattleEndlessView : public ScreenView<BattleEndlessViewComponent> {
  public:
   static constexpr const char* kLayout = "UI/BattleView/ui_battleendless";
 
   BattleEndlessView();
-  void OnInit() override;
-  void OnRemove() override;
+
+ protected:
+  void AfterInit() override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

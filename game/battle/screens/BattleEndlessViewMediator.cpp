@@ -17,11 +17,12 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 
 engine::Text* Content(const engine::Ref<UIImageWithText>& cell) {
   return cell ? cell->txtConten.Get() : nullptr;
@@ -37,7 +38,7 @@ BattleEndlessViewMediator::~BattleEndlessViewMediator() {
 
 BattleEndlessViewComponent* BattleEndlessViewMediator::Component() const {
   auto* view = ViewAs<BattleEndlessView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleEndlessViewMediator::ListNotificationInterests() const {
@@ -52,7 +53,7 @@ void BattleEndlessViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtTitle.Get(), LanguageConfig::endlessLevel_Title);
   SetText(c->txtFirstEnter.Get(), LanguageConfig::common_enter);
@@ -66,8 +67,8 @@ void BattleEndlessViewMediator::OnRegister() {
 void BattleEndlessViewMediator::OnRemove() {
   _column.Unbind();
   if (BattleEndlessViewComponent* c = Component()) {
-    HomeScreenUtils::ClearClicks(c->btnPause.Get());
-    if (c->btnFirstEnter) HomeScreenUtils::ClearClicks(c->btnFirstEnter->btnClick.Get());
+    screenkit::ClearClicks(c->btnPause.Get());
+    if (c->btnFirstEnter) screenkit::ClearClicks(c->btnFirstEnter->btnClick.Get());
   }
   _firstEnterBound = false;
 }
@@ -104,7 +105,7 @@ void BattleEndlessViewMediator::Init() {
     BattlePhases::Set(BattlePhase::Intro);
     if (c->objMainFirstEnter) c->objMainFirstEnter->SetActive(true);
     if (!_firstEnterBound && c->btnFirstEnter) {
-      HomeScreenUtils::OnClick(
+      screenkit::Bind(
           c->btnFirstEnter->btnClick.Get(), [this] { ClickFirstEnter(); }, true);
       _firstEnterBound = true;
     }

@@ -3,20 +3,24 @@
 #include <memory>
 
 #include "game/battle/screens/BattleGoldViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-BattleGoldView::BattleGoldView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+BattleGoldView::BattleGoldView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void BattleGoldView::OnInit() {
-  InitComponent();
+void BattleGoldView::AfterInit() {
   if (engine::GameObject* root = Root()) {
     engine::Transform* bg = root->GetTransform().Find("root_main/img_bg_1");
     if (auto* rect = dynamic_cast<engine::RectTransform*>(bg)) SetiPhoneXBg(*rect);
   }
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleGoldViewMediator>(*this));
 }
 
-void BattleGoldView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(BattleGoldViewMediator::NAME);
+std::unique_ptr<engine::Mediator> BattleGoldView::MakeMediator() {
+  return std::make_unique<BattleGoldViewMediator>(*this);
+}
+
+std::string BattleGoldView::MediatorName() const {
+  return BattleGoldViewMediator::NAME;
 }

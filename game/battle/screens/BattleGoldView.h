@@ -6,14 +6,18 @@
 /// show registers BattleGoldViewMediator. "BATTLE_VIEW_INIT" carries the face, as a Type
 /// or as its int.
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/battle/screens/BattleScreenView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
+#include "game/core/ui/ScreenView.h"
 
-class BattleGoldView : public BattleScreenView<BattleGoldViewComponent> {
+class BattleGoldView : public ScreenView<BattleGoldViewComponent> {
  public:
   static constexpr const char* kLayout = "UI/BattleView/ui_battlegoldview";
   enum class Type { Main = 0, Gaming = 1 };
 
   BattleGoldView();
-  void OnInit() override;
-  void OnRemove() override;
+
+ protected:
+  void AfterInit() override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

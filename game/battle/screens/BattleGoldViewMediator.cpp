@@ -13,12 +13,13 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 
 engine::Text* Content(const engine::Ref<UIImageWithText>& cell) {
   return cell ? cell->txtConten.Get() : nullptr;
@@ -33,7 +34,7 @@ BattleGoldViewMediator::~BattleGoldViewMediator() {
 
 BattleGoldViewComponent* BattleGoldViewMediator::Component() const {
   auto* view = ViewAs<BattleGoldView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleGoldViewMediator::ListNotificationInterests() const {
@@ -48,9 +49,9 @@ void BattleGoldViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnEnter.Get(), [this] { ClickEnter(); }, true);
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtGameName.Get(), LanguageConfig::main_goldName);
   SetText(c->txtMainBtn.Get(), LanguageConfig::common_enter);
@@ -73,8 +74,8 @@ void BattleGoldViewMediator::OnRegister() {
 void BattleGoldViewMediator::OnRemove() {
   _column.Unbind();
   if (BattleGoldViewComponent* c = Component()) {
-    HomeScreenUtils::ClearClicks(c->btnEnter.Get());
-    HomeScreenUtils::ClearClicks(c->btnPause.Get());
+    screenkit::ClearClicks(c->btnEnter.Get());
+    screenkit::ClearClicks(c->btnPause.Get());
   }
 }
 

@@ -25,8 +25,4 @@ bool CanPause() {
   return GameGlobalData::isCanPause && GameGlobalData::inGame;
 }
 
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 }  // namespace BattleHudParts

@@ -3,22 +3,26 @@
 #include <memory>
 
 #include "game/battle/screens/BattleViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-BattleView::BattleView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+BattleView::BattleView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void BattleView::OnInit() {
-  InitComponent();
+void BattleView::AfterInit() {
   if (component && component->BossWarningImage) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(
             &component->BossWarningImage->GetGameObject().GetTransform())) {
       SetiPhoneXBg(*rect);
     }
   }
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BattleViewMediator>(*this));
 }
 
-void BattleView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(BattleViewMediator::NAME);
+std::unique_ptr<engine::Mediator> BattleView::MakeMediator() {
+  return std::make_unique<BattleViewMediator>(*this);
+}
+
+std::string BattleView::MediatorName() const {
+  return BattleViewMediator::NAME;
 }

@@ -4,13 +4,17 @@
 /// layer 100, layout "UI/BattleView/ui_battleview"; its first show registers
 /// BattleViewMediator.
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/battle/screens/BattleScreenView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
+#include "game/core/ui/ScreenView.h"
 
-class BattleView : public BattleScreenView<BattleViewComponent> {
+class BattleView : public ScreenView<BattleViewComponent> {
  public:
   static constexpr const char* kLayout = "UI/BattleView/ui_battleview";
 
   BattleView();
-  void OnInit() override;
-  void OnRemove() override;
+
+ protected:
+  void AfterInit() override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -12,18 +12,19 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 }  // namespace
 
 BattleViewMediator::BattleViewMediator(BattleView& view) : Mediator(NAME, &view) {}
 
 BattleViewComponent* BattleViewMediator::Component() const {
   auto* view = ViewAs<BattleView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> BattleViewMediator::ListNotificationInterests() const {
@@ -38,7 +39,7 @@ void BattleViewMediator::OnRegister() {
   if (!c) return;
   _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
                c->itemDoubleGold.Get());
-  HomeScreenUtils::OnClick(
+  screenkit::Bind(
       c->btnPause.Get(), [this] { ClickPause(); }, true);
   SetText(c->txtdoubleatk.Get(), LanguageConfig::item_doubleatk);
   SetText(c->txtdoublegold.Get(), LanguageConfig::item_doublegold);
@@ -49,7 +50,7 @@ void BattleViewMediator::OnRegister() {
 
 void BattleViewMediator::OnRemove() {
   _column.Unbind();
-  if (BattleViewComponent* c = Component()) HomeScreenUtils::ClearClicks(c->btnPause.Get());
+  if (BattleViewComponent* c = Component()) screenkit::ClearClicks(c->btnPause.Get());
 }
 
 void BattleViewMediator::HandleNotification(const engine::Notification& n) {

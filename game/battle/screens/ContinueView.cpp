@@ -3,17 +3,18 @@
 #include <memory>
 
 #include "game/battle/screens/ContinueViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-ContinueView::ContinueView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+ContinueView::ContinueView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void ContinueView::OnInit() {
-  InitComponent();
-  IsNeedShowAnim = true;
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<ContinueViewMediator>(*this));
+std::unique_ptr<engine::Mediator> ContinueView::MakeMediator() {
+  return std::make_unique<ContinueViewMediator>(*this);
 }
 
-void ContinueView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(ContinueViewMediator::NAME);
+std::string ContinueView::MediatorName() const {
+  return ContinueViewMediator::NAME;
 }

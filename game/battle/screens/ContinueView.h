@@ -3,13 +3,16 @@
 /// up ends the run). A popup (pop-in) on UI layer 100, layout "ui_continueview"; its
 /// first show registers ContinueViewMediator.
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/battle/screens/BattleScreenView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
+#include "game/core/ui/ScreenView.h"
 
-class ContinueView : public BattleScreenView<ContinueViewComponent> {
+class ContinueView : public ScreenView<ContinueViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_continueview";
 
   ContinueView();
-  void OnInit() override;
-  void OnRemove() override;
+
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -14,19 +14,18 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 namespace U = HomeScreenUtils;
 constexpr const char* kTag = "revive";
 
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
+using screenkit::SetActive;
 
 std::string NumberText(double time) {
   if (time == std::floor(time)) return std::to_string(static_cast<long long>(time));
@@ -42,7 +41,7 @@ ContinueViewMediator::~ContinueViewMediator() {
 
 ContinueViewComponent* ContinueViewMediator::Component() const {
   auto* view = ViewAs<ContinueView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ContinueViewMediator::ListNotificationInterests() const {
@@ -53,9 +52,9 @@ void ContinueViewMediator::OnRegister() {
   ContinueViewComponent* c = Component();
   if (!c) return;
   if (c->btnExit) c->btnExit->SetEnabled(false);
-  U::OnClick(
+  screenkit::Bind(
       c->btnExit.Get(), [this] { ClickExit(); }, false);
-  U::OnClick(
+  screenkit::Bind(
       c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr, [this] { ClickContinue(); },
       false);
   if (c->cdContinue) c->cdContinue->AddListener([this](double t) { OnUpdate(t); });
@@ -67,8 +66,8 @@ void ContinueViewMediator::OnRegister() {
 void ContinueViewMediator::OnRemove() {
   ContinueViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnExit.Get());
-  if (c->btnContinue) U::ClearClicks(c->btnContinue->btnClick.Get());
+  screenkit::ClearClicks(c->btnExit.Get());
+  if (c->btnContinue) screenkit::ClearClicks(c->btnContinue->btnClick.Get());
   if (c->cdContinue) c->cdContinue->AddListener({});
 }
 
@@ -159,9 +158,9 @@ void ContinueViewMediator::OnUpdate(double time) {
 void ContinueViewMediator::RefreshAdState() {
   ContinueViewComponent* c = Component();
   if (!c || !_isInit) return;
-  U::RefreshVideoButton(c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr,
-                        c->txtBtnContuine.Get(), c->txtBtnContuineAnim.Get(), kTag,
-                        LanguageConfig::revive_vedio);
+  screenkit::SetVideoButton(c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr,
+                            c->txtBtnContuine.Get(), c->txtBtnContuineAnim.Get(),
+                            U::IsVideoLoaded(kTag), LanguageConfig::revive_vedio);
 }
 
 void ContinueViewMediator::ClickContinue() {
@@ -200,7 +199,7 @@ void ContinueViewMediator::AdContinueCallback(bool isReward) {
   G::isCanPause = true;
   if (ContinueViewComponent* c = Component()) {
     if (c->cdContinue) c->cdContinue->Stop();
-    U::KillDots(c->txtBtnContuineAnim.Get());
+    screenkit::StopDots(c->txtBtnContuineAnim.Get());
   }
   U::HideView("ContinueView");
 }
@@ -210,7 +209,7 @@ void ContinueViewMediator::ClickExit() {
   if (!_isInit) return;
   if (ContinueViewComponent* c = Component()) {
     if (c->cdContinue) c->cdContinue->Stop();
-    U::KillDots(c->txtBtnContuineAnim.Get());
+    screenkit::StopDots(c->txtBtnContuineAnim.Get());
   }
   U::HideView("ContinueView");
   U::Send(Commands::GAME_RESULT, false);

@@ -3,16 +3,17 @@
 #include <memory>
 
 #include "game/battle/screens/PauseViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-PauseView::PauseView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_130) {}
+PauseView::PauseView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_130,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void PauseView::OnInit() {
-  InitComponent();
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<PauseViewMediator>(*this));
+std::unique_ptr<engine::Mediator> PauseView::MakeMediator() {
+  return std::make_unique<PauseViewMediator>(*this);
 }
 
-void PauseView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(PauseViewMediator::NAME);
+std::string PauseView::MediatorName() const {
+  return PauseViewMediator::NAME;
 }

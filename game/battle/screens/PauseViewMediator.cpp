@@ -11,11 +11,12 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 namespace U = HomeScreenUtils;
 }  // namespace
 
@@ -23,7 +24,7 @@ PauseViewMediator::PauseViewMediator(PauseView& view) : Mediator(NAME, &view) {}
 
 PauseViewComponent* PauseViewMediator::Component() const {
   auto* view = ViewAs<PauseView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {
@@ -33,13 +34,13 @@ std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {
 void PauseViewMediator::OnRegister() {
   PauseViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(
+  screenkit::Bind(
       c->btnBack.Get(), [this] { ClickBack(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnContinue.Get(), [this] { ClickContinue(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnSound ? c->btnSound->btnClick.Get() : nullptr, [this] { ClickSound(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnShake ? c->btnShake->btnClick.Get() : nullptr, [this] { ClickShake(); }, true);
   SetText(c->txtTitle.Get(), LanguageConfig::stop_title);
   SetText(c->txtSound.Get(), LanguageConfig::setting_sound);
@@ -56,10 +57,10 @@ void PauseViewMediator::OnRegister() {
 void PauseViewMediator::OnRemove() {
   PauseViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnBack.Get());
-  U::ClearClicks(c->btnContinue.Get());
-  if (c->btnSound) U::ClearClicks(c->btnSound->btnClick.Get());
-  if (c->btnShake) U::ClearClicks(c->btnShake->btnClick.Get());
+  screenkit::ClearClicks(c->btnBack.Get());
+  screenkit::ClearClicks(c->btnContinue.Get());
+  if (c->btnSound) screenkit::ClearClicks(c->btnSound->btnClick.Get());
+  if (c->btnShake) screenkit::ClearClicks(c->btnShake->btnClick.Get());
 }
 
 void PauseViewMediator::HandleNotification(const engine::Notification& n) {

@@ -3,18 +3,19 @@
 #include <memory>
 
 #include "game/battle/screens/ResultViewMediator.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 
-ResultView::ResultView() : BattleScreenView(kLayout, GameGlobalData::LAYER_UI_100) {}
+ResultView::ResultView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
 
-void ResultView::OnInit() {
-  InitComponent();
-  IsNeedShowAnim = true;
-  ShiftRootZ(-15);
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<ResultViewMediator>(*this));
+std::unique_ptr<engine::Mediator> ResultView::MakeMediator() {
+  return std::make_unique<ResultViewMediator>(*this);
 }
 
-void ResultView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(ResultViewMediator::NAME);
+std::string ResultView::MediatorName() const {
+  return ResultViewMediator::NAME;
 }

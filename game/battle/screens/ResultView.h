@@ -4,13 +4,16 @@
 /// (pop-in) on UI layer 100, layout "ui_resultview", its root moved 15 towards the
 /// camera; its first show registers ResultViewMediator.
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/battle/screens/BattleScreenView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
+#include "game/core/ui/ScreenView.h"
 
-class ResultView : public BattleScreenView<ResultViewComponent> {
+class ResultView : public ScreenView<ResultViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_resultview";
 
   ResultView();
-  void OnInit() override;
-  void OnRemove() override;
+
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -16,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
@@ -23,18 +24,13 @@
 
 namespace {
 using G = GameGlobalData;
-using BattleHudParts::SetText;
+using screenkit::SetText;
 namespace U = HomeScreenUtils;
 
 constexpr const char* kTag3 = "result3";
 constexpr const char* kTag6 = "result6";
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
+using screenkit::SetActive;
 
 void PlaceAt(engine::GameObject* cell, float x, float y) {
   if (!cell) return;
@@ -59,7 +55,7 @@ ResultViewMediator::~ResultViewMediator() {
 
 ResultViewComponent* ResultViewMediator::Component() const {
   auto* view = ViewAs<ResultView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {
@@ -69,11 +65,11 @@ std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {
 void ResultViewMediator::OnRegister() {
   ResultViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(
+  screenkit::Bind(
       c->btnReward.Get(), [this] { ClickReward(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnReward3.Get(), [this] { ClickReward3(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnReward6.Get(), [this] { ClickReward6(); }, true);
   SetText(c->txtGet.Get(), LanguageConfig::common_getReward);
   SetText(c->txtNewDistance.Get(), LanguageConfig::result_new_distance);
@@ -82,9 +78,9 @@ void ResultViewMediator::OnRegister() {
 void ResultViewMediator::OnRemove() {
   ResultViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnReward.Get());
-  U::ClearClicks(c->btnReward3.Get());
-  U::ClearClicks(c->btnReward6.Get());
+  screenkit::ClearClicks(c->btnReward.Get());
+  screenkit::ClearClicks(c->btnReward3.Get());
+  screenkit::ClearClicks(c->btnReward6.Get());
 }
 
 void ResultViewMediator::HandleNotification(const engine::Notification& n) {
@@ -199,14 +195,14 @@ void ResultViewMediator::RefreshAdState() {
   if (!c || !_isInit || dic.empty()) return;
   if (IsSixTimes()) {
     SetActive(c->btnReward6.Get(), true);
-    const bool loaded =
-        U::RefreshVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), kTag6,
+    const bool loaded = U::IsVideoLoaded(kTag6);
+    screenkit::SetVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), loaded,
                               LanguageConfig::common_getReward6);
     SetActive(c->detailText.Get(), loaded);
   } else {
     SetActive(c->btnReward3.Get(), true);
-    const bool loaded =
-        U::RefreshVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), kTag3,
+    const bool loaded = U::IsVideoLoaded(kTag3);
+    screenkit::SetVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), loaded,
                               LanguageConfig::common_getReward3);
     SetActive(c->detailText.Get(), loaded);
   }
@@ -295,8 +291,8 @@ void ResultViewMediator::Exit() {
   _isInit = false;
   rewardTimes = 3;
   if (ResultViewComponent* c = Component()) {
-    U::KillDots(c->txtAdsAni.Get());
-    U::KillDots(c->txtAdsAni6.Get());
+    screenkit::StopDots(c->txtAdsAni.Get());
+    screenkit::StopDots(c->txtAdsAni6.Get());
   }
   U::Send(Commands::GAME_MAIN);
 }
@@ -347,7 +343,7 @@ void ResultViewMediator::ClickReward3() {
     rewardTimes = 3;
     ShowVideo(kTag3);
   } else {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
   }
   DorvoAnalyticsLiteSDK::sendEvent("[ResultView] ClickReward3 ,start ads",
                                    std::string("isAdLoad") + TrueFalse(loaded));
@@ -361,7 +357,7 @@ void ResultViewMediator::ClickReward6() {
     G::battleEndTimes = 0;
     ShowVideo(kTag6);
   } else {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
   }
   DorvoAnalyticsLiteSDK::sendEvent("[ResultView] ClickReward3 ,start ads",
                                    std::string("isAdLoad") + TrueFalse(loaded));

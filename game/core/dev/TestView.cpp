@@ -35,29 +35,22 @@ T ReadField(const engine::Ref<engine::Text>& field, const char* what) {
 
 }  // namespace
 
-void TestView::OnLoad(ViewCallback /*callback*/) {
-  IsLoad_ = true;
-  CreateView("UI/TestView/ui_testview",
-             &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_130));
+TestView::TestView()
+    : ScreenView({.layout = "UI/TestView/ui_testview",
+                  .layer = GameGlobalData::LAYER_UI_130,
+                  .placement = Placement::LocalFront1500}) {}
+
+std::unique_ptr<engine::Mediator> TestView::MakeMediator() {
+  return std::make_unique<TestViewMediator>(*this);
 }
 
-void TestView::OnInit() {
-  UIView::OnInit();
-  if (engine::GameObject* root = Root()) {
-    root->GetTransform().SetLocalPosition(engine::Vector3(0, 0, -1500));
-    component = root->GetComponent<TestViewComponent>();
-  }
-  if (!component) engine::Log::Error("TestView: the panel layout has no TestViewComponent");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<TestViewMediator>(*this));
-}
-
-void TestView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(TestViewMediator::NAME);
+std::string TestView::MediatorName() const {
+  return TestViewMediator::NAME;
 }
 
 TestViewComponent* TestViewMediator::Component() const {
   auto* view = ViewAs<TestView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 void TestViewMediator::ShowMain(bool shown) {

@@ -2,17 +2,16 @@
 /// TestView: the developer panel on UI layer 130 (only under the start-up developer
 /// switch): jump to a level, add gold and diamonds, go home.
 #include "engine/mvc/Mediator.h"
-#include "game/core/ui/UIView.h"
+#include "game/core/dev/TestViewComponent.h"
+#include "game/core/ui/ScreenView.h"
 
-class TestViewComponent;
-
-class TestView : public UIView {
+class TestView : public ScreenView<TestViewComponent> {
  public:
-  TestViewComponent* component = nullptr;
+  TestView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };
 
 /// Wires the panel's buttons when registered; listens to no notification. Sends

@@ -30,6 +30,7 @@
 #include "game/core/scroll/UICenterOnChild.h"
 #include "game/core/scroll/UIScrollViewNevigation.h"
 #include "game/core/sprites/SpriteAnimation.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/TipViewComponent.h"
 #include "game/core/widgets/ButtonWarp.h"
 #include "game/core/widgets/CountDownComponent.h"
@@ -80,31 +81,24 @@ void ReadEffect(EffectComponent& effect, const json& props) {
 
 template <class T>
 void RegisterAnimation(engine::LayoutRegistry& registry, const char* type) {
-  registry.Register(type, [](engine::GameObject& object, const json& props) -> engine::Component* {
-    auto& anim = object.AddComponent<T>();
+  RegisterLayoutComponent<T>(registry, type, [](auto& anim, const json& props, LayoutContext&) {
     anim.framerate = engine::ReadInt(props, "framerate", anim.framerate);
     anim.ignoreTimeScale = engine::ReadBool(props, "ignoreTimeScale", anim.ignoreTimeScale);
     anim.loop = engine::ReadBool(props, "loop", anim.loop);
     anim.frameIndex = engine::ReadInt(props, "frameIndex", 0);
     anim.frames = ReadFrames(props);
-    return &anim;
   });
 }
 
 void RegisterScreens(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "TipViewComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<TipViewComponent>();
+  RegisterLayoutComponent<TipViewComponent>(
+      registry, "TipViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "rectTranTip", c.rectTranTip);
         BindRef(ctx, props, "canvasGroupTip", c.canvasGroupTip);
         BindRef(ctx, props, "txtTip", c.txtTip);
-        return &c;
       });
-  registry.RegisterWithContext(
-      "TestViewComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<TestViewComponent>();
+  RegisterLayoutComponent<TestViewComponent>(
+      registry, "TestViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "btnEnter", c.btnEnter);
         BindRef(ctx, props, "txtVersions", c.txtVersions);
         BindRef(ctx, props, "objMain", c.objMain);
@@ -117,222 +111,155 @@ void RegisterScreens(engine::LayoutRegistry& registry) {
         BindRef(ctx, props, "inputFieldLevel", c.inputFieldLevel);
         BindRef(ctx, props, "inputFieldGold", c.inputFieldGold);
         BindRef(ctx, props, "inputFieldDiamond", c.inputFieldDiamond);
-        return &c;
       });
-  registry.Register("LevelModEditorComponent",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<LevelModEditorComponent>();
-                      c.levelSelete = engine::ReadInt(props, "levelSelete", 0);
-                      c.levelModName = engine::ReadString(props, "levelModName");
-                      return &c;
-                    });
+  RegisterLayoutComponent<LevelModEditorComponent>(
+      registry, "LevelModEditorComponent", [](auto& c, const json& props, LayoutContext&) {
+        c.levelSelete = engine::ReadInt(props, "levelSelete", 0);
+        c.levelModName = engine::ReadString(props, "levelModName");
+      });
 }
 
 void RegisterEffects(engine::LayoutRegistry& registry) {
-  registry.Register("EffectComponent",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& effect = object.AddComponent<EffectComponent>();
-                      ReadEffect(effect, props);
-                      return &effect;
-                    });
-  registry.RegisterWithContext(
-      "ParticleEffectComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& effect = object.AddComponent<ParticleEffectComponent>();
+  RegisterLayoutComponent<EffectComponent>(
+      registry, "EffectComponent",
+      [](auto& effect, const json& props, LayoutContext&) { ReadEffect(effect, props); });
+  RegisterLayoutComponent<ParticleEffectComponent>(
+      registry, "ParticleEffectComponent", [](auto& effect, const json& props, LayoutContext& ctx) {
         ReadEffect(effect, props);
         effect.order = engine::ReadInt(props, "order", 0);
         BindRefList(ctx, props, "particleRenderers", effect.particleRenderers);
         BindRefList(ctx, props, "changeColorParticles", effect.changeColorParticles);
-        return &effect;
       });
-  registry.Register("AnimatorEffectComponent",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& effect = object.AddComponent<AnimatorEffectComponent>();
-                      ReadEffect(effect, props);
-                      effect.order = engine::ReadInt(props, "order", 0);
-                      effect.isParticleOrder = engine::ReadBool(props, "isParticleOrder", false);
-                      return &effect;
-                    });
-  registry.RegisterWithContext(
-      "ParticleSystemMask",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& mask = object.AddComponent<ParticleSystemMask>();
+  RegisterLayoutComponent<AnimatorEffectComponent>(
+      registry, "AnimatorEffectComponent", [](auto& effect, const json& props, LayoutContext&) {
+        ReadEffect(effect, props);
+        effect.order = engine::ReadInt(props, "order", 0);
+        effect.isParticleOrder = engine::ReadBool(props, "isParticleOrder", false);
+      });
+  RegisterLayoutComponent<ParticleSystemMask>(
+      registry, "ParticleSystemMask", [](auto& mask, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "_maskRectTran", mask._maskRectTran);
         BindRefList(ctx, props, "_particlesSystems", mask._particlesSystems);
-        return &mask;
       });
 }
 
 void RegisterFloats(engine::LayoutRegistry& registry) {
   RegisterAnimation<SpriteAnimation>(registry, "SpriteAnimation");
   RegisterAnimation<SpriteUpdateAnimation>(registry, "SpriteUpdateAnimation");
-  registry.RegisterWithContext(
-      "FloatGold",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& gold = object.AddComponent<FloatGold>();
-        BindRef(ctx, props, "sprAnim", gold.sprAnim);
-        return &gold;
-      });
-  registry.Register("FloatDiamond",
-                    [](engine::GameObject& object, const json&) -> engine::Component* {
-                      return &object.AddComponent<FloatDiamond>();
-                    });
+  RegisterLayoutComponent<FloatGold>(registry, "FloatGold",
+                                     [](auto& gold, const json& props, LayoutContext& ctx) {
+                                       BindRef(ctx, props, "sprAnim", gold.sprAnim);
+                                     });
+  RegisterLayoutComponent<FloatDiamond>(registry, "FloatDiamond");
 }
 
 void RegisterWidgets(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "ButtonWarp",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<ButtonWarp>();
-        BindRef(ctx, props, "btnClick", c.btnClick);
-        BindRef(ctx, props, "txtContent", c.txtContent);
-        BindRef(ctx, props, "imgContent", c.imgContent);
-        BindRef(ctx, props, "imgEnable", c.imgEnable);
-        BindRef(ctx, props, "imgDisable", c.imgDisable);
-        return &c;
-      });
-  registry.RegisterWithContext(
-      "UIButtonWithMultiple",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIButtonWithMultiple>();
+  RegisterLayoutComponent<ButtonWarp>(registry, "ButtonWarp",
+                                      [](auto& c, const json& props, LayoutContext& ctx) {
+                                        BindRef(ctx, props, "btnClick", c.btnClick);
+                                        BindRef(ctx, props, "txtContent", c.txtContent);
+                                        BindRef(ctx, props, "imgContent", c.imgContent);
+                                        BindRef(ctx, props, "imgEnable", c.imgEnable);
+                                        BindRef(ctx, props, "imgDisable", c.imgDisable);
+                                      });
+  RegisterLayoutComponent<UIButtonWithMultiple>(
+      registry, "UIButtonWithMultiple", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "btnClick", c.btnClick);
         BindRefList(ctx, props, "imgContents", c.imgContents);
         BindRefList(ctx, props, "txtContents", c.txtContents);
         c.initIndex = engine::ReadInt(props, "initIndex", 0);
-        return &c;
       });
-  registry.Register("CustomEventHandler",
-                    [](engine::GameObject& object, const json&) -> engine::Component* {
-                      return &object.AddComponent<CustomEventHandler>();
-                    });
-  registry.RegisterWithContext(
-      "UIEventHandlerWithMultiple",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIEventHandlerWithMultiple>();
+  RegisterLayoutComponent<CustomEventHandler>(registry, "CustomEventHandler");
+  RegisterLayoutComponent<UIEventHandlerWithMultiple>(
+      registry, "UIEventHandlerWithMultiple", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRefList(ctx, props, "imgContents", c.imgContents);
         BindRefList(ctx, props, "txtContents", c.txtContents);
-        return &c;
       });
-  registry.RegisterWithContext(
-      "UIImageWithText",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIImageWithText>();
-        BindRef(ctx, props, "imgBg", c.imgBg);
-        BindRef(ctx, props, "txtConten", c.txtConten);
-        return &c;
+  RegisterLayoutComponent<UIImageWithText>(registry, "UIImageWithText",
+                                           [](auto& c, const json& props, LayoutContext& ctx) {
+                                             BindRef(ctx, props, "imgBg", c.imgBg);
+                                             BindRef(ctx, props, "txtConten", c.txtConten);
+                                           });
+  RegisterLayoutComponent<SliderButton>(registry, "SliderButton",
+                                        [](auto& c, const json& props, LayoutContext& ctx) {
+                                          BindRef(ctx, props, "btnClick", c.btnClick);
+                                          BindRef(ctx, props, "sliderArea", c.sliderArea);
+                                          BindRef(ctx, props, "txtContent", c.txtContent);
+                                          c.openContent = engine::ReadString(props, "openContent");
+                                          c.offContent = engine::ReadString(props, "offContent");
+                                          c.setIsOn(engine::ReadBool(props, "isOn", false));
+                                        });
+  RegisterLayoutComponent<UIPagePoint>(registry, "UIPagePoint",
+                                       [](auto& c, const json& props, LayoutContext& ctx) {
+                                         BindRef(ctx, props, "imgPoint", c.imgPoint);
+                                       });
+  RegisterLayoutComponent<CountDownComponent>(
+      registry, "CountDownComponent", [](auto& c, const json& props, LayoutContext&) {
+        c.duration = engine::ReadFloat(props, "duration", c.duration);
+        c.isPause = engine::ReadBool(props, "isPause", c.isPause);
+        c.isScale = engine::ReadBool(props, "isScale", c.isScale);
+        c.isDuration = engine::ReadBool(props, "isDuration", c.isDuration);
       });
-  registry.RegisterWithContext(
-      "SliderButton",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<SliderButton>();
-        BindRef(ctx, props, "btnClick", c.btnClick);
-        BindRef(ctx, props, "sliderArea", c.sliderArea);
-        BindRef(ctx, props, "txtContent", c.txtContent);
-        c.openContent = engine::ReadString(props, "openContent");
-        c.offContent = engine::ReadString(props, "offContent");
-        c.setIsOn(engine::ReadBool(props, "isOn", false));
-        return &c;
-      });
-  registry.RegisterWithContext(
-      "UIPagePoint",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIPagePoint>();
-        BindRef(ctx, props, "imgPoint", c.imgPoint);
-        return &c;
-      });
-  registry.Register("CountDownComponent",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<CountDownComponent>();
-                      c.duration = engine::ReadFloat(props, "duration", c.duration);
-                      c.isPause = engine::ReadBool(props, "isPause", c.isPause);
-                      c.isScale = engine::ReadBool(props, "isScale", c.isScale);
-                      c.isDuration = engine::ReadBool(props, "isDuration", c.isDuration);
-                      return &c;
-                    });
-  registry.RegisterWithContext(
-      "LoadingUIView",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<LoadingUIView>();
-        BindRef(ctx, props, "PrecentText", c.PrecentText);
-        BindRef(ctx, props, "PrecentSlider", c.PrecentSlider);
-        return &c;
-      });
+  RegisterLayoutComponent<LoadingUIView>(registry, "LoadingUIView",
+                                         [](auto& c, const json& props, LayoutContext& ctx) {
+                                           BindRef(ctx, props, "PrecentText", c.PrecentText);
+                                           BindRef(ctx, props, "PrecentSlider", c.PrecentSlider);
+                                         });
 }
 
 template <class T>
 void RegisterCarousel(engine::LayoutRegistry& registry, const char* type) {
-  registry.RegisterWithContext(
-      type,
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<T>();
-        c.scrollSpeed = engine::ReadFloat(props, "scrollSpeed", c.scrollSpeed);
-        BindRef(ctx, props, "UIGrid", c.UIGrid);
-        BindRef(ctx, props, "scrollRect", c.scrollRect);
-        return &c;
-      });
+  RegisterLayoutComponent<T>(registry, type, [](auto& c, const json& props, LayoutContext& ctx) {
+    c.scrollSpeed = engine::ReadFloat(props, "scrollSpeed", c.scrollSpeed);
+    BindRef(ctx, props, "UIGrid", c.UIGrid);
+    BindRef(ctx, props, "scrollRect", c.scrollRect);
+  });
 }
 
 void RegisterScrolling(engine::LayoutRegistry& registry) {
   RegisterCarousel<UICenterOnChild>(registry, "UICenterOnChild");
   RegisterCarousel<UICenterOnChildWithPage>(registry, "UICenterOnChildWithPage");
-  registry.RegisterWithContext(
-      "UIScrollViewNevigation",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIScrollViewNevigation>();
+  RegisterLayoutComponent<UIScrollViewNevigation>(
+      registry, "UIScrollViewNevigation", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "scrollRect", c.scrollRect);
         BindRef(ctx, props, "viewport", c.viewport);
         BindRef(ctx, props, "content", c.content);
-        return &c;
       });
-  registry.RegisterWithContext(
-      "RawImageWidget",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<RawImageWidget>();
-        BindRef(ctx, props, "rimgBg", c.rimgBg);
-        c.speed = engine::ReadFloat(props, "speed", 0);
-        c.speedUp = engine::ReadFloat(props, "speedUp", 1);
-        return &c;
-      });
-  registry.RegisterWithContext(
-      "UIBackgroundItem",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<UIBackgroundItem>();
-        BindRefList(ctx, props, "trans", c.trans);
-        BindRefList(ctx, props, "widgets", c.widgets);
-        c.speeds = ReadFloats(props, "speeds");
-        return &c;
-      });
+  RegisterLayoutComponent<RawImageWidget>(registry, "RawImageWidget",
+                                          [](auto& c, const json& props, LayoutContext& ctx) {
+                                            BindRef(ctx, props, "rimgBg", c.rimgBg);
+                                            c.speed = engine::ReadFloat(props, "speed", 0);
+                                            c.speedUp = engine::ReadFloat(props, "speedUp", 1);
+                                          });
+  RegisterLayoutComponent<UIBackgroundItem>(registry, "UIBackgroundItem",
+                                            [](auto& c, const json& props, LayoutContext& ctx) {
+                                              BindRefList(ctx, props, "trans", c.trans);
+                                              BindRefList(ctx, props, "widgets", c.widgets);
+                                              c.speeds = ReadFloats(props, "speeds");
+                                            });
 }
 
 void RegisterMasks(engine::LayoutRegistry& registry) {
-  registry.Register("MutiRect",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<MutiRect>();
-                      c.SetColor(engine::ReadColor(props, "color", c.GetColor()));
-                      c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
-                      return &c;
-                    });
-  registry.Register("RevertMask",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<RevertMask>();
-                      c.SetSprite(engine::ReadString(props, "sprite"));
-                      c.SetColor(engine::ReadColor(props, "color", c.GetColor()));
-                      c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
-                      return &c;
-                    });
-  registry.Register("EmptyImage",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<EmptyImage>();
-                      c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
-                      return &c;
-                    });
-  registry.Register("Gradient",
-                    [](engine::GameObject& object, const json& props) -> engine::Component* {
-                      auto& c = object.AddComponent<Gradient>();
-                      c.topColor = engine::ReadColor(props, "topColor", c.topColor);
-                      c.bottomColor = engine::ReadColor(props, "bottomColor", c.bottomColor);
-                      return &c;
-                    });
+  RegisterLayoutComponent<MutiRect>(
+      registry, "MutiRect", [](auto& c, const json& props, LayoutContext&) {
+        c.SetColor(engine::ReadColor(props, "color", c.GetColor()));
+        c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
+      });
+  RegisterLayoutComponent<RevertMask>(
+      registry, "RevertMask", [](auto& c, const json& props, LayoutContext&) {
+        c.SetSprite(engine::ReadString(props, "sprite"));
+        c.SetColor(engine::ReadColor(props, "color", c.GetColor()));
+        c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
+      });
+  RegisterLayoutComponent<EmptyImage>(
+      registry, "EmptyImage", [](auto& c, const json& props, LayoutContext&) {
+        c.SetRaycastTarget(engine::ReadBool(props, "raycastTarget", true));
+      });
+  RegisterLayoutComponent<Gradient>(
+      registry, "Gradient", [](auto& c, const json& props, LayoutContext&) {
+        c.topColor = engine::ReadColor(props, "topColor", c.topColor);
+        c.bottomColor = engine::ReadColor(props, "bottomColor", c.bottomColor);
+      });
 }
 
 }  // namespace

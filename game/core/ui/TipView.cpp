@@ -10,18 +10,12 @@
 #include "game/core/ui/TipViewMediator.h"
 #include "game/core/ui/UIViewManager.h"
 
-void TipView::OnLoad(ViewCallback /*callback*/) {
-  IsLoad_ = true;
-  CreateView("ui_tipview", &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_130));
+TipView::TipView() : ScreenView({.layout = "ui_tipview", .layer = GameGlobalData::LAYER_UI_130}) {}
+
+std::unique_ptr<engine::Mediator> TipView::MakeMediator() {
+  return std::make_unique<TipViewMediator>(*this);
 }
 
-void TipView::OnInit() {
-  UIView::OnInit();
-  if (engine::GameObject* root = Root()) component = root->GetComponent<TipViewComponent>();
-  if (!component) engine::Log::Error("TipView: \"ui_tipview\" has no TipViewComponent");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<TipViewMediator>(*this));
-}
-
-void TipView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(TipViewMediator::NAME);
+std::string TipView::MediatorName() const {
+  return TipViewMediator::NAME;
 }

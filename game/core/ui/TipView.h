@@ -1,15 +1,14 @@
 #pragma once
 /// TipView: the toast screen, on UI layer 130, not a popup. Start-up shows it once; it
 /// then stays showing and TipViewMediator switches its panel for each "TIP_VIEW_SHOW".
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/core/ui/TipViewComponent.h"
 
-class TipViewComponent;
-
-class TipView : public UIView {
+class TipView : public ScreenView<TipViewComponent> {
  public:
-  TipViewComponent* component = nullptr;
+  TipView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

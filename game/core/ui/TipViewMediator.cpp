@@ -27,7 +27,7 @@ void TipViewMediator::HandleNotification(const engine::Notification& notificatio
 
 void TipViewMediator::PlayHead() {
   auto* view = ViewAs<TipView>();
-  TipViewComponent* component = view ? view->component : nullptr;
+  TipViewComponent* component = view ? view->component.Get() : nullptr;
   if (!component || !component->rectTranTip || !component->canvasGroupTip) {
     _animTip.clear();
     return;

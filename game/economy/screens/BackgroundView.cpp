@@ -6,28 +6,26 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/scroll/RawImageWidget.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens/BackgroundViewMediator.h"
 
-void BackgroundView::OnLoad(ViewCallback /*callback*/) {
-  IsLoad_ = true;
-  CreateView(kLayout, &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_20));
-}
+BackgroundView::BackgroundView()
+    : ScreenViewBase({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_20}) {}
 
-void BackgroundView::OnInit() {
-  UIView::OnInit();
-  if (engine::GameObject* root = Root()) {
-    if (engine::GameObject* child = engine::FindChild(*root, "root_uiitem")) {
-      rootItem = dynamic_cast<engine::RectTransform*>(&child->GetTransform());
-    }
+bool BackgroundView::TakeComponent(engine::GameObject& root) {
+  if (engine::GameObject* child = engine::FindChild(root, "root_uiitem")) {
+    rootItem = dynamic_cast<engine::RectTransform*>(&child->GetTransform());
   }
   if (!rootItem) engine::Log::Error("BackgroundView: \"root_uiitem\" is not a UI rectangle");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<BackgroundViewMediator>(*this));
+  return true;
 }
 
-void BackgroundView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(BackgroundViewMediator::NAME);
+std::unique_ptr<engine::Mediator> BackgroundView::MakeMediator() {
+  return std::make_unique<BackgroundViewMediator>(*this);
+}
+
+std::string BackgroundView::MediatorName() const {
+  return BackgroundViewMediator::NAME;
 }

@@ -3,14 +3,14 @@
 /// popup. Loads "UI/BackgroundView/ui_backgroundview" and keeps its child "root_uiitem",
 /// under which BackgroundViewMediator places the scrolling backdrop of the battle mode.
 #include "engine/base/Ref.h"
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
 
 namespace engine {
 class RectTransform;
 }
 class UIBackgroundItem;
 
-class BackgroundView : public UIView {
+class BackgroundView : public ScreenViewBase {
  public:
   static constexpr const char* kLayout = "UI/BackgroundView/ui_backgroundview";
 
@@ -18,7 +18,11 @@ class BackgroundView : public UIView {
   /// The backdrop shown, or unset.
   engine::Ref<UIBackgroundItem> item;
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+  BackgroundView();
+
+ protected:
+  /// Keeps "root_uiitem" (the layout has no component of its own).
+  bool TakeComponent(engine::GameObject& root) override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -1,15 +1,11 @@
 #pragma once
 /// Small steps the home screens share: sending through the hub, showing other screens by
-/// class name (so the home screens need not include the folders that own them), the
-/// click sound, price colours and the rewarded-video button with its animated "...".
+/// class name (so the home screens need not include the folders that own them), sounds
+/// and rewarded videos. The toast, clicks, price colour and video button are in
+/// game/core/ui/ScreenHelpers.h.
 #include <any>
 #include <functional>
 #include <string>
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 
 namespace HomeScreenUtils {
 
@@ -24,24 +20,6 @@ void ShowViewCallBack(const std::string& viewName, const std::string& notificati
                       std::any body = {});
 void HideView(const std::string& viewName);
 void PlaySound(const std::string& clip);
-/// A click listener that runs `action`, then plays "Sound/button" when `withSound`.
-void OnClick(engine::Button* button, std::function<void()> action, bool withSound);
-/// Drops the click listeners of a button (a removed mediator must not be called back).
-void ClearClicks(engine::Button* button);
-/// The toast with a text.
-void Toast(const std::string& text);
-
-/// White when the wallet covers the price, else (1, 1/3, 1/3).
-void SetPriceColor(engine::Text* text, bool affordable);
-
-/// Refreshes a reward button: interactable exactly while a video is loaded for `sceneTag`;
-/// `txt` shows `loadedText` or common_loading; `txtAnim` is emptied and, while no video
-/// is loaded, types "..." over a second, forever. Returns whether a video is loaded.
-bool RefreshVideoButton(engine::Button* button, engine::Text* txt, engine::Text* txtAnim,
-                        const std::string& sceneTag, const std::string& loadedText);
-/// Stops the "..." of a reward button.
-void KillDots(engine::Text* txtAnim);
-
 /// Whether a rewarded video is loaded for `sceneTag`.
 bool IsVideoLoaded(const std::string& sceneTag);
 /// Shows the video; `onReward` runs only when its callback reports a reward, `onClose`

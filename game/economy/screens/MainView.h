@@ -1,17 +1,16 @@
 #pragma once
 /// MainView: the home screen over the merge board, on UI layer 50, not a popup. Loads
 /// "ui_mainview"; its first show registers MainViewMediator.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens/MainViewComponent.h"
 
-class MainViewComponent;
-
-class MainView : public UIView {
+class MainView : public ScreenView<MainViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_mainview";
 
-  MainViewComponent* component = nullptr;
+  MainView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -23,6 +23,7 @@
 #include "game/core/MergeUtils.h"
 #include "game/core/dev/TestData.h"
 #include "game/core/sprites/SpriteResHelper.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
@@ -49,20 +50,8 @@ constexpr float kVideoStartDelay = 0.1f;
 constexpr int kNoticeSignIn = 0, kNoticeLuckDraw = 1, kNoticeScene = 2;
 using GuideIndexType = NewPlayerGuideViewMediator::GuideIndexType;
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (ref) ref->GetGameObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
-  SetActive(ref.Get(), active);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using screenkit::SetActive;
+using screenkit::SetText;
 
 std::string Int(int value) {
   return std::to_string(value);
@@ -90,7 +79,7 @@ MainViewMediator::~MainViewMediator() {
 
 MainViewComponent* MainViewMediator::Component() const {
   auto* view = ViewAs<MainView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> MainViewMediator::ListNotificationInterests() const {
@@ -116,34 +105,34 @@ std::vector<std::string> MainViewMediator::ListNotificationInterests() const {
 void MainViewMediator::OnRegister() {
   MainViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(
+  screenkit::Bind(
       c->btnBuy ? c->btnBuy->btnClick.Get() : nullptr, [this] { Buy(); }, false);
-  U::OnClick(c->btnChange.Get(), {}, true);
-  U::OnClick(c->btnSale.Get(), {}, false);
-  U::OnClick(
+  screenkit::Bind(c->btnChange.Get(), {}, true);
+  screenkit::Bind(c->btnSale.Get(), {}, false);
+  screenkit::Bind(
       c->btnShop.Get(), [] { U::ShowView("ShopView", Mediators::SHOP_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnSpeed.Get(), [] { U::ShowView("SpeedUpView", Mediators::SPEEDUP_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnSelect.Get(), [] { U::ShowViewCallBack("SelectView", Mediators::Select_VIEW_INIT); },
       true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnSignIn ? c->btnSignIn->btnClick.Get() : nullptr,
       [] { U::ShowView("SignInView", Mediators::SIGN_IN_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnLuckyDraw.Get(), [] { U::ShowView("LuckDrawView", Mediators::LUCK_DRAW_VIEW_INIT); },
       true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnVip.Get(), [] { U::ShowView("VipView", Mediators::VIP_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnSetting ? c->btnSetting->btnClick.Get() : nullptr,
       [] { U::ShowView("SettingView", Mediators::SETTING_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnScene ? c->btnScene->btnClick.Get() : nullptr,
       [] { U::ShowView("SceneView", Mediators::SCENE_VIEW_INIT); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnStorage ? c->btnStorage->btnClick.Get() : nullptr, [this] { ToggleStorage(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnStorageClose.Get(), [this] { ToggleStorage(); }, true);
   if (c->eventHandlerStart) {
     c->eventHandlerStart->ActionPointerDown = [this](engine::PointerEventData& e) {
@@ -209,12 +198,12 @@ void MainViewMediator::OnRemove() {
   if (!c) return;
   for (ButtonWarp* warp : {c->btnBuy.Get(), c->btnSignIn.Get(), c->btnSetting.Get(),
                            c->btnScene.Get(), c->btnStorage.Get()}) {
-    if (warp) U::ClearClicks(warp->btnClick.Get());
+    if (warp) screenkit::ClearClicks(warp->btnClick.Get());
   }
   for (engine::Button* button :
        {c->btnChange.Get(), c->btnSale.Get(), c->btnShop.Get(), c->btnSpeed.Get(),
         c->btnSelect.Get(), c->btnLuckyDraw.Get(), c->btnVip.Get(), c->btnStorageClose.Get()}) {
-    U::ClearClicks(button);
+    screenkit::ClearClicks(button);
   }
   for (CustomEventHandler* handler :
        {static_cast<CustomEventHandler*>(c->eventHandlerStart.Get()),
@@ -328,7 +317,7 @@ bool MainViewMediator::Buy() {
   MergeSystem& board = MergeSystem::Instance();
   if (board.IsFull()) {
     U::PlaySound("Sound/notenough");
-    U::Toast(LanguageConfig::common_notEnoughPlace);
+    screenkit::Toast(LanguageConfig::common_notEnoughPlace);
     return false;
   }
   int id = board.GetMostFavorableCostId();
@@ -382,7 +371,7 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
       AnalyzeManager::Instance().GoldBattleEnterVedio(G::goldLevelAdsCount);
     });
   } else {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
   }
 }
 
@@ -404,7 +393,7 @@ void MainViewMediator::StartEndless(engine::Vector2 screen) {
       AnalyzeManager::Instance().ShowVedio("endlessLevel");
     });
   } else {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
   }
 }
 
@@ -501,7 +490,7 @@ void MainViewMediator::SetBuyButton(int id) {
 void MainViewMediator::SetBuyPriceColor() {
   MainViewComponent* c = Component();
   if (!c || !c->btnBuy || _buyId <= 0) return;
-  U::SetPriceColor(c->btnBuy->txtContent.Get(), G::gold >= Price(_buyId));
+  screenkit::SetPriceColor(c->btnBuy->txtContent.Get(), G::gold >= Price(_buyId));
 }
 
 void MainViewMediator::SetPlane(int planeID) {

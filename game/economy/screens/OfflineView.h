@@ -1,17 +1,16 @@
 #pragma once
 /// OfflineView: the popup that pays the offline earnings once, or three times after a video. Loads
 /// "ui_offlineview" onto UI layer 100; its first show registers OfflineViewMediator.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens/OfflineViewComponent.h"
 
-class OfflineViewComponent;
-
-class OfflineView : public UIView {
+class OfflineView : public ScreenView<OfflineViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_offlineview";
 
-  OfflineViewComponent* component = nullptr;
+  OfflineView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

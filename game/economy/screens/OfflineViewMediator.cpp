@@ -10,6 +10,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/OfflineView.h"
@@ -28,7 +29,7 @@ OfflineViewMediator::~OfflineViewMediator() {
 
 OfflineViewComponent* OfflineViewMediator::Component() const {
   auto* view = ViewAs<OfflineView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> OfflineViewMediator::ListNotificationInterests() const {
@@ -38,9 +39,9 @@ std::vector<std::string> OfflineViewMediator::ListNotificationInterests() const 
 void OfflineViewMediator::OnRegister() {
   OfflineViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(
+  screenkit::Bind(
       c->btnGet.Get(), [this] { Claim(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnGetAds.Get(), [this] { ClaimThree(); }, true);
   if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::offline_title);
   // The single claim's caption in the player's language.
@@ -70,8 +71,8 @@ std::string OfflineViewMediator::AwayText(int seconds) {
 void OfflineViewMediator::OnRemove() {
   OfflineViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnGet.Get());
-  U::ClearClicks(c->btnGetAds.Get());
+  screenkit::ClearClicks(c->btnGet.Get());
+  screenkit::ClearClicks(c->btnGetAds.Get());
 }
 
 void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
@@ -91,8 +92,8 @@ void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
 void OfflineViewMediator::SetVideoButton() {
   OfflineViewComponent* c = Component();
   if (!c || !_isInit) return;
-  U::RefreshVideoButton(c->btnGetAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(), "offline",
-                        LanguageConfig::common_getReward3);
+  screenkit::SetVideoButton(c->btnGetAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
+                            U::IsVideoLoaded("offline"), LanguageConfig::common_getReward3);
 }
 
 void OfflineViewMediator::Claim() {
@@ -106,7 +107,7 @@ void OfflineViewMediator::Claim() {
 void OfflineViewMediator::ClaimThree() {
   if (!_isInit || _videoPending) return;
   if (!U::IsVideoLoaded("offline")) {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
@@ -135,7 +136,7 @@ void OfflineViewMediator::ClaimThree() {
 
 void OfflineViewMediator::Close() {
   U::HideView("OfflineView");
-  if (OfflineViewComponent* c = Component()) U::KillDots(c->txtAdsAni.Get());
+  if (OfflineViewComponent* c = Component()) screenkit::StopDots(c->txtAdsAni.Get());
   _isInit = false;
   if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(false);
 }

@@ -2,17 +2,16 @@
 /// SkeletalAnimView: the full-screen speed-up celebration, not a popup; it hides itself when its
 /// animation ends. Loads "ui_skeletalanimview" onto UI layer 100; its first show registers
 /// SkeletalAnimViewMediator.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens/SkeletalAnimViewComponent.h"
 
-class SkeletalAnimViewComponent;
-
-class SkeletalAnimView : public UIView {
+class SkeletalAnimView : public ScreenView<SkeletalAnimViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_skeletalanimview";
 
-  SkeletalAnimViewComponent* component = nullptr;
+  SkeletalAnimView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -2,17 +2,16 @@
 /// SpeedUpView: the popup that sells speed-up time (150 s at twice the earning speed, for 10
 /// diamonds or a video). Loads "ui_speedupview" onto UI layer 100; its first show registers
 /// SpeedUpViewMediator.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens/SpeedUpViewComponent.h"
 
-class SpeedUpViewComponent;
-
-class SpeedUpView : public UIView {
+class SpeedUpView : public ScreenView<SpeedUpViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_speedupview";
 
-  SpeedUpViewComponent* component = nullptr;
+  SpeedUpView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -11,6 +11,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens/HomeNumbers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
@@ -32,7 +33,7 @@ SpeedUpViewMediator::~SpeedUpViewMediator() {
 
 SpeedUpViewComponent* SpeedUpViewMediator::Component() const {
   auto* view = ViewAs<SpeedUpView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> SpeedUpViewMediator::ListNotificationInterests() const {
@@ -42,11 +43,11 @@ std::vector<std::string> SpeedUpViewMediator::ListNotificationInterests() const 
 void SpeedUpViewMediator::OnRegister() {
   SpeedUpViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(
+  screenkit::Bind(
       c->btnClose.Get(), [this] { Close(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnAds.Get(), [this] { BuyByVideo(); }, true);
-  U::OnClick(
+  screenkit::Bind(
       c->btnDiamond ? c->btnDiamond->btnClick.Get() : nullptr, [this] { BuyByDiamond(); }, true);
   if (c->cdProgress) c->cdProgress->AddListener([this](double t) { SetProgress(t); });
   if (c->txtTitle) c->txtTitle->SetText(LanguageConfig::speedup_title);
@@ -63,9 +64,9 @@ void SpeedUpViewMediator::OnRegister() {
 void SpeedUpViewMediator::OnRemove() {
   SpeedUpViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnClose.Get());
-  U::ClearClicks(c->btnAds.Get());
-  if (c->btnDiamond) U::ClearClicks(c->btnDiamond->btnClick.Get());
+  screenkit::ClearClicks(c->btnClose.Get());
+  screenkit::ClearClicks(c->btnAds.Get());
+  if (c->btnDiamond) screenkit::ClearClicks(c->btnDiamond->btnClick.Get());
   if (c->cdProgress) c->cdProgress->AddListener({});
 }
 
@@ -104,14 +105,14 @@ void SpeedUpViewMediator::SetDiamondPrice() {
   SpeedUpViewComponent* c = Component();
   if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
   c->btnDiamond->txtContent->SetText(HomeNumbers::Plain(_diamondCost));
-  U::SetPriceColor(c->btnDiamond->txtContent.Get(), G::diamond >= _diamondCost);
+  screenkit::SetPriceColor(c->btnDiamond->txtContent.Get(), G::diamond >= _diamondCost);
 }
 
 void SpeedUpViewMediator::SetVideoButton() {
   SpeedUpViewComponent* c = Component();
   if (!c || !_isInit) return;
-  U::RefreshVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(), "speedup",
-                        LanguageConfig::common_vedioFree);
+  screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
+                            U::IsVideoLoaded("speedup"), LanguageConfig::common_vedioFree);
 }
 
 void SpeedUpViewMediator::SavePurchase() {
@@ -125,11 +126,11 @@ void SpeedUpViewMediator::SavePurchase() {
 
 void SpeedUpViewMediator::BuyByDiamond() {
   if (G::speedupTime >= _maxSpeedUpTime) {
-    U::Toast(LanguageConfig::speedup_full);
+    screenkit::Toast(LanguageConfig::speedup_full);
     return;
   }
   if (G::diamond < _diamondCost) {
-    U::Toast(LanguageConfig::common_notEnoughDiamond);
+    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
     return;
   }
   AnalyzeManager::Instance().SpeedUpDiamond();
@@ -144,11 +145,11 @@ void SpeedUpViewMediator::BuyByDiamond() {
 
 void SpeedUpViewMediator::BuyByVideo() {
   if (G::speedupTime >= _maxSpeedUpTime) {
-    U::Toast(LanguageConfig::speedup_full);
+    screenkit::Toast(LanguageConfig::speedup_full);
     return;
   }
   if (!U::IsVideoLoaded("speedup")) {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
@@ -171,7 +172,7 @@ void SpeedUpViewMediator::Close() {
     _isSpeedUp = false;
   }
   if (SpeedUpViewComponent* c = Component()) {
-    U::KillDots(c->txtAdsAnim.Get());
+    screenkit::StopDots(c->txtAdsAnim.Get());
     if (c->cdProgress) c->cdProgress->Stop();
   }
   _isInit = false;

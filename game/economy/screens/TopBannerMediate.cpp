@@ -11,6 +11,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreenUtils.h"
@@ -32,7 +33,7 @@ TopBannerMediate::~TopBannerMediate() {
 
 TopBannerViewComponent* TopBannerMediate::Component() const {
   auto* view = ViewAs<TopBannerView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> TopBannerMediate::ListNotificationInterests() const {
@@ -43,16 +44,16 @@ std::vector<std::string> TopBannerMediate::ListNotificationInterests() const {
 void TopBannerMediate::OnRegister() {
   TopBannerViewComponent* c = Component();
   if (!c) return;
-  U::OnClick(c->btnAddGold.Get(), {}, false);
-  U::OnClick(
+  screenkit::Bind(c->btnAddGold.Get(), {}, false);
+  screenkit::Bind(
       c->btnAddDiamond.Get(), [this] { AddDiamondByVideo(); }, false);
 }
 
 void TopBannerMediate::OnRemove() {
   TopBannerViewComponent* c = Component();
   if (!c) return;
-  U::ClearClicks(c->btnAddGold.Get());
-  U::ClearClicks(c->btnAddDiamond.Get());
+  screenkit::ClearClicks(c->btnAddGold.Get());
+  screenkit::ClearClicks(c->btnAddDiamond.Get());
 }
 
 void TopBannerMediate::HandleNotification(const engine::Notification& n) {
@@ -105,7 +106,7 @@ void TopBannerMediate::SetDiamond() {
 
 void TopBannerMediate::AddDiamondByVideo() {
   if (!U::IsVideoLoaded("addDiamond")) {
-    U::Toast(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;

@@ -17,21 +17,15 @@ TopBannerView::~TopBannerView() {
   if (WalletCommand::CoinCounters() == this) WalletCommand::SetCoinCounters(nullptr);
 }
 
-void TopBannerView::OnLoad(ViewCallback /*callback*/) {
-  IsLoad_ = true;
-  CreateView(kLayout, &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_50));
+TopBannerView::TopBannerView()
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_50}) {}
+
+std::unique_ptr<engine::Mediator> TopBannerView::MakeMediator() {
+  return std::make_unique<TopBannerMediate>(*this);
 }
 
-void TopBannerView::OnInit() {
-  UIView::OnInit();
-  if (engine::GameObject* root = Root()) component = root->GetComponent<TopBannerViewComponent>();
-  if (!component)
-    engine::Log::Error("TopBannerView: \"ui_topbannerview\" has no TopBannerViewComponent");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<TopBannerMediate>(*this));
-}
-
-void TopBannerView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(TopBannerMediate::NAME);
+std::string TopBannerView::MediatorName() const {
+  return TopBannerMediate::NAME;
 }
 
 std::optional<engine::Vector2> TopBannerView::GoldCounterPoint() const {

@@ -2,18 +2,16 @@
 /// NewPlaneView: the popup that celebrates an aircraft of a new highest level.
 /// Loads "ui_newplaneview" onto UI layer 100 on its first show and pops in (0.4 s); its
 /// mediator NewPlaneViewMediator is registered with the hub then and stays for the run.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens2/NewPlaneViewComponent.h"
 
-class NewPlaneViewComponent;
-
-class NewPlaneView : public UIView {
+class NewPlaneView : public ScreenView<NewPlaneViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_newplaneview";
 
-  /// The layout's own component; nullptr before the first show.
-  NewPlaneViewComponent* component = nullptr;
+  NewPlaneView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

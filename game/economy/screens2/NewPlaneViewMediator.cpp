@@ -13,6 +13,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/screens2/HomePopupSeams.h"
@@ -29,21 +30,13 @@ namespace {
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kGrowSeconds = 0.3f;
 
-template <class C>
-void Show(C* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
-void Show(engine::GameObject* o, bool active) {
-  if (o) o->SetActive(active);
-}
-
 }  // namespace
 
 NewPlaneViewMediator::NewPlaneViewMediator(NewPlaneView& view) : Mediator(NAME, &view) {}
 
 NewPlaneViewComponent* NewPlaneViewMediator::Component() const {
   auto* view = ViewAs<NewPlaneView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> NewPlaneViewMediator::ListNotificationInterests() const {
@@ -89,9 +82,9 @@ void NewPlaneViewMediator::Announce(int id) {
   _isInit = true;
   _isNewPlace = GameDataHelper::Instance().GetPlaneStruct(id).UnLockPlace > 0;
   if (c) {
-    Show(c->hecheng_01.Get(), false);
-    Show(c->planenew_txt.Get(), false);
-    Show(c->place.Get(), false);
+    screenkit::SetActive(c->hecheng_01.Get(), false);
+    screenkit::SetActive(c->planenew_txt.Get(), false);
+    screenkit::SetActive(c->place.Get(), false);
     // The first aircraft has no level below it: it merges from itself.
     const int from = id > 1 ? id - 1 : id;
     if (c->plane_1) SetPlaneSprite(*c->plane_1, from);
@@ -115,11 +108,11 @@ void NewPlaneViewMediator::Announce(int id) {
       engine::Tweens::Kill(*c->planenext_nextTxt);
       engine::Tweens::Fade(*c->planenext_nextTxt, 0, 0.1f);
     }
-    Show(c->planenext.Get(), false);
-    Show(c->planenext_nextTxt.Get(), false);
-    Show(c->close.Get(), false);
-    Show(c->txtCloseBottom.Get(), false);
-    Show(c->btnCloseBottom.Get(), false);
+    screenkit::SetActive(c->planenext.Get(), false);
+    screenkit::SetActive(c->planenext_nextTxt.Get(), false);
+    screenkit::SetActive(c->close.Get(), false);
+    screenkit::SetActive(c->txtCloseBottom.Get(), false);
+    screenkit::SetActive(c->btnCloseBottom.Get(), false);
     if (c->txtCloseBottom) c->txtCloseBottom->GetTransform().SetLocalScale({1, 1, 1});
   }
 
@@ -127,7 +120,7 @@ void NewPlaneViewMediator::Announce(int id) {
   _timeline.clear();
   At(0.5f, [this] {
     if (NewPlaneViewComponent* c = Component()) {
-      Show(c->hecheng_01.Get(), true);
+      screenkit::SetActive(c->hecheng_01.Get(), true);
       PlayMerge(*c);
     }
     AudioManager::Instance().PlaySound("Sound/newplane");
@@ -135,7 +128,7 @@ void NewPlaneViewMediator::Announce(int id) {
   At(1.8f, [this] {
     NewPlaneViewComponent* c = Component();
     if (!c || !c->planenew_txt) return;
-    Show(c->planenew_txt.Get(), true);
+    screenkit::SetActive(c->planenew_txt.Get(), true);
     engine::Transform& tran = c->planenew_txt->GetTransform();
     engine::Tweens::Scale(tran, 1.3f, 0.25f);
     engine::Tweens::Scale(tran, 1.0f, 0.1f).SetDelay(0.25f);
@@ -143,8 +136,8 @@ void NewPlaneViewMediator::Announce(int id) {
   At(2.05f, [this] {
     NewPlaneViewComponent* c = Component();
     if (!c) return;
-    Show(c->planenext.Get(), true);
-    Show(c->planenext_nextTxt.Get(), true);
+    screenkit::SetActive(c->planenext.Get(), true);
+    screenkit::SetActive(c->planenext_nextTxt.Get(), true);
     if (c->planenext_nextTxt) {
       engine::Tweens::Fade(*c->planenext_nextTxt, 1, 1).SetEase(engine::Ease::InCubic);
     }
@@ -152,10 +145,10 @@ void NewPlaneViewMediator::Announce(int id) {
   At(3.05f, [this] {
     NewPlaneViewComponent* c = Component();
     if (!c) return;
-    if (_isNewPlace) Show(c->place.Get(), true);
-    Show(c->close.Get(), true);
-    Show(c->txtCloseBottom.Get(), true);
-    Show(c->btnCloseBottom.Get(), true);
+    if (_isNewPlace) screenkit::SetActive(c->place.Get(), true);
+    screenkit::SetActive(c->close.Get(), true);
+    screenkit::SetActive(c->txtCloseBottom.Get(), true);
+    screenkit::SetActive(c->btnCloseBottom.Get(), true);
     if (c->txtCloseBottom) {
       engine::Transform& tran = c->txtCloseBottom->GetTransform();
       engine::Tweens::Scale(tran, 1.3f, 0.25f);

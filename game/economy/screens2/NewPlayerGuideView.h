@@ -2,18 +2,17 @@
 /// NewPlayerGuideView: the three-step tutorial over the home screens.
 /// Loads "ui_guideview" onto UI layer 110 on its first show; its
 /// mediator NewPlayerGuideViewMediator is registered with the hub then and stays for the run.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens2/NewPlayerGuideViewComponent.h"
 
-class NewPlayerGuideViewComponent;
-
-class NewPlayerGuideView : public UIView {
+class NewPlayerGuideView : public ScreenView<NewPlayerGuideViewComponent> {
  public:
   static constexpr const char* kLayout = "ui_guideview";
 
-  /// The layout's own component; nullptr before the first show.
-  NewPlayerGuideViewComponent* component = nullptr;
+  NewPlayerGuideView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  void AfterInit() override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

@@ -21,7 +21,7 @@ NewPlayerGuideViewMediator::NewPlayerGuideViewMediator(NewPlayerGuideView& view)
 
 NewPlayerGuideViewComponent* NewPlayerGuideViewMediator::Component() const {
   auto* view = ViewAs<NewPlayerGuideView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> NewPlayerGuideViewMediator::ListNotificationInterests() const {

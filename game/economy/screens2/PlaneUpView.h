@@ -2,18 +2,16 @@
 /// PlaneUpView: the aircraft upgrade offer after a gold purchase.
 /// Loads "ui_planeupview" onto UI layer 110 on its first show; its
 /// mediator PlaneUpViewMediator is registered with the hub then and stays for the run.
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens2/PlaneUpComponent.h"
 
-class PlaneUpComponent;
-
-class PlaneUpView : public UIView {
+class PlaneUpView : public ScreenView<PlaneUpComponent> {
  public:
   static constexpr const char* kLayout = "ui_planeupview";
 
-  /// The layout's own component; nullptr before the first show.
-  PlaneUpComponent* component = nullptr;
+  PlaneUpView();
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+ protected:
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 };

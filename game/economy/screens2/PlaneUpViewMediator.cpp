@@ -11,12 +11,12 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/PlaneUpComponent.h"
 #include "game/economy/screens2/PlaneUpView.h"
 #include "game/economy/screens2/ScreenLook.h"
-#include "game/economy/screens2/VideoButton.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -28,7 +28,7 @@ PlaneUpViewMediator::PlaneUpViewMediator(PlaneUpView& view) : Mediator(NAME, &vi
 
 PlaneUpComponent* PlaneUpViewMediator::Component() const {
   auto* view = ViewAs<PlaneUpView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> PlaneUpViewMediator::ListNotificationInterests() const {
@@ -99,8 +99,9 @@ void PlaneUpViewMediator::Fill() {
 void PlaneUpViewMediator::RefreshVideo() {
   PlaneUpComponent* c = Component();
   if (!c || !_isInit) return;
-  SetVideoButton(c->ads.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
-                 HomePopupSeams::Shared().IsVideoLoaded(kVideoTag));
+  screenkit::SetVideoButton(c->ads.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
+                            HomePopupSeams::Shared().IsVideoLoaded(kVideoTag),
+                            LanguageConfig::common_vedioFree);
 }
 
 void PlaneUpViewMediator::OnClickClose() {
@@ -113,8 +114,7 @@ void PlaneUpViewMediator::OnClickAds() {
   if (!_isInit) return;
   HomePopupSeams& seams = HomePopupSeams::Shared();
   if (!seams.IsVideoLoaded(kVideoTag)) {
-    ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW,
-                                                   LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
@@ -132,7 +132,7 @@ void PlaneUpViewMediator::OnClickAds() {
 void PlaneUpViewMediator::Close() {
   UIViewManager::Instance().HideView<PlaneUpView>();
   _isInit = false;
-  if (PlaneUpComponent* c = Component()) StopVideoDots(c->txtAdsAnim.Get());
+  if (PlaneUpComponent* c = Component()) screenkit::StopDots(c->txtAdsAnim.Get());
   tempId = 0;
   if (tweener.IsActive()) tweener.Pause();
   if (auto* view = ViewAs<PlaneUpView>()) view->HoldSpriteMark(false);

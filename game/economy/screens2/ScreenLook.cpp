@@ -15,10 +15,6 @@ void SetBar(engine::Image& bar, float width, float height) {
   bar.GetRectTransform().SetSizeDelta({width, height});
 }
 
-engine::Color PriceColor(bool affordable) {
-  return affordable ? engine::Color::White() : engine::Color(1, 1.0f / 3, 1.0f / 3);
-}
-
 PropertyWidths PropertyBarWidths(const MergeTargetStruct& row, float maxWidth) {
   PropertyWidths w;
   const auto& rows = GameGlobalData::mergeTargetJson;

@@ -1,5 +1,5 @@
 #pragma once
-/// Small looks the home popups share: aircraft pictures, property bars and price colours.
+/// Small looks the home popups share: aircraft pictures and property bars.
 #include "engine/base/Math.h"
 #include "game/core/ConfigStructs.h"
 
@@ -14,8 +14,6 @@ inline constexpr const char* kPlaneSpriteSet = "Sprite/sprites_plane";
 void SetPlaneSprite(engine::Image& image, int id);
 /// A bar's size (its width shows the value).
 void SetBar(engine::Image& bar, float width, float height);
-/// White when the wallet covers the price, else (1, 1/3, 1/3).
-engine::Color PriceColor(bool affordable);
 
 struct PropertyWidths {
   float fire = 0;

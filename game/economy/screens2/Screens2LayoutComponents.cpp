@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/screens2/GuideMask.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlayerGuideViewComponent.h"
@@ -22,152 +23,123 @@ namespace {
 using json = nlohmann::json;
 using engine::LayoutContext;
 
-// Binds each listed member by the property of the same name.
-#define SCREENS2_BIND(field) engine::BindRef(ctx, props, #field, c.field)
+using engine::BindRef;
+using engine::BindRefList;
 
 void RegisterShop(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "ShopViewComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<ShopViewComponent>();
-        SCREENS2_BIND(btnClose);
-        SCREENS2_BIND(objPlane);
-        SCREENS2_BIND(objOther);
-        SCREENS2_BIND(tranPlaneParent);
-        SCREENS2_BIND(tranOtherParent);
-        SCREENS2_BIND(txtTitle);
-        return &c;
+  RegisterLayoutComponent<ShopViewComponent>(
+      registry, "ShopViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "btnClose", c.btnClose);
+        BindRef(ctx, props, "objPlane", c.objPlane);
+        BindRef(ctx, props, "objOther", c.objOther);
+        BindRef(ctx, props, "tranPlaneParent", c.tranPlaneParent);
+        BindRef(ctx, props, "tranOtherParent", c.tranOtherParent);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
       });
-  registry.RegisterWithContext(
-      "ShopPlaneItem",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<ShopPlaneItem>();
-        SCREENS2_BIND(imgIcon);
-        SCREENS2_BIND(txtName);
-        SCREENS2_BIND(txtLevel);
-        SCREENS2_BIND(txtEarning);
-        SCREENS2_BIND(btnBuyGold);
-        SCREENS2_BIND(btnBuyDiamond);
-        SCREENS2_BIND(btnBuyAds);
-        SCREENS2_BIND(btnLock);
-        SCREENS2_BIND(btnLock2);
-        SCREENS2_BIND(imgLockPlane);
-        SCREENS2_BIND(txtLockPlane);
-        SCREENS2_BIND(imgPropertyFire);
-        SCREENS2_BIND(imgPropertySpeed);
-        SCREENS2_BIND(imgPropertyGold);
-        SCREENS2_BIND(imgPropertyMax);
-        SCREENS2_BIND(txtPropertyFire);
-        SCREENS2_BIND(txtPropertySpeed);
-        SCREENS2_BIND(txtPropertyGold);
-        SCREENS2_BIND(txtAds);
-        SCREENS2_BIND(txtAdsAni);
-        SCREENS2_BIND(imgDiscount);
-        return &c;
+  RegisterLayoutComponent<ShopPlaneItem>(
+      registry, "ShopPlaneItem", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "imgIcon", c.imgIcon);
+        BindRef(ctx, props, "txtName", c.txtName);
+        BindRef(ctx, props, "txtLevel", c.txtLevel);
+        BindRef(ctx, props, "txtEarning", c.txtEarning);
+        BindRef(ctx, props, "btnBuyGold", c.btnBuyGold);
+        BindRef(ctx, props, "btnBuyDiamond", c.btnBuyDiamond);
+        BindRef(ctx, props, "btnBuyAds", c.btnBuyAds);
+        BindRef(ctx, props, "btnLock", c.btnLock);
+        BindRef(ctx, props, "btnLock2", c.btnLock2);
+        BindRef(ctx, props, "imgLockPlane", c.imgLockPlane);
+        BindRef(ctx, props, "txtLockPlane", c.txtLockPlane);
+        BindRef(ctx, props, "imgPropertyFire", c.imgPropertyFire);
+        BindRef(ctx, props, "imgPropertySpeed", c.imgPropertySpeed);
+        BindRef(ctx, props, "imgPropertyGold", c.imgPropertyGold);
+        BindRef(ctx, props, "imgPropertyMax", c.imgPropertyMax);
+        BindRef(ctx, props, "txtPropertyFire", c.txtPropertyFire);
+        BindRef(ctx, props, "txtPropertySpeed", c.txtPropertySpeed);
+        BindRef(ctx, props, "txtPropertyGold", c.txtPropertyGold);
+        BindRef(ctx, props, "txtAds", c.txtAds);
+        BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
+        BindRef(ctx, props, "imgDiscount", c.imgDiscount);
       });
 }
 
 void RegisterSelect(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "SelectViewComonent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<SelectViewComonent>();
-        SCREENS2_BIND(close);
-        SCREENS2_BIND(CenterOnChild);
-        SCREENS2_BIND(item);
-        SCREENS2_BIND(none1);
-        SCREENS2_BIND(none2);
-        SCREENS2_BIND(btnSelect);
-        SCREENS2_BIND(btnUsed);
-        SCREENS2_BIND(txtBtn);
-        SCREENS2_BIND(txtBtnSelect);
-        SCREENS2_BIND(propertyFire);
-        SCREENS2_BIND(propertySpeed);
-        SCREENS2_BIND(propertyGold);
-        SCREENS2_BIND(txtTitle);
-        SCREENS2_BIND(txtPlane);
-        SCREENS2_BIND(txtLevel);
-        SCREENS2_BIND(txtDetail);
-        SCREENS2_BIND(txtPropertyFire);
-        SCREENS2_BIND(txtPropertySpeed);
-        SCREENS2_BIND(txtPropertyGold);
-        SCREENS2_BIND(txtBottomDetail);
-        return &c;
+  RegisterLayoutComponent<SelectViewComonent>(
+      registry, "SelectViewComonent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "CenterOnChild", c.CenterOnChild);
+        BindRef(ctx, props, "item", c.item);
+        BindRef(ctx, props, "none1", c.none1);
+        BindRef(ctx, props, "none2", c.none2);
+        BindRef(ctx, props, "btnSelect", c.btnSelect);
+        BindRef(ctx, props, "btnUsed", c.btnUsed);
+        BindRef(ctx, props, "txtBtn", c.txtBtn);
+        BindRef(ctx, props, "txtBtnSelect", c.txtBtnSelect);
+        BindRef(ctx, props, "propertyFire", c.propertyFire);
+        BindRef(ctx, props, "propertySpeed", c.propertySpeed);
+        BindRef(ctx, props, "propertyGold", c.propertyGold);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtPlane", c.txtPlane);
+        BindRef(ctx, props, "txtLevel", c.txtLevel);
+        BindRef(ctx, props, "txtDetail", c.txtDetail);
+        BindRef(ctx, props, "txtPropertyFire", c.txtPropertyFire);
+        BindRef(ctx, props, "txtPropertySpeed", c.txtPropertySpeed);
+        BindRef(ctx, props, "txtPropertyGold", c.txtPropertyGold);
+        BindRef(ctx, props, "txtBottomDetail", c.txtBottomDetail);
       });
-  registry.Register("SelectItemComponent",
-                    [](engine::GameObject& object, const json&) -> engine::Component* {
-                      return &object.AddComponent<SelectItemComponent>();
-                    });
+  RegisterLayoutComponent<SelectItemComponent>(registry, "SelectItemComponent");
 }
 
 void RegisterNewPlane(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "NewPlaneViewComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<NewPlaneViewComponent>();
-        SCREENS2_BIND(Title);
-        SCREENS2_BIND(planenew_txt);
-        SCREENS2_BIND(planenext);
-        SCREENS2_BIND(planenext_nextTxt);
-        SCREENS2_BIND(hecheng_01);
-        SCREENS2_BIND(plane_1);
-        SCREENS2_BIND(plane_2);
-        SCREENS2_BIND(plane_new);
-        SCREENS2_BIND(close);
-        SCREENS2_BIND(btnCloseBottom);
-        SCREENS2_BIND(txtCloseBottom);
-        SCREENS2_BIND(place);
-        SCREENS2_BIND(txtPlace);
-        return &c;
+  RegisterLayoutComponent<NewPlaneViewComponent>(
+      registry, "NewPlaneViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "Title", c.Title);
+        BindRef(ctx, props, "planenew_txt", c.planenew_txt);
+        BindRef(ctx, props, "planenext", c.planenext);
+        BindRef(ctx, props, "planenext_nextTxt", c.planenext_nextTxt);
+        BindRef(ctx, props, "hecheng_01", c.hecheng_01);
+        BindRef(ctx, props, "plane_1", c.plane_1);
+        BindRef(ctx, props, "plane_2", c.plane_2);
+        BindRef(ctx, props, "plane_new", c.plane_new);
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "btnCloseBottom", c.btnCloseBottom);
+        BindRef(ctx, props, "txtCloseBottom", c.txtCloseBottom);
+        BindRef(ctx, props, "place", c.place);
+        BindRef(ctx, props, "txtPlace", c.txtPlace);
       });
-  registry.RegisterWithContext(
-      "PlaneUpComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<PlaneUpComponent>();
-        SCREENS2_BIND(close);
-        SCREENS2_BIND(ads);
-        SCREENS2_BIND(txtTitle);
-        SCREENS2_BIND(txtNext);
-        SCREENS2_BIND(imgNext);
-        SCREENS2_BIND(txtCur);
-        SCREENS2_BIND(imgCur);
-        SCREENS2_BIND(imgBg);
-        SCREENS2_BIND(txtAds);
-        SCREENS2_BIND(txtAdsAnim);
-        return &c;
-      });
+  RegisterLayoutComponent<PlaneUpComponent>(registry, "PlaneUpComponent",
+                                            [](auto& c, const json& props, LayoutContext& ctx) {
+                                              BindRef(ctx, props, "close", c.close);
+                                              BindRef(ctx, props, "ads", c.ads);
+                                              BindRef(ctx, props, "txtTitle", c.txtTitle);
+                                              BindRef(ctx, props, "txtNext", c.txtNext);
+                                              BindRef(ctx, props, "imgNext", c.imgNext);
+                                              BindRef(ctx, props, "txtCur", c.txtCur);
+                                              BindRef(ctx, props, "imgCur", c.imgCur);
+                                              BindRef(ctx, props, "imgBg", c.imgBg);
+                                              BindRef(ctx, props, "txtAds", c.txtAds);
+                                              BindRef(ctx, props, "txtAdsAnim", c.txtAdsAnim);
+                                            });
 }
 
 void RegisterGuide(engine::LayoutRegistry& registry) {
-  registry.RegisterWithContext(
-      "NewPlayerGuideViewComponent",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<NewPlayerGuideViewComponent>();
-        engine::BindRefList(ctx, props, "GuideDownCustomEventHandler", c.GuideDownCustomEventHandler);
-        engine::BindRefList(ctx, props, "GuideObjects", c.GuideObjects);
-        engine::BindRefList(ctx, props, "FingerIconTransforms", c.FingerIconTransforms);
-        SCREENS2_BIND(GuideMaskComponent);
-        SCREENS2_BIND(txt_tip1);
-        SCREENS2_BIND(txt_tip2);
-        SCREENS2_BIND(txt_tip3);
-        return &c;
+  RegisterLayoutComponent<NewPlayerGuideViewComponent>(
+      registry, "NewPlayerGuideViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefList(ctx, props, "GuideDownCustomEventHandler", c.GuideDownCustomEventHandler);
+        BindRefList(ctx, props, "GuideObjects", c.GuideObjects);
+        BindRefList(ctx, props, "FingerIconTransforms", c.FingerIconTransforms);
+        BindRef(ctx, props, "GuideMaskComponent", c.GuideMaskComponent);
+        BindRef(ctx, props, "txt_tip1", c.txt_tip1);
+        BindRef(ctx, props, "txt_tip2", c.txt_tip2);
+        BindRef(ctx, props, "txt_tip3", c.txt_tip3);
       });
-  registry.Register("GuideConfig",
-                    [](engine::GameObject& object, const json&) -> engine::Component* {
-                      return &object.AddComponent<GuideConfig>();
-                    });
-  registry.RegisterWithContext(
-      "GuideMask",
-      [](engine::GameObject& object, const json& props, LayoutContext& ctx) -> engine::Component* {
-        auto& c = object.AddComponent<GuideMask>();
-        engine::BindRefList(ctx, props, "Guides", c.Guides);
-        engine::BindRefList(ctx, props, "Bands", c.Bands);
-        SCREENS2_BIND(MMutiRect);
-        return &c;
-      });
+  RegisterLayoutComponent<GuideConfig>(registry, "GuideConfig");
+  RegisterLayoutComponent<GuideMask>(registry, "GuideMask",
+                                     [](auto& c, const json& props, LayoutContext& ctx) {
+                                       BindRefList(ctx, props, "Guides", c.Guides);
+                                       BindRefList(ctx, props, "Bands", c.Bands);
+                                       BindRef(ctx, props, "MMutiRect", c.MMutiRect);
+                                     });
 }
-
-#undef SCREENS2_BIND
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutLoader.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens2/ScreenLook.h"
@@ -13,29 +12,24 @@
 #include "game/economy/screens2/SelectViewComonent.h"
 #include "game/economy/screens2/SelectViewMediator.h"
 
-void SelectView::OnLoad(ViewCallback /*callback*/) {
-  IsLoad_ = true;
-  EnsureScreens2LayoutComponents();
-  CreateView(kLayout, &UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_UI_100));
-}
+SelectView::SelectView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsureScreens2LayoutComponents}) {}
 
-void SelectView::OnInit() {
-  UIView::OnInit();
-  IsNeedShowAnim = true;
-  if (engine::GameObject* root = Root()) {
-    engine::Vector3 p = root->GetTransform().LocalPosition();
-    root->GetTransform().SetLocalPosition({p.x, p.y, p.z - 15});
-    component = root->GetComponent<SelectViewComonent>();
-  }
+void SelectView::AfterInit() {
   jsons = GameGlobalData::mergeTargetJson;
   BuildItems();
-  if (!component)
-    engine::Log::Error("SelectView: \"" + std::string(kLayout) + "\" has no SelectViewComonent");
-  ApplicationFacade::Instance().RegisterMediator(std::make_unique<SelectViewMediator>(*this));
 }
 
-void SelectView::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(SelectViewMediator::NAME);
+std::unique_ptr<engine::Mediator> SelectView::MakeMediator() {
+  return std::make_unique<SelectViewMediator>(*this);
+}
+
+std::string SelectView::MediatorName() const {
+  return SelectViewMediator::NAME;
 }
 
 void SelectView::BuildItems() {

@@ -7,29 +7,30 @@
 
 #include "engine/base/Ref.h"
 #include "game/core/ConfigStructs.h"
-#include "game/core/ui/UIView.h"
+#include "game/core/ui/ScreenView.h"
+#include "game/economy/screens2/SelectViewComonent.h"
 
-class SelectViewComonent;
 class SelectItemComponent;
 
-class SelectView : public UIView {
+class SelectView : public ScreenView<SelectViewComonent> {
  public:
   static constexpr const char* kLayout = "ui_selectview";
   static constexpr const char* kItemLayout = "ui_selectview_item";
 
-  /// The layout's own component; nullptr before the first show.
-  SelectViewComonent* component = nullptr;
   /// The cells, in table order.
   std::vector<engine::Ref<SelectItemComponent>> itemComponents;
   /// The aircraft table as it was when the cells were built.
   std::vector<MergeTargetStruct> jsons;
 
-  void OnLoad(ViewCallback callback) override;
-  void OnInit() override;
-  void OnRemove() override;
+  SelectView();
 
   /// Fills every cell from unlockID: a locked aircraft black with its lock shown.
   void RefreshItems();
+
+ protected:
+  void AfterInit() override;
+  std::unique_ptr<engine::Mediator> MakeMediator() override;
+  std::string MediatorName() const override;
 
  private:
   void BuildItems();

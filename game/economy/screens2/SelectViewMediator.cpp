@@ -7,6 +7,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/screens2/ScreenLook.h"
 #include "game/economy/screens2/SelectView.h"
@@ -19,16 +20,13 @@ constexpr float kBarWidth = 394;
 constexpr float kBarHeight = 20;
 constexpr float kCenterScale = 1.4f;
 
-void Show(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
 }  // namespace
 
 SelectViewMediator::SelectViewMediator(SelectView& view) : Mediator(NAME, &view) {}
 
 SelectViewComonent* SelectViewMediator::Component() const {
   auto* view = ViewAs<SelectView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> SelectViewMediator::ListNotificationInterests() const {
@@ -116,8 +114,8 @@ void SelectViewMediator::UpdateButtons() {
   SelectViewComonent* c = Component();
   if (!c) return;
   const int status = Status();
-  Show(c->btnSelect.Get(), status == kSelectable);
-  Show(c->btnUsed.Get(), status == kInUse);
+  screenkit::SetActive(c->btnSelect.Get(), status == kSelectable);
+  screenkit::SetActive(c->btnUsed.Get(), status == kInUse);
   if (status == kInUse && c->txtBtn) c->txtBtn->SetText(LanguageConfig::select_used);
 }
 

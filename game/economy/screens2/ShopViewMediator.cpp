@@ -16,6 +16,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/screens2/HomePopupSeams.h"
@@ -23,7 +24,6 @@
 #include "game/economy/screens2/ScreenLook.h"
 #include "game/economy/screens2/ShopView.h"
 #include "game/economy/screens2/ShopViewComponent.h"
-#include "game/economy/screens2/VideoButton.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -33,21 +33,13 @@ constexpr float kBarHeight = 16;
 constexpr int kRewardGiftKind = 1;
 constexpr const char* kGoldExchangeView = "GoldExchangeView";
 
-void Show(engine::Component* c, bool active) {
-  if (c) c->GetGameObject().SetActive(active);
-}
-
-void Tip(const std::string& text) {
-  ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW, text);
-}
-
 }  // namespace
 
 ShopViewMediator::ShopViewMediator(ShopView& view) : Mediator(NAME, &view) {}
 
 ShopViewComponent* ShopViewMediator::Component() const {
   auto* view = ViewAs<ShopView>();
-  return view ? view->component : nullptr;
+  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> ShopViewMediator::ListNotificationInterests() const {
@@ -105,8 +97,9 @@ void ShopViewMediator::InitList() {
       item->btnBuyDiamond->btnClick->OnClick().AddListener([this, id] { OnBuyDiamond(id); });
     if (item->btnBuyAds && item->btnBuyAds->btnClick)
       item->btnBuyAds->btnClick->OnClick().AddListener([this, id] { OnBuyAds(id); });
-    SetVideoButton(item->btnBuyAds ? item->btnBuyAds->btnClick.Get() : nullptr, item->txtAds.Get(),
-                   item->txtAdsAni.Get(), isVideo);
+    screenkit::SetVideoButton(item->btnBuyAds ? item->btnBuyAds->btnClick.Get() : nullptr,
+                              item->txtAds.Get(), item->txtAdsAni.Get(), isVideo,
+                              LanguageConfig::common_vedioFree);
     if (item->imgIcon) SetPlaneSprite(*item->imgIcon, id);
     if (item->txtLevel)
       item->txtLevel->SetText(GameUtils::Format("{0}", {std::to_string(row.Level)}));
@@ -164,11 +157,11 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
        {item.imgPropertyFire.Get(), item.imgPropertySpeed.Get(), item.imgPropertyGold.Get()}) {
     if (bar) SetBar(*bar, 0, kBarHeight);
   }
-  Show(item.btnBuyGold.Get(), false);
-  Show(item.btnBuyDiamond.Get(), false);
-  Show(item.btnBuyAds.Get(), false);
-  Show(item.btnLock.Get(), false);
-  Show(item.btnLock2.Get(), false);
+  screenkit::SetActive(item.btnBuyGold.Get(), false);
+  screenkit::SetActive(item.btnBuyDiamond.Get(), false);
+  screenkit::SetActive(item.btnBuyAds.Get(), false);
+  screenkit::SetActive(item.btnLock.Get(), false);
+  screenkit::SetActive(item.btnLock2.Get(), false);
 
   const float maxWidth = item.imgPropertyMax ? item.imgPropertyMax->GetRectTransform().Size().x : 0;
   const PropertyWidths widths = PropertyBarWidths(row, maxWidth);
@@ -176,49 +169,50 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
   const auto state = static_cast<::BuyState>(BuyState(row.ID));
   switch (state) {
     case ::BuyState::Lock:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnLock.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnLock.Get(), true);
       if (item.imgIcon) item.imgIcon->SetColor(engine::Color::Black());
       if (item.txtName) item.txtName->SetText("?????");
       return;
     case ::BuyState::BuyGold: {
       const bool discount = G::sceneBuffBuyCost != 0;
-      Show(item.imgDiscount.Get(), discount);
+      screenkit::SetActive(item.imgDiscount.Get(), discount);
       if (discount && item.imgDiscount && item.imgDiscount->txtConten) {
         item.imgDiscount->txtConten->SetText(GameUtils::Format(
             "{0}%\n{1}",
             {GameUtils::RoundTripText(G::sceneBuffBuyCost), LanguageConfig::shop_sale}));
       }
-      Show(item.btnBuyGold.Get(), true);
+      screenkit::SetActive(item.btnBuyGold.Get(), true);
       const float price =
           GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(row.ID));
       if (item.btnBuyGold && item.btnBuyGold->txtContent) {
         item.btnBuyGold->txtContent->SetText(GameUtils::FloatToUnit(price));
-        item.btnBuyGold->txtContent->SetColor(PriceColor(G::gold >= price));
+        screenkit::SetPriceColor(item.btnBuyGold->txtContent.Get(), G::gold >= price);
       }
       break;
     }
     case ::BuyState::BuyAds:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnBuyAds.Get(), true);
-      SetVideoButton(item.btnBuyAds ? item.btnBuyAds->btnClick.Get() : nullptr, item.txtAds.Get(),
-                     item.txtAdsAni.Get(), isVideo);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnBuyAds.Get(), true);
+      screenkit::SetVideoButton(item.btnBuyAds ? item.btnBuyAds->btnClick.Get() : nullptr,
+                                item.txtAds.Get(), item.txtAdsAni.Get(), isVideo,
+                                LanguageConfig::common_vedioFree);
       break;
     case ::BuyState::BuyDiamond: {
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnBuyDiamond.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnBuyDiamond.Get(), true);
       const int price =
           static_cast<int>(std::floor(MergeSystem::Instance().GetTargetDiamondCost(row.ID)));
       if (item.btnBuyDiamond && item.btnBuyDiamond->txtContent) {
         item.btnBuyDiamond->txtContent->SetText(std::to_string(price));
-        item.btnBuyDiamond->txtContent->SetColor(
-            PriceColor(static_cast<float>(price) <= G::diamond));
+        screenkit::SetPriceColor(item.btnBuyDiamond->txtContent.Get(),
+                                 static_cast<float>(price) <= G::diamond);
       }
       break;
     }
     case ::BuyState::Lock2:
-      Show(item.imgDiscount.Get(), false);
-      Show(item.btnLock2.Get(), true);
+      screenkit::SetActive(item.imgDiscount.Get(), false);
+      screenkit::SetActive(item.btnLock2.Get(), true);
       if (item.txtLockPlane) item.txtLockPlane->SetText(std::to_string(row.UnLockBuyLevel));
       if (item.imgLockPlane) SetPlaneSprite(*item.imgLockPlane, row.UnLockBuyLevel);
       break;
@@ -234,7 +228,7 @@ void ShopViewMediator::Close() {
   UIViewManager::Instance().HideView<ShopView>();
   if (auto* view = ViewAs<ShopView>()) view->HoldSpriteMark(false);
   for (auto& item : _planeList) {
-    if (item) StopVideoDots(item->txtAdsAni.Get());
+    if (item) screenkit::StopDots(item->txtAdsAni.Get());
   }
 }
 
@@ -243,7 +237,7 @@ void ShopViewMediator::OnBuyGold(int id) {
   AudioManager& audio = AudioManager::Instance();
   if (board.IsFull()) {
     audio.PlaySound("Sound/notenough");
-    Tip(LanguageConfig::shop_placeFull);
+    screenkit::Toast(LanguageConfig::shop_placeFull);
     return;
   }
   const float cost = board.GetTargetCost(id);
@@ -273,7 +267,8 @@ void ShopViewMediator::OnBuyDiamond(int id) {
   const float price = std::floor(board.GetTargetDiamondCost(id));
   if (board.IsFull() || price > G::diamond) {
     audio.PlaySound("Sound/notenough");
-    Tip(board.IsFull() ? LanguageConfig::shop_placeFull : LanguageConfig::common_notEnoughDiamond);
+    screenkit::Toast(board.IsFull() ? LanguageConfig::shop_placeFull
+                                    : LanguageConfig::common_notEnoughDiamond);
     return;
   }
   AnalyzeManager::Instance().ShopBuyByDiamond(id);
@@ -289,12 +284,12 @@ void ShopViewMediator::OnBuyAds(int id) {
   MergeSystem& board = MergeSystem::Instance();
   if (board.IsFull()) {
     AudioManager::Instance().PlaySound("Sound/notenough");
-    Tip(LanguageConfig::shop_placeFull);
+    screenkit::Toast(LanguageConfig::shop_placeFull);
     return;
   }
   HomePopupSeams& seams = HomePopupSeams::Shared();
   if (!seams.IsVideoLoaded(kVideoTag)) {
-    Tip(LanguageConfig::common_noVedio);
+    screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;

@@ -7,10 +7,15 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/screens/AirdropView.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 AirdropObj::AirdropObj()
-    : DailyViewOf("ui_airdrop", GameGlobalData::LAYER_UI_60, false, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_airdrop",
+                  .layer = GameGlobalData::LAYER_UI_60,
+                  .popup = false,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> AirdropObj::MakeMediator() {
   return std::make_unique<AirdropObjMediator>(*this);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class AirdropObj : public DailyViewOf<AirdropObjComponent> {
+class AirdropObj : public ScreenView<AirdropObjComponent> {
  public:
   AirdropObj();
 

@@ -6,6 +6,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/AirdropManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -16,7 +17,11 @@ engine::GameObject* Object(engine::Component* c) {
 }  // namespace
 
 AirdropView::AirdropView()
-    : DailyViewOf("ui_airdropview", GameGlobalData::LAYER_UI_100, false, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_airdropview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = false,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> AirdropView::MakeMediator() {
   return std::make_unique<AirdropViewMediator>(*this);

@@ -14,7 +14,7 @@ class DailyMediator : public engine::Mediator {
       : engine::Mediator(std::move(name), &view), view_(view) {}
 
   View& GetView() const { return view_; }
-  auto* C() const { return view_.component; }
+  auto* C() const { return view_.component.Get(); }
 
  protected:
   void Block(bool on) { view_.HoldSpriteMark(on); }

@@ -9,11 +9,16 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/RewardsSeams.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
 GoldExchangeView::GoldExchangeView()
-    : DailyViewOf("ui_goldexchange", GameGlobalData::LAYER_UI_110, true, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_goldexchange",
+                  .layer = GameGlobalData::LAYER_UI_110,
+                  .popup = true,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> GoldExchangeView::MakeMediator() {
   return std::make_unique<GoldExchangeViewMediator>(*this);

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class GoldExchangeView : public DailyViewOf<GoldExchangeViewComponent> {
+class GoldExchangeView : public ScreenView<GoldExchangeViewComponent> {
  public:
   GoldExchangeView();
 

@@ -4,10 +4,15 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 GradeView::GradeView()
-    : DailyViewOf("ui_gradeview", GameGlobalData::LAYER_UI_110, false, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_gradeview",
+                  .layer = GameGlobalData::LAYER_UI_110,
+                  .popup = false,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> GradeView::MakeMediator() {
   return std::make_unique<GradeViewMediator>(*this);

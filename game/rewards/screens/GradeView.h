@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class GradeView : public DailyViewOf<GradeComponent> {
+class GradeView : public ScreenView<GradeComponent> {
  public:
   GradeView();
 

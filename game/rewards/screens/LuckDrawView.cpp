@@ -11,6 +11,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/LuckDrawProxy.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/DorvoAnalyticsLiteSDK.h"
@@ -22,8 +23,11 @@ engine::GameObject* Object(engine::Component* c) {
 }  // namespace
 
 LuckDrawView::LuckDrawView()
-    : DailyViewOf("UI/ui_luckdrawview", GameGlobalData::LAYER_UI_100, true,
-                  Placement::LocalFront1500) {}
+    : ScreenView({.layout = "UI/ui_luckdrawview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalFront1500,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> LuckDrawView::MakeMediator() {
   return std::make_unique<LuckDrawViewMediator>(*this);

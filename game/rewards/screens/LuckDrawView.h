@@ -9,13 +9,13 @@
 #include "engine/timer/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class LuckDrawProxy;
 
-class LuckDrawView : public DailyViewOf<LuckDrawViewComponent> {
+class LuckDrawView : public ScreenView<LuckDrawViewComponent> {
  public:
   LuckDrawView();
 

@@ -10,6 +10,7 @@
 #include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/widgets/ButtonWarp.h"
 #include "game/core/widgets/CustomEventHandler.h"
 #include "game/core/widgets/UIButtonWithMultiple.h"
@@ -17,39 +18,10 @@
 
 namespace {
 
-template <class T>
-struct IsRefList : std::false_type {};
-template <class T>
-struct IsRefList<std::vector<engine::Ref<T>>> : std::true_type {};
-
-template <class C, class M>
-void BindField(engine::LayoutContext& ctx, const nlohmann::json& props, C& c,
-               std::pair<const char*, M C::*> field) {
-  if constexpr (IsRefList<M>::value) {
-    engine::BindRefList(ctx, props, field.first, c.*(field.second));
-  } else {
-    engine::BindRef(ctx, props, field.first, c.*(field.second));
-  }
-}
-
-// A component whose properties are all node references, by field name.
-template <class C, class... M>
-void Reg(engine::LayoutRegistry& registry, const char* type,
-         std::pair<const char*, M C::*>... fields) {
-  if (registry.Has(type)) return;
-  registry.RegisterWithContext(type,
-                               [fields...](engine::GameObject& object, const nlohmann::json& props,
-                                           engine::LayoutContext& ctx) -> engine::Component* {
-                                 auto& c = object.AddComponent<C>();
-                                 (BindField(ctx, props, c, fields), ...);
-                                 return &c;
-                               });
-}
-
-template <class C, class M>
-std::pair<const char*, M C::*> F(const char* name, M C::*member) {
-  return {name, member};
-}
+using json = nlohmann::json;
+using engine::BindRef;
+using engine::BindRefList;
+using engine::LayoutContext;
 
 }  // namespace
 
@@ -74,87 +46,177 @@ void SceneViewItem::Start() {
 }
 
 void RegisterRewardScreenComponents(engine::LayoutRegistry& registry) {
-  using R = RewardTipComponent;
-  Reg<R>(registry, "RewardTipComponent", F("btnClose", &R::btnClose),
-         F("txtBtnClose", &R::txtBtnClose), F("txtReward", &R::txtReward),
-         F("imgReward", &R::imgReward), F("txtTitle", &R::txtTitle));
-  using S = SignInComponent;
-  Reg<S>(registry, "SignInComponent", F("close", &S::close), F("ads", &S::ads),
-         F("btnGet", &S::btnGet), F("btnGot", &S::btnGot), F("txtTitle", &S::txtTitle),
-         F("txtBtnGet", &S::txtBtnGet), F("txtBtnAds", &S::txtBtnAds),
-         F("txtBtnGot", &S::txtBtnGot), F("txtAdsAnim", &S::txtAdsAnim), F("showcur", &S::showcur),
-         F("got", &S::got), F("show", &S::show), F("txtShowcurDay", &S::txtShowcurDay),
-         F("txtGotDay", &S::txtGotDay), F("txtShowDay", &S::txtShowDay), F("txtGot", &S::txtGot),
-         F("imgBg", &S::imgBg));
-  using V = VipComponent;
-  Reg<V>(
-      registry, "VipComponent", F("close", &V::close), F("rootMax", &V::rootMax),
-      F("root1", &V::root1), F("root2", &V::root2), F("txtVip1", &V::txtVip1),
-      F("txtVip2", &V::txtVip2), F("txtProgress", &V::txtProgress), F("txtDiamond", &V::txtDiamond),
-      F("txtVedioDetail", &V::txtVedioDetail), F("txtVipEarning", &V::txtVipEarning),
-      F("txtEarningGold", &V::txtEarningGold), F("txtEarningGoldNext", &V::txtEarningGoldNext),
-      F("txtEarningOffline", &V::txtEarningOffline),
-      F("txtEarningOfflineNext", &V::txtEarningOfflineNext),
-      F("txtEarningPlace", &V::txtEarningPlace), F("txtEarningPlaceNext", &V::txtEarningPlaceNext),
-      F("txtBottom", &V::txtBottom), F("imgProgress", &V::imgProgress), F("imgNext1", &V::imgNext1),
-      F("imgNext2", &V::imgNext2), F("imgNext3", &V::imgNext3));
-  using L = LuckDrawViewComponent;
-  Reg<L>(registry, "LuckDrawViewComponent", F("btnClose", &L::btnClose),
-         F("btnRewardClose", &L::btnRewardClose), F("btnAds", &L::btnAds),
-         F("tranTable", &L::tranTable), F("txtTime", &L::txtTime), F("txtReward", &L::txtReward),
-         F("objLuckDraw", &L::objLuckDraw), F("objReward", &L::objReward),
-         F("imgReward", &L::imgReward), F("txtRewards", &L::txtRewards),
-         F("txtTitle", &L::txtTitle), F("txtFreeTip", &L::txtFreeTip), F("txtStart", &L::txtStart),
-         F("txtBtnFree", &L::txtBtnFree), F("txtADRewardAnim", &L::txtADRewardAnim),
-         F("txtClose", &L::txtClose), F("rewardbgRect", &L::rewardbgRect));
-  using T = SettingViewComponent;
-  Reg<T>(registry, "SettingViewComponent", F("btnClose", &T::btnClose), F("btnSound", &T::btnSound),
-         F("btnShake", &T::btnShake), F("SoundOpenObjects", &T::SoundOpenObjects),
-         F("SoundCloseObjects", &T::SoundCloseObjects), F("ShakeOpenObjects", &T::ShakeOpenObjects),
-         F("ShakeCloseObjects", &T::ShakeCloseObjects), F("txtTitle", &T::txtTitle),
-         F("txtSound", &T::txtSound), F("txtShock", &T::txtShock));
-  using G = GradeComponent;
-  Reg<G>(registry, "GradeComponent", F("submit", &G::submit), F("notnow", &G::notnow),
-         F("txtTitle", &G::txtTitle), F("txtContent", &G::txtContent),
-         F("txtSubmit", &G::txtSubmit), F("txtNotNow", &G::txtNotNow), F("btnStars", &G::btnStars),
-         F("imgStars", &G::imgStars));
-  using AO = AirdropObjComponent;
-  Reg<AO>(registry, "AirdropObjComponent", F("btnOpen", &AO::btnOpen), F("airdrop", &AO::airdrop));
-  using A = AirdropViewComponent;
-  Reg<A>(registry, "AirdropViewComponent", F("close", &A::close), F("txtTitle", &A::txtTitle),
-         F("txtDetail", &A::txtDetail), F("txtReward", &A::txtReward),
-         F("imgReward1", &A::imgReward1), F("imgReward2", &A::imgReward2),
-         F("imgReward3", &A::imgReward3), F("imgReward4", &A::imgReward4),
-         F("btnGetRewardADS", &A::btnGetRewardADS), F("dgBox", &A::dgBox),
-         F("txtADReward", &A::txtADReward), F("txtADRewardAnim", &A::txtADRewardAnim));
-  using X = GoldExchangeViewComponent;
-  Reg<X>(registry, "GoldExchangeViewComponent", F("close", &X::close),
-         F("txt_earing_1", &X::txt_earing_1), F("txt_earing_2", &X::txt_earing_2),
-         F("txt_earing_3", &X::txt_earing_3), F("txt_earing_4", &X::txt_earing_4),
-         F("txt_cost1", &X::txt_cost1), F("txt_cost2", &X::txt_cost2),
-         F("txt_cost3", &X::txt_cost3), F("txt_cost4", &X::txt_cost4),
-         F("txtAdsAni", &X::txtAdsAni), F("txtTitle", &X::txtTitle),
-         F("txt_detail1", &X::txt_detail1), F("txt_detail2", &X::txt_detail2),
-         F("txt_detail3", &X::txt_detail3), F("txt_detail4", &X::txt_detail4),
-         F("btn_buy1", &X::btn_buy1), F("btn_buy2", &X::btn_buy2), F("btn_buy3", &X::btn_buy3),
-         F("btn_buy4", &X::btn_buy4));
-  using SV = SceneViewComponent;
-  Reg<SV>(registry, "SceneViewComponent", F("btnBuy", &SV::btnBuy), F("btnClose", &SV::btnClose),
-          F("txtTitle", &SV::txtTitle), F("txtSelect", &SV::txtSelect), F("txtUsed", &SV::txtUsed),
-          F("tranList", &SV::tranList));
-  using SI = SceneViewItem;
-  Reg<SI>(registry, "SceneViewItem", F("btnClick", &SI::btnClick), F("objSelect", &SI::objSelect),
-          F("imgUsing", &SI::imgUsing), F("imgMap", &SI::imgMap), F("txtName", &SI::txtName),
-          F("txtEffect", &SI::txtEffect));
-  using SC = SupplyCrateViewComponent;
-  Reg<SC>(registry, "SupplyCrateViewComponent", F("btnClose", &SC::btnClose),
-          F("btnAds", &SC::btnAds), F("btnDiamond", &SC::btnDiamond), F("dgBox", &SC::dgBox),
-          F("txtAds", &SC::txtAds), F("txtAdsAni", &SC::txtAdsAni), F("txtTitle", &SC::txtTitle),
-          F("txtDetial", &SC::txtDetial));
+  RegisterLayoutComponent<RewardTipComponent>(registry, "RewardTipComponent",
+                                              [](auto& c, const json& props, LayoutContext& ctx) {
+                                                BindRef(ctx, props, "btnClose", c.btnClose);
+                                                BindRef(ctx, props, "txtBtnClose", c.txtBtnClose);
+                                                BindRef(ctx, props, "txtReward", c.txtReward);
+                                                BindRef(ctx, props, "imgReward", c.imgReward);
+                                                BindRef(ctx, props, "txtTitle", c.txtTitle);
+                                              });
+  RegisterLayoutComponent<SignInComponent>(
+      registry, "SignInComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "ads", c.ads);
+        BindRef(ctx, props, "btnGet", c.btnGet);
+        BindRef(ctx, props, "btnGot", c.btnGot);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtBtnGet", c.txtBtnGet);
+        BindRef(ctx, props, "txtBtnAds", c.txtBtnAds);
+        BindRef(ctx, props, "txtBtnGot", c.txtBtnGot);
+        BindRef(ctx, props, "txtAdsAnim", c.txtAdsAnim);
+        BindRefList(ctx, props, "showcur", c.showcur);
+        BindRefList(ctx, props, "got", c.got);
+        BindRefList(ctx, props, "show", c.show);
+        BindRefList(ctx, props, "txtShowcurDay", c.txtShowcurDay);
+        BindRefList(ctx, props, "txtGotDay", c.txtGotDay);
+        BindRefList(ctx, props, "txtShowDay", c.txtShowDay);
+        BindRefList(ctx, props, "txtGot", c.txtGot);
+        BindRefList(ctx, props, "imgBg", c.imgBg);
+      });
+  RegisterLayoutComponent<VipComponent>(
+      registry, "VipComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "rootMax", c.rootMax);
+        BindRef(ctx, props, "root1", c.root1);
+        BindRef(ctx, props, "root2", c.root2);
+        BindRef(ctx, props, "txtVip1", c.txtVip1);
+        BindRef(ctx, props, "txtVip2", c.txtVip2);
+        BindRef(ctx, props, "txtProgress", c.txtProgress);
+        BindRef(ctx, props, "txtDiamond", c.txtDiamond);
+        BindRef(ctx, props, "txtVedioDetail", c.txtVedioDetail);
+        BindRef(ctx, props, "txtVipEarning", c.txtVipEarning);
+        BindRef(ctx, props, "txtEarningGold", c.txtEarningGold);
+        BindRef(ctx, props, "txtEarningGoldNext", c.txtEarningGoldNext);
+        BindRef(ctx, props, "txtEarningOffline", c.txtEarningOffline);
+        BindRef(ctx, props, "txtEarningOfflineNext", c.txtEarningOfflineNext);
+        BindRef(ctx, props, "txtEarningPlace", c.txtEarningPlace);
+        BindRef(ctx, props, "txtEarningPlaceNext", c.txtEarningPlaceNext);
+        BindRef(ctx, props, "txtBottom", c.txtBottom);
+        BindRef(ctx, props, "imgProgress", c.imgProgress);
+        BindRef(ctx, props, "imgNext1", c.imgNext1);
+        BindRef(ctx, props, "imgNext2", c.imgNext2);
+        BindRef(ctx, props, "imgNext3", c.imgNext3);
+      });
+  RegisterLayoutComponent<LuckDrawViewComponent>(
+      registry, "LuckDrawViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "btnClose", c.btnClose);
+        BindRef(ctx, props, "btnRewardClose", c.btnRewardClose);
+        BindRef(ctx, props, "btnAds", c.btnAds);
+        BindRef(ctx, props, "tranTable", c.tranTable);
+        BindRef(ctx, props, "txtTime", c.txtTime);
+        BindRef(ctx, props, "txtReward", c.txtReward);
+        BindRef(ctx, props, "objLuckDraw", c.objLuckDraw);
+        BindRef(ctx, props, "objReward", c.objReward);
+        BindRef(ctx, props, "imgReward", c.imgReward);
+        BindRefList(ctx, props, "txtRewards", c.txtRewards);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtFreeTip", c.txtFreeTip);
+        BindRef(ctx, props, "txtStart", c.txtStart);
+        BindRef(ctx, props, "txtBtnFree", c.txtBtnFree);
+        BindRef(ctx, props, "txtADRewardAnim", c.txtADRewardAnim);
+        BindRef(ctx, props, "txtClose", c.txtClose);
+        BindRef(ctx, props, "rewardbgRect", c.rewardbgRect);
+      });
+  RegisterLayoutComponent<SettingViewComponent>(
+      registry, "SettingViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "btnClose", c.btnClose);
+        BindRef(ctx, props, "btnSound", c.btnSound);
+        BindRef(ctx, props, "btnShake", c.btnShake);
+        BindRefList(ctx, props, "SoundOpenObjects", c.SoundOpenObjects);
+        BindRefList(ctx, props, "SoundCloseObjects", c.SoundCloseObjects);
+        BindRefList(ctx, props, "ShakeOpenObjects", c.ShakeOpenObjects);
+        BindRefList(ctx, props, "ShakeCloseObjects", c.ShakeCloseObjects);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtSound", c.txtSound);
+        BindRef(ctx, props, "txtShock", c.txtShock);
+      });
+  RegisterLayoutComponent<GradeComponent>(registry, "GradeComponent",
+                                          [](auto& c, const json& props, LayoutContext& ctx) {
+                                            BindRef(ctx, props, "submit", c.submit);
+                                            BindRef(ctx, props, "notnow", c.notnow);
+                                            BindRef(ctx, props, "txtTitle", c.txtTitle);
+                                            BindRef(ctx, props, "txtContent", c.txtContent);
+                                            BindRef(ctx, props, "txtSubmit", c.txtSubmit);
+                                            BindRef(ctx, props, "txtNotNow", c.txtNotNow);
+                                            BindRefList(ctx, props, "btnStars", c.btnStars);
+                                            BindRefList(ctx, props, "imgStars", c.imgStars);
+                                          });
+  RegisterLayoutComponent<AirdropObjComponent>(registry, "AirdropObjComponent",
+                                               [](auto& c, const json& props, LayoutContext& ctx) {
+                                                 BindRef(ctx, props, "btnOpen", c.btnOpen);
+                                                 BindRef(ctx, props, "airdrop", c.airdrop);
+                                               });
+  RegisterLayoutComponent<AirdropViewComponent>(
+      registry, "AirdropViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtDetail", c.txtDetail);
+        BindRef(ctx, props, "txtReward", c.txtReward);
+        BindRef(ctx, props, "imgReward1", c.imgReward1);
+        BindRef(ctx, props, "imgReward2", c.imgReward2);
+        BindRef(ctx, props, "imgReward3", c.imgReward3);
+        BindRef(ctx, props, "imgReward4", c.imgReward4);
+        BindRef(ctx, props, "btnGetRewardADS", c.btnGetRewardADS);
+        BindRef(ctx, props, "dgBox", c.dgBox);
+        BindRef(ctx, props, "txtADReward", c.txtADReward);
+        BindRef(ctx, props, "txtADRewardAnim", c.txtADRewardAnim);
+      });
+  RegisterLayoutComponent<GoldExchangeViewComponent>(
+      registry, "GoldExchangeViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "close", c.close);
+        BindRef(ctx, props, "txt_earing_1", c.txt_earing_1);
+        BindRef(ctx, props, "txt_earing_2", c.txt_earing_2);
+        BindRef(ctx, props, "txt_earing_3", c.txt_earing_3);
+        BindRef(ctx, props, "txt_earing_4", c.txt_earing_4);
+        BindRef(ctx, props, "txt_cost1", c.txt_cost1);
+        BindRef(ctx, props, "txt_cost2", c.txt_cost2);
+        BindRef(ctx, props, "txt_cost3", c.txt_cost3);
+        BindRef(ctx, props, "txt_cost4", c.txt_cost4);
+        BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txt_detail1", c.txt_detail1);
+        BindRef(ctx, props, "txt_detail2", c.txt_detail2);
+        BindRef(ctx, props, "txt_detail3", c.txt_detail3);
+        BindRef(ctx, props, "txt_detail4", c.txt_detail4);
+        BindRef(ctx, props, "btn_buy1", c.btn_buy1);
+        BindRef(ctx, props, "btn_buy2", c.btn_buy2);
+        BindRef(ctx, props, "btn_buy3", c.btn_buy3);
+        BindRef(ctx, props, "btn_buy4", c.btn_buy4);
+      });
+  RegisterLayoutComponent<SceneViewComponent>(registry, "SceneViewComponent",
+                                              [](auto& c, const json& props, LayoutContext& ctx) {
+                                                BindRef(ctx, props, "btnBuy", c.btnBuy);
+                                                BindRef(ctx, props, "btnClose", c.btnClose);
+                                                BindRef(ctx, props, "txtTitle", c.txtTitle);
+                                                BindRef(ctx, props, "txtSelect", c.txtSelect);
+                                                BindRef(ctx, props, "txtUsed", c.txtUsed);
+                                                BindRef(ctx, props, "tranList", c.tranList);
+                                              });
+  RegisterLayoutComponent<SceneViewItem>(registry, "SceneViewItem",
+                                         [](auto& c, const json& props, LayoutContext& ctx) {
+                                           BindRef(ctx, props, "btnClick", c.btnClick);
+                                           BindRef(ctx, props, "objSelect", c.objSelect);
+                                           BindRef(ctx, props, "imgUsing", c.imgUsing);
+                                           BindRef(ctx, props, "imgMap", c.imgMap);
+                                           BindRef(ctx, props, "txtName", c.txtName);
+                                           BindRef(ctx, props, "txtEffect", c.txtEffect);
+                                         });
+  RegisterLayoutComponent<SupplyCrateViewComponent>(
+      registry, "SupplyCrateViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "btnClose", c.btnClose);
+        BindRef(ctx, props, "btnAds", c.btnAds);
+        BindRef(ctx, props, "btnDiamond", c.btnDiamond);
+        BindRef(ctx, props, "dgBox", c.dgBox);
+        BindRef(ctx, props, "txtAds", c.txtAds);
+        BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
+        BindRef(ctx, props, "txtTitle", c.txtTitle);
+        BindRef(ctx, props, "txtDetial", c.txtDetial);
+      });
 }
 
 void EnsureRewardScreenComponents() {
   engine::LayoutRegistry& registry = engine::LayoutRegistry::Shared();
   if (!registry.Has("ButtonWarp")) RegisterCoreLayoutComponents(registry);
-  RegisterRewardScreenComponents(registry);
+  if (!registry.Has("RewardTipComponent")) RegisterRewardScreenComponents(registry);
 }

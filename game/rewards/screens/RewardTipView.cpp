@@ -10,11 +10,15 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/RewardArgs.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 RewardTipView::RewardTipView()
-    : DailyViewOf("ui_rewardtipview", GameGlobalData::LAYER_UI_130, true,
-                  Placement::LocalFront1500) {}
+    : ScreenView({.layout = "ui_rewardtipview",
+                  .layer = GameGlobalData::LAYER_UI_130,
+                  .popup = true,
+                  .placement = Placement::LocalFront1500,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> RewardTipView::MakeMediator() {
   return std::make_unique<RewardTipMediator>(*this);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class RewardTipView : public DailyViewOf<RewardTipComponent> {
+class RewardTipView : public ScreenView<RewardTipComponent> {
  public:
   RewardTipView();
 

@@ -17,6 +17,7 @@
 #include "game/core/widgets/CustomEventHandler.h"
 #include "game/core/widgets/UIButtonWithMultiple.h"
 #include "game/rewards/RewardsSeams.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -28,8 +29,11 @@ bool IsBought(int id) {
 }  // namespace
 
 SceneView::SceneView()
-    : DailyViewOf("UI/SceneView/ui_sceneview", GameGlobalData::LAYER_UI_100, true,
-                  Placement::LocalFront1500) {}
+    : ScreenView({.layout = "UI/SceneView/ui_sceneview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalFront1500,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 void SceneView::OnShow(ViewCallback callback) {
   HoldSpriteMark(true);

@@ -8,13 +8,13 @@
 
 #include "engine/base/Ref.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SceneProxy;
 
-class SceneView : public DailyViewOf<SceneViewComponent> {
+class SceneView : public ScreenView<SceneViewComponent> {
  public:
   SceneView();
   /// Holds the touch blocker, then shows.

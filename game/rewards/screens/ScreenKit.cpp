@@ -7,15 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/LanguageConfig.h"
-#include "game/core/Mediators.h"
 #include "game/services/AdManager.h"
 
 namespace {
@@ -45,8 +39,6 @@ const std::map<std::string, std::string, std::less<>>& StandIns() {
   return names;
 }
 
-constexpr float kDotsSeconds = 1.0f;
-
 }  // namespace
 
 ScreenKit& ScreenKit::Shared() {
@@ -58,13 +50,13 @@ void ScreenKit::ResetForTests() {
 }
 
 bool ScreenKit::IsVideoLoaded(const std::string& tag) const {
-  if (isVideoLoaded) return isVideoLoaded(tag);
+  if (outside_) return outside_->IsVideoLoaded(tag);
   return Tarnwick::AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, tag);
 }
 
 void ScreenKit::ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const {
-  if (showVideo) {
-    showVideo(tag, std::move(onComplete));
+  if (outside_) {
+    outside_->ShowVideo(tag, std::move(onComplete));
     return;
   }
   Tarnwick::AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, tag, std::move(onComplete));
@@ -75,49 +67,14 @@ void ScreenKit::OpenUrl(const std::string& url) const {
     engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
     return;
   }
-  if (!openUrl) {
+  if (!outside_) {
     engine::Log::Message("OpenUrl: no browser on this platform for " + url);
     return;
   }
-  openUrl(url);
+  outside_->OpenUrl(url);
 }
 
 namespace screenkit {
-
-void Toast(const std::string& text) {
-  ApplicationFacade::Instance().SendNotification(Mediators::TIP_VIEW_SHOW, text);
-}
-
-void Bind(engine::Button* button, std::function<void()> action, bool sound) {
-  if (!button) return;
-  if (sound) {
-    GameExtensions::AddListenerWithSound(*button, std::move(action), "Sound/button");
-  } else {
-    button->OnClick().AddListener(std::move(action));
-  }
-}
-
-void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Text* dots,
-                    bool isLoaded, const std::string& loadedText) {
-  if (button) button->SetInteractable(isLoaded);
-  if (label) label->SetText(isLoaded ? loadedText : LanguageConfig::common_loading);
-  if (!dots) return;
-  engine::Tweens::Kill(*dots);
-  dots->SetText("");
-  if (!isLoaded) engine::Tweens::Text(*dots, "...", kDotsSeconds).SetLoops(-1);
-}
-
-void StopDots(engine::Text* dots) {
-  if (dots) engine::Tweens::Kill(*dots);
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 std::string SpriteKey(std::string_view set, std::string_view name) {
   const engine::SpriteSet& sprites = engine::SpriteSets::Load(set);

@@ -1,56 +1,52 @@
 #pragma once
-/// Small helpers the daily-feature screens share: the rewarded-video button, toasts,
-/// click bindings, icons by sprite name, and the text of a notification body element.
-/// ScreenKit::Shared() holds the few calls that reach outside the game (videos, the
-/// store page); tests replace them. Main thread only.
+/// Small helpers the daily-feature screens share: icons by sprite name and the text of a
+/// notification body element (the toast, clicks, price colour and video button are in
+/// game/core/ui/ScreenHelpers.h).
+/// ScreenKit::Shared() makes the few calls that reach outside the game (videos, the
+/// store page) through one small interface that tests replace. Main thread only.
 #include <any>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "game/core/ui/ScreenHelpers.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
-class Selectable;
 class Text;
 }  // namespace engine
 
-struct ScreenKit {
-  /// Whether a rewarded video is ready for that scene tag. Unset: AdManager.IsLoad on the
-  /// shared video placement.
-  std::function<bool(const std::string& tag)> isVideoLoaded;
-  /// Shows a rewarded video; the callback gets whether it paid. Unset: AdManager.ShowVideo.
-  std::function<void(const std::string& tag, std::function<void(bool)> onComplete)> showVideo;
-  /// Opens an address in the browser or the store. Unset: logged, nothing opens.
-  std::function<void(const std::string& url)> openUrl;
+class ScreenKit {
+ public:
+  /// The calls the daily screens make outside the game. Tests hand a fake to Use().
+  class Outside {
+   public:
+    virtual ~Outside() = default;
+    virtual bool IsVideoLoaded(const std::string& tag) const = 0;
+    /// The callback gets whether the video paid.
+    virtual void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+  };
 
   static ScreenKit& Shared();
+  /// Back to the game's own outside.
   static void ResetForTests();
+  /// Hands over another outside (it must outlive its use); nullptr goes back to the
+  /// game's own: AdManager's shared video placement, and no browser (logged).
+  void Use(Outside* outside) { outside_ = outside; }
 
   bool IsVideoLoaded(const std::string& tag) const;
   void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const;
   /// Opens only http and https addresses; anything else is logged and refused.
   void OpenUrl(const std::string& url) const;
+
+ private:
+  Outside* outside_ = nullptr;
 };
 
 namespace screenkit {
 
-/// "TIP_VIEW_SHOW" with the text.
-void Toast(const std::string& text);
-/// Binds a click; with `sound` the button sound plays after the action.
-void Bind(engine::Button* button, std::function<void()> action, bool sound = false);
-/// The reward-button look: interactable with `loadedText` when a video is loaded, else
-/// `common_loading` and "..." typed into `dots` over one second, again and again.
-void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Text* dots,
-                    bool isLoaded, const std::string& loadedText);
-/// Stops the dots (the text keeps what it shows).
-void StopDots(engine::Text* dots);
-/// Shows or hides the object; nullptr is ignored.
-void SetActive(engine::GameObject* object, bool active);
-void SetText(engine::Text* text, const std::string& value);
 /// Puts sprite `name` of set `set` ("Sprite/sprite_luckdraw") on the image at its native
 /// size. A name the set lacks is logged and falls back to the set's stand-in picture
 /// for that name when there is one; false when nothing was set.
@@ -63,10 +59,5 @@ std::string SpriteKey(std::string_view set, std::string_view name);
 std::string AnyText(const std::any& value);
 /// A number in default number form: whole values without a fraction ("20", "0.5").
 std::string NumberText(double value);
-
-/// White when affordable, (1, 1/3, 1/3) when not.
-inline engine::Color PriceColor(bool affordable) {
-  return affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.33333334f, 0.33333334f, 1};
-}
 
 }  // namespace screenkit

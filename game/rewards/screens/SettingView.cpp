@@ -5,6 +5,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {
@@ -14,7 +15,11 @@ void ShowWhen(const RefList<engine::GameObject>& objects, bool shown) {
 }  // namespace
 
 SettingView::SettingView()
-    : DailyViewOf("ui_settingview", GameGlobalData::LAYER_UI_100, true, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_settingview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> SettingView::MakeMediator() {
   return std::make_unique<SettingViewMediator>(*this);

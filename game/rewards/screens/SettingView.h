@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class SettingView : public DailyViewOf<SettingViewComponent> {
+class SettingView : public ScreenView<SettingViewComponent> {
  public:
   SettingView();
 

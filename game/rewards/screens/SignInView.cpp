@@ -7,6 +7,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/SignInManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -24,7 +25,11 @@ engine::GameObject* Object(engine::Component* c) {
 }  // namespace
 
 SignInView::SignInView()
-    : DailyViewOf("ui_signinview", GameGlobalData::LAYER_UI_100, true, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_signinview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> SignInView::MakeMediator() {
   return std::make_unique<SignInMediator>(*this, 7);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class SignInView : public DailyViewOf<SignInComponent> {
+class SignInView : public ScreenView<SignInComponent> {
  public:
   SignInView();
 

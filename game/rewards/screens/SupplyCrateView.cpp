@@ -9,12 +9,16 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/ButtonWarp.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
 SupplyCrateView::SupplyCrateView()
-    : DailyViewOf("UI/ui_supplycrateview", GameGlobalData::LAYER_UI_100, true,
-                  Placement::LocalFront1500) {}
+    : ScreenView({.layout = "UI/ui_supplycrateview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalFront1500,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
   return std::make_unique<SupplyCrateViewMediator>(*this);
@@ -35,7 +39,8 @@ void SupplyCrateViewMediator::OnRegister() {
   if (c->btnDiamond) {
     screenkit::Bind(c->btnDiamond->btnClick.Get(), [this] { ClickDiamond(); });
     screenkit::SetText(c->btnDiamond->txtContent.Get(), screenkit::NumberText(_cost));
-    if (c->btnDiamond->imgContent) c->btnDiamond->imgContent->SetSprite("Sprite/sprite_ui/icon_diamond");
+    if (c->btnDiamond->imgContent)
+      c->btnDiamond->imgContent->SetSprite("Sprite/sprite_ui/icon_diamond");
   }
   screenkit::SetText(c->txtTitle.Get(), LanguageConfig::supplyCrate_title);
   screenkit::SetText(c->txtDetial.Get(), LanguageConfig::supplyCrate_detial);
@@ -77,7 +82,7 @@ void SupplyCrateViewMediator::HandleNotification(const engine::Notification& not
 void SupplyCrateViewMediator::SetDiamondCost() {
   auto* c = C();
   if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
-  c->btnDiamond->txtContent->SetColor(_cost <= GameGlobalData::diamond ? color1 : color2);
+  screenkit::SetPriceColor(c->btnDiamond->txtContent.Get(), _cost <= GameGlobalData::diamond);
 }
 
 void SupplyCrateViewMediator::RefreshAdState() {

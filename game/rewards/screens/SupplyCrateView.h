@@ -11,11 +11,11 @@
 
 #include "engine/base/Math.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class SupplyCrateView : public DailyViewOf<SupplyCrateViewComponent> {
+class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {
  public:
   SupplyCrateView();
 
@@ -44,8 +44,6 @@ class SupplyCrateViewMediator : public DailyMediator<SupplyCrateView> {
   void ClickDiamond();
 
   float _cost = 20;
-  engine::Color color1{1, 1, 1, 1};
-  engine::Color color2{1, 0.33333334f, 0.33333334f, 1};
 
  private:
   void SetDiamondCost();

@@ -11,6 +11,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/VipManager.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {
@@ -25,7 +26,11 @@ std::string OfflineMinutes(int rowMinutes) {
 }  // namespace
 
 VipView::VipView()
-    : DailyViewOf("ui_vipview", GameGlobalData::LAYER_UI_100, true, Placement::Nearer15) {}
+    : ScreenView({.layout = "ui_vipview",
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::Nearer15,
+                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
 
 std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
   return std::make_unique<VipViewMediator>(*this);

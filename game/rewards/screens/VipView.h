@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/DailyMediator.h"
-#include "game/rewards/screens/DailyView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
-class VipView : public DailyViewOf<VipComponent> {
+class VipView : public ScreenView<VipComponent> {
  public:
   VipView();
 

@@ -32,7 +32,7 @@ class DevPanel : public screens_test::ScreensFixture {
         "BodyRecorder"));
     Manager().RegisterView(std::make_unique<TestView>());
     Manager().ShowView<TestView>();
-    panel = Manager().GetView<TestView>()->component;
+    panel = Manager().GetView<TestView>()->component.Get();
   }
   ~DevPanel() override { GameGlobalData::ResetForTests(); }
 

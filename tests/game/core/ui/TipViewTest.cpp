@@ -16,7 +16,7 @@ class Toast : public screens_test::ScreensFixture {
   void ShowToastView() {
     Manager().RegisterView(std::make_unique<TipView>());
     Manager().ShowView<TipView>();
-    component = Manager().GetView<TipView>()->component;
+    component = Manager().GetView<TipView>()->component.Get();
     ASSERT_NE(component, nullptr);
   }
   void Send(std::any text) {
@@ -106,7 +106,7 @@ TEST_F(Toast, NothingListensBeforeTheViewIsShown) {
   Send(std::string("early"));
   EXPECT_FALSE(ApplicationFacade::Instance().HasMediator("TipViewMediator"));
   Manager().ShowView<TipView>();
-  component = Manager().GetView<TipView>()->component;
+  component = Manager().GetView<TipView>()->component.Get();
   ASSERT_NE(component, nullptr);
   EXPECT_FALSE(PanelShown());
 }

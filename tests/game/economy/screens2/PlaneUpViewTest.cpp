@@ -93,7 +93,7 @@ TEST_F(PlaneUpTest, NoVideoKeepsTheOfferOpen) {
   Boot(saved);
   videoLoaded = false;
   Open(5);
-  auto* c = Views().GetView<PlaneUpView>()->component;
+  auto* c = Views().GetView<PlaneUpView>()->component.Get();
   EXPECT_FALSE(c->ads->Interactable());
   EXPECT_EQ(c->txtAds->GetText(), LanguageConfig::common_loading);
   Mediator().OnClickAds();

@@ -18,13 +18,13 @@ class Airdrop : public daily_test::DailyScreens {
   AirdropManager& Model() { return AirdropManager::Instance(); }
   void Fly() {
     Manager().ShowView<AirdropObj>(Mediators::AirDrop_Obj_INIT);
-    crate = Manager().GetView<AirdropObj>()->component;
+    crate = Manager().GetView<AirdropObj>()->component.Get();
     ASSERT_NE(crate, nullptr);
     app.Step();
   }
   void OpenReward() {
     Manager().ShowViewCallBack<AirdropView>(Mediators::AirDrop_VIEW_INIT);
-    c = Manager().GetView<AirdropView>()->component;
+    c = Manager().GetView<AirdropView>()->component.Get();
     ASSERT_NE(c, nullptr);
     app.Step();
   }
@@ -58,7 +58,7 @@ TEST_F(Airdrop, ATapOpensTheRewardScreenAndTheCrateAsksNothingItself) {
   app.StepSeconds(10);
   Press(crate->btnOpen.Get());
   EXPECT_FALSE(Shown(crate));
-  c = Manager().GetView<AirdropView>()->component;
+  c = Manager().GetView<AirdropView>()->component.Get();
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(Shown(c));
   EXPECT_TRUE(Model().isShow);

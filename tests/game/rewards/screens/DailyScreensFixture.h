@@ -29,24 +29,14 @@ namespace daily_test {
 
 using Note = engine::testing::HeardNotification;
 
-class DailyScreens : public screens_test::ScreensFixture {
+class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outside {
  protected:
   DailyScreens() {
     GameGlobalData::ResetForTests();
     ScreenKit::ResetForTests();
     DailyFeatures::Install();
     SpawnLayers();
-    ScreenKit& kit = ScreenKit::Shared();
-    kit.isVideoLoaded = [this](const std::string&) { return videoLoaded; };
-    kit.showVideo = [this](const std::string& tag, std::function<void(bool)> done) {
-      videoTags.push_back(tag);
-      if (holdVideo) {
-        pendingVideo = std::move(done);
-        return;
-      }
-      done(videoRewards);
-    };
-    kit.openUrl = [this](const std::string& url) { opened.push_back(url); };
+    ScreenKit::Shared().Use(this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
     CoinCommand::SetBody([](const engine::Notification& n) {
       if (n.Name() == "DIAMOND_UPDATE")
@@ -97,6 +87,18 @@ class DailyScreens : public screens_test::ScreensFixture {
     return out;
   }
   bool Blocked() { return Manager().IsSpriteMarkActive(); }
+
+  // The fake video source and browser.
+  bool IsVideoLoaded(const std::string&) const override { return videoLoaded; }
+  void ShowVideo(const std::string& tag, std::function<void(bool)> done) override {
+    videoTags.push_back(tag);
+    if (holdVideo) {
+      pendingVideo = std::move(done);
+      return;
+    }
+    done(videoRewards);
+  }
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
 
   bool videoLoaded = true;
   bool videoRewards = true;

@@ -23,7 +23,7 @@ namespace {
 
 struct ViewCase {
   const char* name;
-  std::function<std::unique_ptr<DailyView>()> make;
+  std::function<std::unique_ptr<ScreenViewBase>()> make;
   int layer;
   const char* mediator;
 };
@@ -51,7 +51,7 @@ void Collect(const nlohmann::json& node, std::vector<std::string>& refs,
 TEST_P(Layouts, BuildCleanlyWithEveryReferenceBound) {
   const ViewCase& k = GetParam();
   Manager().RegisterView(k.make());
-  auto* view = dynamic_cast<DailyView*>(Manager().GetView(k.name));
+  auto* view = dynamic_cast<ScreenViewBase*>(Manager().GetView(k.name));
   ASSERT_NE(view, nullptr);
   Manager().ShowViewNamed(k.name, nullptr);
   Settle();
@@ -72,7 +72,7 @@ TEST_P(Layouts, BuildCleanlyWithEveryReferenceBound) {
 }
 
 template <class V>
-std::function<std::unique_ptr<DailyView>()> Make() {
+std::function<std::unique_ptr<ScreenViewBase>()> Make() {
   return [] { return std::make_unique<V>(); };
 }
 

@@ -16,7 +16,7 @@ class LuckDrawScreen : public daily_test::DailyScreens {
   LuckDrawScreen() { Manager().RegisterView(std::make_unique<LuckDrawView>()); }
   void Open() {
     Manager().ShowView<LuckDrawView>(Mediators::LUCK_DRAW_VIEW_INIT);
-    c = Manager().GetView<LuckDrawView>()->component;
+    c = Manager().GetView<LuckDrawView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }

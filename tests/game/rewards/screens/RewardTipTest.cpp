@@ -13,7 +13,7 @@ class RewardTip : public daily_test::DailyScreens {
   RewardTip() { Manager().RegisterView(std::make_unique<RewardTipView>()); }
   void Open(std::vector<std::any> body) {
     Manager().ShowView<RewardTipView>(Mediators::REWARD_TIP_VIEW_INIT, std::move(body));
-    c = Manager().GetView<RewardTipView>()->component;
+    c = Manager().GetView<RewardTipView>()->component.Get();
     ASSERT_NE(c, nullptr);
   }
   std::string Icon() const { return c->imgReward->Sprite(); }
@@ -80,7 +80,7 @@ TEST_F(RewardTip, ClosingReleasesOnlyItsOwnHoldOnTheBlocker) {
 
 TEST_F(RewardTip, AMissingBodyIsLoggedAndShowsEmptyTexts) {
   Manager().ShowView<RewardTipView>(Mediators::REWARD_TIP_VIEW_INIT);
-  c = Manager().GetView<RewardTipView>()->component;
+  c = Manager().GetView<RewardTipView>()->component.Get();
   EXPECT_TRUE(app.Log().Contains("REWARD_TIP_VIEW_INIT without", engine::LogLevel::Error));
   EXPECT_EQ(c->txtReward->GetText(), "");
 }

@@ -13,7 +13,7 @@ class Settings : public daily_test::DailyScreens {
   Settings() { Manager().RegisterView(std::make_unique<SettingView>()); }
   void Open() {
     Manager().ShowView<SettingView>(Mediators::SETTING_VIEW_INIT);
-    c = Manager().GetView<SettingView>()->component;
+    c = Manager().GetView<SettingView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }
@@ -64,7 +64,7 @@ class Rating : public daily_test::DailyScreens {
   }
   void Open() {
     Manager().ShowView<GradeView>(Mediators::GRADE_VIEW_INIT);
-    c = Manager().GetView<GradeView>()->component;
+    c = Manager().GetView<GradeView>()->component.Get();
     ASSERT_NE(c, nullptr);
     app.Step();
   }

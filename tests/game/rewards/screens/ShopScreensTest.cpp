@@ -38,7 +38,7 @@ class GoldExchange : public daily_test::DailyScreens {
   }
   void Open() {
     Manager().ShowView<GoldExchangeView>(Mediators::Gold_Exchange_VIEW_INIT);
-    c = Manager().GetView<GoldExchangeView>()->component;
+    c = Manager().GetView<GoldExchangeView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }
@@ -120,7 +120,7 @@ class SceneShop : public daily_test::DailyScreens {
   SceneShop() { Manager().RegisterView(std::make_unique<SceneView>()); }
   void Open() {
     Manager().ShowView<SceneView>(Mediators::SCENE_VIEW_INIT);
-    c = Manager().GetView<SceneView>()->component;
+    c = Manager().GetView<SceneView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }
@@ -212,7 +212,7 @@ class SupplyCrate : public daily_test::DailyScreens {
           answers.push_back(paid);
           Send(Mediators::SUPPLYCRATE_VIEW_CALLBACK);  // the crate leaves
         }));
-    c = Manager().GetView<SupplyCrateView>()->component;
+    c = Manager().GetView<SupplyCrateView>()->component.Get();
     ASSERT_NE(c, nullptr);
   }
   std::vector<bool> answers;
@@ -276,7 +276,7 @@ TEST_F(SupplyCrate, ARewardedVideoOpensTheCrateAndTheLoadNoticeEnablesTheButton)
 TEST_F(SupplyCrate, WithoutACrateTheDiamondsStay) {
   GameGlobalData::diamond = 50;
   Manager().ShowView<SupplyCrateView>(Mediators::SUPPLYCRATE_VIEW_CALLBACK, 7);
-  c = Manager().GetView<SupplyCrateView>()->component;
+  c = Manager().GetView<SupplyCrateView>()->component.Get();
   Settle();
   Press(c->btnDiamond->btnClick.Get());
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 50);

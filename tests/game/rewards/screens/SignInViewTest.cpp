@@ -14,7 +14,7 @@ class SignInScreen : public daily_test::DailyScreens {
   SignInScreen() { Manager().RegisterView(std::make_unique<SignInView>()); }
   void Open() {
     Manager().ShowView<SignInView>(Mediators::SIGN_IN_VIEW_INIT);
-    c = Manager().GetView<SignInView>()->component;
+    c = Manager().GetView<SignInView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }

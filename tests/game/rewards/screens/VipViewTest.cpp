@@ -15,7 +15,7 @@ class VipScreen : public daily_test::DailyScreens {
   VipScreen() { Manager().RegisterView(std::make_unique<VipView>()); }
   void Open() {
     Manager().ShowView<VipView>(Mediators::VIP_VIEW_INIT);
-    c = Manager().GetView<VipView>()->component;
+    c = Manager().GetView<VipView>()->component.Get();
     ASSERT_NE(c, nullptr);
     Settle();
   }
