@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleManagers.h"
-#include "game/battle/BattleSeams.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -40,6 +39,7 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
+#include "game/rewards/DailyFeaturesInBattle.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/GradeManager.h"
@@ -113,16 +113,11 @@ void WireSeams(engine::Scene& scene) {
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
-  // The battle's managers, and what the battle flow asks of the board and the daily
-  // features when a battle starts and ends.
-  seams.buildBattleManagers = [] { BattleManagers::Build(); };
-  BattleSeams::clearEarningTips = [] { EarningTipMgr::Instance().OnClear(); };
-  BattleSeams::cancelEarningBuffTimer = [] { EarningBuffManager::Instance().CancelTimer(); };
-  BattleSeams::restartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
-  BattleSeams::initAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
-  BattleSeams::gradeWin = [] { Tarnwick::GradeManager::Instance().winLv = true; };
-  BattleSeams::gradeShowWin = [] { Tarnwick::GradeManager::Instance().GradeShowWin(); };
-  BattleSeams::gradeShowLevelType = [] { Tarnwick::GradeManager::Instance().GradeShowLevelType(); };
+  // The battle's managers, with what the battle flow asks of the daily features.
+  seams.buildBattleManagers = [] {
+    static DailyFeaturesInBattle daily;
+    BattleManagers::Build(daily);
+  };
 
   // Every screen, in the game's registration order.
   seams.registerViews = [](UIViewManager& views) {

@@ -2,6 +2,7 @@
 // A booted engine with the battle built as start-up builds it: tables, the world layers
 // 70 and 75, sounds, the wallet command and the battle managers, over fresh singletons.
 // Notifications of interest are recorded; the finger is sent at world points.
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
 
 #include <any>
@@ -83,7 +84,8 @@ inline void BootBattle(std::vector<Heard>& heard) {
   UIViewManager& views = UIViewManager::Instance();
   views.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
-  BattleManagers::Build();
+  static FakeBattleDailyFeatures daily;
+  BattleManagers::Build(daily);
   Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<Recorder>(
       heard,

@@ -1,5 +1,6 @@
 // The battle inside the game's own start-up: GameManager builds the battle managers
 // through its seam, ticks the boss machines, and a level starts and returns home.
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "game/battle/BattleManagers.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameManager.h"
@@ -19,7 +20,10 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   LanguageManager::ResetForTests();
   FloatItemMgr::ResetForTests();
   GameScene::CreateSceneObjects(app.GetScene());
-  GameManager::seams.buildBattleManagers = [] { BattleManagers::Build(); };
+  GameManager::seams.buildBattleManagers = [] {
+    static FakeBattleDailyFeatures daily;
+    BattleManagers::Build(daily);
+  };
   GameScene::CreateGameManager(app.GetScene());
   app.Step(3);
   ASSERT_NE(BattleManagers::cubeMgr, nullptr);

@@ -3,6 +3,7 @@
 // loaded, the battle managers built (so the battle flow answers its notifications), and
 // a recorder of notifications with their bodies. Buttons are pressed by tapping the
 // centre of their rectangle on screen.
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
 
 #include <any>
@@ -67,7 +68,8 @@ class BattleScreens : public screens_test::ScreensFixture {
     LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
-    BattleManagers::Build();
+    static FakeBattleDailyFeatures daily;
+    BattleManagers::Build(daily);
     BattleManagers::cubeMgr->SetCubeHelp<IdleLevel>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());

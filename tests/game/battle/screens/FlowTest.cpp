@@ -1,5 +1,6 @@
 // The battle screens inside the started game: start-up registers them, the battle flow
 // shows and hides them, and their buttons lead from the start of a battle back home.
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleManagers.h"
@@ -43,7 +44,8 @@ class InGame : public screens_test::ScreensFixture {
       views.RegisterView(std::make_unique<BattleEndlessView>());
     };
     GameManager::seams.buildBattleManagers = [] {
-      BattleManagers::Build();
+      static FakeBattleDailyFeatures daily;
+      BattleManagers::Build(daily);
       BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
     };
     GameScene::CreateGameManager(app.GetScene());
