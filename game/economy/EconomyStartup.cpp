@@ -77,15 +77,6 @@ void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) 
   });
 }
 
-void EconomyStartup::InstallBoardSeams() {
-  MergeBoardSeams& seams = MergeSystem::Instance().seams;
-  seams.getEarningBuff = [] { return EarningBuffManager::Instance().GetBuff(); };
-  seams.showEarningTip = [](engine::Vector3 world, const std::string& text) {
-    EarningTipMgr::Instance().ShowTip(world, text);
-  };
-  seams.updateEarningTips = [] { EarningTipMgr::Instance().OnUpdate(); };
-}
-
 void EconomyStartup::InstallLoginSteps() {
   LoginManagers& login = ApplicationFacade::Instance().loginManagers;
   login.AddAirdropGiftCache = [] {
@@ -108,7 +99,6 @@ void EconomyStartup::Install() {
   InstallMergeBoardSeams([] { return std::make_unique<PlaneMGiftHelper>(); });
   GameManagerSeams& game = GameManager::seams;
   game.buildMergeBoard = [build = game.buildMergeBoard] {
-    InstallBoardSeams();
     UIViewManager& views = UIViewManager::Instance();
     EarningTipMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_UI_80));
     if (build) build();

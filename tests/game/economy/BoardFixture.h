@@ -34,6 +34,8 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/PlaneMPlace.h"
 #include "game/economy/PlaneMTarget.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -60,6 +62,8 @@ class Recorder : public engine::Mediator {
 
 inline void ResetSingletons() {
   MergeSystem::ResetForTests();
+  EarningBuffManager::ResetForTests();
+  EarningTipMgr::ResetForTests();
   UIViewManager::ResetForTests();
   AudioManager::ResetForTests();
   EffectHelper::ResetForTests();

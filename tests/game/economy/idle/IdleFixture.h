@@ -96,7 +96,6 @@ class IdleFixture : public board_test::BoardFixture {
     }
     if (!views.HasLayer(80)) views.SpawnLayer(80, 80, UIViewManager::Type::UI);
     GamePrefsHelper::Instance().LoadGlobalData();
-    EconomyStartup::InstallBoardSeams();
     EarningTipMgr::Instance().Init(&views.GetLayerTran(80));
     FloatItemMgr::Instance().Init(&views.GetLayerTran(120));
     BuildMergeBoard(views.GetLayerTran(70), views.screenHeightHalf(),
