@@ -77,21 +77,11 @@ void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) 
   });
 }
 
-void EconomyStartup::InstallLoginSteps() {
-  LoginManagers& login = ApplicationFacade::Instance().loginManagers;
-  login.AddAirdropGiftCache = [] {
-    AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
-  };
-  login.PlaneUpInitTimes = [] { PlaneUpManager::Instance().InitTimes(); };
-  login.RestartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
-}
-
 void EconomyStartup::Install() {
   RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
   RegisterLayoutComponents(engine::LayoutRegistry::Shared());
   WalletCommand::Install();
   SpeedUpCommand::Install();
-  InstallLoginSteps();
   GameDataHelper::Instance().seams.addListAndStartBuff = [](float buff, double seconds) {
     EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
   };

@@ -13,6 +13,7 @@
 #include "game/rewards/GradeManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/NoticeManager.h"
+#include "game/rewards/DailyFeaturesLogin.h"
 #include "game/rewards/RewardsSeams.h"
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/TimeRefreshTask.h"
@@ -32,8 +33,8 @@ void Install() {
     if (!GoldLevel()) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   }
   VipManager::InstallVideoCommand();
-  hub.loginManagers.DoRefresh = [] { return TimeRefreshTask::Instance().DoRefresh(); };
-  hub.loginManagers.InitAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
+  static DailyFeaturesLogin login;
+  hub.SetLoginSteps(login);
   if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {
     hub.RegisterMediator(std::make_unique<DailyFeaturesMediator>());
   }

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/core/LoginSteps.h"
 #include "game/core/EngineExtensions.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
@@ -200,8 +201,7 @@ void NewPlaneViewMediator::OnClickClose() {
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
   if (auto* view = ViewAs<NewPlaneView>()) view->HoldSpriteMark(false);
-  const LoginManagers& login = ApplicationFacade::Instance().loginManagers;
-  if (login.InitAirdrop) login.InitAirdrop();
+  ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
   HomePopupSeams::Shared().PlaneUpInitTimes();
   if (_isNewPlace) {
     MergeSystem::Instance().PlayPlacePar();

@@ -1,6 +1,7 @@
 // The notification hub: its proxies, its 25 bindings and the login command.
 #include <gtest/gtest.h>
 
+#include "tests/game/core/FakeLoginSteps.h"
 #include "engine/base/Log.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -53,18 +54,11 @@ class Hub : public testing::Test {
       ++goldProxiesMade;
       return std::make_unique<FakeGoldLevelProxy>(log);
     });
-    LoginManagers& m = ApplicationFacade::Instance().loginManagers;
-    m.DoRefresh = [this] {
-      log.push_back("DoRefresh");
-      return true;
-    };
-    m.InitAirdrop = [this] { log.push_back("InitAirdrop"); };
-    m.AddAirdropGiftCache = [this] { log.push_back("AddCache(Airdrop)"); };
-    m.PlaneUpInitTimes = [this] { log.push_back("InitTimes"); };
-    m.RestartEarningBuffTimer = [this] { log.push_back("RestartTimer"); };
+    ApplicationFacade::Instance().SetLoginSteps(login);
   }
 
   std::vector<std::string> log;
+  FakeLoginSteps login{log};
   int goldProxiesMade = 0;
 };
 
@@ -118,6 +112,7 @@ TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
                                       {"PLANE_GIFT_AIRDROP_INIT", "Login"},
                                       {"Video_Close", "Video"}};
   ASSERT_EQ(ApplicationFacade::CommandNames().size(), 25u);
+  InstallFakes();
   std::string ran;
   auto body = [&](const char* tag) {
     return [&ran, tag](const engine::Notification& n) { ran = std::string(tag) + ":" + n.Name(); };

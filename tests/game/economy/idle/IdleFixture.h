@@ -16,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/float/FloatItemMgr.h"
+#include "game/core/LoginSteps.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -70,6 +71,18 @@ inline void ResetEconomy() {
   SpeedUpCommand::luckDrawTimerPlay = {};
 }
 
+// The board's login steps as the game runs them; the daily features' do nothing.
+class BoardLoginSteps : public LoginSteps {
+ public:
+  bool DoRefresh() override { return false; }
+  void InitAirdrop() override {}
+  void AddAirdropGiftCache() override {
+    EconomyStartup::AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+  }
+  void PlaneUpInitTimes() override { PlaneUpManager::Instance().InitTimes(); }
+  void RestartEarningBuffTimer() override { EarningBuffManager::Instance().RestartTimer(); }
+};
+
 class IdleFixture : public board_test::BoardFixture {
  protected:
   IdleFixture() {
@@ -77,7 +90,7 @@ class IdleFixture : public board_test::BoardFixture {
     EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
     WalletCommand::Install();
     SpeedUpCommand::Install();
-    EconomyStartup::InstallLoginSteps();
+    ApplicationFacade::Instance().SetLoginSteps(login);
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<Listener>(
         idle,
         std::vector<std::string>{"SET_GOLD", "SET_DIAMOND", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",
@@ -86,6 +99,8 @@ class IdleFixture : public board_test::BoardFixture {
                                  "SUPPLYCRATE_VIEW_CALLBACK", "TOP_BANNER_UPDATE_SECOND_GOLD"}));
   }
   ~IdleFixture() override { ResetEconomy(); }
+
+  BoardLoginSteps login;
 
   /// Start-up's board steps with the game's gift kinds and helper.
   MergeSystem& BootIdle(const SavedBoard& saved) {

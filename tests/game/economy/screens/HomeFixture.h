@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/core/FakeLoginSteps.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestApp.h"
@@ -158,6 +159,7 @@ class HomeFixture : public ::testing::Test {
     seams.showHomeViews = [] { ShowHomeViews(); };
     seams.showOffline = [](int seconds) { ShowOfflineView(seconds); };
     InstallWalletStandIn();
+    ApplicationFacade::Instance().SetLoginSteps(login);
   }
   ~HomeFixture() override {
     CoinCommand::SetBody({});
@@ -250,6 +252,8 @@ class HomeFixture : public ::testing::Test {
 
   engine::testing::TestApp app;
   std::vector<Heard> heard;
+  std::vector<std::string> loginLog;
+  FakeLoginSteps login{loginLog};
 };
 
 }  // namespace home_test
