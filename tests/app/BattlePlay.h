@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "app/GameState.h"
 #include "engine/app/SceneScriptHost.h"
 #include "engine/base/Math.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The whole game as the desktop program builds it, on a TestApp; ended as the program
 // ends it, before the engine goes.
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/testing/TestApp.h"
 
 struct WholeGame {

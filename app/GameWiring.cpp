@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 
 #include "app/GameState.h"
 #include "engine/app/Application.h"
