@@ -227,7 +227,11 @@ void MergeSystem::Remove(MergeTarget& target) {
 }
 
 void MergeSystem::OnMerge(MergeTarget& target, MergeTarget& drag) {
-  if (_targetMgr) _targetMgr->OnMerge(target, drag);
+  if (!_targetMgr) return;
+  // The destructor cancels tracked timers, so the merge never outlives this board.
+  engine::Timer timer = _targetMgr->OnMerge(
+      target, drag, [this](int mergeID, MergePlace& place) { SpawnNewTargetByMerge(mergeID, place); });
+  if (timer) TrackTimer(timer);
 }
 
 namespace {

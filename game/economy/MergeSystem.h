@@ -127,8 +127,7 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// Keeps a board object's timer so the board's pause reaches it.
   void TrackTimer(engine::Timer timer);
 
-  /// The board's gold multiplier for payouts (1 without the buff seam).
-  /// EarningBuffManager.GetBuff(): the earning multiplier.
+  /// The board's gold multiplier for payouts: EarningBuffManager.GetBuff().
   double GetEarningBuff() const;
   /// Calls onTargetChangeComplete when set.
   void NotifyTargetChange() const;
