@@ -17,6 +17,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -39,6 +40,7 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
+#include "game/rewards/DailyFeaturesInEconomy.h"
 #include "game/rewards/DailyFeaturesInBattle.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
@@ -99,17 +101,9 @@ void WireSeams(engine::Scene& scene) {
   rewards.getOfflineByTime = EconomyStartup::GetOfflineByTime;
   rewards.addGiftCache = EconomyStartup::AddGiftCache;
   rewards.playSound = EconomyStartup::PlaySound;
-  OfflineMgr::Instance().getVipOfflineBuff = [] { return VipManager::Instance().GetOfflineBuff(); };
-  SpeedUpCommand::luckDrawTimerPlay = [] {
-    if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) wheel->TimerPlay();
-  };
+  static DailyFeaturesInEconomy dailyInEconomy;
+  EconomyDailyFeatures::Use(dailyInEconomy);
   InstallHomeScreens();
-  HomeScreenSeams& home = HomeScreenSeams::Get();
-  home.endlessCanOpen = [] { return EndlessManager::Instance().CanOpen(); };
-  home.setGoldLevelOnUpdate = [](std::function<void(double)> onUpdate) {
-    if (GoldLevelProxy* tickets = DailyFeatures::GoldLevel())
-      tickets->onUpdate = std::move(onUpdate);
-  };
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;

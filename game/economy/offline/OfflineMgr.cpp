@@ -1,3 +1,4 @@
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/offline/OfflineMgr.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ double OfflineMgr::GetOfflineByTime(int seconds) const {
 }
 
 int OfflineMgr::GetMaxOfflineTime() const {
-  const int vip = getVipOfflineBuff ? getVipOfflineBuff() : 0;
+  const int vip = EconomyDailyFeatures::Get().VipOfflineBuff();
   return std::max(setting.offlineMaxTime, vip);
 }
 

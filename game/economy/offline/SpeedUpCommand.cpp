@@ -1,3 +1,4 @@
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/offline/SpeedUpCommand.h"
 
 #include <any>
@@ -58,7 +59,7 @@ void RunBank() {
     timers.Register(GameTimers::GAMETIMER_SPEED_UP, SpeedUpCommand::OnCountdown);
   }
   timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
-  if (SpeedUpCommand::luckDrawTimerPlay) SpeedUpCommand::luckDrawTimerPlay();
+  EconomyDailyFeatures::Get().LuckDrawTimerPlay();
   ApplicationFacade& hub = ApplicationFacade::Instance();
   if (auto* gold = dynamic_cast<IGoldLevelProxy*>(hub.RetrieveProxy("GoldLevelProxy"))) {
     gold->TimerPlay();

@@ -1,7 +1,7 @@
 #pragma once
-/// What the home screens ask of parts built apart from them (earning buffs, offline
-/// earnings, the upgrade offer, the endless gate, the gold-level ticket proxy). The app
-/// fills HomeScreenSeams::Get() at start-up; an unset hook gives the fallback named on it.
+/// What the home screens ask of the economy (earning buffs, offline earnings, the
+/// upgrade offer); a test may set a hook, an unset one gives the manager named on it.
+/// The daily features are reached through EconomyDailyFeatures.
 #include <functional>
 
 struct HomeScreenSeams {
@@ -11,13 +11,8 @@ struct HomeScreenSeams {
   std::function<double()> getNormalBuffTime;
   /// Whether this buy opens the upgrade offer. Unset: PlaneUpManager::CheckShowPlaneUp().
   std::function<bool()> checkShowPlaneUp;
-  /// EndlessManager.CanOpen(): the endless mode is open. Unset: closed.
-  std::function<bool()> endlessCanOpen;
   /// The gold the last offline check found. Unset: OfflineMgr::curOfflineEarning().
   std::function<double()> curOfflineEarning;
-  /// Hands the gold-level ticket proxy the main screen's per-second countdown setter
-  /// (GoldLevelProxy.onUpdate). Unset: the countdown text is written at fills only.
-  std::function<void(std::function<void(double)>)> setGoldLevelOnUpdate;
 
   static HomeScreenSeams& Get();
   /// The hooks with their fallbacks.

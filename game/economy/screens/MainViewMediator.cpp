@@ -1,3 +1,4 @@
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/screens/MainViewMediator.h"
 
 #include <cmath>
@@ -195,16 +196,14 @@ void MainViewMediator::OnRegister() {
     engine::Vector2 at = c->trranStorage->AnchoredPosition();
     c->trranStorage->SetAnchoredPosition({-c->trranStorage->GetRect().width, at.y});
   }
-  if (const auto& hook = HomeScreenSeams::Get().setGoldLevelOnUpdate) {
-    std::weak_ptr<bool> alive = _alive;
-    hook([this, alive](double seconds) {
-      if (!alive.expired()) SetGoldLevelTime(seconds);
-    });
-  }
+  std::weak_ptr<bool> alive = _alive;
+  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate([this, alive](double seconds) {
+    if (!alive.expired()) SetGoldLevelTime(seconds);
+  });
 }
 
 void MainViewMediator::OnRemove() {
-  if (const auto& hook = HomeScreenSeams::Get().setGoldLevelOnUpdate) hook({});
+  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate({});
   MainViewComponent* c = Component();
   if (!c) return;
   for (ButtonWarp* warp : {c->btnBuy.Get(), c->btnSignIn.Get(), c->btnSetting.Get(),
@@ -387,8 +386,7 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
 }
 
 void MainViewMediator::StartEndless(engine::Vector2 screen) {
-  const auto& canOpen = HomeScreenSeams::Get().endlessCanOpen;
-  if (!canOpen || !canOpen()) return;
+  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) return;
   TestData::clickStartPos = screen;
   if (G::endlessLevelFreeCount < kFreeCount) {
     U::Send(Commands::GAME_START, LevelType::Endless);
@@ -623,8 +621,7 @@ void MainViewMediator::SetEndlessState() {
   };
   if (engine::Text* t = at(0)) t->SetText(LanguageConfig::endlessLevel_Title);
   if (engine::Text* t = at(1)) t->SetText(LanguageConfig::endlessLevel_unlock);
-  const auto& canOpen = HomeScreenSeams::Get().endlessCanOpen;
-  if (!canOpen || !canOpen()) {
+  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) {
     show(at(1), true);
     show(at(2), false);
     show(at(3), false);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/Time.h"
 #include "game/core/BehviourObjectPoolMgr.h"
@@ -68,7 +69,6 @@ inline void ResetEconomy() {
   FloatItemMgr::ResetForTests();
   GameTimerHelper::ResetForTests();
   WalletCommand::ResetForTests();
-  SpeedUpCommand::luckDrawTimerPlay = {};
 }
 
 // The board's login steps as the game runs them; the daily features' do nothing.
@@ -101,6 +101,7 @@ class IdleFixture : public board_test::BoardFixture {
   ~IdleFixture() override { ResetEconomy(); }
 
   BoardLoginSteps login;
+  FakeEconomyDailyFeatures daily;
 
   /// Start-up's board steps with the game's gift kinds and helper.
   MergeSystem& BootIdle(const SavedBoard& saved) {

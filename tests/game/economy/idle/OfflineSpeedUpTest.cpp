@@ -34,7 +34,7 @@ TEST_P(OfflineAway, CreditsClampedSecondsAndOneBoxPerFiveMinutes) {
   const AwayCase c = GetParam();
   // Twelve free places, so every box finds one.
   BootIdle(With(12, 0));
-  OfflineMgr::Instance().getVipOfflineBuff = [cap = c.vipCap] { return cap; };
+  daily.vipCap = c.vipCap;
   AwayFor(c.away);
   EXPECT_EQ(Check(), c.credited);
   EXPECT_EQ(static_cast<int>(Boxes().size()), c.boxes);
@@ -151,11 +151,9 @@ TEST_F(SpeedUp, BankRunsOutAndTheBoardReturnsToNormalPace) {
 
 TEST_F(SpeedUp, EmptyBankAtStartStaysEmptyAndKicksTheRefills) {
   BootIdle(SavedBoard{});
-  int luckDraw = 0;
-  SpeedUpCommand::luckDrawTimerPlay = [&] { ++luckDraw; };
   Send("TIMER_SPEED_UP_INT");
   Send("TIMER_SPEED_UP_INT");  // the named timer is registered once
-  EXPECT_EQ(luckDraw, 2);
+  EXPECT_EQ(daily.luckDrawPlays, 2);
   app.StepSeconds(2);
   EXPECT_DOUBLE_EQ(GameGlobalData::speedupTime, 0);
   EXPECT_FLOAT_EQ(GameGlobalData::speedUpRate, 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 #include "tests/game/core/FakeLoginSteps.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
@@ -254,6 +255,7 @@ class HomeFixture : public ::testing::Test {
   std::vector<Heard> heard;
   std::vector<std::string> loginLog;
   FakeLoginSteps login{loginLog};
+  FakeEconomyDailyFeatures daily;
 };
 
 }  // namespace home_test

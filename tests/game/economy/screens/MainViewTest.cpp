@@ -232,7 +232,7 @@ TEST_F(MainScreen, EndlessStartsOnlyOnceOpenAndCountsFreePlays) {
   EXPECT_EQ(CountHeard("GAME_START"), 0) << "closed by default";
   EXPECT_TRUE(Child<MainView>("eventHandlerScene/txtLock").ActiveSelf());
 
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::endlessLevelFreeCount = 1;
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
   EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(2/3)");
@@ -326,11 +326,8 @@ TEST_F(MainScreen, ChosenLookReplacesTheTurningModel) {
 }
 
 TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
-  std::function<void(double)> setter;
-  HomeScreenSeams::Get().setGoldLevelOnUpdate = [&setter](std::function<void(double)> f) {
-    setter = std::move(f);
-  };
   Start();
+  std::function<void(double)>& setter = daily.goldLevelOnUpdate;
   ASSERT_TRUE(setter) << "handed over at registration";
   G::goldLevelFreeCount = 1;
   setter(3725);
@@ -345,7 +342,7 @@ TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
 TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
   G::isFirstEndless = false;
   Start();
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::isFirstEndless = false;
   G::endlessLevelFreeCount = 3;
   G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 2;
@@ -362,7 +359,7 @@ TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
 TEST_F(MainScreen, EndlessResetCountsTheTimeInTheBackground) {
   G::isFirstEndless = false;
   Start();
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::isFirstEndless = false;
   G::endlessLevelFreeCount = 3;
   G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 3600;
