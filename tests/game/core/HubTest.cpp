@@ -156,6 +156,14 @@ TEST_F(Hub, LoginRunsItsStepsInOrderWithNestedGiftQueueing) {
                                            "RestartTimer"}));
 }
 
+// Without the daily features' steps a login fails loudly instead of skipping them.
+TEST_F(Hub, LoginWithoutStepsIsALoggedErrorNamingThem) {
+  engine::LogCapture capture;
+  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
+  EXPECT_TRUE(capture.Contains("no LoginSteps set", engine::LogLevel::Error));
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Hub, LoginWithNoAirdropGiftsQueuesNone) {
   InstallFakes();
   ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);

@@ -1,5 +1,6 @@
 // Offline earnings (the 300 s minimum, the 3 h cap, the VIP cap, the boxes) and the
 // speed-up bank (purchases, the one-second countdown, the factor on the board).
+#include <stdexcept>
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "tests/game/economy/idle/IdleFixture.h"
@@ -147,6 +148,20 @@ TEST_F(SpeedUp, BankRunsOutAndTheBoardReturnsToNormalPace) {
   app.StepSeconds(3);
   EXPECT_EQ(CountIdle("MAIN_VIEW_SET_SPEED_UP"), redraws) << "the countdown stopped";
   EXPECT_TRUE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP));
+}
+
+TEST(EconomyDailyFeatures, MissingOneThrowsNamingIt) {
+  EconomyDailyFeatures::ResetForTests();
+  EXPECT_THROW(
+      {
+        try {
+          EconomyDailyFeatures::Get();
+        } catch (const std::logic_error& e) {
+          EXPECT_NE(std::string(e.what()).find("EconomyDailyFeatures"), std::string::npos);
+          throw;
+        }
+      },
+      std::logic_error);
 }
 
 TEST_F(SpeedUp, EmptyBankAtStartStaysEmptyAndKicksTheRefills) {
