@@ -1,3 +1,5 @@
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/screens/MainViewMediator.h"
 
@@ -28,7 +30,6 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/screens/HomeNumbers.h"
-#include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/MainView.h"
 #include "game/economy/screens/MainViewComponent.h"
@@ -254,7 +255,7 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     SetBuyPriceColor();
   } else if (name == Mediators::MAIN_VIEW_SET_EARNING_UP) {
     SetEarning();
-    SetEarningTime(HomeScreenSeams::NormalBuffTime());
+    SetEarningTime(EarningBuffManager::Instance().GetNormalBuffTime());
   } else if (name == Mediators::MAIN_VIEW_GOLD_LEVEL_STATE) {
     SetGoldLevelState();
     // A return that filled the tickets stops the countdown without a last tick.
@@ -292,7 +293,7 @@ void MainViewMediator::Init() {
   SetBuyButton(MergeSystem::Instance().GetMostFavorableCostId());
   SetSpeedUpRate();
   SetSpeedUpState(G::speedupTime);
-  SetEarningTime(HomeScreenSeams::NormalBuffTime());
+  SetEarningTime(EarningBuffManager::Instance().GetNormalBuffTime());
   SetLevel();
   SetBackground();
   SetGoldLevelState();
@@ -343,7 +344,7 @@ bool MainViewMediator::Buy() {
   }
   // One operation: pay, place (unless the upgrade offer places it), advance the price,
   // then one save of all three.
-  const bool planeUp = HomeScreenSeams::ShowPlaneUp();
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   U::Send(Commands::GOLD_UPDATE, -price);
   MergeTarget* target = planeUp ? nullptr : board.SpawnNewTarget(id);
   board.SetTargetCost(id, cost);
@@ -420,7 +421,7 @@ void MainViewMediator::ToggleStorage() {
 void MainViewMediator::SetEarning() {
   MainViewComponent* c = Component();
   if (!c) return;
-  double buff = HomeScreenSeams::EarningBuff();
+  double buff = EarningBuffManager::Instance().GetBuff();
   double percent = std::nearbyint(buff * 10.0) / 10.0 * 100.0;  // halves to even
   SetText(c->txtEarning, PercentText(LanguageConfig::main_earing, HomeNumbers::Plain15(percent)));
 }

@@ -1,3 +1,4 @@
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/screens/TopBannerMediate.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/TopBannerView.h"
 #include "game/economy/screens/TopBannerViewComponent.h"
@@ -73,7 +73,7 @@ void TopBannerMediate::HandleNotification(const engine::Notification& n) {
 }
 
 double TopBannerMediate::SecondGold() {
-  float buff = static_cast<float>(HomeScreenSeams::EarningBuff());
+  float buff = static_cast<float>(EarningBuffManager::Instance().GetBuff());
   return MergeSystem::Instance().GetEarningDuration() * static_cast<double>(G::speedUpRate) *
          static_cast<double>(buff);
 }
