@@ -1,3 +1,4 @@
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/NewPlaneViewMediator.h"
 
 #include "engine/base/Log.h"
@@ -16,7 +17,6 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/NewPlaneView.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlayerGuideView.h"
@@ -202,7 +202,7 @@ void NewPlaneViewMediator::OnClickClose() {
   _timeline.clear();
   if (auto* view = ViewAs<NewPlaneView>()) view->HoldSpriteMark(false);
   ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
-  HomePopupSeams::Shared().PlaneUpInitTimes();
+  PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {
     MergeSystem::Instance().PlayPlacePar();
     _isNewPlace = false;

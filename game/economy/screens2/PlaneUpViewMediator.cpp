@@ -1,3 +1,4 @@
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/PlaneUpViewMediator.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void PlaneUpViewMediator::HandleNotification(const engine::Notification& notific
 
 int PlaneUpViewMediator::NextId() const {
   // Never offer less than what was bought (a low unlocked level would, by the cap alone).
-  return std::max(tempId, HomePopupSeams::Shared().GetNextId(tempId));
+  return std::max(tempId, PlaneUpManager::Instance().GetNextId(tempId));
 }
 
 void PlaneUpViewMediator::Fill() {

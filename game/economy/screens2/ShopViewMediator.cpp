@@ -1,3 +1,4 @@
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/ShopViewMediator.h"
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void ShopViewMediator::OnBuyGold(int id) {
   AnalyzeManager::Instance().ShopBuyByGold(id);
   // One operation: pay, drop the box (unless the upgrade offer delivers it), advance the
   // price, then one save of all three.
-  const bool planeUp = HomePopupSeams::Shared().CheckShowPlaneUp();
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   SendNotification("GOLD_UPDATE", -price);
   if (!planeUp) board.SpawnNewGift(kRewardGiftKind, id);
   board.SetTargetCost(id, cost);
