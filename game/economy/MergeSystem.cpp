@@ -89,7 +89,9 @@ void MergeSystem::Start() {
   if (_paused) _timer.Pause();
 }
 
-double MergeSystem::GetEarningBuff() const { return EarningBuffManager::Instance().GetBuff(); }
+double MergeSystem::GetEarningBuff() const {
+  return EarningBuffManager::Instance().GetBuff();
+}
 
 void MergeSystem::Tick() {
   const float dt = engine::Time::DeltaTime();
@@ -229,8 +231,9 @@ void MergeSystem::Remove(MergeTarget& target) {
 void MergeSystem::OnMerge(MergeTarget& target, MergeTarget& drag) {
   if (!_targetMgr) return;
   // The destructor cancels tracked timers, so the merge never outlives this board.
-  engine::Timer timer = _targetMgr->OnMerge(
-      target, drag, [this](int mergeID, MergePlace& place) { SpawnNewTargetByMerge(mergeID, place); });
+  engine::Timer timer = _targetMgr->OnMerge(target, drag, [this](int mergeID, MergePlace& place) {
+    SpawnNewTargetByMerge(mergeID, place);
+  });
   if (timer) TrackTimer(timer);
 }
 

@@ -93,8 +93,9 @@ void MergeTargetMgr::OnUpdate(float seconds) {
   }
 }
 
-engine::Timer MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag,
-                                     std::function<void(int mergeID, MergePlace& place)> onMerged) {
+engine::Timer MergeTargetMgr::OnMerge(
+    MergeTarget& target, MergeTarget& drag,
+    std::function<void(int mergeID, MergePlace& place)> onMerged) {
   if (!CanMerge(target, drag)) {
     MergePlace* dragPlace = drag.place.Get();
     MergePlace* targetPlace = target.place.Get();

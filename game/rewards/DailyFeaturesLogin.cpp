@@ -7,15 +7,21 @@
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/TimeRefreshTask.h"
 
-bool DailyFeaturesLogin::DoRefresh() { return TimeRefreshTask::Instance().DoRefresh(); }
+bool DailyFeaturesLogin::DoRefresh() {
+  return TimeRefreshTask::Instance().DoRefresh();
+}
 
-void DailyFeaturesLogin::InitAirdrop() { AirdropManager::Instance().InitAirdrop(); }
+void DailyFeaturesLogin::InitAirdrop() {
+  AirdropManager::Instance().InitAirdrop();
+}
 
 void DailyFeaturesLogin::AddAirdropGiftCache() {
   EconomyStartup::AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
 }
 
-void DailyFeaturesLogin::PlaneUpInitTimes() { PlaneUpManager::Instance().InitTimes(); }
+void DailyFeaturesLogin::PlaneUpInitTimes() {
+  PlaneUpManager::Instance().InitTimes();
+}
 
 void DailyFeaturesLogin::RestartEarningBuffTimer() {
   EarningBuffManager::Instance().RestartTimer();

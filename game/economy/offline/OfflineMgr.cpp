@@ -1,9 +1,9 @@
-#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/offline/OfflineMgr.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"

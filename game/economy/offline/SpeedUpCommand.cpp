@@ -1,4 +1,3 @@
-#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/offline/SpeedUpCommand.h"
 
 #include <any>
@@ -14,6 +13,7 @@
 #include "game/core/HubCommands.h"
 #include "game/core/IGoldLevelProxy.h"
 #include "game/core/Mediators.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 
 namespace {

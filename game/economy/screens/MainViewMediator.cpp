@@ -1,6 +1,3 @@
-#include "game/economy/earning/PlaneUpManager.h"
-#include "game/economy/earning/EarningBuffManager.h"
-#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/screens/MainViewMediator.h"
 
 #include <cmath>
@@ -27,8 +24,11 @@
 #include "game/core/dev/TestData.h"
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens/HomeNumbers.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/MainView.h"

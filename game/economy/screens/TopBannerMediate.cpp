@@ -1,4 +1,3 @@
-#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/screens/TopBannerMediate.h"
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/TopBannerView.h"
 #include "game/economy/screens/TopBannerViewComponent.h"

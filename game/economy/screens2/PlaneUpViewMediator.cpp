@@ -1,4 +1,3 @@
-#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/PlaneUpViewMediator.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/PlaneUpComponent.h"
 #include "game/economy/screens2/PlaneUpView.h"

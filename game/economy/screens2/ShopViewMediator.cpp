@@ -1,4 +1,3 @@
-#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/ShopViewMediator.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/PlaneUpView.h"
 #include "game/economy/screens2/ScreenLook.h"

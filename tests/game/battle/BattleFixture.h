@@ -2,7 +2,6 @@
 // A booted engine with the battle built as start-up builds it: tables, the world layers
 // 70 and 75, sounds, the wallet command and the battle managers, over fresh singletons.
 // Notifications of interest are recorded; the finger is sent at world points.
-#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
 
 #include <any>
@@ -36,6 +35,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 namespace battle_test {
 

@@ -1,6 +1,5 @@
 // The battle inside the game's own start-up: GameManager builds the battle managers
 // through its seam, ticks the boss machines, and a level starts and returns home.
-#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "game/battle/BattleManagers.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameManager.h"
@@ -9,6 +8,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The notification hub: its proxies, its 25 bindings and the login command.
 #include <gtest/gtest.h>
 
-#include "tests/game/core/FakeLoginSteps.h"
 #include "engine/base/Log.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -11,6 +10,7 @@
 #include "game/core/LoginCommand.h"
 #include "game/core/Mediators.h"
 #include "game/core/SceneProxy.h"
+#include "tests/game/core/FakeLoginSteps.h"
 
 namespace {
 

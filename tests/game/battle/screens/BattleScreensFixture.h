@@ -3,8 +3,8 @@
 // loaded, the battle managers built (so the battle flow answers its notifications), and
 // a recorder of notifications with their bodies. Buttons are pressed by tapping the
 // centre of their rectangle on screen.
-#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 #include <any>
 #include <memory>

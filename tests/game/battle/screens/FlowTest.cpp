@@ -1,6 +1,5 @@
 // The battle screens inside the started game: start-up registers them, the battle flow
 // shows and hides them, and their buttons lead from the start of a battle back home.
-#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleManagers.h"
@@ -20,6 +19,7 @@
 #include "game/core/ui/TipView.h"
 #include "game/economy/MergeSystem.h"
 #include "game/services/AdManager.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
 
 namespace {

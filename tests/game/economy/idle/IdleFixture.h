@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/Time.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameTimerHelper.h"
 #include "game/core/GameUtils.h"
+#include "game/core/LoginSteps.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/float/FloatItemMgr.h"
-#include "game/core/LoginSteps.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -27,6 +26,7 @@
 #include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "tests/game/economy/BoardFixture.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace idle_test {
 

@@ -1,6 +1,7 @@
 // Offline earnings (the 300 s minimum, the 3 h cap, the VIP cap, the boxes) and the
 // speed-up bank (purchases, the one-second countdown, the factor on the board).
 #include <stdexcept>
+
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "tests/game/economy/idle/IdleFixture.h"

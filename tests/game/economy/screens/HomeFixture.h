@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/economy/FakeEconomyDailyFeatures.h"
-#include "tests/game/core/FakeLoginSteps.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestApp.h"
@@ -52,6 +50,8 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeLoginSteps.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace home_test {
 

@@ -1,12 +1,12 @@
 // The new-aircraft celebration: its timeline, a dropped second announcement, and what
 // closing sets going (airdrops, the upgrade counter, the place effect, the tutorial).
-#include "tests/game/core/FakeLoginSteps.h"
 #include "engine/scene/Time.h"
 #include "game/core/LanguageConfig.h"
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlaneViewMediator.h"
 #include "game/economy/screens2/NewPlayerGuideViewMediator.h"
+#include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/economy/screens2/PopupFixture.h"
 
 namespace popup_test {
