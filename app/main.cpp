@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/android/AdOverlay.h"
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Transform.h"

@@ -9,9 +9,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "game/battle/BattleDailyFeatures.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/BattleSeams.h"
 #include "game/battle/BossLevelHelp.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
@@ -36,6 +36,8 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/VibrateUtil.h"
 
@@ -45,10 +47,6 @@ namespace {
 
 void Send(const std::string& name, std::any body = {}) {
   ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
-
-void Run(const std::function<void()>& fn) {
-  if (fn) fn();
 }
 
 void ShowView(const char* view, const std::string& notification = {}, std::any body = {}) {
@@ -113,13 +111,13 @@ void BattleFlow::GameStart(const engine::Notification& n) {
   SetLight(false);
   AudioManager::Instance().PlayBgm(TestData::NextGamingBgm());
 
-  Run(BattleSeams::clearEarningTips);
+  EarningTipMgr::Instance().OnClear();
   MergeSystem::Instance().OnPause();
   SetLayerActive(G::LAYER_SPRITE_70, false);
   SetLayerActive(G::LAYER_SPRITE_75, true);
   HideView("MainView");
   HideView("TopBannerView");
-  Run(BattleSeams::cancelEarningBuffTimer);
+  EarningBuffManager::Instance().CancelTimer();
   Send(Mediators::AirDrop_Obj_CLOSE);
   ShowView("BackgroundView", Mediators::BG_VIEW_INIT);
 
@@ -236,7 +234,7 @@ void BattleFlow::GameSuccess(const engine::Notification& n) {
   if (!BattlePhases::IsRunning() || G::isBattleWon) return;
   BattlePhases::Set(BattlePhase::Flyout);
   G::isBattleWon = true;
-  Run(BattleSeams::gradeWin);
+  BattleManagers::DailyFeatures().GradeWin();
   G::isCanPause = false;
   if (G::gameType == LevelType::Level) {
     GameDataHelper::Instance().AddLevel(1);
@@ -382,8 +380,8 @@ void BattleFlow::GameMain() {
   ShowView("MainView", Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   Send(Mediators::SET_CUR_LEVEL);
   Send(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
-  Run(BattleSeams::initAirdrop);
-  Run(BattleSeams::restartEarningBuffTimer);
+  BattleManagers::DailyFeatures().InitAirdrop();
+  EarningBuffManager::Instance().RestartTimer();
   ShowView("TopBannerView");
   HideView("BackgroundView");
 
@@ -391,6 +389,6 @@ void BattleFlow::GameMain() {
   if (G::tempTimeGameStart_ > 0) G::tempTimeGame_ += now - G::tempTimeGameStart_;
   G::tempTimeGameStart_ = 0;
   G::tempTimeMainStart_ = now;
-  Run(BattleSeams::gradeShowWin);
-  Run(BattleSeams::gradeShowLevelType);
+  BattleManagers::DailyFeatures().GradeShowWin();
+  BattleManagers::DailyFeatures().GradeShowLevelType();
 }

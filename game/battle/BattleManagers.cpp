@@ -1,5 +1,7 @@
 #include "game/battle/BattleManagers.h"
 
+#include <stdexcept>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +13,6 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/BattleSeams.h"
 #include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
@@ -33,6 +34,7 @@ std::unique_ptr<GameItemMgr> BattleManagers::itemMgr;
 std::unique_ptr<BulletManagerr> BattleManagers::bulletMgr;
 
 namespace {
+BattleDailyFeatures* daily_ = nullptr;
 
 std::unique_ptr<Vorskel::Framework::Fsm::FsmManager>& OwnFsm() {
   static std::unique_ptr<Vorskel::Framework::Fsm::FsmManager> fsm;
@@ -74,8 +76,15 @@ Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
   return *own;
 }
 
-void BattleManagers::Build() {
+BattleDailyFeatures& BattleManagers::DailyFeatures() {
+  if (!daily_)
+    throw std::logic_error("BattleManagers::DailyFeatures: Build was not given the daily features");
+  return *daily_;
+}
+
+void BattleManagers::Build(BattleDailyFeatures& daily) {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
+  daily_ = &daily;
   RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
@@ -104,7 +113,7 @@ void BattleManagers::Shutdown() {
   PlayerManager::ResetForTests();
   BulletManager::ResetForTests();
   Vorskel::ShooterManager::ResetForTests();
-  BattleSeams::ResetForTests();
+  daily_ = nullptr;
   BattlePhases::ResetForTests();
   GameCommand::SetBody({});
 }

@@ -1,6 +1,7 @@
 #include "game/core/ApplicationFacade.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "game/core/Commands.h"
 #include "game/core/HubCommands.h"
@@ -26,6 +27,12 @@ std::unique_ptr<engine::Proxy> MakeProxy(const std::string& name) {
 ApplicationFacade& ApplicationFacade::Instance() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   return engine::Facade::Instance<ApplicationFacade>();
+}
+
+LoginSteps& ApplicationFacade::GetLoginSteps() const {
+  if (!loginSteps_)
+    throw std::logic_error("ApplicationFacade: no LoginSteps set (DailyFeatures::Install)");
+  return *loginSteps_;
 }
 
 void ApplicationFacade::SetProxyFactory(const std::string& name, ProxyFactory factory) {

@@ -9,15 +9,7 @@
 
 #include "engine/mvc/Facade.h"
 
-/// The managers LoginCommand calls, installed by the folders that own them (the
-/// daily-feature folder and the merge board). A step whose function is unset is skipped.
-struct LoginManagers {
-  std::function<bool()> DoRefresh;                // TimeRefreshTask.DoRefresh
-  std::function<void()> InitAirdrop;              // AirdropManager.InitAirdrop
-  std::function<void()> AddAirdropGiftCache;      // PlaneMGiftHelper.AddCache(Airdrop)
-  std::function<void()> PlaneUpInitTimes;         // PlaneUpManager.InitTimes
-  std::function<void()> RestartEarningBuffTimer;  // EarningBuffManager.RestartTimer
-};
+struct LoginSteps;
 
 class ApplicationFacade : public engine::Facade {
  public:
@@ -29,16 +21,20 @@ class ApplicationFacade : public engine::Facade {
   /// of that name.
   static void SetProxyFactory(const std::string& name, ProxyFactory factory);
 
-  /// Destroys the hub, forgets the proxy factories, the login managers and the command
-  /// bodies.
+  /// Destroys the hub (with its login steps), forgets the proxy factories and the
+  /// command bodies.
   static void ResetForTests();
 
   /// The 25 notification names bound to commands, in registration order.
   static const std::vector<std::string>& CommandNames();
 
-  LoginManagers loginManagers;
+  /// The login steps, borrowed for the hub's life; set once at start-up.
+  void SetLoginSteps(LoginSteps& steps) { loginSteps_ = &steps; }
+  /// The login steps; throws std::logic_error when none was set.
+  LoginSteps& GetLoginSteps() const;
 
  private:
   friend class engine::Facade;
   ApplicationFacade();
+  LoginSteps* loginSteps_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/core/EngineExtensions.h"
-#include "game/core/MergeUtils.h"
 
 namespace {
 
@@ -182,13 +181,13 @@ std::string GameUtils::ParseMillisecond(int ms) {
 }
 
 double GameUtils::GetCurrentTime() {
-  return MergeUtils::GetCurrentTimeStamp();
+  return std::floor(engine::Clock::UnixSeconds());
 }
 
 double GameUtils::GetNextDayTime(int targetHour) {
   DateTime now = DateTime::Now();
   DateTime day = now.Hour() < targetHour ? now.Date() : now.Date().AddDays(1);
-  return MergeUtils::GetCurrentTimeStampByTime(day.AddHours(targetHour));
+  return std::floor(day.AddHours(targetHour).localSeconds - engine::Clock::UtcOffsetSeconds());
 }
 
 bool GameUtils::IsRequiredTime(DateTime cur, std::string_view timeMin, std::string_view timeMax) {

@@ -59,7 +59,7 @@ class GameUtils {
   /// Seconds and hundredths joined by ':' ("05:20" for 5200 ms).
   static std::string ParseMillisecond(int ms);
 
-  /// Whole Unix seconds (same as MergeUtils::GetCurrentTimeStamp).
+  /// Whole Unix seconds, the stamp every saved time uses.
   static double GetCurrentTime();
   /// Whole Unix seconds of targetHour:00 today while the local hour is below it, else of
   /// tomorrow; 0 gives the coming midnight.

@@ -5,22 +5,24 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/IGoldLevelProxy.h"
+#include "game/core/LoginSteps.h"
 #include "game/core/Mediators.h"
 
 void LoginCommand::Execute(const engine::Notification& notification) {
   ApplicationFacade& hub = ApplicationFacade::Instance();
-  const LoginManagers& m = hub.loginManagers;
   const std::string& name = notification.Name();
   if (name == Commands::MAIN_LOGIN) {
-    if (m.DoRefresh) m.DoRefresh();
-    if (m.InitAirdrop) m.InitAirdrop();
+    LoginSteps& steps = hub.GetLoginSteps();
+    steps.DoRefresh();
+    steps.InitAirdrop();
     hub.SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
-    if (m.PlaneUpInitTimes) m.PlaneUpInitTimes();
-    if (m.RestartEarningBuffTimer) m.RestartEarningBuffTimer();
+    steps.PlaneUpInitTimes();
+    steps.RestartEarningBuffTimer();
   } else if (name == Commands::PLANE_GIFT_AIRDROP_INIT) {
     const std::size_t n = GameGlobalData::planeAirdropGift.size();
-    if (n < 1 || !m.AddAirdropGiftCache) return;
-    for (std::size_t i = 0; i < n; ++i) m.AddAirdropGiftCache();
+    if (n < 1) return;
+    LoginSteps& steps = hub.GetLoginSteps();
+    for (std::size_t i = 0; i < n; ++i) steps.AddAirdropGiftCache();
   } else if (name == Commands::MAIN_LOGIN_Background) {
     engine::Log::Message("Background===================00");
     // A plain stand-in proxy (no daily-feature folder installed) has no countdown.

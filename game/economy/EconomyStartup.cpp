@@ -56,30 +56,11 @@ void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) 
   RegisterLayoutComponent<DefaultEarningTip>(registry, "DefaultEarningTip");
 }
 
-void EconomyStartup::InstallBoardSeams() {
-  MergeBoardSeams& seams = MergeSystem::Instance().seams;
-  seams.getEarningBuff = [] { return EarningBuffManager::Instance().GetBuff(); };
-  seams.showEarningTip = [](engine::Vector3 world, const std::string& text) {
-    EarningTipMgr::Instance().ShowTip(world, text);
-  };
-  seams.updateEarningTips = [] { EarningTipMgr::Instance().OnUpdate(); };
-}
-
-void EconomyStartup::InstallLoginSteps() {
-  LoginManagers& login = ApplicationFacade::Instance().loginManagers;
-  login.AddAirdropGiftCache = [] {
-    AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
-  };
-  login.PlaneUpInitTimes = [] { PlaneUpManager::Instance().InitTimes(); };
-  login.RestartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
-}
-
 void EconomyStartup::Install() {
   RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
   RegisterLayoutComponents(engine::LayoutRegistry::Shared());
   WalletCommand::Install();
   SpeedUpCommand::Install();
-  InstallLoginSteps();
   GameDataHelper::Instance().seams.addListAndStartBuff = [](float buff, double seconds) {
     EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
   };
@@ -87,7 +68,6 @@ void EconomyStartup::Install() {
   InstallMergeBoardSeams([] { return std::make_unique<PlaneMGiftHelper>(); });
   GameManagerSeams& game = GameManager::seams;
   game.buildMergeBoard = [build = game.buildMergeBoard] {
-    InstallBoardSeams();
     UIViewManager& views = UIViewManager::Instance();
     EarningTipMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_UI_80));
     if (build) build();

@@ -1,9 +1,9 @@
 #pragma once
 /// Wiring of the idle economy into start-up: the gift boxes' and earning tips' layout
-/// types, the wallet (CoinCommand) and speed-up (TimerCommand) bodies, the login
-/// command's economy steps, the board's seams (earning buff, earning tips), the gift
-/// helper, and GameManager's board and offline seams. The daily features reach the
-/// economy through the plain calls below (the app installs them into RewardsSeams).
+/// types, the wallet (CoinCommand) and speed-up (TimerCommand) bodies, the gift helper,
+/// and GameManager's board and offline seams.
+/// The daily features reach the economy through the plain calls below (the app installs
+/// them into RewardsSeams).
 #include <string>
 
 namespace engine {
@@ -22,10 +22,6 @@ void RegisterLayoutComponents(engine::LayoutRegistry& registry);
 /// GameManager's checkOfflineEarning / showOffline seams are filled (the latter only
 /// when unset: "OfflineView" with "OFFLINE_VIEW_INIT" and the seconds).
 void Install();
-/// The steps Install hangs on the board and the hub, for a test that builds the board
-/// itself: MergeSystem's seams and the login command's economy steps.
-void InstallBoardSeams();
-void InstallLoginSteps();
 
 // What the daily features call (RewardsSeams).
 void AddListAndStart(float buff, double seconds);

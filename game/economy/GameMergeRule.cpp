@@ -8,7 +8,6 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
-#include "game/economy/MergeSystem.h"
 
 namespace {
 using G = GameGlobalData;
@@ -90,11 +89,12 @@ int GameMergeRule::GetRecommendBuy(int maxUnLockID) {
 }
 
 double GameMergeRule::GetSaleCost(int id) {
-  const std::vector<MergeTargetData>& datas = MergeSystem::Instance().datas();
-  if (datas.empty()) return 0;
-  const int index = std::clamp(id, 0, static_cast<int>(datas.size()) - 1);
+  // The table the board's aircraft are built from, as the rule's other prices read it.
+  const std::vector<MergeTargetStruct>& rows = G::mergeTargetJson;
+  if (rows.empty()) return 0;
+  const int index = std::clamp(id, 0, static_cast<int>(rows.size()) - 1);
   double value = 0;
-  const std::string& text = datas[static_cast<std::size_t>(index)].goldCost;
+  const std::string& text = rows[static_cast<std::size_t>(index)].GoldCost;
   if (!GameUtils::TryParseDouble(text, value)) value = GameUtils::UnitToFloat(text);
   return value / 3;
 }

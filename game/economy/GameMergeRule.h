@@ -28,7 +28,8 @@ class GameMergeRule : public IMergeRule {
   float GetBuyCostByDiamond(int id, float earning) override;
   int GetBuyState(int id, int unlockID) override;
   int GetRecommendBuy(int maxUnLockID) override;
-  /// The next level's table gold price / 3 (the aircraft's own at the last level).
+  /// The next level's table gold price / 3 (the aircraft's own at the last level), read
+  /// from the aircraft table; 0 before the table is loaded.
   double GetSaleCost(int id) override;
   std::vector<int> GetBuyIdByGold() override;
   int GetOpenBuyLevel(int id) override;

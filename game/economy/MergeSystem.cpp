@@ -17,6 +17,8 @@
 #include "game/core/MergeUtils.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
 
 namespace {
 constexpr float kTickSeconds = 0.016f;
@@ -87,11 +89,15 @@ void MergeSystem::Start() {
   if (_paused) _timer.Pause();
 }
 
+double MergeSystem::GetEarningBuff() const {
+  return EarningBuffManager::Instance().GetBuff();
+}
+
 void MergeSystem::Tick() {
   const float dt = engine::Time::DeltaTime();
   if (_targetMgr) _targetMgr->OnUpdate(dt * _earningSpeedRate);
   if (_giftMgr) _giftMgr->OnUpdate(dt);
-  if (seams.updateEarningTips) seams.updateEarningTips();
+  EarningTipMgr::Instance().OnUpdate();
   std::erase_if(_objectTimers, [](const engine::Timer& t) { return t.IsDone(); });
 }
 
@@ -223,7 +229,12 @@ void MergeSystem::Remove(MergeTarget& target) {
 }
 
 void MergeSystem::OnMerge(MergeTarget& target, MergeTarget& drag) {
-  if (_targetMgr) _targetMgr->OnMerge(target, drag);
+  if (!_targetMgr) return;
+  // The destructor cancels tracked timers, so the merge never outlives this board.
+  engine::Timer timer = _targetMgr->OnMerge(target, drag, [this](int mergeID, MergePlace& place) {
+    SpawnNewTargetByMerge(mergeID, place);
+  });
+  if (timer) TrackTimer(timer);
 }
 
 namespace {

@@ -27,17 +27,6 @@ namespace engine {
 class Transform;
 }
 
-/// What the board asks of economy parts built apart from it (earning buffs, earning
-/// tips). Unset: no buff (1) and no tip.
-struct MergeBoardSeams {
-  /// EarningBuffManager.GetBuff(): the earning multiplier.
-  std::function<double()> getEarningBuff;
-  /// The earning tip manager: a tip with `text` at a world position.
-  std::function<void(engine::Vector3 world, const std::string& text)> showEarningTip;
-  /// EarningTipMgr's per-tick update.
-  std::function<void()> updateEarningTips;
-};
-
 class MergeSystem : public Singleton<MergeSystem> {
  public:
   static constexpr int MAX_PLACE_COUNT = 12;
@@ -46,8 +35,6 @@ class MergeSystem : public Singleton<MergeSystem> {
   static constexpr const char* kPlaceUnlockEffect = "Effect/eff_place_unlock";
 
   ~MergeSystem();
-
-  MergeBoardSeams seams;
 
   MergePlaceMgr* placeMgr() const { return _placeMgr.get(); }
   MergeTargetMgr* targetMgr() const { return _targetMgr.get(); }
@@ -140,8 +127,8 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// Keeps a board object's timer so the board's pause reaches it.
   void TrackTimer(engine::Timer timer);
 
-  /// The board's gold multiplier for payouts (1 without the buff seam).
-  double GetEarningBuff() const { return seams.getEarningBuff ? seams.getEarningBuff() : 1.0; }
+  /// The board's gold multiplier for payouts: EarningBuffManager.GetBuff().
+  double GetEarningBuff() const;
   /// Calls onTargetChangeComplete when set.
   void NotifyTargetChange() const;
 

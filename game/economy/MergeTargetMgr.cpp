@@ -9,7 +9,6 @@
 #include "game/core/GameUtils.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/economy/MergePlace.h"
-#include "game/economy/MergeSystem.h"
 #include "game/services/VibrateUtil.h"
 
 namespace {
@@ -94,31 +93,33 @@ void MergeTargetMgr::OnUpdate(float seconds) {
   }
 }
 
-void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag) {
+engine::Timer MergeTargetMgr::OnMerge(
+    MergeTarget& target, MergeTarget& drag,
+    std::function<void(int mergeID, MergePlace& place)> onMerged) {
   if (!CanMerge(target, drag)) {
     MergePlace* dragPlace = drag.place.Get();
     MergePlace* targetPlace = target.place.Get();
-    if (!dragPlace || !targetPlace) return;
+    if (!dragPlace || !targetPlace) return {};
     target.UpatePlace(*dragPlace, true, true);
     drag.UpatePlace(*targetPlace, false, false);
     AudioManager::Instance().PlaySound("Sound/change");
-    return;
+    return {};
   }
   if (drag.data.IsTopLevel()) {
     drag.OnUnset();
-    return;
+    return {};
   }
   MergePlace* place = target.place.Get();
-  if (!place) return;
+  if (!place) return {};
   const engine::Vector3 p = place->GetTransform().Position();
   target.DomoveX(p, {1, 0, 0}, {3, 0, 0});
   drag.DomoveX(p, {-1, 0, 0}, {-3, 0, 0});
   engine::Ref<MergeTarget> targetRef(&target);
   engine::Ref<MergeTarget> dragRef(&drag);
   // Owned by the target: a board torn down mid-merge leaves no timer behind.
-  engine::Timer timer = engine::Timers::Current().Add(
+  return engine::Timers::Current().Add(
       kMergeSeconds,
-      [this, targetRef, dragRef] {
+      [this, targetRef, dragRef, onMerged = std::move(onMerged)] {
         MergeTarget* t = targetRef.Get();
         MergeTarget* d = dragRef.Get();
         if (!t || t->isDirty) return;
@@ -130,12 +131,11 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag) {
           d->OnClear();
           isDirty = true;
         }
-        if (at) MergeSystem::Instance().SpawnNewTargetByMerge(mergeID, *at);
+        if (at && onMerged) onMerged(mergeID, *at);
         AudioManager::Instance().PlaySound("Sound/fit");
         VibrateUtil::Light();
       },
       {.owner = engine::Ref<engine::Object>(&target.GetGameObject())});
-  MergeSystem::Instance().TrackTimer(timer);
 }
 
 double MergeTargetData::EarningPerSecond() const {

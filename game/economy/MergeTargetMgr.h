@@ -2,11 +2,13 @@
 /// MergeTargetMgr: the aircraft on the board, in placing order. A cleared aircraft stays
 /// in `targetList` until the next tick (so no caller's walk sees the list change) but no
 /// longer counts: GetList and GetAllEarning skip it. Owned by MergeSystem.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/timer/Timer.h"
 #include "game/economy/MergeRecords.h"
 #include "game/economy/MergeTarget.h"
 
@@ -33,8 +35,11 @@ class MergeTargetMgr {
   void Remove(MergeTarget& target);
   /// Drops cleared aircraft, then advances every earning clock by `seconds`.
   void OnUpdate(float seconds);
-  /// The merge decision for `drag` dropped on `target`.
-  void OnMerge(MergeTarget& target, MergeTarget& drag);
+  /// The merge decision for `drag` dropped on `target`. A merge clears both after its
+  /// animation and then calls `onMerged(mergeID, place)` to spawn the merged aircraft;
+  /// the returned timer (unset when no merge starts) is the owner's to pause and resume.
+  engine::Timer OnMerge(MergeTarget& target, MergeTarget& drag,
+                        std::function<void(int mergeID, MergePlace& place)> onMerged);
   static bool CanMerge(const MergeTarget& a, const MergeTarget& b) {
     return a.data.id == b.data.id;
   }

@@ -24,6 +24,7 @@
 #include "game/economy/CoinAnimArg.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/PlaneMPlace.h"
+#include "game/economy/earning/EarningTipMgr.h"
 
 namespace {
 using G = GameGlobalData;
@@ -68,9 +69,7 @@ void PlaneMTarget::OnEarning(float seconds) {
   curTime -= data.earningDistance;
   const double pay = data.EarningPerSecond() * static_cast<double>(data.earningDistance) *
                      MergeSystem::Instance().GetEarningBuff();
-  if (const auto& tip = MergeSystem::Instance().seams.showEarningTip) {
-    tip(GetTransform().Position(), GameUtils::DoubleToUnit3(pay));
-  }
+  EarningTipMgr::Instance().ShowTip(GetTransform().Position(), GameUtils::DoubleToUnit3(pay));
   Send(Commands::GOLD_UPDATE, pay);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/rewards/AirdropManager.h"
+#include "game/rewards/DailyFeaturesLogin.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/GradeManager.h"
@@ -34,8 +35,8 @@ void Install() {
     if (!GoldLevel()) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   }
   VipManager::InstallVideoCommand();
-  hub.loginManagers.DoRefresh = [] { return TimeRefreshTask::Instance().DoRefresh(); };
-  hub.loginManagers.InitAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
+  static DailyFeaturesLogin login;
+  hub.SetLoginSteps(login);
   if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {
     hub.RegisterMediator(std::make_unique<DailyFeaturesMediator>());
   }

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/GameScene.h"
 #include "app/GameState.h"
+#include "app/GameWiring.h"
 #include "engine/app/SceneScriptHost.h"
 #include "engine/base/Math.h"
 #include "engine/render/Camera.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"

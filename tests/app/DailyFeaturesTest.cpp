@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
 #include "engine/android/HostActivity.h"

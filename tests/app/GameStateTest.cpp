@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/app/StateSnapshot.h"
 #include "engine/base/Clock.h"
 #include "engine/testing/TestApp.h"

@@ -2,7 +2,7 @@
 // The whole game as the desktop program builds it, on a TestApp; ended as the program
 // ends it, before the engine goes, with every singleton reset so that the next boot in
 // the process starts afresh.
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/testing/TestApp.h"
 #include "game/core/Singleton.h"
 

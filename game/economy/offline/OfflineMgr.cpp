@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
@@ -44,7 +45,7 @@ double OfflineMgr::GetOfflineByTime(int seconds) const {
 }
 
 int OfflineMgr::GetMaxOfflineTime() const {
-  const int vip = getVipOfflineBuff ? getVipOfflineBuff() : 0;
+  const int vip = EconomyDailyFeatures::Get().VipOfflineBuff();
   return CapWithVip(vip);
 }
 

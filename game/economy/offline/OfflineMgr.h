@@ -23,8 +23,6 @@ struct OfflineSetting {
 class OfflineMgr : public Singleton<OfflineMgr> {
  public:
   OfflineSetting setting;
-  /// VipManager.GetOfflineBuff(): the VIP level's cap in seconds (unset: 0).
-  std::function<int()> getVipOfflineBuff;
 
   double curOfflineEarning() const { return _curOfflineEarning; }
 

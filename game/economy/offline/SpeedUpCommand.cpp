@@ -13,6 +13,7 @@
 #include "game/core/HubCommands.h"
 #include "game/core/IGoldLevelProxy.h"
 #include "game/core/Mediators.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 
 namespace {
@@ -58,7 +59,7 @@ void RunBank() {
     timers.Register(GameTimers::GAMETIMER_SPEED_UP, SpeedUpCommand::OnCountdown);
   }
   timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
-  if (SpeedUpCommand::luckDrawTimerPlay) SpeedUpCommand::luckDrawTimerPlay();
+  EconomyDailyFeatures::Get().LuckDrawTimerPlay();
   ApplicationFacade& hub = ApplicationFacade::Instance();
   if (auto* gold = dynamic_cast<IGoldLevelProxy*>(hub.RetrieveProxy("GoldLevelProxy"))) {
     gold->TimerPlay();

@@ -15,10 +15,6 @@ class Notification;
 
 namespace SpeedUpCommand {
 
-/// LuckDrawProxy.TimerPlay(), installed by the app (the proxy lives in a later folder).
-/// The gold level's proxy is reached through the hub as IGoldLevelProxy.
-inline std::function<void()> luckDrawTimerPlay;
-
 /// TimerCommand::SetBody(Execute).
 void Install();
 void Execute(const engine::Notification& notification);

@@ -25,10 +25,12 @@
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens/HomeNumbers.h"
-#include "game/economy/screens/HomeScreenSeams.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/MainView.h"
 #include "game/economy/screens/MainViewComponent.h"
@@ -184,16 +186,14 @@ void MainViewMediator::OnRegister() {
     engine::Vector2 at = c->trranStorage->AnchoredPosition();
     c->trranStorage->SetAnchoredPosition({-c->trranStorage->GetRect().width, at.y});
   }
-  if (const auto& hook = HomeScreenSeams::Get().setGoldLevelOnUpdate) {
-    std::weak_ptr<bool> alive = _alive;
-    hook([this, alive](double seconds) {
-      if (!alive.expired()) SetGoldLevelTime(seconds);
-    });
-  }
+  std::weak_ptr<bool> alive = _alive;
+  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate([this, alive](double seconds) {
+    if (!alive.expired()) SetGoldLevelTime(seconds);
+  });
 }
 
 void MainViewMediator::OnRemove() {
-  if (const auto& hook = HomeScreenSeams::Get().setGoldLevelOnUpdate) hook({});
+  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate({});
   MainViewComponent* c = Component();
   if (!c) return;
   for (ButtonWarp* warp : {c->btnBuy.Get(), c->btnSignIn.Get(), c->btnSetting.Get(),
@@ -244,7 +244,7 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     SetBuyPriceColor();
   } else if (name == Mediators::MAIN_VIEW_SET_EARNING_UP) {
     SetEarning();
-    SetEarningTime(HomeScreenSeams::NormalBuffTime());
+    SetEarningTime(EarningBuffManager::Instance().GetNormalBuffTime());
   } else if (name == Mediators::MAIN_VIEW_GOLD_LEVEL_STATE) {
     SetGoldLevelState();
     // A return that filled the tickets stops the countdown without a last tick.
@@ -282,7 +282,7 @@ void MainViewMediator::Init() {
   SetBuyButton(MergeSystem::Instance().GetMostFavorableCostId());
   SetSpeedUpRate();
   SetSpeedUpState(G::speedupTime);
-  SetEarningTime(HomeScreenSeams::NormalBuffTime());
+  SetEarningTime(EarningBuffManager::Instance().GetNormalBuffTime());
   SetLevel();
   SetBackground();
   SetGoldLevelState();
@@ -333,7 +333,7 @@ bool MainViewMediator::Buy() {
   }
   // One operation: pay, place (unless the upgrade offer places it), advance the price,
   // then one save of all three.
-  const bool planeUp = HomeScreenSeams::ShowPlaneUp();
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   U::Send(Commands::GOLD_UPDATE, -price);
   MergeTarget* target = planeUp ? nullptr : board.SpawnNewTarget(id);
   board.SetTargetCost(id, cost);
@@ -376,8 +376,7 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
 }
 
 void MainViewMediator::StartEndless(engine::Vector2 screen) {
-  const auto& canOpen = HomeScreenSeams::Get().endlessCanOpen;
-  if (!canOpen || !canOpen()) return;
+  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) return;
   TestData::clickStartPos = screen;
   if (G::endlessLevelFreeCount < kFreeCount) {
     U::Send(Commands::GAME_START, LevelType::Endless);
@@ -411,7 +410,7 @@ void MainViewMediator::ToggleStorage() {
 void MainViewMediator::SetEarning() {
   MainViewComponent* c = Component();
   if (!c) return;
-  double buff = HomeScreenSeams::EarningBuff();
+  double buff = EarningBuffManager::Instance().GetBuff();
   double percent = std::nearbyint(buff * 10.0) / 10.0 * 100.0;  // halves to even
   SetText(c->txtEarning, PercentText(LanguageConfig::main_earing, HomeNumbers::Plain15(percent)));
 }
@@ -612,8 +611,7 @@ void MainViewMediator::SetEndlessState() {
   };
   if (engine::Text* t = at(0)) t->SetText(LanguageConfig::endlessLevel_Title);
   if (engine::Text* t = at(1)) t->SetText(LanguageConfig::endlessLevel_unlock);
-  const auto& canOpen = HomeScreenSeams::Get().endlessCanOpen;
-  if (!canOpen || !canOpen()) {
+  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) {
     show(at(1), true);
     show(at(2), false);
     show(at(3), false);

@@ -13,7 +13,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/screens/HomeScreenSeams.h"
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/screens/HomeScreenUtils.h"
 #include "game/economy/screens/TopBannerView.h"
 #include "game/economy/screens/TopBannerViewComponent.h"
@@ -74,7 +74,7 @@ void TopBannerMediate::HandleNotification(const engine::Notification& n) {
 }
 
 double TopBannerMediate::SecondGold() {
-  float buff = static_cast<float>(HomeScreenSeams::EarningBuff());
+  float buff = static_cast<float>(EarningBuffManager::Instance().GetBuff());
   return MergeSystem::Instance().GetEarningDuration() * static_cast<double>(G::speedUpRate) *
          static_cast<double>(buff);
 }

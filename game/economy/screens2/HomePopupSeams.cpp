@@ -27,22 +27,6 @@ void HomePopupSeams::ResetForTests() {
   s = HomePopupSeams{};
 }
 
-bool HomePopupSeams::CheckShowPlaneUp() const {
-  return checkShowPlaneUp ? checkShowPlaneUp() : PlaneUpManager::Instance().CheckShowPlaneUp();
-}
-
-int HomePopupSeams::GetNextId(int id) const {
-  return getNextId ? getNextId(id) : PlaneUpManager::Instance().GetNextId(id);
-}
-
-void HomePopupSeams::PlaneUpInitTimes() const {
-  if (planeUpInitTimes) {
-    planeUpInitTimes();
-  } else {
-    PlaneUpManager::Instance().InitTimes();
-  }
-}
-
 bool HomePopupSeams::IsVideoLoaded(const std::string& tag) const {
   if (isVideoLoaded) return isVideoLoaded(tag);
   return Tarnwick::AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, tag);

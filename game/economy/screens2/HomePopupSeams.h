@@ -1,8 +1,8 @@
 #pragma once
 /// HomePopupSeams: the calls the shop, new-aircraft and upgrade-offer screens make to the
-/// upgrade-offer odds, the pending-box queue and rewarded videos. Each goes to the
-/// game's own part (PlaneUpManager, the board's PlaneMGiftHelper, AdManager) unless a
-/// test installs a stand-in. Main thread only; ResetForTests() between tests.
+/// pending-box queue and rewarded videos. Each goes to the game's own part (the board's
+/// PlaneMGiftHelper, AdManager) unless a test installs a stand-in; the upgrade offer
+/// (PlaneUpManager) is called plainly. Main thread only; ResetForTests() between tests.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,13 +10,6 @@
 #include "engine/timer/Timer.h"
 
 struct HomePopupSeams {
-  /// Whether this gold purchase opens the upgrade offer. Unset: PlaneUpManager.
-  std::function<bool()> checkShowPlaneUp;
-  /// The aircraft the offer proposes for `id`. Unset: PlaneUpManager.
-  std::function<int(int id)> getNextId;
-  /// The offer counter's step when the new-aircraft screen closes. Unset:
-  /// PlaneUpManager.InitTimes.
-  std::function<void()> planeUpInitTimes;
   /// Queues one pending box (6 = PlaneUp). Unset: the board's PlaneMGiftHelper; a board
   /// without one leaves the aircraft to these seams, which drop its box on the first
   /// place that frees.
@@ -31,9 +24,6 @@ struct HomePopupSeams {
   static void ResetForTests();
 
   // The calls the screens make, each with its fallback.
-  bool CheckShowPlaneUp() const;
-  int GetNextId(int id) const;
-  void PlaneUpInitTimes() const;
   bool IsVideoLoaded(const std::string& tag) const;
   void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const;
   /// A kind-1 box holding aircraft `id` on the first free place; with the board full the

@@ -11,12 +11,13 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/LoginSteps.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/screens2/HomePopupSeams.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/NewPlaneView.h"
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlayerGuideView.h"
@@ -193,9 +194,8 @@ void NewPlaneViewMediator::OnClickClose() {
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
   if (auto* view = ViewAs<NewPlaneView>()) view->HoldSpriteMark(false);
-  const LoginManagers& login = ApplicationFacade::Instance().loginManagers;
-  if (login.InitAirdrop) login.InitAirdrop();
-  HomePopupSeams::Shared().PlaneUpInitTimes();
+  ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
+  PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {
     MergeSystem::Instance().PlayPlacePar();
     _isNewPlace = false;

@@ -13,6 +13,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/PlaneUpComponent.h"
 #include "game/economy/screens2/PlaneUpView.h"
@@ -67,7 +68,7 @@ void PlaneUpViewMediator::HandleNotification(const engine::Notification& notific
 
 int PlaneUpViewMediator::NextId() const {
   // Never offer less than what was bought (a low unlocked level would, by the cap alone).
-  return std::max(tempId, HomePopupSeams::Shared().GetNextId(tempId));
+  return std::max(tempId, PlaneUpManager::Instance().GetNextId(tempId));
 }
 
 void PlaneUpViewMediator::Fill() {

@@ -19,6 +19,7 @@
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/screens2/HomePopupSeams.h"
 #include "game/economy/screens2/PlaneUpView.h"
 #include "game/economy/screens2/ScreenLook.h"
@@ -250,7 +251,7 @@ void ShopViewMediator::OnBuyGold(int id) {
   AnalyzeManager::Instance().ShopBuyByGold(id);
   // One operation: pay, drop the box (unless the upgrade offer delivers it), advance the
   // price, then one save of all three.
-  const bool planeUp = HomePopupSeams::Shared().CheckShowPlaneUp();
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   SendNotification("GOLD_UPDATE", -price);
   if (!planeUp) board.SpawnNewGift(kRewardGiftKind, id);
   board.SetTargetCost(id, cost);

@@ -36,6 +36,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 namespace battle_test {
 
@@ -58,7 +59,8 @@ inline void BootBattle(std::vector<Heard>& heard) {
   UIViewManager& views = UIViewManager::Instance();
   views.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
-  BattleManagers::Build();
+  static FakeBattleDailyFeatures daily;
+  BattleManagers::Build(daily);
   Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
   ApplicationFacade::Instance().RegisterMediator(
       std::make_unique<engine::testing::NotificationRecorder>(

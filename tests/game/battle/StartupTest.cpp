@@ -8,6 +8,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
   GameScene::CreateSceneObjects(app.GetScene());
-  GameManager::seams.buildBattleManagers = [] { BattleManagers::Build(); };
+  GameManager::seams.buildBattleManagers = [] {
+    static FakeBattleDailyFeatures daily;
+    BattleManagers::Build(daily);
+  };
   GameScene::CreateGameManager(app.GetScene());
   app.Step(3);
   ASSERT_NE(BattleManagers::cubeMgr, nullptr);

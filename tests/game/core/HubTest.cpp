@@ -11,6 +11,7 @@
 #include "game/core/LoginCommand.h"
 #include "game/core/Mediators.h"
 #include "game/core/SceneProxy.h"
+#include "tests/game/core/FakeLoginSteps.h"
 
 namespace {
 
@@ -40,18 +41,11 @@ class Hub : public testing::Test {
       ++goldProxiesMade;
       return std::make_unique<FakeGoldLevelProxy>(log);
     });
-    LoginManagers& m = ApplicationFacade::Instance().loginManagers;
-    m.DoRefresh = [this] {
-      log.push_back("DoRefresh");
-      return true;
-    };
-    m.InitAirdrop = [this] { log.push_back("InitAirdrop"); };
-    m.AddAirdropGiftCache = [this] { log.push_back("AddCache(Airdrop)"); };
-    m.PlaneUpInitTimes = [this] { log.push_back("InitTimes"); };
-    m.RestartEarningBuffTimer = [this] { log.push_back("RestartTimer"); };
+    ApplicationFacade::Instance().SetLoginSteps(login);
   }
 
   std::vector<std::string> log;
+  FakeLoginSteps login{log};
   int goldProxiesMade = 0;
 };
 
@@ -105,6 +99,7 @@ TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
                                       {"PLANE_GIFT_AIRDROP_INIT", "Login"},
                                       {"Video_Close", "Video"}};
   ASSERT_EQ(ApplicationFacade::CommandNames().size(), 25u);
+  InstallFakes();
   std::string ran;
   auto body = [&](const char* tag) {
     return [&ran, tag](const engine::Notification& n) { ran = std::string(tag) + ":" + n.Name(); };
@@ -146,6 +141,14 @@ TEST_F(Hub, LoginRunsItsStepsInOrderWithNestedGiftQueueing) {
   EXPECT_EQ(log, (std::vector<std::string>{"DoRefresh", "InitAirdrop", "AddCache(Airdrop)",
                                            "AddCache(Airdrop)", "AddCache(Airdrop)", "InitTimes",
                                            "RestartTimer"}));
+}
+
+// Without the daily features' steps a login fails loudly instead of skipping them.
+TEST_F(Hub, LoginWithoutStepsIsALoggedErrorNamingThem) {
+  engine::LogCapture capture;
+  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
+  EXPECT_TRUE(capture.Contains("no LoginSteps set", engine::LogLevel::Error));
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Hub, LoginWithNoAirdropGiftsQueuesNone) {

@@ -35,6 +35,8 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/PlaneMPlace.h"
 #include "game/economy/PlaneMTarget.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/earning/EarningTipMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, EarningClock,
 
 TEST_F(EarningTest, PayoutIsEarningTimesPeriodTimesBuff) {
   Boot(SavedBoard{});  // aircraft 1: 2 gold a second every 5 s
-  Board().seams.getEarningBuff = [] { return 1.5; };
+  EarningBuffManager::Instance().AddList(0.5, 60, EarningBuffManager::AddType_Normal);
   heard.clear();
   app.StepSeconds(5.05f);
   ASSERT_EQ(Payouts().size(), 1u);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 #include "engine/android/AndroidPlatform.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"

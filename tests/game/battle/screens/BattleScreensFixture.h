@@ -4,6 +4,7 @@
 // a recorder of notifications with their bodies. Buttons are pressed by tapping the
 // centre of their rectangle on screen.
 #include <gtest/gtest.h>
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 
 #include <any>
 #include <memory>
@@ -51,7 +52,8 @@ class BattleScreens : public screens_test::ScreensFixture {
     GameGlobalData::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
-    BattleManagers::Build();
+    static FakeBattleDailyFeatures daily;
+    BattleManagers::Build(daily);
     BattleManagers::cubeMgr->SetCubeHelp<IdleLevel>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());

@@ -19,6 +19,7 @@
 #include "game/core/ui/TipView.h"
 #include "game/economy/MergeSystem.h"
 #include "game/services/AdManager.h"
+#include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
 
 namespace {
@@ -39,7 +40,8 @@ class InGame : public screens_test::ScreensFixture {
       views.RegisterView(std::make_unique<BattleEndlessView>());
     };
     GameManager::seams.buildBattleManagers = [] {
-      BattleManagers::Build();
+      static FakeBattleDailyFeatures daily;
+      BattleManagers::Build(daily);
       BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
     };
     GameScene::CreateGameManager(app.GetScene());

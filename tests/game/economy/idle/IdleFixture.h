@@ -14,6 +14,7 @@
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameTimerHelper.h"
 #include "game/core/GameUtils.h"
+#include "game/core/LoginSteps.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/economy/EconomyStartup.h"
@@ -25,6 +26,7 @@
 #include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "tests/game/economy/BoardFixture.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace idle_test {
 
@@ -53,8 +55,19 @@ inline void ResetEconomy() {
   FloatItemMgr::ResetForTests();
   GameTimerHelper::ResetForTests();
   WalletCommand::ResetForTests();
-  SpeedUpCommand::luckDrawTimerPlay = {};
 }
+
+// The board's login steps as the game runs them; the daily features' do nothing.
+class BoardLoginSteps : public LoginSteps {
+ public:
+  bool DoRefresh() override { return false; }
+  void InitAirdrop() override {}
+  void AddAirdropGiftCache() override {
+    EconomyStartup::AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+  }
+  void PlaneUpInitTimes() override { PlaneUpManager::Instance().InitTimes(); }
+  void RestartEarningBuffTimer() override { EarningBuffManager::Instance().RestartTimer(); }
+};
 
 class IdleFixture : public board_test::BoardFixture {
  protected:
@@ -63,7 +76,7 @@ class IdleFixture : public board_test::BoardFixture {
     EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
     WalletCommand::Install();
     SpeedUpCommand::Install();
-    EconomyStartup::InstallLoginSteps();
+    ApplicationFacade::Instance().SetLoginSteps(login);
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             idle,
@@ -75,6 +88,9 @@ class IdleFixture : public board_test::BoardFixture {
   }
   ~IdleFixture() override { ResetEconomy(); }
 
+  BoardLoginSteps login;
+  FakeEconomyDailyFeatures daily;
+
   /// Start-up's board steps with the game's gift kinds and helper.
   MergeSystem& BootIdle(const SavedBoard& saved) {
     Save(saved);
@@ -84,7 +100,6 @@ class IdleFixture : public board_test::BoardFixture {
     }
     if (!views.HasLayer(80)) views.SpawnLayer(80, 80, UIViewManager::Type::UI);
     GamePrefsHelper::Instance().LoadGlobalData();
-    EconomyStartup::InstallBoardSeams();
     EarningTipMgr::Instance().Init(&views.GetLayerTran(80));
     FloatItemMgr::Instance().Init(&views.GetLayerTran(120));
     BuildMergeBoard(views.GetLayerTran(70), views.screenHeightHalf(),

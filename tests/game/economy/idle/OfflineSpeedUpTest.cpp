@@ -1,5 +1,7 @@
 // Offline earnings (the 300 s minimum, the 3 h cap, the VIP cap, the boxes) and the
 // speed-up bank (purchases, the one-second countdown, the factor on the board).
+#include <stdexcept>
+
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "tests/game/economy/idle/IdleFixture.h"
@@ -34,7 +36,7 @@ TEST_P(OfflineAway, CreditsClampedSecondsAndOneBoxPerFiveMinutes) {
   const AwayCase c = GetParam();
   // Twelve free places, so every box finds one.
   BootIdle(With(12, 0));
-  OfflineMgr::Instance().getVipOfflineBuff = [cap = c.vipCap] { return cap; };
+  daily.vipCap = c.vipCap;
   AwayFor(c.away);
   EXPECT_EQ(Check(), c.credited);
   EXPECT_EQ(static_cast<int>(Boxes().size()), c.boxes);
@@ -149,13 +151,25 @@ TEST_F(SpeedUp, BankRunsOutAndTheBoardReturnsToNormalPace) {
   EXPECT_TRUE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP));
 }
 
+TEST(EconomyDailyFeatures, MissingOneThrowsNamingIt) {
+  EconomyDailyFeatures::ResetForTests();
+  EXPECT_THROW(
+      {
+        try {
+          EconomyDailyFeatures::Get();
+        } catch (const std::logic_error& e) {
+          EXPECT_NE(std::string(e.what()).find("EconomyDailyFeatures"), std::string::npos);
+          throw;
+        }
+      },
+      std::logic_error);
+}
+
 TEST_F(SpeedUp, EmptyBankAtStartStaysEmptyAndKicksTheRefills) {
   BootIdle(SavedBoard{});
-  int luckDraw = 0;
-  SpeedUpCommand::luckDrawTimerPlay = [&] { ++luckDraw; };
   Send("TIMER_SPEED_UP_INT");
   Send("TIMER_SPEED_UP_INT");  // the named timer is registered once
-  EXPECT_EQ(luckDraw, 2);
+  EXPECT_EQ(daily.luckDrawPlays, 2);
   app.StepSeconds(2);
   EXPECT_DOUBLE_EQ(GameGlobalData::speedupTime, 0);
   EXPECT_FLOAT_EQ(GameGlobalData::speedUpRate, 1);

@@ -51,6 +51,8 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeLoginSteps.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace home_test {
 
@@ -125,6 +127,7 @@ class HomeFixture : public ::testing::Test {
     seams.showHomeViews = [] { ShowHomeViews(); };
     seams.showOffline = [](int seconds) { ShowOfflineView(seconds); };
     InstallWalletStandIn();
+    ApplicationFacade::Instance().SetLoginSteps(login);
   }
   ~HomeFixture() override {
     CoinCommand::SetBody({});
@@ -218,6 +221,9 @@ class HomeFixture : public ::testing::Test {
 
   engine::testing::TestApp app;
   std::vector<Heard> heard;
+  std::vector<std::string> loginLog;
+  FakeLoginSteps login{loginLog};
+  FakeEconomyDailyFeatures daily;
 };
 
 }  // namespace home_test

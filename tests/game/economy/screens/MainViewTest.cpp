@@ -108,7 +108,10 @@ TEST_F(MainScreen, GoldShortOfThePriceTurnsItRedAndOpensTheExchange) {
 
 TEST_F(MainScreen, UpgradeOfferTakesTheBuyAndPlacesNothing) {
   Start();
-  HomeScreenSeams::Get().checkShowPlaneUp = [] { return true; };
+  PlaneUpManager& planeUp = PlaneUpManager::Instance();  // the third buy, at certain odds
+  planeUp.openPlaneUpLv = 0;
+  planeUp.times = 2;
+  planeUp.rateArr[2] = 100;
   int id = MergeSystem::Instance().GetMostFavorableCostId();
   int before = AircraftCount();
   Tap<MainView>("btnBuy");
@@ -232,7 +235,7 @@ TEST_F(MainScreen, EndlessStartsOnlyOnceOpenAndCountsFreePlays) {
   EXPECT_EQ(CountHeard("GAME_START"), 0) << "closed by default";
   EXPECT_TRUE(Child<MainView>("eventHandlerScene/txtLock").ActiveSelf());
 
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::endlessLevelFreeCount = 1;
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
   EXPECT_EQ(TextOf<MainView>("eventHandlerScene/txtFree"), "(2/3)");
@@ -294,14 +297,13 @@ TEST_F(MainScreen, DragSwapsBuyForSaleAndBack) {
 
 TEST_F(MainScreen, TimedBuffCountdownShowsAndKeepsItsLastText) {
   Start();
-  double left = 125;
-  HomeScreenSeams::Get().getNormalBuffTime = [&left] { return left; };
+  EarningBuffManager::Instance().AddList(0, 125, EarningBuffManager::AddType_Normal);
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
   EXPECT_TRUE(C().imgEarningTime->GetGameObject().ActiveSelf());
   EXPECT_EQ(C().txtEarningTime->GetText(), "02:05");
   app.StepSeconds(1.05f);
   EXPECT_EQ(C().txtEarningTime->GetText(), "02:04") << "counts down live";
-  left = 0;
+  EarningBuffManager::ResetForTests();  // the timed buff is gone
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
   EXPECT_FALSE(C().imgEarningTime->GetGameObject().ActiveSelf());
   EXPECT_EQ(C().txtEarningTime->GetText(), "02:04");
@@ -326,11 +328,8 @@ TEST_F(MainScreen, ChosenLookReplacesTheTurningModel) {
 }
 
 TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
-  std::function<void(double)> setter;
-  HomeScreenSeams::Get().setGoldLevelOnUpdate = [&setter](std::function<void(double)> f) {
-    setter = std::move(f);
-  };
   Start();
+  std::function<void(double)>& setter = daily.goldLevelOnUpdate;
   ASSERT_TRUE(setter) << "handed over at registration";
   G::goldLevelFreeCount = 1;
   setter(3725);
@@ -345,7 +344,7 @@ TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
 TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
   G::isFirstEndless = false;
   Start();
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::isFirstEndless = false;
   G::endlessLevelFreeCount = 3;
   G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 2;
@@ -362,7 +361,7 @@ TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
 TEST_F(MainScreen, EndlessResetCountsTheTimeInTheBackground) {
   G::isFirstEndless = false;
   Start();
-  HomeScreenSeams::Get().endlessCanOpen = [] { return true; };
+  daily.endlessOpen = true;
   G::isFirstEndless = false;
   G::endlessLevelFreeCount = 3;
   G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 3600;
@@ -419,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStrip,
 
 TEST_F(MainScreen, IndicatorsShowMultiplierAndSpeedUp) {
   Start();
-  HomeScreenSeams::Get().getEarningBuff = [] { return 1.5; };
+  EarningBuffManager::Instance().AddList(0.5, 1e6, EarningBuffManager::AddType_ChangeBuff);
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_EARNING_UP);
   EXPECT_NE(C().txtEarning->GetText().find("150"), std::string::npos) << C().txtEarning->GetText();
 

@@ -48,7 +48,7 @@ TEST_F(TopBanner, GoldPerSecondIsEarningsTimesSpeedUpTimesBuff) {
   saved.targets = R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":3}])";
   Start(saved);
   G::speedUpRate = 2;
-  HomeScreenSeams::Get().getEarningBuff = [] { return 1.5; };
+  EarningBuffManager::Instance().AddList(0.5, 1e6, EarningBuffManager::AddType_ChangeBuff);
   ApplicationFacade::Instance().SendNotification(Mediators::TOP_BANNER_UPDATE_SECOND_GOLD);
   double expected = MergeSystem::Instance().GetEarningDuration() * 2 * 1.5;
   EXPECT_GT(expected, 0);
@@ -62,7 +62,7 @@ TEST_F(TopBanner, EmptyBoardEarnsNothingWhateverTheBuffs) {
   Start(saved);
   for (auto* t : MergeSystem::Instance().targetMgr()->GetList()) MergeSystem::Instance().Remove(*t);
   G::speedUpRate = 2;
-  HomeScreenSeams::Get().getEarningBuff = [] { return 3.0; };
+  EarningBuffManager::Instance().AddList(2.0, 1e6, EarningBuffManager::AddType_ChangeBuff);
   ApplicationFacade::Instance().SendNotification(Mediators::TOP_BANNER_UPDATE_SECOND_GOLD);
   EXPECT_EQ(C().txtSecoundGold->GetText(),
             GameUtils::Format(LanguageConfig::topbanner_second, {GameUtils::DoubleToUnit3(0)}));

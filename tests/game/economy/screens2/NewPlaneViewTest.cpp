@@ -6,6 +6,7 @@
 #include "game/economy/screens2/NewPlaneViewComponent.h"
 #include "game/economy/screens2/NewPlaneViewMediator.h"
 #include "game/economy/screens2/NewPlayerGuideViewMediator.h"
+#include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/economy/screens2/PopupFixture.h"
 
 namespace popup_test {
@@ -13,6 +14,9 @@ namespace {
 
 class NewPlaneTest : public PopupFixture {
  protected:
+  NewPlaneTest() { ApplicationFacade::Instance().SetLoginSteps(login); }
+  std::vector<std::string> steps;
+  FakeLoginSteps login{steps};
   NewPlaneViewComponent& C() { return *Views().GetView<NewPlaneView>()->component; }
   bool Shown(engine::Component* c) { return c && c->GetGameObject().ActiveSelf(); }
   bool Shown(engine::GameObject* o) { return o && o->ActiveSelf(); }
@@ -94,14 +98,12 @@ TEST_F(NewPlaneTest, ClosingRestartsAirdropsAndCountsTheOfferFromLevelSix) {
   SavedBoard saved;
   saved.unlockID = 6;
   Boot(saved);
-  int airdrops = 0;
-  ApplicationFacade::Instance().loginManagers.InitAirdrop = [&] { ++airdrops; };
   Announce(6);
   app.StepSeconds(3.2f);
   Tap<NewPlaneView>("panel/btnCloseBottom");
   EXPECT_FALSE(Views().GetView<NewPlaneView>()->IsShow());
   EXPECT_FALSE(Views().IsSpriteMarkActive());
-  EXPECT_EQ(airdrops, 1);
+  EXPECT_EQ(steps, std::vector<std::string>{"InitAirdrop"});
   EXPECT_EQ(PlaneUpManager::Instance().times, 0);  // counting starts
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), 0);
   // A new announcement plays again after closing.

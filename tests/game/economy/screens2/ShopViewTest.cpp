@@ -148,7 +148,9 @@ TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
   SavedBoard saved;
   saved.unlockID = 12;
   Boot(saved);
-  HomePopupSeams::Shared().checkShowPlaneUp = [] { return true; };
+  PlaneUpManager& planeUp = PlaneUpManager::Instance();  // the third buy, at certain odds
+  planeUp.times = 2;
+  planeUp.rateArr[2] = 100;
   GameGlobalData::gold = 1e12;
   Open();
   const float cost = Board().GetTargetCost(1);

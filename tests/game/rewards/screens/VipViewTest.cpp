@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/rewards/DailyFeaturesInEconomy.h"
 #include "game/rewards/VipManager.h"
 #include "game/rewards/screens/VipView.h"
 #include "tests/game/rewards/screens/DailyScreensFixture.h"
@@ -41,7 +42,8 @@ TEST_F(VipScreen, LevelZeroHasNoBonusOfItsOwn) {
 TEST_F(VipScreen, OfflineCapsAreTheOnesTheOfflineCheckApplies) {
   VipManager& vip = VipManager::Instance();
   OfflineMgr& offline = OfflineMgr::Instance();
-  offline.getVipOfflineBuff = [&vip] { return vip.GetOfflineBuff(); };
+  DailyFeaturesInEconomy daily;
+  EconomyDailyFeatures::Use(daily);
   auto appliedAt = [&](int lv) {
     const int saved = vip.lv;
     vip.lv = lv;
@@ -60,7 +62,7 @@ TEST_F(VipScreen, OfflineCapsAreTheOnesTheOfflineCheckApplies) {
     }
     Press(c->close.Get());
   }
-  offline.getVipOfflineBuff = nullptr;
+  EconomyDailyFeatures::ResetForTests();
 }
 
 TEST_F(VipScreen, ALevelWithTwoOfTheNextLevelsVideos) {

@@ -1,6 +1,8 @@
 #pragma once
-// The game's scene: the objects that exist before any code runs (the camera, the main
-// canvas, the light) and the start-up component that builds everything else.
+/// The wiring of the whole game: builds the scene's first objects and start-up's
+/// component, and hands each folder what it needs of the folders above it (their
+/// interfaces and start-up steps), once, before the first frame. Linked by the program
+/// and the whole-game tests (library skymerge_wiring).
 namespace engine {
 class Application;
 }

@@ -1,11 +1,10 @@
-#include "app/GameScene.h"
+#include "app/GameWiring.h"
 
 #include "app/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleManagers.h"
-#include "game/battle/BattleSeams.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -18,6 +17,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -40,6 +40,8 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
+#include "game/rewards/DailyFeaturesInBattle.h"
+#include "game/rewards/DailyFeaturesInEconomy.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/GradeManager.h"
@@ -99,30 +101,17 @@ void WireSeams(engine::Scene& scene) {
   rewards.getOfflineByTime = EconomyStartup::GetOfflineByTime;
   rewards.addGiftCache = EconomyStartup::AddGiftCache;
   rewards.playSound = EconomyStartup::PlaySound;
-  OfflineMgr::Instance().getVipOfflineBuff = [] { return VipManager::Instance().GetOfflineBuff(); };
-  SpeedUpCommand::luckDrawTimerPlay = [] {
-    if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) wheel->TimerPlay();
-  };
+  static DailyFeaturesInEconomy dailyInEconomy;
+  EconomyDailyFeatures::Use(dailyInEconomy);
   InstallHomeScreens();
-  HomeScreenSeams& home = HomeScreenSeams::Get();
-  home.endlessCanOpen = [] { return EndlessManager::Instance().CanOpen(); };
-  home.setGoldLevelOnUpdate = [](std::function<void(double)> onUpdate) {
-    if (GoldLevelProxy* tickets = DailyFeatures::GoldLevel())
-      tickets->onUpdate = std::move(onUpdate);
-  };
   RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
-  // The battle's managers, and what the battle flow asks of the board and the daily
-  // features when a battle starts and ends.
-  seams.buildBattleManagers = [] { BattleManagers::Build(); };
-  BattleSeams::clearEarningTips = [] { EarningTipMgr::Instance().OnClear(); };
-  BattleSeams::cancelEarningBuffTimer = [] { EarningBuffManager::Instance().CancelTimer(); };
-  BattleSeams::restartEarningBuffTimer = [] { EarningBuffManager::Instance().RestartTimer(); };
-  BattleSeams::initAirdrop = [] { AirdropManager::Instance().InitAirdrop(); };
-  BattleSeams::gradeWin = [] { Tarnwick::GradeManager::Instance().winLv = true; };
-  BattleSeams::gradeShowWin = [] { Tarnwick::GradeManager::Instance().GradeShowWin(); };
-  BattleSeams::gradeShowLevelType = [] { Tarnwick::GradeManager::Instance().GradeShowLevelType(); };
+  // The battle's managers, with what the battle flow asks of the daily features.
+  seams.buildBattleManagers = [] {
+    static DailyFeaturesInBattle daily;
+    BattleManagers::Build(daily);
+  };
 
   // Every screen, in the game's registration order.
   seams.registerViews = [](UIViewManager& views) {

@@ -1,0 +1,11 @@
+#pragma once
+// The daily features a battle test hands to BattleManagers::Build: counts the calls.
+#include "game/battle/BattleDailyFeatures.h"
+
+struct FakeBattleDailyFeatures : BattleDailyFeatures {
+  void InitAirdrop() override { ++airdrops; }
+  void GradeWin() override { ++wins; }
+  void GradeShowWin() override { ++winChecks; }
+  void GradeShowLevelType() override { ++levelTypeChecks; }
+  int airdrops = 0, wins = 0, winChecks = 0, levelTypeChecks = 0;
+};
