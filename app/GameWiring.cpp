@@ -21,22 +21,22 @@
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
+#include "game/economy/home/BackgroundView.h"
+#include "game/economy/home/HomeScreenSeams.h"
+#include "game/economy/home/HomeScreens.h"
+#include "game/economy/home/MainView.h"
+#include "game/economy/home/OfflineView.h"
+#include "game/economy/home/SkeletalAnimView.h"
+#include "game/economy/home/SpeedUpView.h"
+#include "game/economy/home/TopBannerView.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/SpeedUpCommand.h"
-#include "game/economy/screens/BackgroundView.h"
-#include "game/economy/screens/HomeScreenSeams.h"
-#include "game/economy/screens/HomeScreens.h"
-#include "game/economy/screens/MainView.h"
-#include "game/economy/screens/OfflineView.h"
-#include "game/economy/screens/SkeletalAnimView.h"
-#include "game/economy/screens/SpeedUpView.h"
-#include "game/economy/screens/TopBannerView.h"
-#include "game/economy/screens2/NewPlaneView.h"
-#include "game/economy/screens2/NewPlayerGuideView.h"
-#include "game/economy/screens2/PlaneUpView.h"
-#include "game/economy/screens2/Screens2LayoutComponents.h"
-#include "game/economy/screens2/SelectView.h"
-#include "game/economy/screens2/ShopView.h"
+#include "game/economy/popups/NewPlaneView.h"
+#include "game/economy/popups/NewPlayerGuideView.h"
+#include "game/economy/popups/PlaneUpView.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
+#include "game/economy/popups/SelectView.h"
+#include "game/economy/popups/ShopView.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
@@ -104,7 +104,7 @@ void WireSeams(engine::Scene& scene) {
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);
   InstallHomeScreens();
-  RegisterScreens2LayoutComponents(engine::LayoutRegistry::Shared());
+  RegisterPopupLayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
   // The battle's managers, with what the battle flow asks of the daily features.

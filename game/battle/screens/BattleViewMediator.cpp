@@ -13,7 +13,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
-#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/home/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;

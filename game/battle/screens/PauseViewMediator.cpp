@@ -12,7 +12,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/ScreenHelpers.h"
-#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/home/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;

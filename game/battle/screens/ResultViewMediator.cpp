@@ -17,7 +17,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
-#include "game/economy/screens/HomeScreenUtils.h"
+#include "game/economy/home/HomeScreenUtils.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/DorvoAnalyticsLiteSDK.h"

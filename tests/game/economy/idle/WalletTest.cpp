@@ -3,9 +3,9 @@
 // wallet and the battle boxes' queue. (The flights through the whole game, with the
 // real banner layout, are in tests/app/CoinFlightTest.cpp.)
 #include "game/core/CoinAnimArg.h"
-#include "game/economy/screens/TopBannerMediate.h"
-#include "game/economy/screens/TopBannerView.h"
-#include "game/economy/screens/TopBannerViewComponent.h"
+#include "game/economy/home/TopBannerMediate.h"
+#include "game/economy/home/TopBannerView.h"
+#include "game/economy/home/TopBannerViewComponent.h"
 #include "tests/game/economy/idle/IdleFixture.h"
 
 namespace idle_test {

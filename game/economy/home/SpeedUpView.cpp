@@ -1,0 +1,25 @@
+#include "game/economy/home/SpeedUpView.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/home/SpeedUpViewComponent.h"
+#include "game/economy/home/SpeedUpViewMediator.h"
+
+SpeedUpView::SpeedUpView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalNearer15}) {}
+
+std::unique_ptr<engine::Mediator> SpeedUpView::MakeMediator() {
+  return std::make_unique<SpeedUpViewMediator>(*this);
+}
+
+std::string SpeedUpView::MediatorName() const {
+  return SpeedUpViewMediator::NAME;
+}

@@ -1,0 +1,26 @@
+#include "game/economy/popups/NewPlaneView.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/popups/NewPlaneViewComponent.h"
+#include "game/economy/popups/NewPlaneViewMediator.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
+
+NewPlaneView::NewPlaneView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+
+std::unique_ptr<engine::Mediator> NewPlaneView::MakeMediator() {
+  return std::make_unique<NewPlaneViewMediator>(*this);
+}
+
+std::string NewPlaneView::MediatorName() const {
+  return NewPlaneViewMediator::NAME;
+}

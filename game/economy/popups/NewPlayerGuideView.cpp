@@ -1,0 +1,34 @@
+#include "game/economy/popups/NewPlayerGuideView.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/popups/NewPlayerGuideViewComponent.h"
+#include "game/economy/popups/NewPlayerGuideViewMediator.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
+
+NewPlayerGuideView::NewPlayerGuideView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_110,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+
+void NewPlayerGuideView::AfterInit() {
+  if (engine::GameObject* root = Root()) {
+    if (engine::Transform* bg = root->GetTransform().Find("GuideMask/Mask/bg")) {
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(bg)) SetiPhoneXBg(*rect);
+    }
+  }
+}
+
+std::unique_ptr<engine::Mediator> NewPlayerGuideView::MakeMediator() {
+  return std::make_unique<NewPlayerGuideViewMediator>(*this);
+}
+
+std::string NewPlayerGuideView::MediatorName() const {
+  return NewPlayerGuideViewMediator::NAME;
+}

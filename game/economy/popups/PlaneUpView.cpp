@@ -1,0 +1,25 @@
+#include "game/economy/popups/PlaneUpView.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/popups/PlaneUpComponent.h"
+#include "game/economy/popups/PlaneUpViewMediator.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
+
+PlaneUpView::PlaneUpView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_110,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+
+std::unique_ptr<engine::Mediator> PlaneUpView::MakeMediator() {
+  return std::make_unique<PlaneUpViewMediator>(*this);
+}
+
+std::string PlaneUpView::MediatorName() const {
+  return PlaneUpViewMediator::NAME;
+}

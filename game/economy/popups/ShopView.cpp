@@ -1,0 +1,26 @@
+#include "game/economy/popups/ShopView.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
+#include "game/economy/popups/ShopViewComponent.h"
+#include "game/economy/popups/ShopViewMediator.h"
+
+ShopView::ShopView()
+    : ScreenView({.layout = kLayout,
+                  .layer = GameGlobalData::LAYER_UI_100,
+                  .popup = true,
+                  .placement = Placement::LocalNearer15,
+                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+
+std::unique_ptr<engine::Mediator> ShopView::MakeMediator() {
+  return std::make_unique<ShopViewMediator>(*this);
+}
+
+std::string ShopView::MediatorName() const {
+  return ShopViewMediator::NAME;
+}
