@@ -2,8 +2,10 @@
 // a save folder of its own that the first run fills) beside a minimal SDL program that
 // opens the same 540x960 window with a renderer, clears and presents one frame
 // (this program run with --minimal-window). Both are whole processes, timed from
-// spawn to exit. Without a display both use SDL's dummy video driver and the
-// software renderer.
+// spawn to exit. Run it under a display, so both open a real window and renderer:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench_startup
+// Without one both fall back to SDL's dummy video driver and the software renderer,
+// where a window costs almost nothing and the ratio says little.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>

@@ -42,7 +42,8 @@ class MixerBackend final : public AudioBackend {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       error = Mix_GetError();
       Mix_Quit();
-      if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      // The subsystem stays up: quitting it waits up to 0.1 s for SDL's ALSA
+      // device-watch thread to wake, and a later Open finds it already started.
       return nullptr;
     }
     Mix_AllocateChannels(kChannels);

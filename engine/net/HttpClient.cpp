@@ -1,10 +1,12 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <type_traits>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -17,9 +19,79 @@ HttpClient*& CurrentSlot() {
   return current;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the TLS, Kerberos and LDAP libraries under it are loaded at the first
+// transfer, not at start-up: most runs never make a request.
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+// nullptr (logged once) when libcurl cannot be loaded.
+const Curl* LoadCurl() {
+  static const Curl* loaded = []() -> const Curl* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      Log::Error(std::string("[HttpClient] cannot load libcurl: ") + (why ? why : "unknown"));
+      return nullptr;
+    }
+    static Curl curl;
+    bool complete = true;
+    auto bind = [&](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      if (!function) complete = false;
+    };
+    bind(curl.global_init, "curl_global_init");
+    bind(curl.easy_init, "curl_easy_init");
+    bind(curl.easy_setopt, "curl_easy_setopt");
+    bind(curl.easy_getinfo, "curl_easy_getinfo");
+    bind(curl.easy_cleanup, "curl_easy_cleanup");
+    bind(curl.easy_strerror, "curl_easy_strerror");
+    bind(curl.multi_init, "curl_multi_init");
+    bind(curl.multi_add_handle, "curl_multi_add_handle");
+    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
+    bind(curl.multi_perform, "curl_multi_perform");
+    bind(curl.multi_info_read, "curl_multi_info_read");
+    bind(curl.multi_poll, "curl_multi_poll");
+    bind(curl.multi_cleanup, "curl_multi_cleanup");
+    if (!complete) {
+      Log::Error("[HttpClient] libcurl.so.4 lacks a function the client needs");
+      return nullptr;
+    }
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    return &curl;
+  }();
+  return loaded;
+}
+
+// Percent-encoding as curl_easy_escape does it: only A-Z a-z 0-9 - . _ ~ stay as they are.
+std::string Escape(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -52,7 +124,7 @@ struct HttpRequest::Transfer {
   HttpRequest* request = nullptr;
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) LoadCurl()->easy_cleanup(easy);
   }
 
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
@@ -68,7 +140,7 @@ struct HttpRequest::Transfer {
 };
 
 struct HttpClient::Impl {
-  CURLM* multi = nullptr;
+  CURLM* multi = nullptr;  // made at the first transfer
   std::vector<HttpRequest*> active;
 };
 
@@ -85,19 +157,16 @@ void HttpRequest::Finish(long code, std::string error) {
   client_ = nullptr;
 }
 
-HttpClient::HttpClient(HttpOptions options) : options_(options), impl_(std::make_unique<Impl>()) {
-  GlobalInit();
-  impl_->multi = curl_multi_init();
-}
+HttpClient::HttpClient(HttpOptions options) : options_(options), impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
   for (HttpRequest* r : std::vector<HttpRequest*>(impl_->active)) {
-    curl_multi_remove_handle(impl_->multi, r->transfer_->easy);
+    LoadCurl()->multi_remove_handle(impl_->multi, r->transfer_->easy);
     r->transfer_.reset();
     r->Finish(0, "HTTP client shut down");
   }
   impl_->active.clear();
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi) LoadCurl()->multi_cleanup(impl_->multi);
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
@@ -129,14 +198,10 @@ std::unique_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,
                                                   const HttpFields& fields) {
   std::string body;
   for (const auto& [key, value] : fields) {
-    char* k = curl_easy_escape(nullptr, key.c_str(), static_cast<int>(key.size()));
-    char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
     if (!body.empty()) body += '&';
-    body += k ? k : "";
+    body += Escape(key);
     body += '=';
-    body += v ? v : "";
-    curl_free(k);
-    curl_free(v);
+    body += Escape(value);
   }
   return Start(url, &body);
 }
@@ -158,41 +223,51 @@ std::unique_ptr<HttpRequest> HttpClient::Start(const std::string& url,
     request->Finish(0, "offline");
     return request;
   }
+  const Curl* curl = LoadCurl();
+  if (curl && !impl_->multi) impl_->multi = curl->multi_init();
+  if (!curl || !impl_->multi) {
+    request->Finish(0, "no HTTP library");
+    return request;
+  }
   auto transfer = std::make_unique<HttpRequest::Transfer>();
-  transfer->easy = curl_easy_init();
+  transfer->easy = curl->easy_init();
+  if (!transfer->easy) {
+    request->Finish(0, "could not start the transfer");
+    return request;
+  }
+  const auto setopt = curl->easy_setopt;
   transfer->maxBodyBytes = options_.maxBodyBytes;
   transfer->request = request.get();
   CURL* easy = transfer->easy;
   const char* protocols = options_.allowPlainLoopback ? "http,https" : "https";
   const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  setopt(easy, CURLOPT_URL, url.c_str());
+  setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+  setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options_.trustedCertificatePem.empty()) {
     curl_blob blob{const_cast<char*>(options_.trustedCertificatePem.data()),
                    options_.trustedCertificatePem.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
   }
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Transfer::Write);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+  setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+  setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+  setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Transfer::Write);
+  setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  setopt(easy, CURLOPT_PRIVATE, request.get());
   if (postBody) {
     transfer->postBody = *postBody;
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(transfer->postBody.size()));
+    setopt(easy, CURLOPT_POST, 1L);
+    setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
+    setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
   }
-  if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+  if (curl->multi_add_handle(impl_->multi, easy) != CURLM_OK) {
     request->Finish(0, "could not start the transfer");
     return request;
   }
@@ -206,31 +281,32 @@ void HttpClient::Cancel(HttpRequest& request) {
   auto it = std::find(impl_->active.begin(), impl_->active.end(), &request);
   if (it == impl_->active.end()) return;
   impl_->active.erase(it);
-  curl_multi_remove_handle(impl_->multi, request.transfer_->easy);
+  LoadCurl()->multi_remove_handle(impl_->multi, request.transfer_->easy);
   request.transfer_.reset();
   request.client_ = nullptr;
 }
 
 void HttpClient::Step() {
   if (impl_->active.empty()) return;
+  const Curl& curl = *LoadCurl();  // loaded: a transfer is running
   int running = 0;
-  curl_multi_perform(impl_->multi, &running);
+  curl.multi_perform(impl_->multi, &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+  while (CURLMsg* msg = curl.multi_info_read(impl_->multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     HttpRequest* request = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
+    curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
     if (!request || !request->transfer_) continue;
     HttpRequest::Transfer& t = *request->transfer_;
     long code = 0;
     std::string error;
     if (msg->data.result == CURLE_OK) {
-      curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+      curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
       if (code >= 400) error = "HTTP " + std::to_string(code);
     } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
       error = "reply larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
     } else {
-      error = curl_easy_strerror(msg->data.result);
+      error = curl.easy_strerror(msg->data.result);
       if (t.errorBuffer[0]) error += std::string(": ") + t.errorBuffer;
     }
     // A transfer that failed part-way has no usable status, whatever its headers said.
@@ -242,7 +318,7 @@ void HttpClient::Step() {
 
 void HttpClient::Wait(std::chrono::milliseconds timeout) {
   if (!impl_->active.empty()) {
-    curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    LoadCurl()->multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
   }
   Step();
 }

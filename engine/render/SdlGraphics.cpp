@@ -381,10 +381,30 @@ std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height)
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
 }
 
+namespace {
+// Decodes started before the window's renderer exists (main thread only).
+std::unordered_map<std::string, std::future<SDL_Surface*>>& EarlyDecodes() {
+  static std::unordered_map<std::string, std::future<SDL_Surface*>> early;
+  return early;
+}
+}  // namespace
+
+void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files) {
+  IMG_Init(IMG_INIT_PNG);
+  for (const std::filesystem::path& file : files) {
+    std::string key = file.lexically_normal().string();
+    if (EarlyDecodes().count(key)) continue;
+    EarlyDecodes().emplace(std::move(key),
+                           std::async(std::launch::async, [file] { return Impl::Decode(file); }));
+  }
+}
+
 std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
   auto impl = std::make_unique<Impl>();
   impl->renderer = renderer;
+  impl->pending = std::move(EarlyDecodes());
+  EarlyDecodes().clear();
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
 }
 

@@ -55,6 +55,8 @@ class SdlGraphics : public Graphics {
   /// Starts decoding sheet images on worker threads; the first draw from one waits for
   /// its own only. Start-up: the sheets decode while the game builds its scene.
   void PrefetchSheets(const std::vector<std::filesystem::path>& files);
+  /// The same before there is a renderer; the next ForRenderer takes them over.
+  static void PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files);
 
   /// The font used for text; must be set before the first text is drawn or measured.
   static void SetFontFile(std::filesystem::path file);

@@ -53,6 +53,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // Every sprite sheet starts decoding now, off the main thread, while the window and
+  // its renderer are made: the first frame waits only for the sheets it draws.
+  std::vector<std::filesystem::path> sheets;
+  for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
+      if (entry.path().extension() == ".png") sheets.push_back(entry.path());
+    }
+  }
+  SdlGraphics::PrefetchSheetsEarly(sheets);
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -68,17 +78,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Warning(std::string("Window: no renderer: ") + SDL_GetError());
     return nullptr;
   }
-  impl->graphics = SdlGraphics::ForRenderer(impl->renderer);
-  // Every sprite sheet starts decoding now, off the main thread: the first frame waits
-  // only for the sheets it draws, most of them done while the game was being built.
-  std::vector<std::filesystem::path> sheets;
-  for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
-      if (entry.path().extension() == ".png") sheets.push_back(entry.path());
-    }
-  }
-  impl->graphics->PrefetchSheets(sheets);
+  impl->graphics = SdlGraphics::ForRenderer(impl->renderer);  // takes the decodes over
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
