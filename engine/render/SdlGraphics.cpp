@@ -178,6 +178,14 @@ struct SdlGraphics::Impl {
     return argb;
   }
 
+  // Decode on a worker thread of its own; SDL's per-thread error text is freed before the
+  // thread ends (it would leak otherwise).
+  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file) {
+    SDL_Surface* surface = Decode(file);
+    SDL_TLSCleanup();
+    return surface;
+  }
+
   TTF_Font* Font(float designPixels, bool bold = false) {
     int size = std::max(1, int(std::lround(designPixels * box.scale)));
     int key = bold ? -size : size;
@@ -395,7 +403,7 @@ void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& 
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
     EarlyDecodes().emplace(std::move(key),
-                           std::async(std::launch::async, [file] { return Impl::Decode(file); }));
+                           std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
   }
 }
 
@@ -415,7 +423,7 @@ void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
     m.pending.emplace(std::move(key),
-                      std::async(std::launch::async, [file] { return Impl::Decode(file); }));
+                      std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
   }
 }
 
