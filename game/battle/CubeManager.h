@@ -73,7 +73,8 @@ class CubeManager {
   engine::Ref<engine::Transform> _parent;
   engine::Ref<engine::GameObject> _component;
   bool _isRemove = false;
-  bool _isPause = false;
+  // Idle until the first battle starts: the spawner must not lay blocks on the home screen.
+  bool _isPause = true;
 };
 
 /// Gives the block manager its frame tick (scaled delta time).

@@ -3,8 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/BattleManagers.h"
+#include "game/battle/CubeManager.h"
+#include "game/battle/ItemCubes.h"
+#include "game/battle/MarkerCubes.h"
+#include "game/battle/ObstacleCubes.h"
 #include "game/core/GameGlobalData.h"
 #include "tests/app/BattlePlay.h"
 
@@ -29,6 +39,70 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
   EXPECT_EQ(Phase(), "none");
   EXPECT_EQ(G::levelID, 1);
 }
+
+// The blocks laid on the lane grid, never two in one place: consecutive rows and modules
+// stand a block height apart. Before the first battle the player sits on the home screen
+// for a while (the spawner must lay nothing there).
+struct NoOverlapCase {
+  int levelID;
+  float homeSeconds;
+};
+
+class BlocksApart : public BattlePlay, public ::testing::WithParamInterface<NoOverlapCase> {
+ protected:
+  // Two live grid blocks whose boxes overlap, described; empty when none do.
+  static std::string Overlap() {
+    std::vector<CubeObject*> grid;
+    for (CubeObject* cube : BattleManagers::cubeMgr->Cubes()) {
+      // Markers share rows with blocks; missiles, moving blocks and the pickups a block
+      // drops leave the lanes.
+      if (cube->isDirty || dynamic_cast<MarkerCube*>(cube) || dynamic_cast<MissileCube*>(cube) ||
+          dynamic_cast<MoveCube*>(cube) || dynamic_cast<ItemPickupCube*>(cube)) {
+        continue;
+      }
+      grid.push_back(cube);
+    }
+    constexpr float kSlack = 0.01f;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+      for (std::size_t j = i + 1; j < grid.size(); ++j) {
+        const engine::Vector3 a = grid[i]->GetTransform().LocalPosition();
+        const engine::Vector3 b = grid[j]->GetTransform().LocalPosition();
+        if (std::fabs(a.x - b.x) < grid[i]->wideHalf() + grid[j]->wideHalf() - kSlack &&
+            std::fabs(a.y - b.y) < grid[i]->heightHalf() + grid[j]->heightHalf() - kSlack) {
+          return grid[i]->GetGameObject().Name() + " at (" + std::to_string(a.x) + ", " +
+                 std::to_string(a.y) + ") and " + grid[j]->GetGameObject().Name() + " at (" +
+                 std::to_string(b.x) + ", " + std::to_string(b.y) + ")";
+        }
+      }
+    }
+    return {};
+  }
+};
+
+TEST_P(BlocksApart, NoTwoBlocksOverlapWhileALevelIsFlown) {
+  const NoOverlapCase& c = GetParam();
+  Boot({.levelID = c.levelID, .unlockID = 20});
+  App().StepSeconds(c.homeSeconds);
+  PressAndHold("eventHandlerStart");
+  ASSERT_EQ(Phase(), "running");
+  int blocksSeen = 0;
+  for (int frame = 0; frame < 60 * 90; ++frame) {
+    if (PilotUntil({"flyout", "continue", "result"}, 1.0f / 60)) break;
+    const std::string overlap = Overlap();
+    ASSERT_EQ(overlap, "") << "frame " << frame << " of level " << c.levelID + 1;
+    blocksSeen = std::max(blocksSeen, static_cast<int>(BattleManagers::cubeMgr->Cubes().size()));
+  }
+  EXPECT_GT(blocksSeen, 5) << "modules were laid";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, BlocksApart,
+                         ::testing::Values(NoOverlapCase{0, 6}, NoOverlapCase{1, 6},
+                                           NoOverlapCase{2, 6}),
+                         [](const ::testing::TestParamInfo<NoOverlapCase>& info) {
+                           return "Level" + std::to_string(info.param.levelID + 1) + "After" +
+                                  std::to_string(static_cast<int>(info.param.homeSeconds)) +
+                                  "sHome";
+                         });
 
 // A crash on purpose (the finger held still), a revive by video, then the level flown to
 // its end: one level further, one result.

@@ -288,7 +288,7 @@ TEST_F(Hud, EndlessFirstEntryHoldsTheBattleUntilEnter) {
   EXPECT_TRUE(Active(view.component->objMainFirstEnter.Get()));
   EXPECT_FALSE(G::isFirstEndless);
   EXPECT_DOUBLE_EQ(G::endlessLevelRefreshTime, GameUtils::GetNextDayTime(0));
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  BattleManagers::cubeMgr->OnResume();  // the run has started
   app.StepSeconds(0.15f);
   EXPECT_TRUE(BattleManagers::cubeMgr->IsPause()) << "held 0.1 s after the start";
   Tap(view, "root_main/btnFirstEnter");
