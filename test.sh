@@ -11,7 +11,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   BUILD=${BUILD}-sanitize
   EXTRA="-DSKYMERGE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 fi
-cmake -S . -B "$BUILD" -G Ninja -DSKYMERGE_WERROR=ON $EXTRA >/dev/null
+# Tests and benchmarks on explicitly: run.sh turns them off in the same build folder.
+cmake -S . -B "$BUILD" -G Ninja -DSKYMERGE_WERROR=ON -DSKYMERGE_TESTS=ON -DSKYMERGE_BENCH=ON $EXTRA >/dev/null
 cmake --build "$BUILD"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
