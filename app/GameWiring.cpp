@@ -47,7 +47,6 @@
 #include "game/rewards/GradeManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/NoticeManager.h"
-#include "game/rewards/RewardsSeams.h"
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/TimeRefreshTask.h"
 #include "game/rewards/VipManager.h"
@@ -56,7 +55,6 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 #include "game/rewards/screens/GradeView.h"
 #include "game/rewards/screens/LuckDrawView.h"
-#include "game/rewards/screens/RewardScreens.h"
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/rewards/screens/SceneView.h"
 #include "game/rewards/screens/SettingView.h"
@@ -94,13 +92,7 @@ void WireSeams(engine::Scene& scene) {
     ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
   };
   EconomyStartup::Install();
-  // What the daily features need of the economy, and the economy of them.
-  RewardsSeams& rewards = RewardsSeams::Instance();
-  rewards.addListAndStart = EconomyStartup::AddListAndStart;
-  rewards.addListAndStartBuff = EconomyStartup::AddListAndStartBuff;
-  rewards.getOfflineByTime = EconomyStartup::GetOfflineByTime;
-  rewards.addGiftCache = EconomyStartup::AddGiftCache;
-  rewards.playSound = EconomyStartup::PlaySound;
+  // What the economy asks of the daily features.
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);
   InstallHomeScreens();
@@ -146,7 +138,6 @@ void WireSeams(engine::Scene& scene) {
     views.RegisterView(std::make_unique<RewardTipView>());
     views.RegisterView(std::make_unique<BattleEndlessView>());
     views.RegisterView(std::make_unique<GradeView>());
-    InstallRewardScreenSeams();
   };
 
   seams.uploadPlayTime = [] {

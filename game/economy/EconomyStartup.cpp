@@ -82,30 +82,3 @@ void EconomyStartup::Install() {
     };
   }
 }
-
-void EconomyStartup::AddListAndStart(float buff, double seconds) {
-  EarningBuffManager::Instance().AddListAndStart(buff, seconds);
-}
-
-void EconomyStartup::AddListAndStartBuff(float buff, double seconds) {
-  EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
-}
-
-double EconomyStartup::GetOfflineByTime(int seconds) {
-  return OfflineMgr::Instance().GetOfflineByTime(seconds);
-}
-
-void EconomyStartup::AddGiftCache(int weight) {
-  MergeGiftMgr* gifts = MergeSystem::Instance().giftMgr();
-  auto* helper = gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
-  if (!helper) {
-    engine::Log::Error("EconomyStartup: no gift helper on the board; pending box " +
-                       std::to_string(weight) + " dropped");
-    return;
-  }
-  helper->AddCache(weight);
-}
-
-void EconomyStartup::PlaySound(const std::string& path) {
-  AudioManager::Instance().PlaySound(path);
-}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
@@ -10,8 +11,11 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/RewardArgs.h"
-#include "game/rewards/RewardsSeams.h"
 
 using G = GameGlobalData;
 
@@ -44,7 +48,7 @@ void AirdropManager::RegisterAirdrop(bool addTimes) {
 void AirdropManager::OnTimer() {
   timer = {};
   if (G::inGame || isShow) return;
-  RewardsSeams::Instance().ShowViewCallBack("AirdropObj", Mediators::AirDrop_Obj_INIT);
+  UIViewManager::Instance().ShowViewCallBackNamed("AirdropObj", Mediators::AirDrop_Obj_INIT);
 }
 
 int AirdropManager::GetNextTime() const {
@@ -78,7 +82,7 @@ double AirdropManager::GetRewardCount() {
   }
   if (_tempAirDrop == 2) {
     const int minutes = engine::Random::Shared().Range(rewardGold[0], rewardGold[1]);
-    _tempGoldReward = RewardsSeams::Instance().GetOfflineByTime(minutes * 60);
+    _tempGoldReward = OfflineMgr::Instance().GetOfflineByTime(minutes * 60);
     return _tempGoldReward;
   }
   return 0;
@@ -88,7 +92,7 @@ void AirdropManager::GetReward() {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   switch (_tempAirDrop) {
     case 1:
-      RewardsSeams::Instance().AddListAndStart(static_cast<float>(rewardBuff[0]), rewardBuff[1]);
+      EarningBuffManager::Instance().AddListAndStart(static_cast<float>(rewardBuff[0]), rewardBuff[1]);
       break;
     case 2:
       hub.SendNotification(Commands::COIN_ADD_ANIM, _tempGoldReward);
@@ -111,6 +115,6 @@ void AirdropManager::SpawnNewGift() {
   const int level = GameDataHelper::Instance().GetPlaneStruct(G::unlockID).AirDropLevel;
   for (int i = 0; i < 4; ++i) {
     G::planeAirdropGift.push_back(level);
-    RewardsSeams::Instance().AddGiftCache(GiftCacheWeight::Airdrop);
+    PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Airdrop);
   }
 }

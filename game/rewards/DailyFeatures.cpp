@@ -15,7 +15,6 @@
 #include "game/rewards/GradeManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/NoticeManager.h"
-#include "game/rewards/RewardsSeams.h"
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/TimeRefreshTask.h"
 #include "game/rewards/VipManager.h"
@@ -79,7 +78,6 @@ void ResetForTests() {
   TimeRefreshTask::refreshTime = 0;
   EndlessManager::ResetForTests();
   Tarnwick::GradeManager::ResetForTests();
-  RewardsSeams::ResetForTests();
 }
 
 }  // namespace DailyFeatures

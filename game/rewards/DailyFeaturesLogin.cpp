@@ -1,6 +1,5 @@
 #include "game/rewards/DailyFeaturesLogin.h"
 
-#include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
@@ -16,7 +15,7 @@ void DailyFeaturesLogin::InitAirdrop() {
 }
 
 void DailyFeaturesLogin::AddAirdropGiftCache() {
-  EconomyStartup::AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+  PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
 }
 
 void DailyFeaturesLogin::PlaneUpInitTimes() {

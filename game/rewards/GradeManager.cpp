@@ -1,9 +1,10 @@
 #include "game/rewards/GradeManager.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
-#include "game/rewards/RewardsSeams.h"
+#include "game/core/ui/UIViewManager.h"
 
 using G = GameGlobalData;
 
@@ -27,7 +28,7 @@ void GradeManager::Save() {
 }
 
 void GradeManager::ShowPrompt() {
-  RewardsSeams::Instance().ShowView("GradeView", Mediators::GRADE_VIEW_INIT);
+  UIViewManager::Instance().ShowViewNamed("GradeView", Mediators::GRADE_VIEW_INIT, {});
 }
 
 void GradeManager::GradeShowWin() {

@@ -10,8 +10,11 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/RewardArgs.h"
-#include "game/rewards/RewardsSeams.h"
 
 using G = GameGlobalData;
 
@@ -73,7 +76,7 @@ int LuckDrawProxy::SlotForRoll(int roll) const {
 void LuckDrawProxy::OnPlay() {
   const int roll = _totalWeight > 0 ? engine::Random::Shared().Range(0, _totalWeight) : 0;
   _index = SlotForRoll(roll);
-  RewardsSeams::Instance().PlaySound("Sound/wheel");
+  AudioManager::Instance().PlaySound("Sound/wheel");
   if (onPlay) onPlay(_index);
 }
 
@@ -116,12 +119,12 @@ void LuckDrawProxy::RewardDiamond(double value) {
 }
 
 void LuckDrawProxy::RewardEarningSpeed(double value) {
-  RewardsSeams::Instance().AddListAndStart(5, value);
+  EarningBuffManager::Instance().AddListAndStart(5, value);
 }
 
 void LuckDrawProxy::RewardOfflineEarning(double value) {
   const int hours = static_cast<int>(std::trunc(value));
-  const double gold = RewardsSeams::Instance().GetOfflineByTime(hours * 3600);
+  const double gold = OfflineMgr::Instance().GetOfflineByTime(hours * 3600);
   ApplicationFacade& hub = ApplicationFacade::Instance();
   hub.SendNotification(Mediators::LUCK_DRAW_VIEW_REWARD_CONTENT, GameUtils::DoubleToUnit3(gold));
   hub.SendNotification(Commands::COIN_ADD_ANIM, gold);
@@ -129,5 +132,5 @@ void LuckDrawProxy::RewardOfflineEarning(double value) {
 
 void LuckDrawProxy::RewardAirDrop(double value) {
   const int n = static_cast<int>(std::trunc(value));
-  for (int i = 0; i < n; ++i) RewardsSeams::Instance().AddGiftCache(GiftCacheWeight::Supply);
+  for (int i = 0; i < n; ++i) PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Supply);
 }

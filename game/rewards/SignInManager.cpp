@@ -11,8 +11,8 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/RewardArgs.h"
-#include "game/rewards/RewardsSeams.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -134,7 +134,7 @@ int SignInManager::Signin(int doubleTimes) {
   SetSignInDaysDB(step + 1);
   SetSigninTime();
   // The diamonds are added as they land on the counter; save them with the claim now.
-  RewardsSeams::SaveWallet(static_cast<float>(amount));
+  WalletCommand::SaveDiamonds(static_cast<float>(amount));
   ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE_ANIM,
                                                  CoinAnimArg{static_cast<double>(amount), {}});
   if (doubleTimes == 1) {

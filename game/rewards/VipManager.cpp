@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -15,8 +16,10 @@
 #include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/UIViewManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/RewardArgs.h"
-#include "game/rewards/RewardsSeams.h"
 
 namespace {
 
@@ -141,13 +144,13 @@ void VipManager::AddProgress() {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   hub.SendNotification(Commands::DIAMOND_UPDATE, static_cast<float>(next.diamond));
   // The wallet command added the diamonds at once: make them durable with the level.
-  RewardsSeams::SaveWallet();
+  WalletCommand::SaveDiamonds();
 
   if (next.earing >= 1) {
     const auto prev = FindJsonAtOrBelow(lv - 1);
     const int prevEaring = prev ? prev->earing : 0;
     const float buff = static_cast<float>(next.earing - prevEaring) / 100.0f;
-    RewardsSeams::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
+    EarningBuffManager::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
   }
 
   std::vector<std::any> tips{static_cast<int>(RewardTipType::diamond), std::to_string(next.diamond),
@@ -155,8 +158,8 @@ void VipManager::AddProgress() {
   if (GameGlobalData::inGame) {
     GameGlobalData::rewardTips = std::move(tips);
   } else {
-    RewardsSeams::Instance().ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
-                                      std::move(tips));
+    UIViewManager::Instance().ShowViewNamed("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
+                                            std::move(tips));
   }
 }
 
@@ -164,8 +167,8 @@ void VipManager::ShowPendingRewardTips() {
   if (GameGlobalData::inGame || !GameGlobalData::rewardTips) return;
   std::vector<std::any> tips = std::move(*GameGlobalData::rewardTips);
   GameGlobalData::rewardTips.reset();
-  RewardsSeams::Instance().ShowView("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
-                                    std::move(tips));
+  UIViewManager::Instance().ShowViewNamed("RewardTipView", Mediators::REWARD_TIP_VIEW_INIT,
+                                          std::move(tips));
 }
 
 void VipManager::InstallVideoCommand() {

@@ -113,6 +113,18 @@ void UIViewManager::ShowViewNamed(const std::string& viewName, ViewCallback call
   view->OnShow(std::move(callback));
 }
 
+void UIViewManager::ShowViewNamed(const std::string& viewName,
+                                  const std::string& notificationName, std::any body) {
+  ShowViewNamed(viewName, nullptr);
+  Send(notificationName, std::move(body));
+}
+
+void UIViewManager::ShowViewCallBackNamed(const std::string& viewName,
+                                          const std::string& notificationName, std::any body) {
+  ShowViewNamed(viewName,
+                [notificationName, body = std::move(body)] { Send(notificationName, body); });
+}
+
 void UIViewManager::HideViewNamed(const std::string& viewName) {
   UIView* view = GetView(viewName);
   if (!view) {

@@ -99,6 +99,12 @@ class UIViewManager : public Singleton<UIViewManager> {
     HideViewNamed(ViewClassName(typeid(T)));
   }
   void ShowViewNamed(const std::string& viewName, ViewCallback callback);
+  /// ShowView<T>(notification, body) by class name, for callers that cannot include T.
+  void ShowViewNamed(const std::string& viewName, const std::string& notificationName,
+                     std::any body);
+  /// ShowViewCallBack<T>(notification, body) by class name.
+  void ShowViewCallBackNamed(const std::string& viewName, const std::string& notificationName,
+                             std::any body = {});
   void HideViewNamed(const std::string& viewName);
 
   /// Creates a layer: a canvas of the "UI/UILayer" layout under the main canvas with that

@@ -5,6 +5,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/MergeGiftMgr.h"
 
 namespace {
 
@@ -192,4 +193,19 @@ void PlaneMGiftHelper::AddCache(int weight) {
     return;
   }
   AddCache(static_cast<CacheWeight>(weight));
+}
+
+PlaneMGiftHelper* PlaneMGiftHelper::OfBoard() {
+  MergeGiftMgr* gifts = MergeSystem::Instance().giftMgr();
+  return gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
+}
+
+void PlaneMGiftHelper::AddCacheOnBoard(int weight) {
+  PlaneMGiftHelper* helper = OfBoard();
+  if (!helper) {
+    engine::Log::Error("PlaneMGiftHelper: no gift helper on the board; pending box " +
+                       std::to_string(weight) + " dropped");
+    return;
+  }
+  helper->AddCache(weight);
 }

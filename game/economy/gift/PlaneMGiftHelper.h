@@ -56,6 +56,11 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
   void AddPlaneUp(int aircraftId);
 
+  /// The board's helper; nullptr when the board was built without one.
+  static PlaneMGiftHelper* OfBoard();
+  /// AddCache(weight) on the board's helper; logged and dropped without one.
+  static void AddCacheOnBoard(int weight);
+
   std::vector<MergePendingVO> GetPending() const override;
   void RestorePending(const std::vector<MergePendingVO>& pending) override;
 

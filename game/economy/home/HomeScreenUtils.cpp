@@ -18,14 +18,12 @@ void Send(const std::string& name, std::any body) {
 }
 
 void ShowView(const std::string& viewName, const std::string& notificationName, std::any body) {
-  UIViewManager::Instance().ShowViewNamed(viewName, nullptr);
-  Send(notificationName, std::move(body));
+  UIViewManager::Instance().ShowViewNamed(viewName, notificationName, std::move(body));
 }
 
 void ShowViewCallBack(const std::string& viewName, const std::string& notificationName,
                       std::any body) {
-  UIViewManager::Instance().ShowViewNamed(
-      viewName, [notificationName, body = std::move(body)] { Send(notificationName, body); });
+  UIViewManager::Instance().ShowViewCallBackNamed(viewName, notificationName, std::move(body));
 }
 
 void HideView(const std::string& viewName) {

@@ -192,6 +192,11 @@ void WalletCommand::FloatDiamond(float total, engine::Vector2 start) {
   Send(Mediators::SET_DIAMOND);
 }
 
+void WalletCommand::SaveDiamonds(float pendingDiamonds) {
+  GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond + pendingDiamonds);
+  engine::KeyValueStore::Shared().Save();
+}
+
 double WalletCommand::GoldInFlight() {
   return goldInFlight;
 }

@@ -43,6 +43,10 @@ void FloatGold(const CoinAnimArg& arg);
 void FloatGold(double total, engine::Vector2 start);
 void FloatDiamond(const CoinAnimArg& arg);
 void FloatDiamond(float total, engine::Vector2 start);
+/// Writes the wallet's diamonds, plus `pendingDiamonds` still to be credited, under
+/// "GameDiamond" and makes the store durable. A claim that wrote its own keys calls this
+/// in the same step, so a crash cannot keep the claim and lose its reward.
+void SaveDiamonds(float pendingDiamonds = 0);
 /// The offline manager's last credit, times an int body when there is one.
 double GetCurOfflineEarning(const std::any& body);
 

@@ -8,7 +8,7 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/rewards/RewardsSeams.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
@@ -60,7 +60,7 @@ void GoldExchangeViewMediator::HandleNotification(const engine::Notification& no
 }
 
 double GoldExchangeViewMediator::GetOneHourGold() {
-  return RewardsSeams::Instance().GetOfflineByTime(3600);
+  return OfflineMgr::Instance().GetOfflineByTime(3600);
 }
 
 void GoldExchangeViewMediator::Init() {

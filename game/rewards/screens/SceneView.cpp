@@ -13,10 +13,11 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/SceneProxy.h"
+#include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/CustomEventHandler.h"
 #include "game/core/widgets/UIButtonWithMultiple.h"
-#include "game/rewards/RewardsSeams.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
@@ -222,7 +223,7 @@ void SceneViewMediator::ClickBuy() {
   if (IsBought(id)) return;
   const double cost = proxy->GetData(id).Cost;
   if (cost > static_cast<double>(GameGlobalData::diamond)) {
-    RewardsSeams::Instance().PlaySound("Sound/notenough");
+    AudioManager::Instance().PlaySound("Sound/notenough");
     screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
     return;
   }
@@ -236,7 +237,7 @@ void SceneViewMediator::ClickBuy() {
   // The scene and its price go to the store together: a purchase must not vanish with
   // its diamonds already spent.
   GamePrefsHelper::Instance().SetBoughtSceneIDs(GameGlobalData::sceneBoughtIDs);
-  RewardsSeams::SaveWallet();
+  WalletCommand::SaveDiamonds();
 }
 
 void SceneViewMediator::ClickClose() {

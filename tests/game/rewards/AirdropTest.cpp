@@ -2,6 +2,7 @@
 // the never-repeat draw of the reward kind, its amounts and what each kind pays.
 #include <set>
 
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/rewards/AirdropManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
@@ -20,11 +21,13 @@ class Airdrops : public RewardsTest {
       G::mergeTargetJson.push_back(row);
     }
     G::unlockID = 6;
+    RegisterScreens();
   }
   AirdropManager& air() { return AirdropManager::Instance(); }
+  /// Crates the screen manager has shown (the crate's screen hears its start after each).
   int Shown() const { return Count(Mediators::AirDrop_Obj_INIT); }
 
-  /// What the crate's mediator does when a crate appears: fly, ask for the next crate at
+  /// The crate's flight, with steps the test can follow: fly, ask for the next crate at
   /// 30 s while still flying, leave at 36 s.
   void FlyCrate(int id) {
     flying = id;
@@ -39,9 +42,10 @@ class Airdrops : public RewardsTest {
                               CloseCrate();
                             }});
   }
+  /// The crate closes as a tap or a battle closes it: its screen hides.
   void CloseCrate() {
     flying = 0;
-    air().flight.Stop();
+    ApplicationFacade::Instance().SendNotification(Mediators::AirDrop_Obj_CLOSE);
   }
   /// Draws until the reward screen gets `kind` (the draw never repeats the last kind).
   void DrawKind(int kind) {
@@ -91,12 +95,14 @@ TEST_F(Airdrops, FirstCrateAfter15SecondsThenEvery60AfterTheLastWasDealtWith) {
   EXPECT_EQ(Shown(), 0);
   Pass(1);
   ASSERT_EQ(Shown(), 1);
+  EXPECT_TRUE(Showing("AirdropObj"));
   EXPECT_FALSE(air().IsPending());
   FlyCrate(1);
   Pass(30);  // left alone: asks for the next crate 30 s into its flight
   EXPECT_TRUE(air().IsPending());
   Pass(6);
   EXPECT_EQ(left, (std::vector<int>{1}));
+  EXPECT_FALSE(Showing("AirdropObj"));
   Pass(53);
   EXPECT_EQ(Shown(), 1);
   Pass(1);
@@ -201,18 +207,19 @@ TEST_F(Airdrops, LastKindSurvivesARestart) {
 }
 
 TEST_F(Airdrops, AmountsStayInsideTheirRanges) {
+  rewards_test::BootBoard();
+  const double perMinute = 60 * rewards_test::BoardGoldPerSecond();
+  ASSERT_GT(perMinute, 0);
   std::set<int> diamonds;
   std::set<int> minutes;
-  RewardsSeams::Instance().getOfflineByTime = [&](int seconds) {
-    minutes.insert(seconds / 60);
-    return seconds * 2.0;
-  };
   for (int i = 0; i < 400; ++i) {
     DrawKind(4);
     diamonds.insert(static_cast<int>(air().GetRewardCount()));
     DrawKind(2);
     const double gold = air().GetRewardCount();
-    EXPECT_EQ(static_cast<int>(gold) % 120, 0);
+    const double m = gold / perMinute;
+    EXPECT_DOUBLE_EQ(m, std::floor(m)) << "whole minutes of the board's earning";
+    minutes.insert(static_cast<int>(m));
   }
   EXPECT_EQ(*diamonds.begin(), 16);
   EXPECT_EQ(*diamonds.rbegin(), 23);
@@ -224,29 +231,30 @@ TEST_F(Airdrops, AmountsStayInsideTheirRanges) {
 }
 
 TEST_F(Airdrops, EachKindPaysItsReward) {
-  std::vector<std::pair<float, double>> buffs;
-  std::vector<int> caches;
-  RewardsSeams& seams = RewardsSeams::Instance();
-  seams.addListAndStart = [&](float buff, double s) { buffs.emplace_back(buff, s); };
-  seams.addGiftCache = [&](int weight) { caches.push_back(weight); };
-  seams.getOfflineByTime = [](int seconds) { return seconds * 1.5; };
+  rewards_test::BootBoard();
 
   DrawKind(1);
   air().GetReward();
-  EXPECT_EQ(buffs, (std::vector<std::pair<float, double>>{{5.0f, 150.0}}));
+  const std::vector<EarningBuff>& buffs = EarningBuffManager::Instance().buffs();
+  ASSERT_EQ(buffs.size(), 1u);
+  EXPECT_EQ(buffs[0].GetType(), EarningBuffManager::AddType_Normal);
+  EXPECT_DOUBLE_EQ(buffs[0].GetBuff(), 5.0);
+  EXPECT_NEAR(EarningBuffManager::Instance().GetNormalBuffTime(), 150.0, 1e-6);
 
   DrawKind(2);
   const double gold = air().GetRewardCount();
+  EXPECT_GT(gold, 0);
   notes.clear();
   air().GetReward();
   ASSERT_EQ(NoteNames(), (std::vector<std::string>{Commands::COIN_ADD_ANIM}));
   EXPECT_EQ(std::any_cast<double>(notes[0].body), gold);
 
   G::unlockID = 12;
+  const int level = GameDataHelper::Instance().GetPlaneStruct(12).AirDropLevel;
   DrawKind(3);
   air().GetReward();
-  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>{9, 9, 9, 9}));
-  EXPECT_EQ(caches, (std::vector<int>(4, GiftCacheWeight::Airdrop)));
+  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(4, level)));
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>(4, GiftCacheWeight::Airdrop)));
 
   DrawKind(4);
   const double diamonds = air().GetRewardCount();

@@ -9,7 +9,10 @@ using Tarnwick::GradeManager;
 
 class Grade : public RewardsTest {
  protected:
-  Grade() { G::GARDE_URL = "https://store.example/skymerge"; }
+  Grade() {
+    G::GARDE_URL = "https://store.example/skymerge";
+    RegisterScreens();
+  }
   ~Grade() override { G::GARDE_URL.clear(); }
   GradeManager& grade() { return GradeManager::Instance(); }
   /// The battle flow's return home: "GAME_SUCCESS" when won (the level already advanced
@@ -29,8 +32,10 @@ class Grade : public RewardsTest {
 TEST_F(Grade, OfferedOnTheReturnAfterWinningLevelTwo) {
   ReturnHome(LevelType::Level, true);  // level 1 won
   EXPECT_EQ(Prompts(), 0);
+  EXPECT_FALSE(Showing("GradeView"));
   ReturnHome(LevelType::Level, true);  // level 2 won: level 3 is current
   EXPECT_EQ(Prompts(), 1);
+  EXPECT_TRUE(Showing("GradeView"));
   EXPECT_FALSE(grade().winLv);
 }
 

@@ -1,4 +1,8 @@
 // The lucky wheel's weighted draw and its rewards.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
@@ -62,16 +66,19 @@ TEST_F(Wheel, LoadsTheSixSlotsOfTheTable) {
 
 TEST_F(Wheel, PlayDrawsASlotPlaysTheSoundAndTellsTheScreen) {
   auto proxy = Make({Slot(1, 10), Slot(2, 20), Slot(3, 30)});
-  std::vector<std::string> sounds;
-  RewardsSeams::Instance().playSound = [&](const std::string& path) { sounds.push_back(path); };
+  AudioManager::Instance().Init(AudioManager::StartupClips());
   std::vector<int> played;
   proxy->onPlay = [&](int index) { played.push_back(index); };
   std::vector<int> wins(3, 0);
   for (int i = 0; i < 600; ++i) proxy->OnPlay();
   for (int index : played) ++wins[index];
   EXPECT_EQ(played.size(), 600u);
-  EXPECT_EQ(sounds.size(), 600u);
-  EXPECT_EQ(sounds.front(), "Sound/wheel");
+  int wheelSounds = 0;
+  for (const auto& source : AudioManager::Instance().PooledSources()) {
+    wheelSounds += source && source->Clip() && source->Clip()->Path() == "Sound/wheel" &&
+                   source->IsPlaying();
+  }
+  EXPECT_EQ(wheelSounds, 600) << "every spin plays the wheel, none cut short";
   EXPECT_EQ(proxy->LastIndex(), played.back());
   EXPECT_LT(wins[0], wins[1]);
   EXPECT_LT(wins[1], wins[2]);
@@ -81,16 +88,9 @@ TEST_F(Wheel, EachSlotKindPaysItsReward) {
   auto proxy = Make({Slot(1, 1, Type::Diamond, 10), Slot(2, 1, Type::Gold, 500),
                      Slot(3, 1, Type::EarningSpeed, 60), Slot(4, 1, Type::Offline, 6),
                      Slot(5, 1, Type::AirDrop, 2.9), Slot(6, 1, static_cast<Type>(9), 1)});
-  std::vector<std::pair<float, double>> buffs;
-  std::vector<int> seconds;
-  std::vector<int> caches;
-  RewardsSeams& seams = RewardsSeams::Instance();
-  seams.addListAndStart = [&](float buff, double s) { buffs.emplace_back(buff, s); };
-  seams.getOfflineByTime = [&](int s) {
-    seconds.push_back(s);
-    return s * 2.5;
-  };
-  seams.addGiftCache = [&](int weight) { caches.push_back(weight); };
+  rewards_test::BootBoard();
+  const double perSecond = rewards_test::BoardGoldPerSecond();
+  ASSERT_GT(perSecond, 0);
   G::luckDrawFreeCount = 6;
 
   proxy->OnReward(0);
@@ -102,17 +102,22 @@ TEST_F(Wheel, EachSlotKindPaysItsReward) {
   EXPECT_TRUE(notes.empty()) << "a gold slot pays nothing";
 
   proxy->OnReward(2);
-  EXPECT_EQ(buffs, (std::vector<std::pair<float, double>>{{5.0f, 60.0}}));
+  const std::vector<EarningBuff>& buffs = EarningBuffManager::Instance().buffs();
+  ASSERT_EQ(buffs.size(), 1u);
+  EXPECT_EQ(buffs[0].GetType(), EarningBuffManager::AddType_Normal);
+  EXPECT_DOUBLE_EQ(buffs[0].GetBuff(), 5.0);
+  EXPECT_NEAR(EarningBuffManager::Instance().GetNormalBuffTime(), 60.0, 1e-6);
 
   proxy->OnReward(3);
-  EXPECT_EQ(seconds, (std::vector<int>{21600}));
+  const double sixHours = 21600 * perSecond;
   ASSERT_EQ(NoteNames(), (std::vector<std::string>{Mediators::LUCK_DRAW_VIEW_REWARD_CONTENT,
                                                    Commands::COIN_ADD_ANIM}));
-  EXPECT_EQ(std::any_cast<std::string>(notes[0].body), GameUtils::DoubleToUnit3(54000));
-  EXPECT_EQ(std::any_cast<double>(notes[1].body), 54000);
+  EXPECT_EQ(std::any_cast<std::string>(notes[0].body), GameUtils::DoubleToUnit3(sixHours));
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(notes[1].body), sixHours);
 
   proxy->OnReward(4);
-  EXPECT_EQ(caches, (std::vector<int>{GiftCacheWeight::Supply, GiftCacheWeight::Supply}));
+  EXPECT_EQ(rewards_test::PendingBoxes(),
+            (std::vector<int>{GiftCacheWeight::Supply, GiftCacheWeight::Supply}));
 
   notes.clear();
   proxy->OnReward(5);

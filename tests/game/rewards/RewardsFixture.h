@@ -1,9 +1,12 @@
 #pragma once
-// A fresh shared state, hub, daily managers, in-memory store, fake clock and timer
-// service per test. Notifications of interest are recorded; a stand-in wallet adds
-// "DIAMOND_UPDATE" at once and holds "DIAMOND_UPDATE_ANIM" flights until LandFlights().
+// A booted engine with a fresh shared state, hub, daily managers, in-memory store, fake
+// clock and timer service per test. Notifications of interest are recorded; a stand-in
+// wallet adds "DIAMOND_UPDATE" at once and holds "DIAMOND_UPDATE_ANIM" flights until
+// LandFlights(). The screens the daily managers open and the board they pay into are
+// there on request (RegisterScreens, rewards_test::BootBoard).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/testing/NotificationRecorder.h"
+#include "engine/testing/TestApp.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -26,10 +30,15 @@
 #include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/UIViewManager.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
-#include "game/rewards/RewardsSeams.h"
+#include "game/rewards/screens/AirdropObj.h"
+#include "game/rewards/screens/GradeView.h"
+#include "game/rewards/screens/RewardTipView.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/rewards/RewardsBoard.h"
 
 using Note = engine::testing::HeardNotification;
 
@@ -108,6 +117,26 @@ class RewardsTest : public testing::Test {
   }
   engine::MemoryStore& Store() { return *store_; }
 
+  /// The screen manager's layers and the screens the daily managers open by name: the
+  /// reward popup, the rating prompt and the airdrop crate.
+  void RegisterScreens() {
+    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+    UIViewManager& views = UIViewManager::Instance();
+    for (int id : {20, 50, 60, 80, 90, 100, 110, 130}) {
+      views.SpawnLayer(id, id, UIViewManager::Type::UI);
+    }
+    for (int id : {70, 75, 120}) views.SpawnLayer(id, id, UIViewManager::Type::Sprite);
+    views.SetSpriteMark(70);
+    views.RegisterView(std::make_unique<RewardTipView>());
+    views.RegisterView(std::make_unique<GradeView>());
+    views.RegisterView(std::make_unique<AirdropObj>());
+  }
+  static bool Showing(const std::string& view) {
+    const std::vector<std::string> shown = UIViewManager::Instance().ShownViewNames();
+    return std::find(shown.begin(), shown.end(), view) != shown.end();
+  }
+
+  engine::testing::TestApp app;  // first in, last out: the scene outlives the singletons
   engine::Timers timers;
   engine::LogCapture log;
   std::vector<Note> notes;

@@ -1,6 +1,7 @@
 // VIP levels: counting rewarded closes, level-ups and what they pay, the level lookups
 // whichever way the table is built, and the popup held back during a battle.
 #include "game/core/LanguageConfig.h"
+#include "game/economy/earning/EarningBuffManager.h"
 #include "game/rewards/VipManager.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
@@ -16,16 +17,23 @@ class Vip : public RewardsTest {
  protected:
   Vip() {
     G::VipJson = {Row(1, 1, 5, 240, 10), Row(2, 2, 10, 300, 20), Row(3, 2, 0, 360, 30)};
-    RewardsSeams::Instance().addListAndStartBuff = [this](float buff, double seconds) {
-      buffs.emplace_back(buff, seconds);
-    };
+    RegisterScreens();
   }
   VipManager& vip() { return VipManager::Instance(); }
   void RewardedClose(std::any rewarded = true) {
     ApplicationFacade::Instance().SendNotification(
         Commands::Video_Close, std::vector<std::any>{std::string("video-1"), rewarded});
   }
-  std::vector<std::pair<float, double>> buffs;
+  /// The long-lived earning buffs the buff manager holds: (value, seconds left).
+  static std::vector<std::pair<double, double>> LongBuffs() {
+    std::vector<std::pair<double, double>> held;
+    for (const EarningBuff& b : EarningBuffManager::Instance().buffs()) {
+      if (b.GetType() == EarningBuffManager::AddType_ChangeBuff)
+        held.emplace_back(b.GetBuff(), b.GetOverTime() - EarningBuffManager::Now());
+    }
+    return held;
+  }
+  static constexpr double kTenYears = 315360000.0;
 };
 
 TEST_F(Vip, RewardedClosesRaiseTheLevelAndPayIt) {
@@ -35,8 +43,11 @@ TEST_F(Vip, RewardedClosesRaiseTheLevelAndPayIt) {
   EXPECT_EQ(vip().GetLv(), 1);
   EXPECT_EQ(vip().GetProgress(), 0);
   EXPECT_FLOAT_EQ(G::diamond, 15);
-  EXPECT_EQ(buffs, (std::vector<std::pair<float, double>>{{0.05f, 315360000.0}}));
+  ASSERT_EQ(LongBuffs().size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(LongBuffs()[0].first), 0.05f);
+  EXPECT_NEAR(LongBuffs()[0].second, kTenYears, 1);
   ASSERT_EQ(Count(Mediators::REWARD_TIP_VIEW_INIT), 1);
+  EXPECT_TRUE(Showing("RewardTipView"));
 
   RewardedClose();
   EXPECT_EQ(vip().GetLv(), 1);
@@ -45,8 +56,9 @@ TEST_F(Vip, RewardedClosesRaiseTheLevelAndPayIt) {
   RewardedClose();
   EXPECT_EQ(vip().GetLv(), 2);
   EXPECT_FLOAT_EQ(G::diamond, 35);
-  ASSERT_EQ(buffs.size(), 2u);
-  EXPECT_FLOAT_EQ(buffs[1].first, 0.05f) << "the bonus gained over the level below";
+  ASSERT_EQ(LongBuffs().size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(LongBuffs()[0].first), 0.10f)
+      << "raised by the bonus gained over the level below";
 }
 
 TEST_F(Vip, LevelUpSavesTheLevelWithItsDiamonds) {
@@ -75,7 +87,7 @@ TEST_F(Vip, LevelUpToARowWithoutBonusAddsNoBuff) {
   vip().progress = 1;
   RewardedClose();
   EXPECT_EQ(vip().GetLv(), 3);
-  EXPECT_TRUE(buffs.empty());
+  EXPECT_TRUE(LongBuffs().empty());
 }
 
 TEST_F(Vip, TopLevelCountsNothingAndWritesNothing) {
@@ -94,8 +106,10 @@ TEST_F(Vip, TwoLevelUpsInOneBattleBothPayAndOnePopupFollowsTheBattle) {
   RewardedClose();
   EXPECT_EQ(vip().GetLv(), 2);
   EXPECT_FLOAT_EQ(G::diamond, 30);
-  EXPECT_EQ(buffs.size(), 2u);
+  ASSERT_EQ(LongBuffs().size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(LongBuffs()[0].first), 0.10f) << "both levels' bonuses";
   EXPECT_EQ(Count(Mediators::REWARD_TIP_VIEW_INIT), 0);
+  EXPECT_FALSE(Showing("RewardTipView"));
   ASSERT_TRUE(G::rewardTips.has_value());
 
   // The main screen refreshes during the battle (a ticket countdown): still held back.
@@ -106,6 +120,7 @@ TEST_F(Vip, TwoLevelUpsInOneBattleBothPayAndOnePopupFollowsTheBattle) {
   VipManager::ShowPendingRewardTips();
   VipManager::ShowPendingRewardTips();
   ASSERT_EQ(Count(Mediators::REWARD_TIP_VIEW_INIT), 1);
+  EXPECT_TRUE(Showing("RewardTipView"));
   EXPECT_FALSE(G::rewardTips.has_value());
   const auto& tips = std::any_cast<const std::vector<std::any>&>(notes.back().body);
   ASSERT_EQ(tips.size(), 3u);
@@ -138,8 +153,8 @@ TEST_P(VipTables, LevelsReadTheirOwnRows) {
   EXPECT_FLOAT_EQ(G::diamond, 10);
   EXPECT_EQ(vip().GetOfflineBuff(), 240 * 60);
   EXPECT_FLOAT_EQ(vip().GetEarningBuff(), 5);
-  ASSERT_EQ(buffs.size(), 1u);
-  EXPECT_FLOAT_EQ(buffs[0].first, 0.05f) << "from no bonus at level 0";
+  ASSERT_EQ(LongBuffs().size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<float>(LongBuffs()[0].first), 0.05f) << "from no bonus at level 0";
 
   vip().lv = 3;
   EXPECT_TRUE(vip().IsMaxLv());

@@ -63,7 +63,7 @@ class BoardLoginSteps : public LoginSteps {
   bool DoRefresh() override { return false; }
   void InitAirdrop() override {}
   void AddAirdropGiftCache() override {
-    EconomyStartup::AddGiftCache(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+    PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
   }
   void PlaneUpInitTimes() override { PlaneUpManager::Instance().InitTimes(); }
   void RestartEarningBuffTimer() override { EarningBuffManager::Instance().RestartTimer(); }

@@ -12,6 +12,7 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 #include "game/rewards/screens/SceneView.h"
 #include "game/rewards/screens/SupplyCrateView.h"
+#include "tests/game/rewards/RewardsBoard.h"
 #include "tests/game/rewards/screens/DailyScreensFixture.h"
 
 namespace {
@@ -34,7 +35,12 @@ class GoldExchange : public daily_test::DailyScreens {
  protected:
   GoldExchange() {
     Manager().RegisterView(std::make_unique<GoldExchangeView>());
-    RewardsSeams::Instance().getOfflineByTime = [this](int seconds) { return perSecond * seconds; };
+  }
+  /// The board the exchange sells the earning of: one aircraft, or none.
+  void Board(bool withAircraft = true) {
+    rewards_test::BootBoard(withAircraft ? R"([{"placeIndex":0,"id":1}])" : "[]");
+    perSecond = rewards_test::BoardGoldPerSecond();
+    ASSERT_EQ(perSecond > 0, withAircraft);
   }
   void Open() {
     Manager().ShowView<GoldExchangeView>(Mediators::Gold_Exchange_VIEW_INIT);
@@ -42,15 +48,16 @@ class GoldExchange : public daily_test::DailyScreens {
     ASSERT_NE(c, nullptr);
     Settle();
   }
-  double perSecond = 10;
+  double perSecond = 0;
   GoldExchangeViewComponent* c = nullptr;
 };
 
 TEST_F(GoldExchange, ShowsHoursOfEarningAndPricesColouredByTheWallet) {
+  Board();
   GameGlobalData::diamond = 63;
   Open();
-  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(36000));
-  EXPECT_EQ(c->txt_earing_4->GetText(), GameUtils::DoubleToUnit3(144000));
+  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(3600 * perSecond));
+  EXPECT_EQ(c->txt_earing_4->GetText(), GameUtils::DoubleToUnit3(4 * 3600 * perSecond));
   EXPECT_EQ(c->txt_cost2->GetText(), "20");
   EXPECT_EQ(c->txt_cost4->GetText(), "64");
   EXPECT_TRUE(Same(c->txt_cost2->GetColor(), kWhite));
@@ -62,36 +69,42 @@ TEST_F(GoldExchange, ShowsHoursOfEarningAndPricesColouredByTheWallet) {
 }
 
 TEST_F(GoldExchange, DiamondsExactlyEnoughBuyAndTheScreenStaysOpen) {
+  Board();
   GameGlobalData::diamond = 72;
   Open();
   Press(c->btn_buy3.Get());
   Press(c->btn_buy3.Get());
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 0);
-  EXPECT_EQ(Gold(notes), (std::vector<double>{72000, 72000}));
+  const double twoHours = 2 * 3600 * perSecond;
+  EXPECT_EQ(Gold(notes), (std::vector<double>{twoHours, twoHours}));
   EXPECT_TRUE(Shown(c));
   for (auto* price : {c->txt_cost2.Get(), c->txt_cost3.Get(), c->txt_cost4.Get()})
     EXPECT_TRUE(Same(price->GetColor(), kShort));
 }
 
 TEST_F(GoldExchange, PaymentsUseTheEarningOfTheMomentAndTextsRefreshOnReopen) {
+  Board();
   GameGlobalData::diamond = 100;
   Open();
-  perSecond = 20;
+  const double hourBefore = 3600 * perSecond;
+  MergeSystem::Instance().SpawnNewTarget(1);  // a second aircraft doubles the earning
+  const double hourNow = 3600 * rewards_test::BoardGoldPerSecond();
+  ASSERT_DOUBLE_EQ(hourNow, 2 * hourBefore);
   Press(c->btn_buy1.Get());
   EXPECT_EQ(videoTags, std::vector<std::string>{"goldexchange"});
-  EXPECT_EQ(Gold(notes), std::vector<double>{72000});
-  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(36000))
+  EXPECT_EQ(Gold(notes), std::vector<double>{hourNow});
+  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(hourBefore))
       << "not recomputed while open";
   Send(Mediators::Gold_Exchange_VIEW_INIT);
-  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(36000));
+  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(hourBefore));
   Press(c->close.Get());
   EXPECT_FALSE(Blocked());
   Open();
-  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(72000));
+  EXPECT_EQ(c->txt_earing_1->GetText(), GameUtils::DoubleToUnit3(hourNow));
 }
 
 TEST_F(GoldExchange, AnEmptyBoardSellsNothingForDiamonds) {
-  perSecond = 0;
+  Board(/*withAircraft=*/false);
   GameGlobalData::diamond = 30;
   Open();
   EXPECT_EQ(c->txt_earing_2->GetText(), "0");
@@ -101,6 +114,7 @@ TEST_F(GoldExchange, AnEmptyBoardSellsNothingForDiamonds) {
 }
 
 TEST_F(GoldExchange, NoVideoOrARefusedOnePaysNothing) {
+  Board();
   videoRewards = false;
   Open();
   Press(c->btn_buy1.Get());
