@@ -22,7 +22,6 @@
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
 #include "game/economy/home/BackgroundView.h"
-#include "game/economy/home/HomeScreenSeams.h"
 #include "game/economy/home/HomeScreens.h"
 #include "game/economy/home/MainView.h"
 #include "game/economy/home/OfflineView.h"

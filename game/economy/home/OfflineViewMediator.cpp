@@ -11,10 +11,10 @@
 #include "game/core/Mediators.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/ui/ScreenHelpers.h"
-#include "game/economy/home/HomeScreenSeams.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/OfflineView.h"
 #include "game/economy/home/OfflineViewComponent.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -80,7 +80,7 @@ void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
     if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(true);
     OfflineViewComponent* c = Component();
     if (c && c->txtEarning)
-      c->txtEarning->SetText(GameUtils::DoubleToUnit3(HomeScreenSeams::OfflineEarning()));
+      c->txtEarning->SetText(GameUtils::DoubleToUnit3(OfflineMgr::Instance().curOfflineEarning()));
     if (c && c->txtOffline) c->txtOffline->SetText(AwayText(n.BodyNumber<int>().value_or(0)));
     _isInit = true;
     SetVideoButton();

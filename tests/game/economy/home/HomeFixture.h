@@ -40,7 +40,6 @@
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/home/BackgroundView.h"
-#include "game/economy/home/HomeScreenSeams.h"
 #include "game/economy/home/HomeScreens.h"
 #include "game/economy/home/MainView.h"
 #include "game/economy/home/OfflineView.h"
@@ -60,7 +59,6 @@ using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
   Singletons::ResetAll();
-  HomeScreenSeams::ResetForTests();
 }
 
 /// What the store holds before start-up.

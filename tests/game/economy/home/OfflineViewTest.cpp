@@ -4,6 +4,9 @@
 
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
+#include "game/core/MergeUtils.h"
+#include "game/economy/MergePrefs.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/home/OfflineViewComponent.h"
 #include "game/economy/home/OfflineViewMediator.h"
 #include "tests/game/economy/home/HomeFixture.h"
@@ -35,19 +38,25 @@ INSTANTIATE_TEST_SUITE_P(Spans, AwayText,
 
 class OfflinePopup : public HomeFixture {
  protected:
-  void Open(int seconds, double earning) {
+  /// Back after `seconds` away: the offline check of the board finds the gold and opens
+  /// the popup as start-up does.
+  void Open(int seconds) {
     Start();
-    HomeScreenSeams::Get().curOfflineEarning = [earning] { return earning; };
-    ShowOfflineView(seconds);
+    MergeSystem::Instance().mergePrefs()->SetOffline(MergeUtils::GetCurrentTimeStamp() - seconds);
+    OfflineMgr::Instance().CheckOfflineEarning([](int away) { ShowOfflineView(away); });
     app.StepSeconds(0.45f);
     ASSERT_TRUE(ViewOf<OfflineView>().IsShow());
+    earning = OfflineMgr::Instance().curOfflineEarning();
+    ASSERT_GT(earning, 0);
   }
+  double earning = 0;
   OfflineViewComponent& C() { return *ViewOf<OfflineView>().component; }
 };
 
 TEST_F(OfflinePopup, ShowsTheAmountAndTheSingleClaimPaysOnceAndCloses) {
-  Open(3700, 1234.5);
-  EXPECT_EQ(C().txtEarning->GetText(), GameUtils::DoubleToUnit3(1234.5));
+  Open(3700);
+  EXPECT_DOUBLE_EQ(earning, OfflineMgr::Instance().GetOfflineByTime(3700));
+  EXPECT_EQ(C().txtEarning->GetText(), GameUtils::DoubleToUnit3(earning));
   EXPECT_EQ(C().txtOffline->GetText(), OfflineViewMediator::AwayText(3700));
   EXPECT_EQ(C().txtTitle->GetText(), LanguageConfig::offline_title);
   EXPECT_TRUE(UIViewManager::Instance().IsSpriteMarkActive());
@@ -63,7 +72,7 @@ TEST_F(OfflinePopup, ShowsTheAmountAndTheSingleClaimPaysOnceAndCloses) {
 }
 
 TEST_F(OfflinePopup, VideoClaimPaysThreeTimes) {
-  Open(600, 500);
+  Open(600);
   EXPECT_EQ(C().txtAds->GetText(), LanguageConfig::common_getReward3);
   Tap<OfflineView>("panel/btnGetAds");
   ASSERT_EQ(CountHeard("COIN_OFFLINE_ADD_ANIM"), 1);
@@ -72,7 +81,7 @@ TEST_F(OfflinePopup, VideoClaimPaysThreeTimes) {
 }
 
 TEST_F(OfflinePopup, VideoGoneToastsAndKeepsTheSingleClaim) {
-  Open(600, 500);
+  Open(600);
   NoVideo();
   Tap<OfflineView>("panel/btnGetAds");
   EXPECT_TRUE(HeardTip(LanguageConfig::common_noVedio));
