@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/Singleton.h"
+#include "game/core/ui/ScreenOutside.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyDailyFeatures.h"
@@ -61,6 +62,7 @@
 #include "game/rewards/screens/SupplyCrateView.h"
 #include "game/rewards/screens/VipView.h"
 #include "game/services/AnalyzeManager.h"
+#include "game/services/GameOutside.h"
 #include "game/services/ServicesStartup.h"
 #include "game/services/UrlController.h"
 
@@ -91,6 +93,9 @@ void WireSeams(engine::Scene& scene) {
     ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
   };
   EconomyStartup::Install();
+  // Rewarded videos and web addresses for every screen.
+  static GameOutside outside;
+  ScreenOutside::Use(outside);
   // What the economy asks of the daily features.
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);

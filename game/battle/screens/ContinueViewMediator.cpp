@@ -16,7 +16,6 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/home/HomeScreenUtils.h"
-#include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -84,7 +83,7 @@ void ContinueViewMediator::HandleNotification(const engine::Notification& n) {
 }
 
 bool ContinueViewMediator::IsLoaded() const {
-  return U::IsVideoLoaded(kTag);
+  return screenkit::IsVideoLoaded(kTag);
 }
 
 void ContinueViewMediator::Init() {
@@ -160,13 +159,13 @@ void ContinueViewMediator::RefreshAdState() {
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->btnContinue ? c->btnContinue->btnClick.Get() : nullptr,
                             c->txtBtnContuine.Get(), c->txtBtnContuineAnim.Get(),
-                            U::IsVideoLoaded(kTag), LanguageConfig::revive_vedio);
+                            screenkit::IsVideoLoaded(kTag), LanguageConfig::revive_vedio);
 }
 
 void ContinueViewMediator::ClickContinue() {
   if (!IsLoaded()) return;
   std::weak_ptr<bool> alive = _alive;
-  Tarnwick::AdManager::Instance().ShowVideo(U::VideoPlacement(), kTag, [this, alive](bool reward) {
+  screenkit::ShowVideo(kTag, [this, alive](bool reward) {
     if (!alive.expired()) AdContinueCallback(reward);
   });
 }

@@ -18,7 +18,6 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/home/HomeScreenUtils.h"
-#include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/DorvoAnalyticsLiteSDK.h"
 
@@ -195,13 +194,13 @@ void ResultViewMediator::RefreshAdState() {
   if (!c || !_isInit || dic.empty()) return;
   if (IsSixTimes()) {
     SetActive(c->btnReward6.Get(), true);
-    const bool loaded = U::IsVideoLoaded(kTag6);
+    const bool loaded = screenkit::IsVideoLoaded(kTag6);
     screenkit::SetVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), loaded,
                               LanguageConfig::common_getReward6);
     SetActive(c->detailText.Get(), loaded);
   } else {
     SetActive(c->btnReward3.Get(), true);
-    const bool loaded = U::IsVideoLoaded(kTag3);
+    const bool loaded = screenkit::IsVideoLoaded(kTag3);
     screenkit::SetVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), loaded,
                               LanguageConfig::common_getReward3);
     SetActive(c->detailText.Get(), loaded);
@@ -331,14 +330,14 @@ void ResultViewMediator::ClickReward() {
 
 void ResultViewMediator::ShowVideo(const char* tag) {
   std::weak_ptr<bool> alive = _alive;
-  Tarnwick::AdManager::Instance().ShowVideo(U::VideoPlacement(), tag, [this, alive](bool reward) {
+  screenkit::ShowVideo(tag, [this, alive](bool reward) {
     if (!alive.expired()) AdCallback(reward);
   });
 }
 
 void ResultViewMediator::ClickReward3() {
   if (!_isInit) return;
-  const bool loaded = U::IsVideoLoaded(kTag3);
+  const bool loaded = screenkit::IsVideoLoaded(kTag3);
   if (loaded) {
     rewardTimes = 3;
     ShowVideo(kTag3);
@@ -351,7 +350,7 @@ void ResultViewMediator::ClickReward3() {
 
 void ResultViewMediator::ClickReward6() {
   if (!_isInit) return;
-  const bool loaded = U::IsVideoLoaded(kTag6);
+  const bool loaded = screenkit::IsVideoLoaded(kTag6);
   if (loaded) {
     rewardTimes = 6;
     G::battleEndTimes = 0;

@@ -1,5 +1,6 @@
 #include "game/core/ui/ScreenHelpers.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/ScreenOutside.h"
 
 namespace {
 constexpr float kDotsSeconds = 1.0f;
@@ -54,6 +56,22 @@ void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Tex
 
 void StopDots(engine::Text* dots) {
   if (dots) engine::Tweens::Kill(*dots);
+}
+
+bool IsVideoLoaded(const std::string& tag) {
+  return ScreenOutside::Get().IsVideoLoaded(tag);
+}
+
+void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) {
+  ScreenOutside::Get().ShowVideo(tag, std::move(onComplete));
+}
+
+void OpenUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
+    return;
+  }
+  ScreenOutside::Get().OpenUrl(url);
 }
 
 void SetActive(engine::GameObject* object, bool active) {

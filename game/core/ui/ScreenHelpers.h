@@ -1,9 +1,9 @@
 #pragma once
 /// The few steps every screen shares, whatever its folder: the toast, a click with the
-/// button sound, the price colour and the rewarded-video button with its typed "...".
-/// Plain calls on the main thread; nullptr widgets are ignored, so a layout that lacks
-/// one still opens. Whether a video is loaded is the caller's question (the ad manager
-/// sits above core).
+/// button sound, the price colour, the rewarded-video button with its typed "...", and
+/// the one way a screen reaches outside the game (videos, web addresses) through the
+/// ScreenOutside handed over at start-up. Plain calls on the main thread; nullptr widgets
+/// are ignored, so a layout that lacks one still opens.
 #include <functional>
 #include <string>
 
@@ -36,6 +36,13 @@ void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Tex
                     bool isLoaded, const std::string& loadedText);
 /// Stops the dots (the text keeps what it shows).
 void StopDots(engine::Text* dots);
+
+/// Whether a rewarded video is ready for that scene tag (ScreenOutside::Get()).
+bool IsVideoLoaded(const std::string& tag);
+/// Shows a rewarded video; `onComplete` gets whether it paid.
+void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete);
+/// Opens only http and https addresses; anything else is logged and refused.
+void OpenUrl(const std::string& url);
 
 /// Shows or hides the object (a component: its object).
 void SetActive(engine::GameObject* object, bool active);

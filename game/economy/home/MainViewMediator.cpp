@@ -358,10 +358,10 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
   } else if (G::goldLevelFreeCount >= 1) {
     U::Send(Commands::GAME_START, LevelType::Gold);
     AnalyzeManager::Instance().GoldBattleEnterFree(G::goldLevelFreeCount);
-  } else if (U::IsVideoLoaded("goldLevel")) {
+  } else if (screenkit::IsVideoLoaded("goldLevel")) {
     std::weak_ptr<bool> alive = _alive;
-    U::ShowVideo("goldLevel", [alive] {
-      if (alive.expired()) return;
+    screenkit::ShowVideo("goldLevel", [alive](bool rewarded) {
+      if (!rewarded || alive.expired()) return;
       engine::Timers::Current().After(kVideoStartDelay, [] {
         G::goldLevelByVideo = true;
         U::Send(Commands::GAME_START, LevelType::Gold);
@@ -381,10 +381,10 @@ void MainViewMediator::StartEndless(engine::Vector2 screen) {
   if (G::endlessLevelFreeCount < kFreeCount) {
     U::Send(Commands::GAME_START, LevelType::Endless);
     AnalyzeManager::Instance().SpaceEnterFree(G::endlessLevelFreeCount + 1);
-  } else if (U::IsVideoLoaded("endlessLevel")) {
+  } else if (screenkit::IsVideoLoaded("endlessLevel")) {
     std::weak_ptr<bool> alive = _alive;
-    U::ShowVideo("endlessLevel", [alive] {
-      if (alive.expired()) return;
+    screenkit::ShowVideo("endlessLevel", [alive](bool rewarded) {
+      if (!rewarded || alive.expired()) return;
       engine::Timers::Current().After(kVideoStartDelay,
                                       [] { U::Send(Commands::GAME_START, LevelType::Endless); });
       ++G::endlessLevelVideoCount;

@@ -93,7 +93,7 @@ void OfflineViewMediator::SetVideoButton() {
   OfflineViewComponent* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->btnGetAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
-                            U::IsVideoLoaded("offline"), LanguageConfig::common_getReward3);
+                            screenkit::IsVideoLoaded("offline"), LanguageConfig::common_getReward3);
 }
 
 void OfflineViewMediator::Claim() {
@@ -106,32 +106,29 @@ void OfflineViewMediator::Claim() {
 
 void OfflineViewMediator::ClaimThree() {
   if (!_isInit || _videoPending) return;
-  if (!U::IsVideoLoaded("offline")) {
+  if (!screenkit::IsVideoLoaded("offline")) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
   _videoPending = true;
-  auto rewarded = std::make_shared<bool>(false);
-  U::ShowVideo(
-      "offline",
-      [alive, rewarded] {
-        if (alive.expired()) return;
-        *rewarded = true;
-        AnalyzeManager::Instance().OfflineOf3();
-        AnalyzeManager::Instance().ShowVedio("offline");
-        U::Send(Commands::COIN_OFFLINE_ADD_ANIM, 3);
-      },
-      [this, alive, rewarded] {
-        if (alive.expired()) return;
-        _videoPending = false;
-        // A video that ends without its reward leaves the earnings to the plain claim.
-        if (*rewarded) {
-          Close();
-        } else if (_isInit) {
-          SetVideoButton();
-        }
-      });
+  screenkit::ShowVideo("offline", [this, alive](bool rewarded) {
+    if (alive.expired()) return;
+    if (rewarded) {
+      AnalyzeManager::Instance().OfflineOf3();
+      AnalyzeManager::Instance().ShowVedio("offline");
+      U::Send(Commands::COIN_OFFLINE_ADD_ANIM, 3);
+    }
+    // The claim may have closed the popup (and so ended this mediator).
+    if (alive.expired()) return;
+    _videoPending = false;
+    // A video that ends without its reward leaves the earnings to the plain claim.
+    if (rewarded) {
+      Close();
+    } else if (_isInit) {
+      SetVideoButton();
+    }
+  });
 }
 
 void OfflineViewMediator::Close() {

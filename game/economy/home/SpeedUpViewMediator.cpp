@@ -112,7 +112,7 @@ void SpeedUpViewMediator::SetVideoButton() {
   SpeedUpViewComponent* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
-                            U::IsVideoLoaded("speedup"), LanguageConfig::common_vedioFree);
+                            screenkit::IsVideoLoaded("speedup"), LanguageConfig::common_vedioFree);
 }
 
 void SpeedUpViewMediator::SavePurchase() {
@@ -148,13 +148,13 @@ void SpeedUpViewMediator::BuyByVideo() {
     screenkit::Toast(LanguageConfig::speedup_full);
     return;
   }
-  if (!U::IsVideoLoaded("speedup")) {
+  if (!screenkit::IsVideoLoaded("speedup")) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  U::ShowVideo("speedup", [this, alive] {
-    if (alive.expired()) return;
+  screenkit::ShowVideo("speedup", [this, alive](bool rewarded) {
+    if (!rewarded || alive.expired()) return;
     AnalyzeManager::Instance().SpeedUpADS();
     AnalyzeManager::Instance().ShowVedio("speedup");
     _isSpeedUp = true;

@@ -105,13 +105,13 @@ void TopBannerMediate::SetDiamond() {
 }
 
 void TopBannerMediate::AddDiamondByVideo() {
-  if (!U::IsVideoLoaded("addDiamond")) {
+  if (!screenkit::IsVideoLoaded("addDiamond")) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  U::ShowVideo("addDiamond", [this, alive] {
-    if (alive.expired()) return;
+  screenkit::ShowVideo("addDiamond", [this, alive](bool rewarded) {
+    if (!rewarded || alive.expired()) return;
     int n = engine::Random::Shared().Range(videoDiamondArr[0], videoDiamondArr[1]);
     U::Send(Commands::DIAMOND_UPDATE_ANIM, CoinAnimArg{static_cast<double>(n), {0, 0, 0}});
     AnalyzeManager::Instance().VideoAddDiamond();

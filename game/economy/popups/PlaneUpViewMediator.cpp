@@ -14,7 +14,7 @@
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/earning/PlaneUpManager.h"
-#include "game/economy/popups/HomePopupSeams.h"
+#include "game/economy/popups/PlaneDelivery.h"
 #include "game/economy/popups/PlaneUpComponent.h"
 #include "game/economy/popups/PlaneUpView.h"
 #include "game/economy/popups/ScreenLook.h"
@@ -101,31 +101,30 @@ void PlaneUpViewMediator::RefreshVideo() {
   PlaneUpComponent* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
-                            HomePopupSeams::Shared().IsVideoLoaded(kVideoTag),
+                            screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_vedioFree);
 }
 
 void PlaneUpViewMediator::OnClickClose() {
   if (!_isInit) return;
-  HomePopupSeams::Shared().DeliverPlane(tempId);
+  PlaneDelivery::Instance().Deliver(tempId);
   Close();
 }
 
 void PlaneUpViewMediator::OnClickAds() {
   if (!_isInit) return;
-  HomePopupSeams& seams = HomePopupSeams::Shared();
-  if (!seams.IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
   const int bought = tempId;
-  seams.ShowVideo(kVideoTag, [this, alive, bought](bool rewarded) {
+  screenkit::ShowVideo(kVideoTag, [this, alive, bought](bool rewarded) {
     // A reward after the offer was closed (or for another offer) would pay twice.
     if (!rewarded || alive.expired() || !_isInit || tempId != bought) return;
     AnalyzeManager::Instance().PlaneUpVedio();
     AnalyzeManager::Instance().ShowVedio(kVideoTag);
-    HomePopupSeams::Shared().DeliverPlane(NextId());
+    PlaneDelivery::Instance().Deliver(NextId());
     Close();
   });
 }

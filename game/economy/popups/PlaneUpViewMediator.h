@@ -1,7 +1,7 @@
 #pragma once
 /// PlaneUpViewMediator: the upgrade offer opened with "PLANE_UP_VIEW_INIT" and the id of
 /// an aircraft already paid for. It shows that aircraft beside a better one
-/// (HomePopupSeams::GetNextId, never below the bought one); closing delivers the bought
+/// (PlaneUpManager::GetNextId, never below the bought one); closing delivers the bought
 /// aircraft, a rewarded video ("planeUp") the better one. Either way exactly one
 /// aircraft arrives, in a reward box or, with the board full, as a pending box.
 #include <memory>

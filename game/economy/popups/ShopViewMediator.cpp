@@ -20,7 +20,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
-#include "game/economy/popups/HomePopupSeams.h"
+#include "game/economy/popups/PlaneDelivery.h"
 #include "game/economy/popups/PlaneUpView.h"
 #include "game/economy/popups/ScreenLook.h"
 #include "game/economy/popups/ShopView.h"
@@ -78,7 +78,7 @@ void ShopViewMediator::InitList() {
   ShopViewComponent* c = Component();
   if (!c || !c->tranPlaneParent || !_planeList.empty()) return;
   _isInit = true;
-  const bool isVideo = HomePopupSeams::Shared().IsVideoLoaded(kVideoTag);
+  const bool isVideo = screenkit::IsVideoLoaded(kVideoTag);
   const auto& rows = G::mergeTargetJson;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::GameObject* object =
@@ -139,7 +139,7 @@ void ShopViewMediator::ScrollToUnlocked() {
 }
 
 void ShopViewMediator::RefreshAll() {
-  const bool isVideo = HomePopupSeams::Shared().IsVideoLoaded(kVideoTag);
+  const bool isVideo = screenkit::IsVideoLoaded(kVideoTag);
   const auto& rows = G::mergeTargetJson;
   for (std::size_t i = 0; i < _planeList.size() && i < rows.size(); ++i) {
     if (_planeList[i]) RefreshItem(*_planeList[i], rows[i], isVideo);
@@ -288,18 +288,17 @@ void ShopViewMediator::OnBuyAds(int id) {
     screenkit::Toast(LanguageConfig::shop_placeFull);
     return;
   }
-  HomePopupSeams& seams = HomePopupSeams::Shared();
-  if (!seams.IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  seams.ShowVideo(kVideoTag, [this, alive, id](bool rewarded) {
+  screenkit::ShowVideo(kVideoTag, [this, alive, id](bool rewarded) {
     if (!rewarded || alive.expired()) return;
     AnalyzeManager::Instance().ShopBuyByADS(id);
     AnalyzeManager::Instance().ShowVedio(kVideoTag);
     // The board may have filled while the video played: the box then waits in the queue.
-    HomePopupSeams::Shared().DeliverPlane(id);
+    PlaneDelivery::Instance().Deliver(id);
     RefreshAll();
     AudioManager::Instance().PlaySound("Sound/payment");
   });

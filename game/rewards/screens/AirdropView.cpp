@@ -123,19 +123,19 @@ void AirdropViewMediator::RefreshAdState() {
   auto* c = C();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btnGetRewardADS.Get(), c->txtADReward.Get(),
-                            c->txtADRewardAnim.Get(), ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            c->txtADRewardAnim.Get(), screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_getRewardFree);
 }
 
 void AirdropViewMediator::ClickGetRewardADS() {
   if (!_isInit) return;
-  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = Alive();
   const int drawn = AirdropManager::Instance().GetAirDropIndex();
-  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive, drawn](bool show) {
+  screenkit::ShowVideo(kVideoTag, [this, alive, drawn](bool show) {
     // A reward arriving after the screen closed (or for another opening) pays nothing.
     if (alive.expired() || !_isInit || AirdropManager::Instance().GetAirDropIndex() != drawn)
       return;

@@ -92,7 +92,7 @@ void GoldExchangeViewMediator::RefreshAdState() {
   auto* c = C();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btn_buy1.Get(), c->txt_cost1.Get(), c->txtAdsAni.Get(),
-                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_vedioFree);
 }
 
@@ -101,12 +101,12 @@ void GoldExchangeViewMediator::BuySucCallBack(int times) {
 }
 
 void GoldExchangeViewMediator::OnClickAds() {
-  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = Alive();
-  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool isReward) {
+  screenkit::ShowVideo(kVideoTag, [this, alive](bool isReward) {
     if (!isReward || alive.expired()) return;
     AnalyzeManager::Instance().GoldExchangeVedio();
     AnalyzeManager::Instance().ShowVedio(kVideoTag);

@@ -64,7 +64,7 @@ void GradeViewMediator::ShowStar() {
 void GradeViewMediator::OnSubmit() {
   OnClose();
   if (_tempIndex >= 3 && !GameGlobalData::GARDE_URL.empty())
-    ScreenKit::Shared().OpenUrl(GameGlobalData::GARDE_URL);
+    screenkit::OpenUrl(GameGlobalData::GARDE_URL);
   GameGlobalData::gradeGP = true;
 }
 

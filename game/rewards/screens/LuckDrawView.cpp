@@ -159,13 +159,13 @@ void LuckDrawViewMediator::RefreshAdState() {
   auto* c = C();
   if (!c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtBtnFree.Get(), c->txtADRewardAnim.Get(),
-                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_vedioFree);
 }
 
 void LuckDrawViewMediator::ClickAds() {
   if (GameGlobalData::luckDrawFreeCount < 1) return;
-  const bool loaded = ScreenKit::Shared().IsVideoLoaded(kVideoTag);
+  const bool loaded = screenkit::IsVideoLoaded(kVideoTag);
   DorvoAnalyticsLiteSDK::sendEvent("[LuckDrawView] ClickAds ,start ads",
                                    std::string("isAdLoad") + (loaded ? "True" : "False"));
   if (_isAds) {
@@ -180,7 +180,7 @@ void LuckDrawViewMediator::ClickAds() {
   }
   _isAds = true;
   std::weak_ptr<bool> alive = Alive();
-  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool isReward) {
+  screenkit::ShowVideo(kVideoTag, [this, alive](bool isReward) {
     if (!alive.expired()) AdsCallback(isReward);
   });
 }

@@ -9,15 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameGlobalData.h"
-#include "game/services/AdManager.h"
 
 namespace {
-
-ScreenKit& Storage() {
-  static ScreenKit kit;
-  return kit;
-}
 
 // Pictures the generated sheets draw under other names.
 const std::map<std::string, std::string, std::less<>>& StandIns() {
@@ -40,39 +33,6 @@ const std::map<std::string, std::string, std::less<>>& StandIns() {
 }
 
 }  // namespace
-
-ScreenKit& ScreenKit::Shared() {
-  return Storage();
-}
-
-void ScreenKit::ResetForTests() {
-  Storage() = ScreenKit{};
-}
-
-bool ScreenKit::IsVideoLoaded(const std::string& tag) const {
-  if (outside_) return outside_->IsVideoLoaded(tag);
-  return Tarnwick::AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, tag);
-}
-
-void ScreenKit::ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) const {
-  if (outside_) {
-    outside_->ShowVideo(tag, std::move(onComplete));
-    return;
-  }
-  Tarnwick::AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, tag, std::move(onComplete));
-}
-
-void ScreenKit::OpenUrl(const std::string& url) const {
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-    engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
-    return;
-  }
-  if (!outside_) {
-    engine::Log::Message("OpenUrl: no browser on this platform for " + url);
-    return;
-  }
-  outside_->OpenUrl(url);
-}
 
 namespace screenkit {
 

@@ -75,7 +75,7 @@ void SignInMediator::RefreshVideo() {
   auto* c = C();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtBtnAds.Get(), c->txtAdsAnim.Get(),
-                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_getReward2);
 }
 
@@ -134,12 +134,12 @@ void SignInMediator::OnClickGet() {
 
 void SignInMediator::OnClickAds() {
   if (!_isInit) return;
-  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = Alive();
-  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool rewarded) {
+  screenkit::ShowVideo(kVideoTag, [this, alive](bool rewarded) {
     if (!rewarded || alive.expired()) return;
     AnalyzeManager::Instance().ShowVedio(kVideoTag);
     Claimed(2);

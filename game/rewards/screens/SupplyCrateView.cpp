@@ -89,17 +89,17 @@ void SupplyCrateViewMediator::RefreshAdState() {
   auto* c = C();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
-                            ScreenKit::Shared().IsVideoLoaded(kVideoTag),
+                            screenkit::IsVideoLoaded(kVideoTag),
                             LanguageConfig::common_vedioFree);
 }
 
 void SupplyCrateViewMediator::ClickAds() {
-  if (!ScreenKit::Shared().IsVideoLoaded(kVideoTag)) {
+  if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
   std::weak_ptr<bool> alive = Alive();
-  ScreenKit::Shared().ShowVideo(kVideoTag, [this, alive](bool isReward) {
+  screenkit::ShowVideo(kVideoTag, [this, alive](bool isReward) {
     if (!alive.expired()) AdsCallback(isReward);
   });
 }

@@ -31,6 +31,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
 #include "game/services/AdManager.h"
+#include "game/services/GameOutside.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace battle_screens_test {
@@ -50,6 +51,7 @@ class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
     GameGlobalData::ResetForTests();
+    ScreenOutside::Use(outside);  // the simulated ad SDK
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
@@ -67,6 +69,8 @@ class BattleScreens : public screens_test::ScreensFixture {
   ~BattleScreens() override { GameGlobalData::ResetFields(); }
 
   void SetVideoLoaded(bool loaded) { Tarnwick::AdManager::Instance().isTest = loaded; }
+
+  GameOutside outside;
 
   void Record(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(

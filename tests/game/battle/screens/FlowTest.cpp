@@ -19,6 +19,7 @@
 #include "game/core/ui/TipView.h"
 #include "game/economy/MergeSystem.h"
 #include "game/services/AdManager.h"
+#include "game/services/GameOutside.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
 
@@ -29,6 +30,7 @@ using G = GameGlobalData;
 class InGame : public screens_test::ScreensFixture {
  protected:
   InGame() {
+    ScreenOutside::Use(outside);  // the simulated ad SDK
     GameScene::CreateSceneObjects(app.GetScene());
     GameManager::seams.registerViews = [](UIViewManager& views) {
       views.RegisterView(std::make_unique<TipView>());
@@ -49,6 +51,7 @@ class InGame : public screens_test::ScreensFixture {
     app.Step();
   }
   ~InGame() override { G::ResetFields(); }
+  GameOutside outside;
   void Send(const std::string& name, std::any body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }

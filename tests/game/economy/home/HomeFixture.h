@@ -49,6 +49,7 @@
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
+#include "game/services/GameOutside.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
@@ -106,6 +107,7 @@ class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
     ResetSingletons();
+    ScreenOutside::Use(outside);  // the simulated ad SDK
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
     InstallMergeBoardSeams();
@@ -222,6 +224,7 @@ class HomeFixture : public ::testing::Test {
   std::vector<std::string> loginLog;
   FakeLoginSteps login{loginLog};
   FakeEconomyDailyFeatures daily;
+  GameOutside outside;
 };
 
 }  // namespace home_test

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/economy/EconomyStartup.h"
-#include "game/economy/popups/HomePopupSeams.h"
 #include "game/economy/popups/NewPlaneView.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
 #include "game/economy/popups/PlaneUpView.h"
@@ -22,7 +21,6 @@ namespace {
 class HomeFlowTest : public HomeFixture {
  protected:
   HomeFlowTest() {
-    HomePopupSeams::ResetForTests();
     // The game's gift boxes, so that a bought aircraft arrives as in the game.
     EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
     GameManager::seams.registerViews = [](UIViewManager& views) {
@@ -40,8 +38,6 @@ class HomeFlowTest : public HomeFixture {
       views.RegisterView(std::make_unique<NewPlayerGuideView>());
     };
   }
-  ~HomeFlowTest() override { HomePopupSeams::ResetForTests(); }
-
   engine::Vector2 PlaceOnScreen(int index) {
     MergePlace* place = MergeSystem::Instance().placeMgr()->At(index);
     const engine::Vector3 world = place->GetTransform().Position() + engine::Vector3{0, 0.3f, 0};

@@ -116,13 +116,16 @@ TEST_F(PlaneUpTest, SecondInitWhileOpenKeepsTheFirstPurchase) {
 TEST_F(PlaneUpTest, FullBoardQueuesThePendingBox) {
   SavedBoard saved;
   saved.unlockID = 12;
+  saved.giftHelper = true;
   Boot(saved);
-  std::vector<int> queued;
-  HomePopupSeams::Shared().addGiftCache = [&queued](int weight) { queued.push_back(weight); };
   FillBoard();
   Open(5);
   Tap<PlaneUpView>("panel/close");
-  EXPECT_EQ(queued, std::vector<int>{6});
+  const PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard();
+  ASSERT_NE(helper, nullptr);
+  EXPECT_EQ(helper->cacheList,
+            std::list<PlaneMGiftHelper::CacheWeight>{PlaneMGiftHelper::CacheWeight::PlaneUp});
+  EXPECT_EQ(helper->planeUpIds, std::list<int>{5});
   EXPECT_EQ(GameGlobalData::tempPlaneUpId, 5);
   EXPECT_TRUE(GiftTargets().empty());
 }
@@ -152,7 +155,7 @@ TEST_F(PlaneUpTest, FullBoardWithoutAQueueDropsTheBoxWhenAPlaceFrees) {
   FillBoard();
   Open(5);
   Tap<PlaneUpView>("panel/close");
-  EXPECT_EQ(HomePopupSeams::Shared().FallbackQueue(), std::vector<int>{5});
+  EXPECT_EQ(PlaneDelivery::Instance().FallbackQueue(), std::vector<int>{5});
   app.StepSeconds(0.2f);
   EXPECT_TRUE(GiftTargets().empty());
   Board().Remove(*Board().targetMgr()->GetList().front());

@@ -1,8 +1,8 @@
 #pragma once
 // A booted engine with the screen manager's layers, the board built from the tables over
 // a store the test fills first, the home popups registered, and a recorder of
-// notifications with their bodies. Videos and the upgrade-offer odds go through
-// HomePopupSeams, which each test sets as it needs.
+// notifications with their bodies. The fixture is the screens' outside: a fake video
+// source whose videos wait for FinishVideo.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -34,6 +34,7 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
+#include "game/core/ui/ScreenOutside.h"
 #include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
@@ -41,8 +42,8 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
-#include "game/economy/popups/HomePopupSeams.h"
 #include "game/economy/popups/NewPlaneView.h"
+#include "game/economy/popups/PlaneDelivery.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
 #include "game/economy/popups/PlaneUpView.h"
 #include "game/economy/popups/SelectView.h"
@@ -56,7 +57,6 @@ using Heard = engine::testing::HeardNotification;
 
 inline void ResetSingletons() {
   Singletons::ResetAll();
-  HomePopupSeams::ResetForTests();
 }
 
 /// What the store holds before start-up.
@@ -69,7 +69,7 @@ struct SavedBoard {
   bool giftHelper = false;  // the game's pending-box queue on the board
 };
 
-class PopupFixture : public ::testing::Test {
+class PopupFixture : public ::testing::Test, public ScreenOutside {
  protected:
   PopupFixture() {
     ResetSingletons();
@@ -87,12 +87,7 @@ class PopupFixture : public ::testing::Test {
                                      "NEWPLAYERGUIDE_VIEW_SHOW", "NEWPLAYERGUIDE_INDEXBUY",
                                      "NEWPLAYERGUIDE_INDEXSTARTGAME", "SET_CUR_PLANE"},
             "PopupRecorder"));
-    HomePopupSeams& seams = HomePopupSeams::Shared();
-    seams.isVideoLoaded = [this](const std::string&) { return videoLoaded; };
-    seams.showVideo = [this](const std::string& tag, std::function<void(bool)> done) {
-      videoTags.push_back(tag);
-      pendingVideo = std::move(done);
-    };
+    ScreenOutside::Use(*this);
   }
   ~PopupFixture() override { ResetSingletons(); }
 
@@ -199,6 +194,14 @@ class PopupFixture : public ::testing::Test {
     pendingVideo = nullptr;
     done(rewarded);
   }
+
+  // The fake video source; no browser is asked for here.
+  bool IsVideoLoaded(const std::string&) const override { return videoLoaded; }
+  void ShowVideo(const std::string& tag, std::function<void(bool)> done) override {
+    videoTags.push_back(tag);
+    pendingVideo = std::move(done);
+  }
+  void OpenUrl(const std::string& url) override { ADD_FAILURE() << "opened " << url; }
 
   engine::testing::TestApp app;
   std::vector<Heard> heard;

@@ -282,10 +282,10 @@ TEST_F(ShopTest, RewardOnABoardThatFilledMeanwhileStillDelivers) {
   Mediator().OnBuyAds(3);
   FillBoard();
   FinishVideo(true);
-  EXPECT_EQ(HomePopupSeams::Shared().FallbackQueue(), std::vector<int>{3});
+  EXPECT_EQ(PlaneDelivery::Instance().FallbackQueue(), std::vector<int>{3});
   Board().Remove(*Board().targetMgr()->GetList().back());
   app.StepSeconds(0.2f);
-  EXPECT_TRUE(HomePopupSeams::Shared().FallbackQueue().empty());
+  EXPECT_TRUE(PlaneDelivery::Instance().FallbackQueue().empty());
   EXPECT_EQ(GiftTargets(), std::vector<int>{3});
 }
 

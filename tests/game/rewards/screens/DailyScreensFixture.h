@@ -20,6 +20,7 @@
 #include "game/core/Mediators.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
+#include "game/core/ui/ScreenOutside.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/ui/ScreensFixture.h"
@@ -28,14 +29,13 @@ namespace daily_test {
 
 using Note = engine::testing::HeardNotification;
 
-class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outside {
+class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
  protected:
   DailyScreens() {
     GameGlobalData::ResetForTests();
-    ScreenKit::ResetForTests();
     DailyFeatures::Install();
     SpawnLayers();
-    ScreenKit::Shared().Use(this);
+    ScreenOutside::Use(*this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
     CoinCommand::SetBody([](const engine::Notification& n) {
       if (n.Name() == "DIAMOND_UPDATE")
@@ -52,7 +52,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
   }
   ~DailyScreens() override {
     CoinCommand::SetBody(nullptr);
-    ScreenKit::ResetForTests();
+    ScreenOutside::ResetForTests();  // this fixture is the outside
     GameGlobalData::ResetFields();
   }
 
