@@ -8,7 +8,7 @@
 /// nothing counts while the board is paused (a battle). The queue is saved with the
 /// board whenever it changes, each upgrade-offer box with its own aircraft; airdrop
 /// entries are left out (the login queues them again from the saved airdrop aircraft).
-/// Reached as MergeSystem::Instance().giftMgr()->GetHelper<PlaneMGiftHelper>().
+/// Reached as PlaneMGiftHelper::OfBoard().
 #include <list>
 #include <vector>
 
