@@ -92,7 +92,8 @@ void AirdropManager::GetReward() {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   switch (_tempAirDrop) {
     case 1:
-      EarningBuffManager::Instance().AddListAndStart(static_cast<float>(rewardBuff[0]), rewardBuff[1]);
+      EarningBuffManager::Instance().AddListAndStart(static_cast<float>(rewardBuff[0]),
+                                                     rewardBuff[1]);
       break;
     case 2:
       hub.SendNotification(Commands::COIN_ADD_ANIM, _tempGoldReward);

@@ -113,8 +113,8 @@ void UIViewManager::ShowViewNamed(const std::string& viewName, ViewCallback call
   view->OnShow(std::move(callback));
 }
 
-void UIViewManager::ShowViewNamed(const std::string& viewName,
-                                  const std::string& notificationName, std::any body) {
+void UIViewManager::ShowViewNamed(const std::string& viewName, const std::string& notificationName,
+                                  std::any body) {
   ShowViewNamed(viewName, nullptr);
   Send(notificationName, std::move(body));
 }

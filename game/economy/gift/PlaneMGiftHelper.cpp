@@ -4,8 +4,8 @@
 #include "game/core/Condition.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/GameMergeRule.h"
-#include "game/economy/MergeSystem.h"
 #include "game/economy/MergeGiftMgr.h"
+#include "game/economy/MergeSystem.h"
 
 namespace {
 

@@ -101,8 +101,7 @@ void PlaneUpViewMediator::RefreshVideo() {
   PlaneUpComponent* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtAds.Get(), c->txtAdsAnim.Get(),
-                            screenkit::IsVideoLoaded(kVideoTag),
-                            LanguageConfig::common_vedioFree);
+                            screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
 }
 
 void PlaneUpViewMediator::OnClickClose() {

@@ -92,8 +92,7 @@ void GoldExchangeViewMediator::RefreshAdState() {
   auto* c = C();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btn_buy1.Get(), c->txt_cost1.Get(), c->txtAdsAni.Get(),
-                            screenkit::IsVideoLoaded(kVideoTag),
-                            LanguageConfig::common_vedioFree);
+                            screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
 }
 
 void GoldExchangeViewMediator::BuySucCallBack(int times) {

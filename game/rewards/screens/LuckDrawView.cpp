@@ -159,8 +159,7 @@ void LuckDrawViewMediator::RefreshAdState() {
   auto* c = C();
   if (!c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtBtnFree.Get(), c->txtADRewardAnim.Get(),
-                            screenkit::IsVideoLoaded(kVideoTag),
-                            LanguageConfig::common_vedioFree);
+                            screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
 }
 
 void LuckDrawViewMediator::ClickAds() {

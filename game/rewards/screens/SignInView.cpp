@@ -75,8 +75,7 @@ void SignInMediator::RefreshVideo() {
   auto* c = C();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtBtnAds.Get(), c->txtAdsAnim.Get(),
-                            screenkit::IsVideoLoaded(kVideoTag),
-                            LanguageConfig::common_getReward2);
+                            screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_getReward2);
 }
 
 void SignInMediator::Fill() {

@@ -89,8 +89,7 @@ void SupplyCrateViewMediator::RefreshAdState() {
   auto* c = C();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
-                            screenkit::IsVideoLoaded(kVideoTag),
-                            LanguageConfig::common_vedioFree);
+                            screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
 }
 
 void SupplyCrateViewMediator::ClickAds() {

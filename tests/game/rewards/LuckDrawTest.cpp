@@ -75,8 +75,8 @@ TEST_F(Wheel, PlayDrawsASlotPlaysTheSoundAndTellsTheScreen) {
   EXPECT_EQ(played.size(), 600u);
   int wheelSounds = 0;
   for (const auto& source : AudioManager::Instance().PooledSources()) {
-    wheelSounds += source && source->Clip() && source->Clip()->Path() == "Sound/wheel" &&
-                   source->IsPlaying();
+    wheelSounds +=
+        source && source->Clip() && source->Clip()->Path() == "Sound/wheel" && source->IsPlaying();
   }
   EXPECT_EQ(wheelSounds, 600) << "every spin plays the wheel, none cut short";
   EXPECT_EQ(proxy->LastIndex(), played.back());

@@ -48,7 +48,8 @@ inline double BoardGoldPerSecond() {
 inline std::vector<int> PendingBoxes() {
   std::vector<int> weights;
   if (PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard()) {
-    for (PlaneMGiftHelper::CacheWeight w : helper->cacheList) weights.push_back(static_cast<int>(w));
+    for (PlaneMGiftHelper::CacheWeight w : helper->cacheList)
+      weights.push_back(static_cast<int>(w));
   }
   return weights;
 }

@@ -49,8 +49,8 @@
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
-#include "game/services/GameOutside.h"
 #include "game/services/AnalyzeManager.h"
+#include "game/services/GameOutside.h"
 #include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
 

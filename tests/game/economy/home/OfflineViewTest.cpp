@@ -6,9 +6,9 @@
 #include "game/core/LanguageConfig.h"
 #include "game/core/MergeUtils.h"
 #include "game/economy/MergePrefs.h"
-#include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/home/OfflineViewComponent.h"
 #include "game/economy/home/OfflineViewMediator.h"
+#include "game/economy/offline/OfflineMgr.h"
 #include "tests/game/economy/home/HomeFixture.h"
 
 namespace home_test {

@@ -33,9 +33,7 @@ std::vector<double> Gold(const std::vector<daily_test::Note>& notes) {
 
 class GoldExchange : public daily_test::DailyScreens {
  protected:
-  GoldExchange() {
-    Manager().RegisterView(std::make_unique<GoldExchangeView>());
-  }
+  GoldExchange() { Manager().RegisterView(std::make_unique<GoldExchangeView>()); }
   /// The board the exchange sells the earning of: one aircraft, or none.
   void Board(bool withAircraft = true) {
     rewards_test::BootBoard(withAircraft ? R"([{"placeIndex":0,"id":1}])" : "[]");
