@@ -51,7 +51,8 @@ class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
     GameGlobalData::ResetForTests();
-    ScreenOutside::Use(outside);  // the simulated ad SDK
+    static GameOutside outside;  // the simulated ad SDK
+    ScreenOutside::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
@@ -70,7 +71,6 @@ class BattleScreens : public screens_test::ScreensFixture {
 
   void SetVideoLoaded(bool loaded) { Tarnwick::AdManager::Instance().isTest = loaded; }
 
-  GameOutside outside;
 
   void Record(std::vector<std::string> names) {
     ApplicationFacade::Instance().RegisterMediator(

@@ -30,7 +30,8 @@ using G = GameGlobalData;
 class InGame : public screens_test::ScreensFixture {
  protected:
   InGame() {
-    ScreenOutside::Use(outside);  // the simulated ad SDK
+    static GameOutside outside;  // the simulated ad SDK
+    ScreenOutside::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());
     GameManager::seams.registerViews = [](UIViewManager& views) {
       views.RegisterView(std::make_unique<TipView>());
@@ -51,7 +52,6 @@ class InGame : public screens_test::ScreensFixture {
     app.Step();
   }
   ~InGame() override { G::ResetFields(); }
-  GameOutside outside;
   void Send(const std::string& name, std::any body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }

@@ -107,7 +107,8 @@ class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
     ResetSingletons();
-    ScreenOutside::Use(outside);  // the simulated ad SDK
+    static GameOutside outside;  // the simulated ad SDK
+    ScreenOutside::Use(outside);
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
     InstallMergeBoardSeams();
@@ -224,7 +225,6 @@ class HomeFixture : public ::testing::Test {
   std::vector<std::string> loginLog;
   FakeLoginSteps login{loginLog};
   FakeEconomyDailyFeatures daily;
-  GameOutside outside;
 };
 
 }  // namespace home_test
