@@ -1,10 +1,11 @@
 #pragma once
 // The merge board as start-up builds it from the game's tables, with the game's gift
 // helper, for the rewards that pay into it: offline gold by the board's earning, pending
-// boxes in the helper's queue. Needs a booted engine (a TestApp). No frames are run, so
-// queued boxes stay queued.
+// boxes in the helper's queue. Needs a booted engine (a TestApp). Queued boxes drop only
+// on the board's ticks, so a test that runs no frames finds them in the queue.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/LayoutRegistry.h"
