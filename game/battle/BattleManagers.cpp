@@ -22,7 +22,6 @@
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
 #include "game/core/FsmManager.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/HubCommands.h"
@@ -95,13 +94,6 @@ void BattleManagers::Build(BattleDailyFeatures& daily) {
     BattleLayers::Apply(*physics);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
-  GameDataHelper::Instance().seams.playSuperRushBlast = [](float blockSize, int rows,
-                                                           float seconds) {
-    if (!bulletMgr) return;
-    if (auto* blast = bulletMgr->SpawnNewBullet<BombAllBullet>()) {
-      blast->OnPlay(blockSize, rows, seconds, {0, 0});
-    }
-  };
   GameCommand::SetBody(&BattleFlow::Execute);
 }
 

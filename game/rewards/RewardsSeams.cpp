@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
+#include "game/core/GameDataLinks.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 
@@ -13,15 +14,14 @@ void RewardsSeams::AddListAndStart(float buff, double seconds) const {
 void RewardsSeams::AddListAndStartBuff(float buff, double seconds) const {
   if (addListAndStartBuff) {
     addListAndStartBuff(buff, seconds);
-  } else if (const auto& fallback = GameDataHelper::Instance().seams.addListAndStartBuff) {
-    fallback(buff, seconds);
+  } else {
+    GameDataHelper::Links().AddListAndStartBuff(buff, seconds);
   }
 }
 
 double RewardsSeams::GetOfflineByTime(int seconds) const {
   if (getOfflineByTime) return getOfflineByTime(seconds);
-  const auto& perSecond = GameDataHelper::Instance().seams.getEarningDuration;
-  return perSecond ? seconds * perSecond() : 0.0;
+  return seconds * GameDataHelper::Links().EarningDuration();
 }
 
 void RewardsSeams::AddGiftCache(int weight) const {

@@ -14,10 +14,10 @@ class RewardsSeams : public Singleton<RewardsSeams> {
   /// EarningBuffManager.AddListAndStart(buff, seconds): a timed earning buff.
   std::function<void(float buff, double seconds)> addListAndStart;
   /// EarningBuffManager.AddListAndStartBuff(buff, seconds): a long-lived earning buff.
-  /// Unset: GameDataHelper's seam of the same name.
+  /// Unset: GameDataHelper's links (GameDataLinks).
   std::function<void(float buff, double seconds)> addListAndStartBuff;
   /// OfflineMgr.GetOfflineByTime(seconds): the board's gold for that many seconds.
-  /// Unset: seconds times GameDataHelper's board earning per second (0 without one).
+  /// Unset: seconds times the board's earning per second from GameDataHelper's links.
   std::function<double(int seconds)> getOfflineByTime;
   /// PlaneMGiftHelper.AddCache(weight) (GiftCacheWeight). Unset: nothing queued.
   std::function<void(int weight)> addGiftCache;

@@ -1,6 +1,7 @@
 // The battle inside the game's own start-up: GameManager builds the battle managers
-// through its seam, ticks the boss machines, and a level starts and returns home.
+// through its parts, ticks the boss machines, and a level starts and returns home.
 #include "game/battle/BattleManagers.h"
+#include "game/battle/GameDataInBattle.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
@@ -9,6 +10,7 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/core/TestGameParts.h"
 
 namespace {
 
@@ -16,11 +18,13 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
   GameScene::CreateSceneObjects(app.GetScene());
-  GameManager::seams.buildBattleManagers = [] {
-    static FakeBattleDailyFeatures daily;
-    BattleManagers::Build(daily);
-  };
-  GameScene::CreateGameManager(app.GetScene());
+  struct BattleParts : TestGameParts {
+    FakeBattleDailyFeatures daily;
+    void BuildBattleManagers() override { BattleManagers::Build(daily); }
+  } parts;
+  GameDataInBattle gameData;
+  GameDataHelper::Use(gameData);
+  GameScene::CreateGameManager(app.GetScene(), parts);
   app.Step(3);
   ASSERT_NE(BattleManagers::cubeMgr, nullptr);
   ASSERT_NE(GameManager::FsmMgr(), nullptr);

@@ -34,6 +34,8 @@
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTargetMgr.h"
@@ -52,6 +54,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/FakeLoginSteps.h"
+#include "tests/game/core/TestGameParts.h"
+#include "tests/game/economy/BoardGameData.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace home_test {
@@ -104,28 +108,35 @@ inline const std::vector<std::string>& RecordedNames() {
   return names;
 }
 
+/// Start-up's home steps: the home screens, the board (no gift helper), its save, the
+/// offline popup. Nothing of the daily features or the battle.
+struct HomeParts : TestGameParts {
+  void RegisterViews(UIViewManager& views) override {
+    auto banner = std::make_unique<TopBannerView>();
+    WalletCommand::SetCoinCounters(banner.get());
+    views.RegisterView(std::move(banner));
+    views.RegisterView(std::make_unique<MainView>());
+    views.RegisterView(std::make_unique<OfflineView>());
+    views.RegisterView(std::make_unique<SkeletalAnimView>());
+    views.RegisterView(std::make_unique<TipView>());
+    views.RegisterView(std::make_unique<SpeedUpView>());
+    views.RegisterView(std::make_unique<BackgroundView>());
+  }
+  void BuildMergeBoard() override { BuildMergeBoardOnScreen(); }
+  void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
+  void ShowHomeViews() override { ::ShowHomeViews(); }
+  void ShowOffline(int seconds) override { ShowOfflineView(seconds); }
+};
+
 class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
     ResetSingletons();
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
-    InstallMergeBoardSeams();
+    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
     InstallHomeScreens();
-    GameManagerSeams& seams = GameManager::seams;
-    seams.registerViews = [](UIViewManager& views) {
-      auto banner = std::make_unique<TopBannerView>();
-      WalletCommand::SetCoinCounters(banner.get());
-      views.RegisterView(std::move(banner));
-      views.RegisterView(std::make_unique<MainView>());
-      views.RegisterView(std::make_unique<OfflineView>());
-      views.RegisterView(std::make_unique<SkeletalAnimView>());
-      views.RegisterView(std::make_unique<TipView>());
-      views.RegisterView(std::make_unique<SpeedUpView>());
-      views.RegisterView(std::make_unique<BackgroundView>());
-    };
-    seams.showHomeViews = [] { ShowHomeViews(); };
-    seams.showOffline = [](int seconds) { ShowOfflineView(seconds); };
+    GameDataHelper::Use(gameData);
     InstallWalletStandIn();
     ApplicationFacade::Instance().SetLoginSteps(login);
   }
@@ -162,7 +173,7 @@ class HomeFixture : public ::testing::Test {
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(heard, RecordedNames(),
                                                                 "HomeRecorder"));
-    GameScene::CreateGameManager(app.GetScene());
+    GameScene::CreateGameManager(app.GetScene(), *parts);
     // Every rewarded video is loaded and rewards at once.
     Tarnwick::AdManager::Instance().isTest = true;
     app.Step(3);
@@ -224,6 +235,10 @@ class HomeFixture : public ::testing::Test {
   std::vector<std::string> loginLog;
   FakeLoginSteps login{loginLog};
   FakeEconomyDailyFeatures daily;
+  BoardGameData gameData;
+  HomeParts homeParts;
+  /// The start-up steps Start() boots with; a test may point it at its own.
+  GameParts* parts = &homeParts;
 };
 
 }  // namespace home_test

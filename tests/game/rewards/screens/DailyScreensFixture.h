@@ -13,6 +13,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/HubCommands.h"
@@ -23,6 +24,7 @@
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeGameDataLinks.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace daily_test {
@@ -35,6 +37,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
     GameGlobalData::ResetForTests();
     ScreenKit::ResetForTests();
     DailyFeatures::Install();
+    GameDataHelper::Use(gameData);  // no board: no earnings
     SpawnLayers();
     ScreenKit::Shared().Use(this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
@@ -107,6 +110,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
   std::vector<std::string> videoTags;
   std::vector<std::string> opened;
   std::vector<Note> notes;
+  FakeGameDataLinks gameData;
 };
 
 }  // namespace daily_test
