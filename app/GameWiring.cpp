@@ -154,7 +154,7 @@ class WiredGameParts final : public GameParts {
 
 // What each folder needs of the folders above it, handed over once.
 void Wire() {
-  // The daily features put their proxies and command bodies in before the hub exists.
+  // The daily features set their proxy factories before the hub exists.
   DailyFeatures::Install();
   EconomyStartup::Install();
   static GameDataInBattle gameData;
@@ -182,6 +182,8 @@ void BuildGameScene(engine::Application& app) {
   static WiredGameParts parts;
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
   GameScene::CreateGameManager(scene, parts, /*isTest=*/false, /*withOutSDK=*/false);
+  // Start-up has bound every folder's commands by now (the battle's in Awake).
+  ApplicationFacade::Instance().RequireCommands();
 }
 
 }  // namespace skymerge

@@ -18,13 +18,15 @@
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/GameCommand.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
-#include "game/core/HubCommands.h"
+#include "engine/mvc/Facade.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/UIViewManager.h"
 
@@ -94,7 +96,7 @@ void BattleManagers::Build(BattleDailyFeatures& daily) {
     BattleLayers::Apply(*physics);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
-  GameCommand::SetBody(&BattleFlow::Execute);
+  GameCommand::Register(ApplicationFacade::Instance());
 }
 
 void BattleManagers::Shutdown() {
@@ -107,5 +109,5 @@ void BattleManagers::Shutdown() {
   Vorskel::ShooterManager::ResetForTests();
   daily_ = nullptr;
   BattlePhases::ResetForTests();
-  GameCommand::SetBody({});
+  if (engine::Facade::Exists()) GameCommand::Unregister(ApplicationFacade::Instance());
 }

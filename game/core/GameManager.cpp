@@ -81,10 +81,6 @@ void GameManager::Awake() {
 
   // The hub is created as the game's own facade before anything sends through it.
   ApplicationFacade::Instance();
-  LanguageManager::deviceLanguage = [] {
-    engine::Application* app = engine::Application::CurrentOrNull();
-    return app ? app->Language() : std::string("en");
-  };
   LanguageManager::Instance().Init();
   steps.StartServices(*this);
   GameGlobalData::IsMatchTopScreen = false;

@@ -12,12 +12,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/CoinAnimArg.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/core/float/FloatDiamond.h"
@@ -153,7 +153,7 @@ void QueueBattleBoxes() {
 
 void WalletCommand::Install() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
-  CoinCommand::SetBody(Execute);
+  CoinCommand::Register(ApplicationFacade::Instance());
 }
 
 double WalletCommand::GetCurOfflineEarning(const std::any& body) {

@@ -23,13 +23,14 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/RewardsSeams.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeCommand.h"
 
 using Note = engine::testing::HeardNotification;
 
@@ -52,7 +53,8 @@ class RewardsTest : public testing::Test {
     engine::Random::Shared().Seed(7);
 
     DailyFeatures::Install();
-    CoinCommand::SetBody([this](const engine::Notification& n) {
+    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
+                      [this](const engine::Notification& n) {
       if (n.Name() == Commands::DIAMOND_UPDATE) {
         GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
       } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {

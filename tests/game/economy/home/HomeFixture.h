@@ -24,7 +24,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameScene.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
@@ -50,9 +49,11 @@
 #include "game/economy/home/SpeedUpView.h"
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/TimerCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/BoardGameData.h"
@@ -141,8 +142,6 @@ class HomeFixture : public ::testing::Test {
     ApplicationFacade::Instance().SetLoginSteps(login);
   }
   ~HomeFixture() override {
-    CoinCommand::SetBody({});
-    TimerCommand::SetBody({});
     ResetSingletons();
   }
 
@@ -150,7 +149,8 @@ class HomeFixture : public ::testing::Test {
   // countdown, so the popup's numbers stay put between taps.
   static void InstallWalletStandIn() {
     WalletCommand::Install();
-    TimerCommand::SetBody([](const engine::Notification& n) {
+    FakeCommand::Bind(ApplicationFacade::Instance(), TimerCommand::Names(),
+                      [](const engine::Notification& n) {
       if (n.Name() != Commands::TIMER_SPEED_UP) return;
       const auto& add = n.BodyAs<std::vector<int>>();
       GameGlobalData::speedupTime += add.at(0);

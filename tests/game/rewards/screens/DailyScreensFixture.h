@@ -16,14 +16,15 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardsSeams.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/core/FakeGameDataLinks.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
@@ -41,7 +42,8 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
     SpawnLayers();
     ScreenKit::Shared().Use(this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
-    CoinCommand::SetBody([](const engine::Notification& n) {
+    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
+                      [](const engine::Notification& n) {
       if (n.Name() == "DIAMOND_UPDATE")
         GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
     });
@@ -55,7 +57,6 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
             "DailyNoteRecorder"));
   }
   ~DailyScreens() override {
-    CoinCommand::SetBody(nullptr);
     ScreenKit::ResetForTests();
     GameGlobalData::ResetFields();
   }
