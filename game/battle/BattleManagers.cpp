@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/mvc/Facade.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -22,11 +23,10 @@
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
-#include "engine/mvc/Facade.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/UIViewManager.h"
 

@@ -48,8 +48,7 @@ void ApplicationFacade::RequireCommands() const {
   for (const std::string& name : CommandNames()) {
     if (!HasCommand(name)) missing += (missing.empty() ? "" : ", ") + name;
   }
-  if (!missing.empty())
-    throw std::logic_error("ApplicationFacade: no command bound to " + missing);
+  if (!missing.empty()) throw std::logic_error("ApplicationFacade: no command bound to " + missing);
 }
 
 const std::vector<std::string>& ApplicationFacade::CommandNames() {

@@ -22,7 +22,9 @@ constexpr double kLongBuffSeconds = 315360000;  // ten years of 365 days
 
 GameDataLinks* links_ = nullptr;
 
-void ForgetLinks() { links_ = nullptr; }
+void ForgetLinks() {
+  links_ = nullptr;
+}
 
 template <class T>
 const T& RowOrThrow(const std::vector<T>& rows, int index, const char* table) {

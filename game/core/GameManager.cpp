@@ -58,7 +58,9 @@ const std::vector<std::string>& GameManager::ClipPaths() {
 
 FsmManager* GameManager::FsmMgr() { return FsmSlot().get(); }
 
-void GameManager::ResetForTests() { Shutdown(); }
+void GameManager::ResetForTests() {
+  Shutdown();
+}
 
 void GameManager::Shutdown() {
   FsmSlot().reset();

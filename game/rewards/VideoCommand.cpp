@@ -5,8 +5,7 @@
 #include "game/rewards/VipManager.h"
 
 const std::vector<std::string>& VideoCommand::Names() {
-  static const std::vector<std::string> names = {
-      Commands::Video_Close};
+  static const std::vector<std::string> names = {Commands::Video_Close};
   return names;
 }
 

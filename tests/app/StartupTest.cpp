@@ -47,9 +47,9 @@ TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
   const std::vector<std::string> login = {"MAIN_LOGIN", "MAIN_LOGIN_Background",
                                           "PLANE_GIFT_AIRDROP_INIT"};  // core's own
   std::vector<std::string> names;
-  for (const std::vector<std::string>* part : {&CoinCommand::Names(), &TimerCommand::Names(),
-                                               &GameCommand::Names(), &login,
-                                               &VideoCommand::Names()}) {
+  for (const std::vector<std::string>* part :
+       {&CoinCommand::Names(), &TimerCommand::Names(), &GameCommand::Names(), &login,
+        &VideoCommand::Names()}) {
     names.insert(names.end(), part->begin(), part->end());
   }
   EXPECT_EQ(names, ApplicationFacade::CommandNames());

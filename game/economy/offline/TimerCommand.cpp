@@ -6,9 +6,7 @@
 
 const std::vector<std::string>& TimerCommand::Names() {
   static const std::vector<std::string> names = {
-      Commands::TIMER_SPEED_UP,
-      Commands::TIMER_SPEED_INIT,
-      Commands::TIMER_EARNING_RATE_UP};
+      Commands::TIMER_SPEED_UP, Commands::TIMER_SPEED_INIT, Commands::TIMER_EARNING_RATE_UP};
   return names;
 }
 

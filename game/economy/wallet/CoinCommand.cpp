@@ -6,17 +6,10 @@
 
 const std::vector<std::string>& CoinCommand::Names() {
   static const std::vector<std::string> names = {
-      Commands::COIN_OFFLINE_ADD,
-      Commands::COIN_OFFLINE_ADD_ANIM,
-      Commands::GOLD_UPDATE,
-      Commands::GOLD_UPDATE_ANIM,
-      Commands::DIAMOND_UPDATE,
-      Commands::DIAMOND_UPDATE_ANIM,
-      Commands::COIN_ADD_ANIM,
-      Commands::PLANE_GIFT_ADD,
-      Commands::TEMP_GOLD_ADD,
-      Commands::TEMP_DIAMOND_ADD,
-      Commands::TEMP_PLANE_GIFT_ADD};
+      Commands::COIN_OFFLINE_ADD, Commands::COIN_OFFLINE_ADD_ANIM, Commands::GOLD_UPDATE,
+      Commands::GOLD_UPDATE_ANIM, Commands::DIAMOND_UPDATE,        Commands::DIAMOND_UPDATE_ANIM,
+      Commands::COIN_ADD_ANIM,    Commands::PLANE_GIFT_ADD,        Commands::TEMP_GOLD_ADD,
+      Commands::TEMP_DIAMOND_ADD, Commands::TEMP_PLANE_GIFT_ADD};
   return names;
 }
 

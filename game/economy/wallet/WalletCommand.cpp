@@ -12,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/economy/wallet/CoinCommand.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/CoinAnimArg.h"
 #include "game/core/Commands.h"
@@ -27,6 +26,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
 
 namespace {

@@ -45,7 +45,8 @@ TEST_F(EngineHelpers, ButtonWithoutSoundRunsItsActionSilently) {
   int actions = 0;
   engine::Button& withAction = scene.CreateObject("a").AddComponent<engine::Button>();
   engine::Button& without = scene.CreateObject("b").AddComponent<engine::Button>();
-  GameExtensions::AddListenerWithSound(withAction, [&] { ++actions; }, "Sound/button");
+  GameExtensions::AddListenerWithSound(
+      withAction, [&] { ++actions; }, "Sound/button");
   GameExtensions::AddListenerWithSound(without, nullptr, "Sound/button");
   withAction.OnClick().Invoke();
   without.OnClick().Invoke();

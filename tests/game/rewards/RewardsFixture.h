@@ -55,12 +55,12 @@ class RewardsTest : public testing::Test {
     DailyFeatures::Install();
     FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
                       [this](const engine::Notification& n) {
-      if (n.Name() == Commands::DIAMOND_UPDATE) {
-        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-      } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {
-        flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
-      }
-    });
+                        if (n.Name() == Commands::DIAMOND_UPDATE) {
+                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
+                        } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {
+                          flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
+                        }
+                      });
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,

@@ -342,10 +342,9 @@ TEST_F(AdFlowTest, RewardedCloseReachesTheHubsVideoCommand) {
   StartAds();
   std::vector<std::any> heard;
   ServicesNotifier::Install(nullptr);  // the game's hub
-  FakeCommand::Bind(ApplicationFacade::Instance(), {Commands::Video_Close},
-                    [&](const engine::Notification& note) {
-                      heard = note.BodyAs<std::vector<std::any>>();
-                    });
+  FakeCommand::Bind(
+      ApplicationFacade::Instance(), {Commands::Video_Close},
+      [&](const engine::Notification& note) { heard = note.BodyAs<std::vector<std::any>>(); });
   EXPECT_EQ(ShowVideo({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed}), true);
   ApplicationFacade::ResetForTests();
   ASSERT_EQ(heard.size(), 2u);

@@ -93,18 +93,17 @@ TEST_F(Startup, EmptyStoreBuildsLayersSoundAndDefaults) {
 TEST_F(Startup, PartsRunInStartUpSaveAndReturnOrder) {
   parts.offlineSeconds = 600;
   Boot();
-  EXPECT_EQ(parts.steps, (std::vector<std::string>{"StartServices", "RegisterViews",
-                                                   "StartDailyManagers", "BuildMergeBoard",
-                                                   "BuildBattleManagers"}));
+  EXPECT_EQ(parts.steps,
+            (std::vector<std::string>{"StartServices", "RegisterViews", "StartDailyManagers",
+                                      "BuildMergeBoard", "BuildBattleManagers"}));
   app.Step();
   parts.steps.clear();
   GameGlobalData::NewPlayerGuideIndex = -1;
   app.App().Pause();
   app.App().Resume();
   app.StepSeconds(0.5f);
-  EXPECT_EQ(parts.steps,
-            (std::vector<std::string>{"SaveBoard", "SaveManagers", "UploadPlayTime",
-                                      "CheckOfflineEarning", "ShowOffline 600"}));
+  EXPECT_EQ(parts.steps, (std::vector<std::string>{"SaveBoard", "SaveManagers", "UploadPlayTime",
+                                                   "CheckOfflineEarning", "ShowOffline 600"}));
 }
 
 TEST_F(Startup, HomeViewsOpenAtTheFirstFrame) {

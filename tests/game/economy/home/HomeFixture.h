@@ -14,6 +14,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
@@ -33,7 +34,6 @@
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
-#include "engine/ui/LayoutRegistry.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
@@ -141,9 +141,7 @@ class HomeFixture : public ::testing::Test {
     InstallWalletStandIn();
     ApplicationFacade::Instance().SetLoginSteps(login);
   }
-  ~HomeFixture() override {
-    ResetSingletons();
-  }
+  ~HomeFixture() override { ResetSingletons(); }
 
   // The real wallet; TIMER_SPEED_UP {seconds, rate} grows the bank without starting its
   // countdown, so the popup's numbers stay put between taps.
@@ -151,11 +149,11 @@ class HomeFixture : public ::testing::Test {
     WalletCommand::Install();
     FakeCommand::Bind(ApplicationFacade::Instance(), TimerCommand::Names(),
                       [](const engine::Notification& n) {
-      if (n.Name() != Commands::TIMER_SPEED_UP) return;
-      const auto& add = n.BodyAs<std::vector<int>>();
-      GameGlobalData::speedupTime += add.at(0);
-      GameGlobalData::speedUpRate = static_cast<float>(add.at(1));
-    });
+                        if (n.Name() != Commands::TIMER_SPEED_UP) return;
+                        const auto& add = n.BodyAs<std::vector<int>>();
+                        GameGlobalData::speedupTime += add.at(0);
+                        GameGlobalData::speedUpRate = static_cast<float>(add.at(1));
+                      });
   }
 
   void Start(const Saved& saved = {}) {

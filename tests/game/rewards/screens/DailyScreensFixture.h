@@ -44,9 +44,9 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outs
     // A stand-in wallet: diamonds change at once; flights are only recorded.
     FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
                       [](const engine::Notification& n) {
-      if (n.Name() == "DIAMOND_UPDATE")
-        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-    });
+                        if (n.Name() == "DIAMOND_UPDATE")
+                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
+                      });
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,
