@@ -14,7 +14,6 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
