@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/GameDataInBattle.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -12,7 +13,9 @@
 #include "game/battle/screens/PauseView.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameParts.h"
 #include "game/core/GameScene.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/ScreenOutside.h"
@@ -20,6 +23,7 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/EconomyStartup.h"
+#include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
 #include "game/economy/home/BackgroundView.h"
@@ -67,15 +71,53 @@
 #include "game/services/UrlController.h"
 
 namespace skymerge {
+
+void RegisterScreens(UIViewManager& views) {
+  auto banner = std::make_unique<TopBannerView>();
+  WalletCommand::SetCoinCounters(banner.get());
+  views.RegisterView(std::move(banner));
+  views.RegisterView(std::make_unique<MainView>());
+  views.RegisterView(std::make_unique<ShopView>());
+  views.RegisterView(std::make_unique<OfflineView>());
+  views.RegisterView(std::make_unique<NewPlaneView>());
+  views.RegisterView(std::make_unique<SkeletalAnimView>());
+  views.RegisterView(std::make_unique<TipView>());
+  views.RegisterView(std::make_unique<SpeedUpView>());
+  views.RegisterView(std::make_unique<SupplyCrateView>());
+  views.RegisterView(std::make_unique<BackgroundView>());
+  views.RegisterView(std::make_unique<ContinueView>());
+  views.RegisterView(std::make_unique<ResultView>());
+  views.RegisterView(std::make_unique<GoldExchangeView>());
+  views.RegisterView(std::make_unique<AirdropView>());
+  views.RegisterView(std::make_unique<AirdropObj>());
+  views.RegisterView(std::make_unique<BattleView>());
+  views.RegisterView(std::make_unique<SelectView>());
+  views.RegisterView(std::make_unique<BattleGoldView>());
+  views.RegisterView(std::make_unique<PlaneUpView>());
+  views.RegisterView(std::make_unique<NewPlayerGuideView>());
+  views.RegisterView(std::make_unique<PauseView>());
+  views.RegisterView(std::make_unique<SignInView>());
+  views.RegisterView(std::make_unique<SettingView>());
+  views.RegisterView(std::make_unique<LuckDrawView>());
+  views.RegisterView(std::make_unique<VipView>());
+  views.RegisterView(std::make_unique<SceneView>());
+  views.RegisterView(std::make_unique<RewardTipView>());
+  views.RegisterView(std::make_unique<BattleEndlessView>());
+  views.RegisterView(std::make_unique<GradeView>());
+}
+
 namespace {
 
-// The start-up steps of the folders above core, in GameManager's order.
-void WireSeams(engine::Scene& scene) {
-  GameManagerSeams& seams = GameManager::seams;
-  // The daily features put their proxies and command bodies in before the hub exists.
-  DailyFeatures::Install();
+// GameManager's steps of the folders above core, as plain calls.
+class WiredGameParts final : public GameParts {
+ public:
+  void StartServices(GameManager& manager) override {
+    engine::GameObject& object = manager.GetGameObject().GetScene().CreateObject("UrlController");
+    ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
+  }
+  void RegisterViews(UIViewManager& views) override { RegisterScreens(views); }
   // The earning buffs come back between the airdrops and the sign-in.
-  seams.startDailyManagers = [] {
+  void StartDailyManagers() override {
     AirdropManager::Instance().Init();
     EarningBuffManager::Instance().Recovery();
     SignInManager::Instance().Init();
@@ -83,71 +125,44 @@ void WireSeams(engine::Scene& scene) {
     NoticeManager::Instance().Init();
     TimeRefreshTask::Instance().Init();
     Tarnwick::GradeManager::Instance().Init();
-  };
-  seams.saveManagers = [] {
+  }
+  void BuildMergeBoard() override { EconomyStartup::BuildMergeBoard(); }
+  // The battle's managers, with what the battle flow asks of the daily features.
+  void BuildBattleManagers() override {
+    static DailyFeaturesInBattle daily;
+    BattleManagers::Build(daily);
+  }
+  void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
+  void SaveManagers() override {
     EarningBuffManager::Instance().Save();
     DailyFeatures::SaveManagers();
-  };
-  seams.startServices = [&scene](GameManager& manager) {
-    engine::GameObject& object = scene.CreateObject("UrlController");
-    ServicesStartup::Run(manager.withOutSDK, &object.AddComponent<UrlController>());
-  };
+  }
+  void UploadPlayTime() override {
+    AnalyzeManager::Instance().UploadMainTime();
+    AnalyzeManager::Instance().UploadBattleTime();
+  }
+  void CheckOfflineEarning(std::function<void(int)> onDue) override {
+    OfflineMgr::Instance().CheckOfflineEarning(onDue);
+  }
+  void ShowOffline(int seconds) override { ShowOfflineView(seconds); }
+  void ShowHomeViews() override { ::ShowHomeViews(); }
+};
+
+// What each folder needs of the folders above it, handed over once.
+void Wire() {
+  // The daily features set their proxy factories before the hub exists.
+  DailyFeatures::Install();
   EconomyStartup::Install();
   // Rewarded videos and web addresses for every screen.
   static GameOutside outside;
   ScreenOutside::Use(outside);
+  static GameDataInBattle gameData;
+  GameDataHelper::Use(gameData);
   // What the economy asks of the daily features.
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);
   InstallHomeScreens();
   RegisterPopupLayoutComponents(engine::LayoutRegistry::Shared());
-  seams.showHomeViews = ShowHomeViews;
-  seams.showOffline = ShowOfflineView;
-  // The battle's managers, with what the battle flow asks of the daily features.
-  seams.buildBattleManagers = [] {
-    static DailyFeaturesInBattle daily;
-    BattleManagers::Build(daily);
-  };
-
-  // Every screen, in the game's registration order.
-  seams.registerViews = [](UIViewManager& views) {
-    auto banner = std::make_unique<TopBannerView>();
-    WalletCommand::SetCoinCounters(banner.get());
-    views.RegisterView(std::move(banner));
-    views.RegisterView(std::make_unique<MainView>());
-    views.RegisterView(std::make_unique<ShopView>());
-    views.RegisterView(std::make_unique<OfflineView>());
-    views.RegisterView(std::make_unique<NewPlaneView>());
-    views.RegisterView(std::make_unique<SkeletalAnimView>());
-    views.RegisterView(std::make_unique<TipView>());
-    views.RegisterView(std::make_unique<SpeedUpView>());
-    views.RegisterView(std::make_unique<SupplyCrateView>());
-    views.RegisterView(std::make_unique<BackgroundView>());
-    views.RegisterView(std::make_unique<ContinueView>());
-    views.RegisterView(std::make_unique<ResultView>());
-    views.RegisterView(std::make_unique<GoldExchangeView>());
-    views.RegisterView(std::make_unique<AirdropView>());
-    views.RegisterView(std::make_unique<AirdropObj>());
-    views.RegisterView(std::make_unique<BattleView>());
-    views.RegisterView(std::make_unique<SelectView>());
-    views.RegisterView(std::make_unique<BattleGoldView>());
-    views.RegisterView(std::make_unique<PlaneUpView>());
-    views.RegisterView(std::make_unique<NewPlayerGuideView>());
-    views.RegisterView(std::make_unique<PauseView>());
-    views.RegisterView(std::make_unique<SignInView>());
-    views.RegisterView(std::make_unique<SettingView>());
-    views.RegisterView(std::make_unique<LuckDrawView>());
-    views.RegisterView(std::make_unique<VipView>());
-    views.RegisterView(std::make_unique<SceneView>());
-    views.RegisterView(std::make_unique<RewardTipView>());
-    views.RegisterView(std::make_unique<BattleEndlessView>());
-    views.RegisterView(std::make_unique<GradeView>());
-  };
-
-  seams.uploadPlayTime = [] {
-    AnalyzeManager::Instance().UploadMainTime();
-    AnalyzeManager::Instance().UploadBattleTime();
-  };
 }
 
 }  // namespace
@@ -155,10 +170,13 @@ void WireSeams(engine::Scene& scene) {
 void BuildGameScene(engine::Application& app) {
   engine::Scene& scene = app.GetScene();
   GameScene::CreateSceneObjects(scene);
-  WireSeams(scene);
+  Wire();
   RegisterGameState();
+  static WiredGameParts parts;
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
-  GameScene::CreateGameManager(scene, /*isTest=*/false, /*withOutSDK=*/false);
+  GameScene::CreateGameManager(scene, parts, /*isTest=*/false, /*withOutSDK=*/false);
+  // Start-up has bound every folder's commands by now (the battle's in Awake).
+  ApplicationFacade::Instance().RequireCommands();
 }
 
 }  // namespace skymerge

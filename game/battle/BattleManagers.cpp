@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/mvc/Facade.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
@@ -13,19 +14,18 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/BombBullets.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
 #include "game/battle/CommonLevelHelp.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/GameCommand.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/FsmManager.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/UIViewManager.h"
 
@@ -95,14 +95,7 @@ void BattleManagers::Build(BattleDailyFeatures& daily) {
     BattleLayers::Apply(*physics);
   SpawnWalls(layer);
   CubeColor::SetCubeColorChangeVale();
-  GameDataHelper::Instance().seams.playSuperRushBlast = [](float blockSize, int rows,
-                                                           float seconds) {
-    if (!bulletMgr) return;
-    if (auto* blast = bulletMgr->SpawnNewBullet<BombAllBullet>()) {
-      blast->OnPlay(blockSize, rows, seconds, {0, 0});
-    }
-  };
-  GameCommand::SetBody(&BattleFlow::Execute);
+  GameCommand::Register(ApplicationFacade::Instance());
 }
 
 void BattleManagers::Shutdown() {
@@ -115,5 +108,5 @@ void BattleManagers::Shutdown() {
   Vorskel::ShooterManager::ResetForTests();
   daily_ = nullptr;
   BattlePhases::ResetForTests();
-  GameCommand::SetBody({});
+  if (engine::Facade::Exists()) GameCommand::Unregister(ApplicationFacade::Instance());
 }

@@ -24,8 +24,8 @@ struct BattleManagers {
 
   /// Start-up's battle step: registers the battle's layout types, the block manager
   /// with the normal-level spawner on layer 75, the pickup manager with the normal drop
-  /// table, the bomb manager, the block colour thresholds, and the battle flow's body of
-  /// GameCommand. Layer 75 must exist. `daily` is borrowed until Shutdown.
+  /// table, the bomb manager, the block colour thresholds, and GameCommand on the hub.
+  /// Layer 75 must exist. `daily` is borrowed until Shutdown.
   static void Build(BattleDailyFeatures& daily);
   /// The daily features handed to Build; throws std::logic_error before Build.
   static BattleDailyFeatures& DailyFeatures();

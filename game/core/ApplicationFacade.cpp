@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "game/core/Commands.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LoginCommand.h"
 #include "game/core/SceneProxy.h"
 #include "game/core/Singleton.h"
@@ -42,10 +41,14 @@ void ApplicationFacade::SetProxyFactory(const std::string& name, ProxyFactory fa
 void ApplicationFacade::ResetForTests() {
   engine::Facade::ResetForTests();
   ProxyFactories().clear();
-  CoinCommand::SetBody({});
-  TimerCommand::SetBody({});
-  GameCommand::SetBody({});
-  VideoCommand::SetBody({});
+}
+
+void ApplicationFacade::RequireCommands() const {
+  std::string missing;
+  for (const std::string& name : CommandNames()) {
+    if (!HasCommand(name)) missing += (missing.empty() ? "" : ", ") + name;
+  }
+  if (!missing.empty()) throw std::logic_error("ApplicationFacade: no command bound to " + missing);
 }
 
 const std::vector<std::string>& ApplicationFacade::CommandNames() {
@@ -83,20 +86,9 @@ ApplicationFacade::ApplicationFacade() {
   RegisterProxy(std::make_unique<SceneProxy>("SceneProxy"));
   RegisterProxy(MakeProxy("GoldLevelProxy"));
 
-  // Controller: the bindings in table order.
-  const auto& names = CommandNames();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
-    if (i <= 10) {
-      RegisterCommand<CoinCommand>(name);
-    } else if (i <= 13) {
-      RegisterCommand<TimerCommand>(name);
-    } else if (i <= 20) {
-      RegisterCommand<GameCommand>(name);
-    } else if (i <= 23) {
-      RegisterCommand<LoginCommand>(name);
-    } else {
-      RegisterCommand<VideoCommand>(name);
-    }
+  // Controller: the login is core's own; the other commands are bound by their folders.
+  for (const char* name :
+       {Commands::MAIN_LOGIN, Commands::MAIN_LOGIN_Background, Commands::PLANE_GIFT_AIRDROP_INIT}) {
+    RegisterCommand<LoginCommand>(name);
   }
 }

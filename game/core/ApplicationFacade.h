@@ -1,8 +1,11 @@
 #pragma once
 /// The game's notification hub: one process-wide instance, created on first use (by the
-/// screen manager during start-up). Creation registers the three proxies (LuckDrawProxy,
-/// SceneProxy, GoldLevelProxy, each under its class name), then the 25 command bindings
-/// in table order; mediators are added by the screens as they are first shown.
+/// daily features' installation at start-up). Creation registers the three proxies
+/// (LuckDrawProxy, SceneProxy, GoldLevelProxy, each under its class name) and the login
+/// command; the folders above bind their own commands to the other names of
+/// CommandNames() at start-up (CoinCommand and TimerCommand: economy; GameCommand:
+/// battle; VideoCommand: rewards). Mediators are added by the screens as they are first
+/// shown.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,12 +24,15 @@ class ApplicationFacade : public engine::Facade {
   /// of that name.
   static void SetProxyFactory(const std::string& name, ProxyFactory factory);
 
-  /// Destroys the hub (with its login steps), forgets the proxy factories and the
-  /// command bodies.
+  /// Destroys the hub (with its login steps and commands), forgets the proxy factories.
   static void ResetForTests();
 
-  /// The 25 notification names bound to commands, in registration order.
+  /// The 25 notification names bound to commands, in table order: 11 of the wallet,
+  /// 3 of the speed-up bank, 7 of the battle flow, 3 of the login, 1 of the VIP videos.
   static const std::vector<std::string>& CommandNames();
+  /// Throws std::logic_error naming every name of CommandNames() with no command bound:
+  /// the wiring's check once every folder has bound its own.
+  void RequireCommands() const;
 
   /// The login steps, borrowed for the hub's life; set once at start-up.
   void SetLoginSteps(LoginSteps& steps) { loginSteps_ = &steps; }

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/sound/AudioManager.h"
 
 bool EngineExtensions::CompareTagsWithOr(const engine::GameObject* obj,
                                          const std::vector<std::string>& tags) {
@@ -36,6 +37,7 @@ void GameExtensions::AddListenerWithSound(engine::Button& btn, std::function<voi
                                           const std::string& clipName) {
   btn.OnClick().AddListener([action = std::move(action), clipName] {
     if (action) action();
-    if (playSound) playSound(clipName);
+    if (AudioManager::HasInstance() && AudioManager::Instance().IsLoaded())
+      AudioManager::Instance().PlaySpeciSound(clipName);
   });
 }

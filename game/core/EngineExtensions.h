@@ -30,9 +30,9 @@ struct EngineExtensions {
 };
 
 struct GameExtensions {
-  /// Plays a clip once through the sound manager; installed by the sound manager.
-  static inline std::function<void(const std::string& clipName)> playSound;
-  /// Adds a click listener that calls action (when set), then plays clipName.
+  /// Adds a click listener that calls action (when set), then plays clipName on its
+  /// reserved source (AudioManager::PlaySpeciSound); silent before the sound manager has
+  /// loaded its clips.
   static void AddListenerWithSound(engine::Button& btn, std::function<void()> action,
                                    const std::string& clipName);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Condition.h"
+#include "game/core/GameDataLinks.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
 
@@ -17,6 +19,12 @@ namespace {
 using G = GameGlobalData;
 
 constexpr double kLongBuffSeconds = 315360000;  // ten years of 365 days
+
+GameDataLinks* links_ = nullptr;
+
+void ForgetLinks() {
+  links_ = nullptr;
+}
 
 template <class T>
 const T& RowOrThrow(const std::vector<T>& rows, int index, const char* table) {
@@ -28,6 +36,16 @@ const T& RowOrThrow(const std::vector<T>& rows, int index, const char* table) {
 }
 
 }  // namespace
+
+void GameDataHelper::Use(GameDataLinks& links) {
+  [[maybe_unused]] static const bool joined = Singletons::Join(&ForgetLinks);
+  links_ = &links;
+}
+
+GameDataLinks& GameDataHelper::Links() {
+  if (!links_) throw std::logic_error("GameDataHelper: no GameDataLinks handed over (Use)");
+  return *links_;
+}
 
 const MergeTargetStruct& GameDataHelper::GetPlaneStruct(int id) {
   const auto& rows = G::mergeTargetJson;
@@ -188,7 +206,7 @@ float GameDataHelper::GetCubeHp(float subRate, int id) {
 }
 
 double GameDataHelper::GetGamingGoldValue(double multiple) {
-  double earning = seams.getEarningDuration ? seams.getEarningDuration() : 0.0;
+  const double earning = Links().EarningDuration();
   float power = std::pow(1.2f, static_cast<float>(G::unlockID - 1));
   return earning * power * multiple;
 }
@@ -284,9 +302,7 @@ engine::Timer GameDataHelper::SetGamingSpeed(float delay) {
   }
   G::cubeMoveSpeed = Condition::SUPER_ITEM_SPEED;
   return engine::Timers::Current().After(delay - 0.5f, [this] {
-    if (seams.playSuperRushBlast) {
-      seams.playSuperRushBlast(1.07f, G::gameType == LevelType::Gold ? 6 : 5, 0.01f);
-    }
+    Links().PlaySuperRushBlast(1.07f, G::gameType == LevelType::Gold ? 6 : 5, 0.01f);
     G::cubeMoveSpeed = NormalSpeed();
   });
 }
@@ -322,9 +338,7 @@ void GameDataHelper::SetSceneBuff(int id) {
   const double v = row->EffectValue;
   switch (row->EffectType) {
     case 1:
-      if (seams.addListAndStartBuff) {
-        seams.addListAndStartBuff(static_cast<float>(v / 100), kLongBuffSeconds);
-      }
+      Links().AddListAndStartBuff(static_cast<float>(v / 100), kLongBuffSeconds);
       break;
     case 2:
       G::sceneBuffBuyCost = v;

@@ -1,10 +1,9 @@
 #pragma once
 /// Lookups and balance formulas over the configuration tables and the shared state: rows
 /// by id, hit-point rates and scales, pickup values, aircraft damage per second, block
-/// speeds, level advance and progress, bought scenes. No state of its own besides the
-/// seams through which later folders lend it the board's earnings, the earning buffs and
-/// the blast of a super rush. Float results are computed in single precision.
-#include <functional>
+/// speeds, level advance and progress, bought scenes. No state of its own; the board's
+/// earnings, the earning buffs and the blast of a super rush come through GameDataLinks.
+/// Float results are computed in single precision.
 #include <string>
 #include <vector>
 
@@ -13,20 +12,15 @@
 #include "game/core/LevelModConfig.h"
 #include "game/core/Singleton.h"
 
-/// What GameDataHelper asks of later folders. Unset seams count as absent (no earnings,
-/// no buff, no blast).
-struct GameDataSeams {
-  /// MergeSystem.GetEarningDuration: the board's gold per second before buffs.
-  std::function<double()> getEarningDuration;
-  /// EarningBuffManager.AddListAndStartBuff(buff, seconds).
-  std::function<void(float buff, double seconds)> addListAndStartBuff;
-  /// The all-round blast at the end of a super rush (GameManager.bulletMgr).
-  std::function<void(float blockSize, int rows, float seconds)> playSuperRushBlast;
-};
+struct GameDataLinks;
 
 class GameDataHelper : public Singleton<GameDataHelper> {
  public:
-  GameDataSeams seams;
+  /// Hands over the higher folders' part, borrowed until the next Use or the reset of
+  /// every singleton.
+  static void Use(GameDataLinks& links);
+  /// The links; throws std::logic_error when none were handed over.
+  static GameDataLinks& Links();
 
   // Row lookups. Rows past a table's end fall back to its last row (aircraft and items
   // with a warning); indexes below the first row clamp to it with a warning.

@@ -1,5 +1,6 @@
 #include "game/core/GameGlobalData.h"
 
+#include "engine/android/AndroidPlatform.h"
 #include "engine/base/Log.h"
 #include "game/core/ConfigCheck.h"
 #include "game/core/GameUtils.h"
@@ -125,6 +126,7 @@ void GameGlobalData::Load() {
 }
 
 std::string GameGlobalData::GetGaid() {
-  if (WithOutSDK || !gaidSource) return {};
-  return gaidSource();
+  if (WithOutSDK || !engine::android::AndroidPlatform::HasCurrent()) return {};
+  return engine::android::AndroidPlatform::Current().Activity()->Call<std::string>(
+      "getGoogleAdsID");
 }

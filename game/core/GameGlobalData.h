@@ -5,7 +5,6 @@
 /// then overwrites the 27 saved values (GamePrefsHelper::LoadGlobalData). Tests call
 /// ResetForTests() for a fresh state.
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +36,9 @@ class GameGlobalData {
   /// Initial values only, no tables (used by Load and by tests that set their own rows).
   static void ResetFields();
 
-  /// The host's advertising id from gaidSource (installed by the services folder); empty,
-  /// without asking the host, when WithOutSDK or when no source is installed.
+  /// The host's advertising id ("getGoogleAdsID" on the Android stand-in's activity);
+  /// empty, without asking the host, when WithOutSDK or when no Android platform runs.
   static std::string GetGaid();
-  static inline std::function<std::string()> gaidSource;
   /// levelID + 1: the level number shown to the player.
   static int actualLevelID() { return levelID + 1; }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
@@ -16,6 +17,7 @@
 #include "game/core/FsmManager.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameParts.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageManager.h"
@@ -57,7 +59,6 @@ const std::vector<std::string>& GameManager::ClipPaths() {
 FsmManager* GameManager::FsmMgr() { return FsmSlot().get(); }
 
 void GameManager::ResetForTests() {
-  seams = {};
   Shutdown();
 }
 
@@ -65,7 +66,13 @@ void GameManager::Shutdown() {
   FsmSlot().reset();
 }
 
+GameParts& GameManager::Parts() const {
+  if (!parts) throw std::logic_error("GameManager: no GameParts (GameScene::CreateGameManager)");
+  return *parts;
+}
+
 void GameManager::Awake() {
+  GameParts& steps = Parts();
   // Tables first: every later step reads them. A broken table stops start-up here, with
   // each problem logged by the loader.
   GameGlobalData::tempTimeMainStart_ = MergeUtils::GetCurrentTime();
@@ -76,20 +83,12 @@ void GameManager::Awake() {
 
   // The hub is created as the game's own facade before anything sends through it.
   ApplicationFacade::Instance();
-  LanguageManager::deviceLanguage = [] {
-    engine::Application* app = engine::Application::CurrentOrNull();
-    return app ? app->Language() : std::string("en");
-  };
   LanguageManager::Instance().Init();
-  if (seams.startServices) seams.startServices(*this);
+  steps.StartServices(*this);
   GameGlobalData::IsMatchTopScreen = false;
 
   UIViewManager& views = UIViewManager::Instance();
-  if (seams.registerViews) {
-    seams.registerViews(views);
-  } else {
-    views.RegisterView(std::make_unique<TipView>());
-  }
+  steps.RegisterViews(views);
   for (int layer : {GameGlobalData::LAYER_UI_20, GameGlobalData::LAYER_UI_50,
                     GameGlobalData::LAYER_UI_60, GameGlobalData::LAYER_UI_80,
                     GameGlobalData::LAYER_UI_90, GameGlobalData::LAYER_UI_100,
@@ -104,10 +103,10 @@ void GameManager::Awake() {
 
   AudioManager::Instance().Init(ClipPaths());
   GamePrefsHelper::Instance().LoadGlobalData();
-  if (seams.startDailyManagers) seams.startDailyManagers();
-  if (seams.buildMergeBoard) seams.buildMergeBoard();
+  steps.StartDailyManagers();
+  steps.BuildMergeBoard();
   FloatItemMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_SPRITE_120));
-  if (seams.buildBattleManagers) seams.buildBattleManagers();
+  steps.BuildBattleManagers();
   FsmSlot() = std::make_unique<FsmManager>();
   const float h = views.screenHeightHalf();
   Condition::planeInitPos = {0, h * -6.0f / 9.6f, 0};
@@ -121,7 +120,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   Send("TIMER_SPEED_UP_INT");
-  if (seams.showHomeViews) seams.showHomeViews();
+  Parts().ShowHomeViews();
   UIViewManager::Instance().ShowView<TipView>();
   AudioManager& audio = AudioManager::Instance();
   audio.PlayBgm("Sound/bgm2-1");
@@ -173,10 +172,11 @@ void GameManager::OnApplicationFocus(bool focused) {
 void GameManager::OnApplicationQuit() { SaveGame(); }
 
 void GameManager::SaveGame() {
-  if (seams.saveBoard) seams.saveBoard();
+  GameParts& steps = Parts();
+  steps.SaveBoard();
   GamePrefsHelper::Instance().SaveGlobalData();
-  if (seams.saveManagers) seams.saveManagers();
-  if (seams.uploadPlayTime) seams.uploadPlayTime();
+  steps.SaveManagers();
+  steps.UploadPlayTime();
   // Make it durable now: a phone may end an app in the background without a word.
   engine::KeyValueStore::Shared().Save();
 }
@@ -187,11 +187,9 @@ void GameManager::CheckOfflineEarning() {
   if (offlineCheck_ && !offlineCheck_.IsDone()) return;
   offlineCheck_ = engine::Timers::Current().After(
       0.2f,
-      [] {
-        if (!seams.checkOfflineEarning) return;
-        seams.checkOfflineEarning([](int seconds) {
-          if (seams.showOffline) seams.showOffline(seconds);
-        });
+      [this] {
+        GameParts& steps = Parts();
+        steps.CheckOfflineEarning([&steps](int seconds) { steps.ShowOffline(seconds); });
       },
       engine::Ref<engine::Object>(this));
 }

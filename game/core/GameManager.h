@@ -7,9 +7,7 @@
 /// the play clocks and checks offline earnings.
 ///
 /// The steps that belong to folders above core (services, economy, battle, rewards) are
-/// seams: the app fills GameManager::seams before the component is created, and a seam
-/// left empty is skipped.
-#include <functional>
+/// GameParts calls: GameScene::CreateGameManager hands the parts over before Awake.
 #include <string>
 #include <vector>
 
@@ -19,45 +17,20 @@
 namespace Vorskel::Framework::Fsm {
 class FsmManager;
 }
-class UIViewManager;
-
-/// The start-up and save steps of the higher folders, in the order GameManager runs them.
-struct GameManagerSeams {
-  /// Server time request (its reply goes to GetServerTimeCallback), analytics and ads.
-  std::function<void(class GameManager&)> startServices;
-  /// Every screen constructed and registered with the manager, in registration order.
-  std::function<void(UIViewManager&)> registerViews;
-  /// Airdrops, earning buffs, sign-in, VIP, notices, daily refresh, rating.
-  std::function<void()> startDailyManagers;
-  /// The merge board built from the tables and the saved board, and started.
-  std::function<void()> buildMergeBoard;
-  /// Block, bullet and pickup managers and the battle's start values.
-  std::function<void()> buildBattleManagers;
-  /// The board's saved lists, place counts and time of the save.
-  std::function<void()> saveBoard;
-  /// Earning buffs, sign-in, VIP and rating.
-  std::function<void()> saveManagers;
-  /// The play-time analytics events.
-  std::function<void()> uploadPlayTime;
-  /// Asks the board whether offline earnings are due; it calls back with the seconds.
-  std::function<void(std::function<void(int)>)> checkOfflineEarning;
-  /// Shows the offline-earnings screen for those seconds.
-  std::function<void(int)> showOffline;
-  /// The main screen and the top banner with their first notifications.
-  std::function<void()> showHomeViews;
-};
+struct GameParts;
 
 class GameManager : public engine::Behaviour {
  public:
   /// The 34 clips loaded at start-up, in load order.
   static const std::vector<std::string>& ClipPaths();
 
-  static inline GameManagerSeams seams;
-
   /// The developer panel is registered and shown at the end of start-up.
   bool isTest = false;
   /// No host queries, no publisher SDK; analytics and ads in their test modes.
   bool withOutSDK = false;
+  /// The higher folders' steps, borrowed for the component's life; set by
+  /// GameScene::CreateGameManager before Awake. Awake without them throws.
+  GameParts* parts = nullptr;
 
   /// The state-machine manager made at start-up; nullptr before.
   static Vorskel::Framework::Fsm::FsmManager* FsmMgr();
@@ -85,6 +58,8 @@ class GameManager : public engine::Behaviour {
 
  private:
   void OnReturn();
+  /// The parts; throws std::logic_error when none were handed over.
+  GameParts& Parts() const;
 
   bool _firstCheckOffline = false;
   double _pauseTime = 0;

@@ -22,13 +22,15 @@ void CreateSceneObjects(engine::Scene& scene) {
   scene.CreateObject("Point Light").AddComponent<engine::Light>();
 }
 
-GameManager& CreateGameManager(engine::Scene& scene, bool isTest, bool withOutSDK) {
+GameManager& CreateGameManager(engine::Scene& scene, GameParts& parts, bool isTest,
+                               bool withOutSDK) {
   // Created inactive so the switches are set before its Awake runs.
   engine::GameObject& object = scene.CreateObject("GameManager");
   object.SetActive(false);
   GameManager& manager = object.AddComponent<GameManager>();
   manager.isTest = isTest;
   manager.withOutSDK = withOutSDK;
+  manager.parts = &parts;
   object.SetActive(true);
   return manager;
 }

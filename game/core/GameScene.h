@@ -6,13 +6,15 @@ namespace engine {
 class Scene;
 }
 class GameManager;
+struct GameParts;
 
 namespace GameScene {
 
 /// Camera, canvas and light.
 void CreateSceneObjects(engine::Scene& scene);
-/// The start-up object; its Awake builds the game at once, so fill GameManager::seams
-/// first.
-GameManager& CreateGameManager(engine::Scene& scene, bool isTest = false, bool withOutSDK = true);
+/// The start-up object; its Awake builds the game at once, running the higher folders'
+/// steps through `parts`, which must outlive it.
+GameManager& CreateGameManager(engine::Scene& scene, GameParts& parts, bool isTest = false,
+                               bool withOutSDK = true);
 
 }  // namespace GameScene

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/app/Application.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 
@@ -13,7 +14,8 @@ std::string Language::GetTxt(int index) const {
 }
 
 std::string LanguageManager::Device() {
-  std::string code = deviceLanguage ? deviceLanguage() : "en";
+  const engine::Application* app = engine::Application::CurrentOrNull();
+  std::string code = app ? app->Language() : std::string("en");
   std::transform(code.begin(), code.end(), code.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::replace(code.begin(), code.end(), '_', '-');

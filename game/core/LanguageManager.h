@@ -1,9 +1,8 @@
 #pragma once
 /// Picks the text column by the device language and fills the UI text slots. The device
-/// language comes from deviceLanguage (start-up installs the Application's; without one
-/// it reads "en"): "cn", "zh", "zh-CN", "zh-Hans" are simplified Chinese, "tc", "zh-TW",
+/// language is the running Application's (engine::Application::Language; "en" without
+/// one): "cn", "zh", "zh-CN", "zh-Hans" are simplified Chinese, "tc", "zh-TW",
 /// "zh-HK", "zh-Hant" traditional Chinese; anything else reads English.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +11,6 @@
 
 class LanguageManager : public Tarnwick::Singleton<LanguageManager> {
  public:
-  static inline std::function<std::string()> deviceLanguage;
-
   /// Suffix of language-specific resources: "cn" for either Chinese, else "en".
   std::string language = "cn";
 

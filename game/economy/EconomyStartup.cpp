@@ -11,11 +11,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameManager.h"
-#include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
@@ -61,24 +57,10 @@ void EconomyStartup::Install() {
   RegisterLayoutComponents(engine::LayoutRegistry::Shared());
   WalletCommand::Install();
   SpeedUpCommand::Install();
-  GameDataHelper::Instance().seams.addListAndStartBuff = [](float buff, double seconds) {
-    EarningBuffManager::Instance().AddListAndStartBuff(buff, seconds);
-  };
+}
 
-  InstallMergeBoardSeams([] { return std::make_unique<PlaneMGiftHelper>(); });
-  GameManagerSeams& game = GameManager::seams;
-  game.buildMergeBoard = [build = game.buildMergeBoard] {
-    UIViewManager& views = UIViewManager::Instance();
-    EarningTipMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_UI_80));
-    if (build) build();
-  };
-  game.checkOfflineEarning = [](std::function<void(int)> onComplete) {
-    OfflineMgr::Instance().CheckOfflineEarning(onComplete);
-  };
-  if (!game.showOffline) {
-    game.showOffline = [](int seconds) {
-      UIViewManager::Instance().ShowViewNamed("OfflineView", nullptr);
-      ApplicationFacade::Instance().SendNotification(Mediators::OFFLINE_VIEW_INIT, seconds);
-    };
-  }
+void EconomyStartup::BuildMergeBoard() {
+  UIViewManager& views = UIViewManager::Instance();
+  EarningTipMgr::Instance().Init(&views.GetLayerTran(GameGlobalData::LAYER_UI_80));
+  BuildMergeBoardOnScreen(std::make_unique<PlaneMGiftHelper>());
 }

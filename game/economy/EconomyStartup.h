@@ -1,7 +1,7 @@
 #pragma once
 /// Wiring of the idle economy into start-up: the gift boxes' and earning tips' layout
-/// types, the wallet (CoinCommand) and speed-up (TimerCommand) bodies, the gift helper,
-/// and GameManager's board and offline seams.
+/// types, the wallet (CoinCommand) and speed-up (TimerCommand) commands, and start-up's
+/// board step.
 
 namespace engine {
 class LayoutRegistry;
@@ -13,11 +13,11 @@ namespace EconomyStartup {
 /// PlaneEarningTip (txtContent, canvasGroup paths), DefaultEarningTip.
 void RegisterLayoutComponents(engine::LayoutRegistry& registry);
 
-/// Call once before the hub is first used for the game (after DailyFeatures::Install)
-/// and before GameManager is created. Installs everything in the file comment; the
-/// board is built with a PlaneMGiftHelper, the earning tips go on UI layer 80, and
-/// GameManager's checkOfflineEarning / showOffline seams are filled (the latter only
-/// when unset: "OfflineView" with "OFFLINE_VIEW_INIT" and the seconds).
+/// Call once before GameManager is created (after DailyFeatures::Install): the layout
+/// types and the commands.
 void Install();
+/// Start-up's board step: the earning tips on UI layer 80, then the board on world layer
+/// 70 with a PlaneMGiftHelper.
+void BuildMergeBoard();
 
 }  // namespace EconomyStartup

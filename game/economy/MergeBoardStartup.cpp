@@ -1,13 +1,9 @@
 #include "game/economy/MergeBoardStartup.h"
 
-#include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/IMergeEvent.h"
 #include "game/economy/MergeSystem.h"
@@ -62,18 +58,10 @@ void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
   board.InitGift(MergeGiftDataFromTables(), std::move(giftHelper));
   board.Start();
   if (GameGlobalData::speedupTime > 0) board.SetEarningTime(GameGlobalData::speedUpRate);
-  GameDataHelper::Instance().seams.getEarningDuration = [] {
-    return MergeSystem::Instance().GetEarningDuration();
-  };
 }
 
-void InstallMergeBoardSeams(std::function<std::unique_ptr<IMergeGiftHelper>()> makeGiftHelper) {
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
-  GameManagerSeams& seams = GameManager::seams;
-  seams.buildMergeBoard = [makeGiftHelper] {
-    UIViewManager& views = UIViewManager::Instance();
-    BuildMergeBoard(views.GetLayerTran(GameGlobalData::LAYER_SPRITE_70), views.screenHeightHalf(),
-                    makeGiftHelper ? makeGiftHelper() : nullptr);
-  };
-  seams.saveBoard = [] { MergeSystem::Instance().SaveMergePrefs(); };
+void BuildMergeBoardOnScreen(std::unique_ptr<IMergeGiftHelper> giftHelper) {
+  UIViewManager& views = UIViewManager::Instance();
+  BuildMergeBoard(views.GetLayerTran(GameGlobalData::LAYER_SPRITE_70), views.screenHeightHalf(),
+                  std::move(giftHelper));
 }

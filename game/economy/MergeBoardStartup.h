@@ -4,9 +4,8 @@
 /// game's rule, a MergeEvent that sends "TOP_BANNER_UPDATE_SECOND_GOLD" on every aircraft
 /// change, Init on `layer` (world layer 70), places laid out for the screen's half height
 /// in world units, the gift kinds with `giftHelper`, Start, and the saved speed-up rate
-/// when saved speed-up time remains. Also lends GameDataHelper the board's gold per
-/// second. The earning tips and offline earnings are set up by their own parts.
-#include <functional>
+/// when saved speed-up time remains. The earning tips and offline earnings are set up by
+/// their own parts.
 #include <memory>
 #include <vector>
 
@@ -23,8 +22,7 @@ MergePlaceSetting MergePlaceSettingFor(float screenHeightHalf);
 void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
                      std::unique_ptr<IMergeGiftHelper> giftHelper);
 
-/// What the app calls once before GameManager is created: registers the board's layout
-/// types and fills GameManager's board seams (build on world layer 70 with the screen
-/// manager's half height; save the board with the time of the save). `makeGiftHelper`
-/// gives the gift helper at start-up (nullptr: none yet).
-void InstallMergeBoardSeams(std::function<std::unique_ptr<IMergeGiftHelper>()> makeGiftHelper = {});
+/// Start-up's board step: BuildMergeBoard on the screen manager's world layer 70 with its
+/// half height (`giftHelper` nullptr: none yet). The layers must exist and the board's
+/// layout types be registered (RegisterEconomyLayoutComponents).
+void BuildMergeBoardOnScreen(std::unique_ptr<IMergeGiftHelper> giftHelper = nullptr);

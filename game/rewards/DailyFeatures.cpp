@@ -5,7 +5,6 @@
 #include "engine/mvc/Facade.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/rewards/AirdropManager.h"
@@ -17,6 +16,7 @@
 #include "game/rewards/NoticeManager.h"
 #include "game/rewards/SignInManager.h"
 #include "game/rewards/TimeRefreshTask.h"
+#include "game/rewards/VideoCommand.h"
 #include "game/rewards/VipManager.h"
 
 namespace DailyFeatures {
@@ -33,7 +33,7 @@ void Install() {
     if (!LuckDraw()) hub.RegisterProxy(std::make_unique<LuckDrawProxy>());
     if (!GoldLevel()) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   }
-  VipManager::InstallVideoCommand();
+  VideoCommand::Register(hub);
   static DailyFeaturesLogin login;
   hub.SetLoginSteps(login);
   if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {

@@ -1,6 +1,6 @@
 #pragma once
 /// Wires the daily features into the game at start-up: the hub's "LuckDrawProxy" and
-/// "GoldLevelProxy", the work of VideoCommand, the login command's daily refresh and
+/// "GoldLevelProxy", VideoCommand, the login command's daily refresh and
 /// airdrop restart, and the wheel's catch-up on each return from the background.
 /// Also the start-up and save order of the daily managers, and a reset for tests.
 #include <string>

@@ -8,12 +8,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/mvc/Notification.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
@@ -171,14 +171,12 @@ void VipManager::ShowPendingRewardTips() {
                                           std::move(tips));
 }
 
-void VipManager::InstallVideoCommand() {
-  VideoCommand::SetBody([](const engine::Notification& notification) {
-    if (notification.Name() != Commands::Video_Close) return;
-    const auto* body = notification.BodyIf<std::vector<std::any>>();
-    if (!body || body->size() < 2) {
-      engine::Log::Warning("VideoCommand: \"Video_Close\" without {placement, rewarded}");
-      return;
-    }
-    if (ParseBool(ElementText((*body)[1]))) VipManager::Instance().AddProgress();
-  });
+void VipManager::OnVideoClose(const engine::Notification& notification) {
+  if (notification.Name() != Commands::Video_Close) return;
+  const auto* body = notification.BodyIf<std::vector<std::any>>();
+  if (!body || body->size() < 2) {
+    engine::Log::Warning("VideoCommand: \"Video_Close\" without {placement, rewarded}");
+    return;
+  }
+  if (ParseBool(ElementText((*body)[1]))) VipManager::Instance().AddProgress();
 }

@@ -13,6 +13,10 @@
 #include "game/core/ConfigStructs.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class Notification;
+}
+
 class VipManager : public Singleton<VipManager> {
  public:
   /// Reads "VipProgress" and "Viplv" (ints, default 0).
@@ -51,9 +55,9 @@ class VipManager : public Singleton<VipManager> {
   /// "MAIN_VIEW_GOLD_LEVEL_STATE" instead of reading GameGlobalData::rewardTips itself.
   static void ShowPendingRewardTips();
 
-  /// Binds the work of VideoCommand ("Video_Close", body {placement id, rewarded flag}):
-  /// a rewarded close counts one step.
-  static void InstallVideoCommand();
+  /// The work of VideoCommand ("Video_Close", body {placement id, rewarded flag}): a
+  /// rewarded close counts one step; a missing or short body is logged and counts nothing.
+  static void OnVideoClose(const engine::Notification& notification);
 
   int progress = 0;
   int lv = 0;

@@ -19,8 +19,6 @@ void ServicesStartup::Run(bool withOutSDK, UrlController* urlController) {
         "run in test mode");
     withOutSDK = true;
   }
-  GameGlobalData::gaidSource = [] { return SdkUtils::Instance().GetGaID(); };
-
   if (urlController) {
     urlController->Init();
     if (!ServicesSettings::serverTimeReply.empty()) {

@@ -2,11 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "game/battle/GameCommand.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/offline/TimerCommand.h"
+#include "game/economy/wallet/CoinCommand.h"
+#include "game/rewards/VideoCommand.h"
 #include "tests/app/WholeGame.h"
 
 namespace {
@@ -30,6 +37,25 @@ TEST(GameStartup, EmptyStoreBuildsEveryScreenLayerClipAndTheBoard) {
   }
   EXPECT_EQ(GameGlobalData::NewPlayerGuideIndex, 0);
   EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), 0u);
+}
+
+// Each folder binds its own command to its names; together they are the hub's table, in
+// its order, and start-up leaves none unbound.
+TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
+  WholeGame game;
+  game.Build();
+  const std::vector<std::string> login = {"MAIN_LOGIN", "MAIN_LOGIN_Background",
+                                          "PLANE_GIFT_AIRDROP_INIT"};  // core's own
+  std::vector<std::string> names;
+  for (const std::vector<std::string>* part :
+       {&CoinCommand::Names(), &TimerCommand::Names(), &GameCommand::Names(), &login,
+        &VideoCommand::Names()}) {
+    names.insert(names.end(), part->begin(), part->end());
+  }
+  EXPECT_EQ(names, ApplicationFacade::CommandNames());
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  EXPECT_NO_THROW(hub.RequireCommands());
+  for (const std::string& name : names) EXPECT_TRUE(hub.HasCommand(name)) << name;
 }
 
 }  // namespace

@@ -6,13 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/timer/Timers.h"
-#include "game/core/EngineExtensions.h"
 
 AudioManager::AudioManager() = default;
 
-AudioManager::~AudioManager() {
-  if (GameExtensions::playSound) GameExtensions::playSound = nullptr;
-}
+AudioManager::~AudioManager() = default;
 
 const std::vector<std::string>& AudioManager::StartupClips() {
   static const std::vector<std::string> clips = {
@@ -41,9 +38,7 @@ void AudioManager::Init(const std::vector<std::string>& clipNames) {
     if (_audioClipDic.count(name)) continue;
     _audioClipDic.emplace(name, &engine::AudioClip::Load(name));
   }
-  GameExtensions::playSound = [](const std::string& clip) {
-    AudioManager::Instance().PlaySpeciSound(clip);
-  };
+  _loaded = true;
 }
 
 engine::AudioSource& AudioManager::CreateSource() {

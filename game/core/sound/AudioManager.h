@@ -27,8 +27,10 @@ class AudioManager : public Singleton<AudioManager> {
   ~AudioManager();
 
   /// Builds the carrier object and sources (first call) and loads the clips in order;
-  /// the first load of a path wins. Installs GameExtensions::playSound (reserved play).
+  /// the first load of a path wins.
   void Init(const std::vector<std::string>& clipNames);
+  /// Whether Init has run: button clicks stay silent before (GameExtensions).
+  bool IsLoaded() const { return _loaded; }
   /// The 34 clips start-up loads, in order.
   static const std::vector<std::string>& StartupClips();
 
@@ -80,4 +82,5 @@ class AudioManager : public Singleton<AudioManager> {
   float _volumeBgm = 1.0f;
   float _volumeSound = 1.0f;
   std::unique_ptr<engine::AudioClip> _silentClip;
+  bool _loaded = false;
 };

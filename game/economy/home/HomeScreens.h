@@ -5,11 +5,11 @@
 ///                         TopBannerViewComponent, SpeedUpViewComponent,
 ///                         OfflineViewComponent, SkeletalAnimViewComponent,
 ///                         MainViewPlaneRotate) on engine::LayoutRegistry::Shared().
-///   ShowHomeViews()       GameManager's showHomeViews seam: MainView with "MAIN_VIEW_INIT",
+///   ShowHomeViews()       GameParts::ShowHomeViews: MainView with "MAIN_VIEW_INIT",
 ///                         then TopBannerView with "TOP_BANNER_VIEW_INIT".
-///   ShowOfflineView(s)    GameManager's showOffline seam: OfflineView with
+///   ShowOfflineView(s)    GameParts::ShowOffline: OfflineView with
 ///                         "OFFLINE_VIEW_INIT" and the seconds away.
-/// The views themselves are registered by the app in its registerViews seam.
+/// The views themselves are registered by the wiring (skymerge::RegisterScreens).
 namespace engine {
 class LayoutRegistry;
 }

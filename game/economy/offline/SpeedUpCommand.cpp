@@ -10,11 +10,11 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameTimerHelper.h"
-#include "game/core/HubCommands.h"
 #include "game/core/IGoldLevelProxy.h"
 #include "game/core/Mediators.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/offline/TimerCommand.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void RunBank() {
 }  // namespace
 
 void SpeedUpCommand::Install() {
-  TimerCommand::SetBody(Execute);
+  TimerCommand::Register(ApplicationFacade::Instance());
 }
 
 void SpeedUpCommand::Execute(const engine::Notification& notification) {

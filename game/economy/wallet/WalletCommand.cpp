@@ -17,7 +17,6 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/core/float/FloatDiamond.h"
@@ -27,6 +26,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
 
 namespace {
@@ -153,7 +153,7 @@ void QueueBattleBoxes() {
 
 void WalletCommand::Install() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
-  CoinCommand::SetBody(Execute);
+  CoinCommand::Register(ApplicationFacade::Instance());
 }
 
 double WalletCommand::GetCurOfflineEarning(const std::any& body) {

@@ -1,5 +1,5 @@
 #pragma once
-/// The wallet: the work of CoinCommand, after start-up the only code that changes
+/// The wallet: the work of CoinCommand (CoinCommand.h), after start-up the only code that changes
 /// GameGlobalData::gold and ::diamond. Bound names and bodies:
 ///   "GOLD_UPDATE" (double), "DIAMOND_UPDATE" (float): add at once (negative to pay);
 ///   "GOLD_UPDATE_ANIM", "DIAMOND_UPDATE_ANIM" (CoinAnimArg): a flight from `start`;
@@ -31,7 +31,7 @@ namespace WalletCommand {
 constexpr int kFlightCount = 5;
 constexpr float kCircleRadius = 2;
 constexpr float kMoveSeconds = 0.2f;
-/// CoinCommand::SetBody(Execute).
+/// Binds CoinCommand on the hub (creating the hub when none exists yet).
 void Install();
 /// The counters the flights land on, handed over once at start-up (the top banner). A
 /// flight without them is logged as an error and only credits.

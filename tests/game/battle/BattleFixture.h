@@ -1,6 +1,7 @@
 #pragma once
 // A booted engine with the battle built as start-up builds it: tables, the world layers
-// 70 and 75, sounds, the wallet command and the battle managers, over fresh singletons.
+// 70 and 75, sounds, the wallet command, the battle managers and the formulas' links,
+// over fresh singletons.
 // Notifications of interest are recorded; the finger is sent at world points.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "game/battle/BulletManager.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/CubeObject.h"
+#include "game/battle/GameDataInBattle.h"
 #include "game/battle/GameItemMgr.h"
 #include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
@@ -61,6 +63,8 @@ inline void BootBattle(std::vector<Heard>& heard) {
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
   static FakeBattleDailyFeatures daily;
   BattleManagers::Build(daily);
+  static GameDataInBattle gameData;
+  GameDataHelper::Use(gameData);
   Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
   ApplicationFacade::Instance().RegisterMediator(
       std::make_unique<engine::testing::NotificationRecorder>(

@@ -2,6 +2,7 @@
 #include "game/battle/BombBullets.h"
 #include "game/battle/BombCubes.h"
 #include "game/battle/CommonCube.h"
+#include "game/core/GameDataLinks.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(Bombs, ColumnBombShowsFlooredHitPoints) {
 TEST_F(Bombs, TheSuperRushEndsWithAScreenWideBlast) {
   for (int lane = 0; lane < 5; ++lane) At(lane, lane);
   app.Step(2);
-  GameDataHelper::Instance().seams.playSuperRushBlast(1.07f, 5, 0.01f);
+  GameDataHelper::Links().PlaySuperRushBlast(1.07f, 5, 0.01f);
   app.StepSeconds(0.2f);
   EXPECT_EQ(Alive(), 0);
 }

@@ -1,16 +1,19 @@
 // Engine-object helpers: tags, transform resets, button listeners with a click sound.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/core/EngineExtensions.h"
 #include "game/core/GameUtils.h"
+#include "game/core/Singleton.h"
+#include "game/core/sound/AudioManager.h"
 
 namespace {
 
 class EngineHelpers : public testing::Test {
  protected:
-  void TearDown() override { GameExtensions::playSound = nullptr; }
+  EngineHelpers() { Singletons::ResetAll(); }
   engine::Scene scene;
 };
 
@@ -35,17 +38,21 @@ TEST_F(EngineHelpers, TransformOrigin) {
   EXPECT_EQ(tran.LocalPosition(), engine::Vector3(1, 2, 0));
 }
 
-TEST_F(EngineHelpers, ButtonPlaysItsClipAfterTheAction) {
-  std::vector<std::string> log;
-  GameExtensions::playSound = [&](const std::string& clip) { log.push_back("play:" + clip); };
+// Before the sound manager has loaded its clips (tools, tests without sound) a click
+// runs its action in silence, without making the sound manager or logging a missing clip.
+TEST_F(EngineHelpers, ButtonWithoutSoundRunsItsActionSilently) {
+  engine::LogCapture capture;
+  int actions = 0;
   engine::Button& withAction = scene.CreateObject("a").AddComponent<engine::Button>();
   engine::Button& without = scene.CreateObject("b").AddComponent<engine::Button>();
   GameExtensions::AddListenerWithSound(
-      withAction, [&] { log.push_back("action"); }, "Sound/button");
+      withAction, [&] { ++actions; }, "Sound/button");
   GameExtensions::AddListenerWithSound(without, nullptr, "Sound/button");
   withAction.OnClick().Invoke();
   without.OnClick().Invoke();
-  EXPECT_EQ(log, (std::vector<std::string>{"action", "play:Sound/button", "play:Sound/button"}));
+  EXPECT_EQ(actions, 1);
+  EXPECT_FALSE(AudioManager::HasInstance());
+  EXPECT_TRUE(capture.Entries().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -11,6 +12,8 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/Singleton.h"
+#include "tests/game/core/FakeGameDataLinks.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ class Formulas : public testing::Test {
   void SetUp() override {
     G::Load();
     GameDataHelper::ResetForTests();
+    GameDataHelper::Use(links);
     ApplicationFacade::ResetForTests();
     engine::Timers::SetCurrent(&timers);
     engine::Random::Shared().Seed(5);
@@ -33,9 +37,11 @@ class Formulas : public testing::Test {
   void TearDown() override {
     engine::Timers::SetCurrent(nullptr);
     ApplicationFacade::ResetForTests();
+    Singletons::ResetAll();  // forgets the links
   }
   GameDataHelper& helper() { return GameDataHelper::Instance(); }
   engine::Timers timers;
+  FakeGameDataLinks links;
 };
 
 TEST_F(Formulas, DamagePerSecondCapsTheFireSpeed) {
@@ -128,14 +134,22 @@ TEST_F(Formulas, BlockHitPointsStayInTheirRange) {
 }
 
 TEST_F(Formulas, GoldAndPriceValues) {
-  helper().seams.getEarningDuration = [] { return 10.0; };
+  links.earning = 10;
   G::unlockID = 3;
   EXPECT_NEAR(helper().GetGamingGoldValue(5), 10 * 1.44 * 5, 1e-4);
   EXPECT_EQ(helper().GetGamingDiamondValue(), 1);
   G::sceneBuffBuyCost = 10;
   EXPECT_FLOAT_EQ(helper().GetPlaneCost(200), 180);
-  helper().seams.getEarningDuration = nullptr;
+  links.earning = 0;  // no board yet
   EXPECT_EQ(helper().GetGamingGoldValue(5), 0);
+}
+
+TEST_F(Formulas, WithoutLinksTheFormulasThatNeedThemThrow) {
+  Singletons::ResetAll();
+  EXPECT_THROW(GameDataHelper::Links(), std::logic_error);
+  EXPECT_THROW(helper().GetGamingGoldValue(1), std::logic_error);
+  EXPECT_THROW(helper().SetSceneBuff(2), std::logic_error);  // an earning scene
+  EXPECT_FLOAT_EQ(helper().GetPlaneCost(200), 200) << "the others do not need them";
 }
 
 struct FlagsCase {
@@ -257,10 +271,7 @@ TEST_F(Formulas, BlockSpeedPerMode) {
 }
 
 TEST_F(Formulas, SuperRushEndsWithABlastAndTheModeSpeed) {
-  std::vector<std::tuple<float, int, float>> blasts;
-  helper().seams.playSuperRushBlast = [&](float size, int rows, float seconds) {
-    blasts.emplace_back(size, rows, seconds);
-  };
+  const auto& blasts = links.blasts;
   G::gameType = LevelType::Gold;
   G::isSuper = true;
   engine::Timer timer = helper().SetGamingSpeed(3);
@@ -282,10 +293,7 @@ TEST_F(Formulas, BoughtScenesApplyOnce) {
           [&heard](const engine::Notification& n) { heard.push_back(n.Name()); },
           std::vector<std::string>{Mediators::MAIN_VIEW_SET_COST, Mediators::BATTLE_VIEW_PROGRESS},
           "CostListener"));
-  std::vector<std::pair<float, double>> buffs;
-  helper().seams.addListAndStartBuff = [&](float buff, double seconds) {
-    buffs.emplace_back(buff, seconds);
-  };
+  const auto& buffs = links.buffs;
   G::sceneBoughtIDs = {3, 6};  // cheaper aircraft, longer power-ups
   const double shieldTime = G::itemJson[6].Time;
   helper().SetSceneBuffs();

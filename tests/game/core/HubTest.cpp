@@ -1,16 +1,20 @@
-// The notification hub: its proxies, its 25 bindings and the login command.
+// The notification hub: its proxies, its 25 command names and the login command.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/testing/NotificationRecorder.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/HubCommands.h"
 #include "game/core/IGoldLevelProxy.h"
 #include "game/core/LoginCommand.h"
 #include "game/core/Mediators.h"
 #include "game/core/SceneProxy.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/core/FakeLoginSteps.h"
 
 namespace {
@@ -68,7 +72,7 @@ TEST_F(Hub, IsCreatedOnceWithItsThreeProxies) {
   EXPECT_EQ(scenes->GetData(1).ID, 0);  // a free scene is not sold: a row of zeros
 }
 
-TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
+TEST_F(Hub, ListsTheTwentyFiveCommandNamesAndBindsTheLogin) {
   struct Binding {
     const char* name;
     const char* command;
@@ -100,26 +104,31 @@ TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
                                       {"Video_Close", "Video"}};
   ASSERT_EQ(ApplicationFacade::CommandNames().size(), 25u);
   InstallFakes();
-  std::string ran;
-  auto body = [&](const char* tag) {
-    return [&ran, tag](const engine::Notification& n) { ran = std::string(tag) + ":" + n.Name(); };
-  };
-  CoinCommand::SetBody(body("Coin"));
-  TimerCommand::SetBody(body("Timer"));
-  GameCommand::SetBody(body("Game"));
-  VideoCommand::SetBody(body("Video"));
   ApplicationFacade& hub = ApplicationFacade::Instance();
+  // The hub binds only the login; the folders above bind theirs, here stood in for.
+  std::vector<std::string> others;
   for (std::size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(table[i].name);
     EXPECT_EQ(ApplicationFacade::CommandNames()[i], table[i].name);
-    EXPECT_TRUE(hub.HasCommand(table[i].name));
+    const bool login = std::string(table[i].command) == "Login";
+    EXPECT_EQ(hub.HasCommand(table[i].name), login);
+    if (!login) others.push_back(table[i].name);
+  }
+  try {
+    hub.RequireCommands();
+    ADD_FAILURE() << "the missing commands were not reported";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("COIN_OFFLINE_ADD, "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Video_Close"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).find("MAIN_LOGIN"), std::string::npos) << e.what();
+  }
+  std::string ran;
+  FakeCommand::Bind(hub, others, [&ran](const engine::Notification& n) { ran = n.Name(); });
+  EXPECT_NO_THROW(hub.RequireCommands());
+  for (const std::string& name : others) {
     ran.clear();
-    hub.SendNotification(table[i].name);
-    if (std::string(table[i].command) == "Login") {
-      EXPECT_EQ(ran, "");
-    } else {
-      EXPECT_EQ(ran, std::string(table[i].command) + ":" + table[i].name);
-    }
+    hub.SendNotification(name);
+    EXPECT_EQ(ran, name);
   }
   EXPECT_STREQ(Commands::TIMER_SPEED_INIT, "TIMER_SPEED_UP_INT");
   EXPECT_STREQ(Mediators::BG_VIEW_INIT, "BG_INIT");
@@ -127,7 +136,7 @@ TEST_F(Hub, BindsTheTwentyFiveNamesToTheirCommands) {
   EXPECT_EQ(Mediators::All.size(), 66u);
 }
 
-TEST_F(Hub, CommandsWithoutABodyDoNothing) {
+TEST_F(Hub, NamesWithoutACommandDoNothing) {
   engine::LogCapture capture;
   ApplicationFacade::Instance().SendNotification(Commands::GOLD_UPDATE, 10.0);
   ApplicationFacade::Instance().SendNotification(Commands::GAME_START, LevelType::Gold);

@@ -1,6 +1,7 @@
 // Text columns by device language, the slots and the aircraft texts.
 #include <gtest/gtest.h>
 
+#include "engine/testing/TestApp.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
@@ -16,13 +17,9 @@ class Texts : public testing::Test {
     LanguageManager::ResetForTests();
     LanguageConfig::ResetForTests();
   }
-  void TearDown() override {
-    LanguageManager::deviceLanguage = nullptr;
-    LanguageConfig::ResetForTests();
-  }
-  void Device(std::string code) {
-    LanguageManager::deviceLanguage = [code] { return code; };
-  }
+  void TearDown() override { LanguageConfig::ResetForTests(); }
+  void Device(std::string code) { app.App().SetLanguage(std::move(code)); }
+  engine::testing::TestApp app;
 };
 
 struct ColumnCase {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/android/AndroidPlatform.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/ConfigCheck.h"
@@ -94,16 +95,18 @@ TEST(SharedState, InitialValuesBeforeTheSavedOnesArrive) {
 }
 
 TEST_F(Tables, GaidIsNotAskedWithoutTheSdk) {
-  int asked = 0;
-  G::gaidSource = [&] {
-    ++asked;
-    return std::string("gaid-1");
-  };
+  EXPECT_EQ(G::GetGaid(), "") << "no Android platform";
+  engine::android::AndroidPlatform platform;
+  engine::android::AndroidPlatform::SetCurrent(&platform);
+  engine::android::HostAnswers answers;
+  answers.googleAdsId = "gaid-1";
+  platform.Host().SetAnswers(answers);
   EXPECT_EQ(G::GetGaid(), "gaid-1");
   G::WithOutSDK = true;
   EXPECT_EQ(G::GetGaid(), "");
-  EXPECT_EQ(asked, 1);
-  G::gaidSource = nullptr;
+  EXPECT_EQ(platform.Host().Calls().size(), 1u) << "asked only with the SDK";
+  engine::android::AndroidPlatform::SetCurrent(nullptr);
+  G::WithOutSDK = false;
 }
 
 TEST_F(Tables, DailyFeatureTablesGrowInOrder) {

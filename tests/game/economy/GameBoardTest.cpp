@@ -1,16 +1,26 @@
-// The board inside the whole start-up: GameManager builds it through the board's seams,
+// The board inside the whole start-up: GameManager builds it through its parts,
 // a finger plays it in the running game, and the save on going to the background keeps
 // what was played.
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
+#include "game/economy/MergeBoardStartup.h"
+#include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/BoardFixture.h"
 
 namespace board_test {
 namespace {
+
+// The board's build and save; the rest of start-up does nothing.
+struct BoardParts : TestGameParts {
+  void BuildMergeBoard() override { BuildMergeBoardOnScreen(); }
+  void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
+};
 
 class GameBoardTest : public BoardFixture {
  protected:
@@ -18,16 +28,17 @@ class GameBoardTest : public BoardFixture {
     GameManager::ResetForTests();
     LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
-    InstallMergeBoardSeams();
+    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
   }
   ~GameBoardTest() override { GameManager::ResetForTests(); }
 
   void Start(const SavedBoard& saved) {
     Save(saved);
     GameGlobalData::mergeGiftJson = {{0, 10, "Gift/gift_default", 0}};
-    GameScene::CreateGameManager(app.GetScene());
+    GameScene::CreateGameManager(app.GetScene(), parts);
     app.Step(3);
   }
+  BoardParts parts;
 };
 
 TEST_F(GameBoardTest, StartUpBuildsTheSavedBoardAndTheSaveKeepsAMerge) {

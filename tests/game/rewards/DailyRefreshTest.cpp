@@ -115,7 +115,7 @@ TEST(DailyFeaturesInstall, ReplacesThePlainProxiesOfAHubCreatedEarlier) {
   DailyFeatures::Install();
   EXPECT_NE(DailyFeatures::GoldLevel(), nullptr);
   EXPECT_NE(DailyFeatures::LuckDraw(), nullptr);
-  EXPECT_TRUE(VideoCommand::HasBody());
+  EXPECT_TRUE(ApplicationFacade::Instance().HasCommand(Commands::Video_Close));
   DailyFeatures::ResetForTests();
 }
 

@@ -27,11 +27,11 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
-#include "game/core/HubCommands.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/screens/AirdropObj.h"
@@ -39,6 +39,7 @@
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/rewards/RewardsBoard.h"
+#include "tests/game/core/FakeCommand.h"
 
 using Note = engine::testing::HeardNotification;
 
@@ -61,13 +62,14 @@ class RewardsTest : public testing::Test {
     engine::Random::Shared().Seed(7);
 
     DailyFeatures::Install();
-    CoinCommand::SetBody([this](const engine::Notification& n) {
-      if (n.Name() == Commands::DIAMOND_UPDATE) {
-        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-      } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {
-        flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
-      }
-    });
+    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
+                      [this](const engine::Notification& n) {
+                        if (n.Name() == Commands::DIAMOND_UPDATE) {
+                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
+                        } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {
+                          flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
+                        }
+                      });
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,

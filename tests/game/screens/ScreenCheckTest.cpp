@@ -144,9 +144,12 @@ TEST_P(EveryScreen, EveryTextReadsRight) {
     }
   });
   EXPECT_GE(stops, 40);
-  // Every registered screen was on the tour.
+  // Every screen of the program's list (skymerge::RegisterScreens) was on the tour, and
+  // the tour saw no other.
   std::vector<std::string> visited = tour.VisitedViews();
   EXPECT_EQ(visited.size(), UIViewManager::Instance().ViewCount());
+  for (const std::string& name : visited)
+    EXPECT_NE(UIViewManager::Instance().GetView(name), nullptr) << name;
   EXPECT_EQ(UIViewManager::Instance().ViewCount(), 29u);
   for (const engine::LogEntry& entry : tour.App().Log().Entries()) {
     EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;

@@ -5,10 +5,11 @@
 
 #include "engine/mvc/Notification.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/HubCommands.h"
+#include "game/core/Commands.h"
 #include "game/services/AdInterAction.h"
 #include "game/services/AdVideoAction.h"
 #include "game/services/DorvoSdkCN.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using engine::LogLevel;
@@ -341,10 +342,10 @@ TEST_F(AdFlowTest, RewardedCloseReachesTheHubsVideoCommand) {
   StartAds();
   std::vector<std::any> heard;
   ServicesNotifier::Install(nullptr);  // the game's hub
-  VideoCommand::SetBody(
+  FakeCommand::Bind(
+      ApplicationFacade::Instance(), {Commands::Video_Close},
       [&](const engine::Notification& note) { heard = note.BodyAs<std::vector<std::any>>(); });
   EXPECT_EQ(ShowVideo({AdEvent::Shown, AdEvent::VideoComplete, AdEvent::Closed}), true);
-  VideoCommand::SetBody({});
   ApplicationFacade::ResetForTests();
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(std::any_cast<std::string>(heard[0]), GameGlobalData::AD_VEDIO);

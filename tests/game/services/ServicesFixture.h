@@ -38,7 +38,6 @@ inline void ResetServices() {
   VibrateUtil::ResetForTests();
   engine::MainQueue::ResetForTests();
   engine::Time::ResetForTests();
-  GameGlobalData::gaidSource = nullptr;
 }
 
 class ServicesTest : public testing::Test {

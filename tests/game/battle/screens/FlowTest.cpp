@@ -4,6 +4,7 @@
 
 #include "game/battle/BattleManagers.h"
 #include "game/battle/CubeManager.h"
+#include "game/battle/GameDataInBattle.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
 #include "game/battle/screens/BattleView.h"
@@ -11,6 +12,7 @@
 #include "game/battle/screens/PauseView.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/Commands.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
@@ -22,10 +24,29 @@
 #include "game/services/GameOutside.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
+#include "tests/game/core/TestGameParts.h"
 
 namespace {
 
 using G = GameGlobalData;
+
+// The battle's screens and managers; the rest of start-up does nothing.
+struct BattleParts : TestGameParts {
+  FakeBattleDailyFeatures daily;
+  void RegisterViews(UIViewManager& views) override {
+    views.RegisterView(std::make_unique<TipView>());
+    views.RegisterView(std::make_unique<ContinueView>());
+    views.RegisterView(std::make_unique<ResultView>());
+    views.RegisterView(std::make_unique<BattleView>());
+    views.RegisterView(std::make_unique<BattleGoldView>());
+    views.RegisterView(std::make_unique<PauseView>());
+    views.RegisterView(std::make_unique<BattleEndlessView>());
+  }
+  void BuildBattleManagers() override {
+    BattleManagers::Build(daily);
+    BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
+  }
+};
 
 class InGame : public screens_test::ScreensFixture {
  protected:
@@ -33,25 +54,14 @@ class InGame : public screens_test::ScreensFixture {
     static GameOutside outside;  // the simulated ad SDK
     ScreenOutside::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());
-    GameManager::seams.registerViews = [](UIViewManager& views) {
-      views.RegisterView(std::make_unique<TipView>());
-      views.RegisterView(std::make_unique<ContinueView>());
-      views.RegisterView(std::make_unique<ResultView>());
-      views.RegisterView(std::make_unique<BattleView>());
-      views.RegisterView(std::make_unique<BattleGoldView>());
-      views.RegisterView(std::make_unique<PauseView>());
-      views.RegisterView(std::make_unique<BattleEndlessView>());
-    };
-    GameManager::seams.buildBattleManagers = [] {
-      static FakeBattleDailyFeatures daily;
-      BattleManagers::Build(daily);
-      BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
-    };
-    GameScene::CreateGameManager(app.GetScene());
+    GameDataHelper::Use(gameData);
+    GameScene::CreateGameManager(app.GetScene(), parts);
     Tarnwick::AdManager::Instance().isTest = true;  // every video loaded and rewarded
     app.Step();
   }
   ~InGame() override { G::ResetFields(); }
+  BattleParts parts;
+  GameDataInBattle gameData;
   void Send(const std::string& name, std::any body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "game/core/EngineExtensions.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
@@ -55,7 +56,13 @@ TEST_F(Sound, ReservedSoundIsNotLayeredWhilePlaying) {
   EXPECT_EQ(source->PlayingOneShots(), 1);
   app.StepSeconds(length + 0.05f);
   EXPECT_EQ(source->PlayingOneShots(), 0);
-  GameExtensions::playSound("Sound/button");  // the click path of every button
+  // The click path of every button: the action first, then the clip.
+  engine::Button& button = app.GetScene().CreateObject("button").AddComponent<engine::Button>();
+  int playingDuringAction = -1;
+  GameExtensions::AddListenerWithSound(
+      button, [&] { playingDuringAction = source->PlayingOneShots(); }, "Sound/button");
+  button.OnClick().Invoke();
+  EXPECT_EQ(playingDuringAction, 0);
   EXPECT_EQ(source->PlayingOneShots(), 1);
   EXPECT_EQ(Audio().PooledSourceCount(), 5u) << "reserved sources stay out of the pool";
 }

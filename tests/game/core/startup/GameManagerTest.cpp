@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/store/MemoryStore.h"
@@ -10,18 +14,54 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/TipView.h"
+#include "tests/game/core/TestGameParts.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace {
 
 using screens_test::Heard;
 
+// Records the steps GameManager runs through its parts; an offline check finds
+// `offlineSeconds` due (none when 0).
+struct CountingParts : TestGameParts {
+  int buildSteps = 0;
+  int offlineChecks = 0;
+  int offlineSeconds = 0;
+  std::vector<std::string> steps;
+  void StartServices(GameManager&) override { steps.push_back("StartServices"); }
+  void RegisterViews(UIViewManager& views) override {
+    steps.push_back("RegisterViews");
+    TestGameParts::RegisterViews(views);
+  }
+  void StartDailyManagers() override { Build("StartDailyManagers"); }
+  void BuildMergeBoard() override { Build("BuildMergeBoard"); }
+  void BuildBattleManagers() override { Build("BuildBattleManagers"); }
+  void SaveBoard() override { steps.push_back("SaveBoard"); }
+  void SaveManagers() override { steps.push_back("SaveManagers"); }
+  void UploadPlayTime() override { steps.push_back("UploadPlayTime"); }
+  void CheckOfflineEarning(std::function<void(int)> onDue) override {
+    ++offlineChecks;
+    steps.push_back("CheckOfflineEarning");
+    if (offlineSeconds > 0) onDue(offlineSeconds);
+  }
+  void ShowOffline(int seconds) override {
+    steps.push_back("ShowOffline " + std::to_string(seconds));
+  }
+  void ShowHomeViews() override { steps.push_back("ShowHomeViews"); }
+
+ private:
+  void Build(const char* step) {
+    ++buildSteps;
+    steps.push_back(step);
+  }
+};
+
 class Startup : public screens_test::ScreensFixture {
  protected:
   Startup() { GameScene::CreateSceneObjects(app.GetScene()); }
   ~Startup() override { GameGlobalData::ResetFields(); }
   GameManager& Boot() {
-    GameManager& manager = GameScene::CreateGameManager(app.GetScene());
+    GameManager& manager = GameScene::CreateGameManager(app.GetScene(), parts);
     Listen({"TIMER_SPEED_UP_INT", "MAIN_LOGIN_Background", "GAME_PAUSE"});
     return manager;
   }
@@ -30,15 +70,12 @@ class Startup : public screens_test::ScreensFixture {
     for (const Heard& h : heard) names.push_back(h.name);
     return names;
   }
+  CountingParts parts;
 };
 
 TEST_F(Startup, EmptyStoreBuildsLayersSoundAndDefaults) {
-  int seamsRun = 0;
-  GameManager::seams.startDailyManagers = [&] { ++seamsRun; };
-  GameManager::seams.buildMergeBoard = [&] { ++seamsRun; };
-  GameManager::seams.buildBattleManagers = [&] { ++seamsRun; };
   Boot();
-  EXPECT_EQ(seamsRun, 3);
+  EXPECT_EQ(parts.buildSteps, 3);
   EXPECT_EQ(Manager().Layers().size(), 11u);
   ASSERT_NE(Manager().SpriteMark(), nullptr);
   EXPECT_FALSE(Manager().SpriteMark()->ActiveSelf());
@@ -53,6 +90,37 @@ TEST_F(Startup, EmptyStoreBuildsLayersSoundAndDefaults) {
   EXPECT_TRUE(Manager().GetView<TipView>()->IsShow());
 }
 
+TEST_F(Startup, PartsRunInStartUpSaveAndReturnOrder) {
+  parts.offlineSeconds = 600;
+  Boot();
+  EXPECT_EQ(parts.steps,
+            (std::vector<std::string>{"StartServices", "RegisterViews", "StartDailyManagers",
+                                      "BuildMergeBoard", "BuildBattleManagers"}));
+  app.Step();
+  parts.steps.clear();
+  GameGlobalData::NewPlayerGuideIndex = -1;
+  app.App().Pause();
+  app.App().Resume();
+  app.StepSeconds(0.5f);
+  EXPECT_EQ(parts.steps, (std::vector<std::string>{"SaveBoard", "SaveManagers", "UploadPlayTime",
+                                                   "CheckOfflineEarning", "ShowOffline 600"}));
+}
+
+TEST_F(Startup, HomeViewsOpenAtTheFirstFrame) {
+  Boot();
+  EXPECT_TRUE(std::find(parts.steps.begin(), parts.steps.end(), "ShowHomeViews") ==
+              parts.steps.end());
+  app.Step();
+  EXPECT_EQ(parts.steps.back(), "ShowHomeViews");
+}
+
+TEST_F(Startup, AwakeWithoutPartsIsALoudError) {
+  engine::GameObject& object = app.GetScene().CreateObject("GameManager");
+  object.AddComponent<GameManager>();
+  EXPECT_TRUE(app.Log().Contains("no GameParts", engine::LogLevel::Error));
+  EXPECT_EQ(GameManager::FsmMgr(), nullptr) << "nothing of start-up ran";
+}
+
 struct ReturnCase {
   bool inGame;
   bool canPause;
@@ -64,8 +132,6 @@ class ReturnFromBackground : public Startup, public ::testing::WithParamInterfac
 
 TEST_P(ReturnFromBackground, PausesABattleOnlyAfterMoreThanTwoSeconds) {
   const ReturnCase c = GetParam();
-  int offlineChecks = 0;
-  GameManager::seams.checkOfflineEarning = [&](std::function<void(int)>) { ++offlineChecks; };
   Boot();
   app.Step();
   heard.clear();
@@ -81,7 +147,7 @@ TEST_P(ReturnFromBackground, PausesABattleOnlyAfterMoreThanTwoSeconds) {
   std::vector<std::string> expected{"MAIN_LOGIN_Background", "MAIN_LOGIN_Background"};
   if (c.pauses) expected.insert(expected.begin() + 1, "GAME_PAUSE");
   EXPECT_EQ(HeardNames(), expected);
-  EXPECT_EQ(offlineChecks, c.inGame ? 0 : 1);
+  EXPECT_EQ(parts.offlineChecks, c.inGame ? 0 : 1);
   EXPECT_GE(app.Store().SaveCount(), 2);  // each trip to the background saves
 }
 
@@ -92,15 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Returns, ReturnFromBackground,
                                            ReturnCase{false, true, 30, false}));
 
 TEST_F(Startup, NoOfflineCheckDuringTheTutorial) {
-  int offlineChecks = 0;
-  GameManager::seams.checkOfflineEarning = [&](std::function<void(int)>) { ++offlineChecks; };
   Boot();
   app.Step();
   GameGlobalData::NewPlayerGuideIndex = 0;
   app.App().Pause();
   app.App().Resume();
   app.StepSeconds(1);
-  EXPECT_EQ(offlineChecks, 0);
+  EXPECT_EQ(parts.offlineChecks, 0);
   EXPECT_EQ(HeardNames().back(), "MAIN_LOGIN_Background");
 }
 

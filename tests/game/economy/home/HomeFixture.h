@@ -14,6 +14,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
@@ -24,7 +25,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameScene.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
@@ -34,6 +34,7 @@
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTargetMgr.h"
@@ -47,11 +48,15 @@
 #include "game/economy/home/SpeedUpView.h"
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/offline/TimerCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/GameOutside.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/core/FakeLoginSteps.h"
+#include "tests/game/core/TestGameParts.h"
+#include "tests/game/economy/BoardGameData.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace home_test {
@@ -103,6 +108,26 @@ inline const std::vector<std::string>& RecordedNames() {
   return names;
 }
 
+/// Start-up's home steps: the home screens, the board (no gift helper), its save, the
+/// offline popup. Nothing of the daily features or the battle.
+struct HomeParts : TestGameParts {
+  void RegisterViews(UIViewManager& views) override {
+    auto banner = std::make_unique<TopBannerView>();
+    WalletCommand::SetCoinCounters(banner.get());
+    views.RegisterView(std::move(banner));
+    views.RegisterView(std::make_unique<MainView>());
+    views.RegisterView(std::make_unique<OfflineView>());
+    views.RegisterView(std::make_unique<SkeletalAnimView>());
+    views.RegisterView(std::make_unique<TipView>());
+    views.RegisterView(std::make_unique<SpeedUpView>());
+    views.RegisterView(std::make_unique<BackgroundView>());
+  }
+  void BuildMergeBoard() override { BuildMergeBoardOnScreen(); }
+  void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
+  void ShowHomeViews() override { ::ShowHomeViews(); }
+  void ShowOffline(int seconds) override { ShowOfflineView(seconds); }
+};
+
 class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
@@ -111,41 +136,25 @@ class HomeFixture : public ::testing::Test {
     ScreenOutside::Use(outside);
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
-    InstallMergeBoardSeams();
+    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
     InstallHomeScreens();
-    GameManagerSeams& seams = GameManager::seams;
-    seams.registerViews = [](UIViewManager& views) {
-      auto banner = std::make_unique<TopBannerView>();
-      WalletCommand::SetCoinCounters(banner.get());
-      views.RegisterView(std::move(banner));
-      views.RegisterView(std::make_unique<MainView>());
-      views.RegisterView(std::make_unique<OfflineView>());
-      views.RegisterView(std::make_unique<SkeletalAnimView>());
-      views.RegisterView(std::make_unique<TipView>());
-      views.RegisterView(std::make_unique<SpeedUpView>());
-      views.RegisterView(std::make_unique<BackgroundView>());
-    };
-    seams.showHomeViews = [] { ShowHomeViews(); };
-    seams.showOffline = [](int seconds) { ShowOfflineView(seconds); };
+    GameDataHelper::Use(gameData);
     InstallWalletStandIn();
     ApplicationFacade::Instance().SetLoginSteps(login);
   }
-  ~HomeFixture() override {
-    CoinCommand::SetBody({});
-    TimerCommand::SetBody({});
-    ResetSingletons();
-  }
+  ~HomeFixture() override { ResetSingletons(); }
 
   // The real wallet; TIMER_SPEED_UP {seconds, rate} grows the bank without starting its
   // countdown, so the popup's numbers stay put between taps.
   static void InstallWalletStandIn() {
     WalletCommand::Install();
-    TimerCommand::SetBody([](const engine::Notification& n) {
-      if (n.Name() != Commands::TIMER_SPEED_UP) return;
-      const auto& add = n.BodyAs<std::vector<int>>();
-      GameGlobalData::speedupTime += add.at(0);
-      GameGlobalData::speedUpRate = static_cast<float>(add.at(1));
-    });
+    FakeCommand::Bind(ApplicationFacade::Instance(), TimerCommand::Names(),
+                      [](const engine::Notification& n) {
+                        if (n.Name() != Commands::TIMER_SPEED_UP) return;
+                        const auto& add = n.BodyAs<std::vector<int>>();
+                        GameGlobalData::speedupTime += add.at(0);
+                        GameGlobalData::speedUpRate = static_cast<float>(add.at(1));
+                      });
   }
 
   void Start(const Saved& saved = {}) {
@@ -163,7 +172,7 @@ class HomeFixture : public ::testing::Test {
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(heard, RecordedNames(),
                                                                 "HomeRecorder"));
-    GameScene::CreateGameManager(app.GetScene());
+    GameScene::CreateGameManager(app.GetScene(), *parts);
     // Every rewarded video is loaded and rewards at once.
     Tarnwick::AdManager::Instance().isTest = true;
     app.Step(3);
@@ -225,6 +234,10 @@ class HomeFixture : public ::testing::Test {
   std::vector<std::string> loginLog;
   FakeLoginSteps login{loginLog};
   FakeEconomyDailyFeatures daily;
+  BoardGameData gameData;
+  HomeParts homeParts;
+  /// The start-up steps Start() boots with; a test may point it at its own.
+  GameParts* parts = &homeParts;
 };
 
 }  // namespace home_test

@@ -1,11 +1,12 @@
-// The idle economy inside the whole start-up: EconomyStartup::Install fills the board's
-// and GameManager's seams, the speed-up bank resumes from the save, and a return from
-// the background after ten minutes opens the offline earnings with their boxes.
+// The idle economy inside the whole start-up: EconomyStartup builds the board with its
+// gift helper, the speed-up bank resumes from the save, and a return from the background
+// after ten minutes opens the offline earnings with their boxes.
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/idle/IdleFixture.h"
 
 namespace idle_test {
@@ -18,20 +19,27 @@ class EconomyStartupTest : public IdleFixture {
     LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     EconomyStartup::Install();
-    GameManagerSeams& seams = GameManager::seams;
-    seams.startDailyManagers = [] { EarningBuffManager::Instance().Recovery(); };
-    seams.saveManagers = [] { EarningBuffManager::Instance().Save(); };
-    seams.showOffline = [this](int seconds) { offlineShown.push_back(seconds); };
   }
   ~EconomyStartupTest() override { GameManager::ResetForTests(); }
 
   void Start(const SavedBoard& saved) {
     Save(saved);
-    GameScene::CreateGameManager(app.GetScene());
+    GameScene::CreateGameManager(app.GetScene(), parts);
     app.Step(3);
   }
 
-  std::vector<int> offlineShown;
+  // The economy's start-up and save steps, and the offline popup recorded.
+  struct EconomyParts : TestGameParts {
+    std::vector<int> offlineShown;
+    void StartDailyManagers() override { EarningBuffManager::Instance().Recovery(); }
+    void BuildMergeBoard() override { EconomyStartup::BuildMergeBoard(); }
+    void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
+    void SaveManagers() override { EarningBuffManager::Instance().Save(); }
+    void CheckOfflineEarning(std::function<void(int)> onDue) override {
+      OfflineMgr::Instance().CheckOfflineEarning(onDue);
+    }
+    void ShowOffline(int seconds) override { offlineShown.push_back(seconds); }
+  } parts;
 };
 
 TEST_F(EconomyStartupTest, SavedBankResumesAndAReturnPaysTheTimeAway) {
@@ -50,7 +58,7 @@ TEST_F(EconomyStartupTest, SavedBankResumesAndAReturnPaysTheTimeAway) {
   engine::Clock::Advance(600);
   app.App().Resume();
   app.StepSeconds(0.3f);
-  EXPECT_EQ(offlineShown, std::vector<int>{600});
+  EXPECT_EQ(parts.offlineShown, std::vector<int>{600});
   EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), 600 * Board().GetEarningDuration());
   EXPECT_EQ(Boxes().size(), 2u);
 
@@ -65,7 +73,7 @@ TEST_F(EconomyStartupTest, ShortAbsencePaysNothing) {
   engine::Clock::Advance(200);
   app.App().Resume();
   app.StepSeconds(0.5f);
-  EXPECT_TRUE(offlineShown.empty());
+  EXPECT_TRUE(parts.offlineShown.empty());
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -18,26 +18,33 @@
 namespace home_test {
 namespace {
 
+// The home screens and the popups, in the game's order.
+struct FlowParts : HomeParts {
+  void RegisterViews(UIViewManager& views) override {
+    views.RegisterView(std::make_unique<TopBannerView>());
+    views.RegisterView(std::make_unique<MainView>());
+    views.RegisterView(std::make_unique<ShopView>());
+    views.RegisterView(std::make_unique<OfflineView>());
+    views.RegisterView(std::make_unique<NewPlaneView>());
+    views.RegisterView(std::make_unique<SkeletalAnimView>());
+    views.RegisterView(std::make_unique<TipView>());
+    views.RegisterView(std::make_unique<SpeedUpView>());
+    views.RegisterView(std::make_unique<BackgroundView>());
+    views.RegisterView(std::make_unique<SelectView>());
+    views.RegisterView(std::make_unique<PlaneUpView>());
+    views.RegisterView(std::make_unique<NewPlayerGuideView>());
+  }
+};
+
 class HomeFlowTest : public HomeFixture {
  protected:
   HomeFlowTest() {
     // The game's gift boxes, so that a bought aircraft arrives as in the game.
     EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
-    GameManager::seams.registerViews = [](UIViewManager& views) {
-      views.RegisterView(std::make_unique<TopBannerView>());
-      views.RegisterView(std::make_unique<MainView>());
-      views.RegisterView(std::make_unique<ShopView>());
-      views.RegisterView(std::make_unique<OfflineView>());
-      views.RegisterView(std::make_unique<NewPlaneView>());
-      views.RegisterView(std::make_unique<SkeletalAnimView>());
-      views.RegisterView(std::make_unique<TipView>());
-      views.RegisterView(std::make_unique<SpeedUpView>());
-      views.RegisterView(std::make_unique<BackgroundView>());
-      views.RegisterView(std::make_unique<SelectView>());
-      views.RegisterView(std::make_unique<PlaneUpView>());
-      views.RegisterView(std::make_unique<NewPlayerGuideView>());
-    };
+    parts = &flowParts;
   }
+  FlowParts flowParts;
+
   engine::Vector2 PlaceOnScreen(int index) {
     MergePlace* place = MergeSystem::Instance().placeMgr()->At(index);
     const engine::Vector3 world = place->GetTransform().Position() + engine::Vector3{0, 0.3f, 0};

@@ -13,16 +13,19 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
-#include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenOutside.h"
+#include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/core/FakeCommand.h"
+#include "tests/game/core/FakeGameDataLinks.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace daily_test {
@@ -34,13 +37,15 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
   DailyScreens() {
     GameGlobalData::ResetForTests();
     DailyFeatures::Install();
+    GameDataHelper::Use(gameData);  // no board: no earnings
     SpawnLayers();
     ScreenOutside::Use(*this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
-    CoinCommand::SetBody([](const engine::Notification& n) {
-      if (n.Name() == "DIAMOND_UPDATE")
-        GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-    });
+    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
+                      [](const engine::Notification& n) {
+                        if (n.Name() == "DIAMOND_UPDATE")
+                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
+                      });
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,
@@ -51,7 +56,6 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
             "DailyNoteRecorder"));
   }
   ~DailyScreens() override {
-    CoinCommand::SetBody(nullptr);
     ScreenOutside::ResetForTests();  // this fixture is the outside
     GameGlobalData::ResetFields();
   }
@@ -106,6 +110,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
   std::vector<std::string> videoTags;
   std::vector<std::string> opened;
   std::vector<Note> notes;
+  FakeGameDataLinks gameData;
 };
 
 }  // namespace daily_test

@@ -1,6 +1,8 @@
 // The battle inside the game's own start-up: GameManager builds the battle managers
-// through its seam, ticks the boss machines, and a level starts and returns home.
+// through its parts, ticks the boss machines, and a level starts and returns home.
 #include "game/battle/BattleManagers.h"
+#include "game/battle/GameCommand.h"
+#include "game/battle/GameDataInBattle.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
@@ -9,6 +11,7 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/core/TestGameParts.h"
 
 namespace {
 
@@ -16,11 +19,13 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
   GameScene::CreateSceneObjects(app.GetScene());
-  GameManager::seams.buildBattleManagers = [] {
-    static FakeBattleDailyFeatures daily;
-    BattleManagers::Build(daily);
-  };
-  GameScene::CreateGameManager(app.GetScene());
+  struct BattleParts : TestGameParts {
+    FakeBattleDailyFeatures daily;
+    void BuildBattleManagers() override { BattleManagers::Build(daily); }
+  } parts;
+  GameDataInBattle gameData;
+  GameDataHelper::Use(gameData);
+  GameScene::CreateGameManager(app.GetScene(), parts);
   app.Step(3);
   ASSERT_NE(BattleManagers::cubeMgr, nullptr);
   ASSERT_NE(GameManager::FsmMgr(), nullptr);
@@ -36,6 +41,21 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   EXPECT_FALSE(GameGlobalData::inGame);
   EXPECT_TRUE(BattleManagers::cubeMgr->Cubes().empty());
 
+  battle_test::ResetSingletons();
+  GameGlobalData::ResetFields();
+}
+
+// The battle flow answers its seven names from Build until Shutdown.
+TEST(BattleStartup, BuildBindsTheBattleFlowAndShutdownUnbindsIt) {
+  engine::testing::TestApp app;
+  std::vector<battle_test::Heard> heard;
+  battle_test::BootBattle(heard);
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  for (const std::string& name : GameCommand::Names()) EXPECT_TRUE(hub.HasCommand(name)) << name;
+  BattleManagers::Shutdown();
+  for (const std::string& name : GameCommand::Names()) EXPECT_FALSE(hub.HasCommand(name)) << name;
+  hub.SendNotification("GAME_START", LevelType::Level);
+  EXPECT_FALSE(GameGlobalData::inGame);
   battle_test::ResetSingletons();
   GameGlobalData::ResetFields();
 }

@@ -1,0 +1,23 @@
+#pragma once
+/// The hub's command for "Video_Close" (body {placement id, rewarded flag}): runs
+/// VipManager::OnVideoClose. Bound by DailyFeatures::Install.
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Command.h"
+
+namespace engine {
+class Facade;
+}
+
+class VideoCommand final : public engine::Command {
+ public:
+  /// The names it is bound to, in the hub's table order.
+  static const std::vector<std::string>& Names();
+  /// Binds every one of Names() to VideoCommand (replacing what was bound to them).
+  static void Register(engine::Facade& hub);
+  /// Unbinds them: those notifications do nothing after.
+  static void Unregister(engine::Facade& hub);
+
+  void Execute(const engine::Notification& notification) override;
+};
