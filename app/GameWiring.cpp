@@ -150,7 +150,7 @@ class WiredGameParts final : public GameParts {
 
 // What each folder needs of the folders above it, handed over once.
 void Wire() {
-  // The daily features set their proxy factories before the hub exists.
+  // The daily features add their proxies and commands to the hub.
   DailyFeatures::Install();
   EconomyStartup::Install();
   // Rewarded videos and web addresses for every screen.
@@ -176,7 +176,7 @@ void BuildGameScene(engine::Application& app) {
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
   GameScene::CreateGameManager(scene, parts, /*isTest=*/false, /*withOutSDK=*/false);
   // Start-up has bound every folder's commands by now (the battle's in Awake).
-  ApplicationFacade::Instance().RequireCommands();
+  ApplicationFacade::Instance().RequireParts();
 }
 
 }  // namespace skymerge

@@ -1,27 +1,11 @@
 #include "game/core/ApplicationFacade.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "game/core/Commands.h"
 #include "game/core/LoginCommand.h"
 #include "game/core/SceneProxy.h"
 #include "game/core/Singleton.h"
-
-namespace {
-
-std::map<std::string, ApplicationFacade::ProxyFactory>& ProxyFactories() {
-  static std::map<std::string, ApplicationFacade::ProxyFactory> factories;
-  return factories;
-}
-
-std::unique_ptr<engine::Proxy> MakeProxy(const std::string& name) {
-  auto it = ProxyFactories().find(name);
-  if (it != ProxyFactories().end() && it->second) return it->second();
-  return std::make_unique<engine::Proxy>(name);
-}
-
-}  // namespace
 
 ApplicationFacade& ApplicationFacade::Instance() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
@@ -34,21 +18,28 @@ LoginSteps& ApplicationFacade::GetLoginSteps() const {
   return *loginSteps_;
 }
 
-void ApplicationFacade::SetProxyFactory(const std::string& name, ProxyFactory factory) {
-  ProxyFactories()[name] = std::move(factory);
-}
+void ApplicationFacade::ResetForTests() { engine::Facade::ResetForTests(); }
 
-void ApplicationFacade::ResetForTests() {
-  engine::Facade::ResetForTests();
-  ProxyFactories().clear();
-}
-
-void ApplicationFacade::RequireCommands() const {
-  std::string missing;
+void ApplicationFacade::RequireParts() const {
+  std::string commands;
   for (const std::string& name : CommandNames()) {
-    if (!HasCommand(name)) missing += (missing.empty() ? "" : ", ") + name;
+    if (!HasCommand(name)) commands += (commands.empty() ? "" : ", ") + name;
   }
-  if (!missing.empty()) throw std::logic_error("ApplicationFacade: no command bound to " + missing);
+  std::string proxies;
+  for (const std::string& name : ProxyNames()) {
+    if (!HasProxy(name)) proxies += (proxies.empty() ? "" : ", ") + name;
+  }
+  if (commands.empty() && proxies.empty()) return;
+  std::string message = "ApplicationFacade:";
+  if (!commands.empty()) message += " no command bound to " + commands + ";";
+  if (!proxies.empty()) message += " no proxy registered as " + proxies + ";";
+  message.pop_back();
+  throw std::logic_error(message);
+}
+
+const std::vector<std::string>& ApplicationFacade::ProxyNames() {
+  static const std::vector<std::string> names = {"LuckDrawProxy", "SceneProxy", "GoldLevelProxy"};
+  return names;
 }
 
 const std::vector<std::string>& ApplicationFacade::CommandNames() {
@@ -81,12 +72,8 @@ const std::vector<std::string>& ApplicationFacade::CommandNames() {
 }
 
 ApplicationFacade::ApplicationFacade() {
-  // Model: the proxies first, in this order.
-  RegisterProxy(MakeProxy("LuckDrawProxy"));
+  // Core's own parts; the other proxies and commands are added by their folders.
   RegisterProxy(std::make_unique<SceneProxy>("SceneProxy"));
-  RegisterProxy(MakeProxy("GoldLevelProxy"));
-
-  // Controller: the login is core's own; the other commands are bound by their folders.
   for (const char* name :
        {Commands::MAIN_LOGIN, Commands::MAIN_LOGIN_Background, Commands::PLANE_GIFT_AIRDROP_INIT}) {
     RegisterCommand<LoginCommand>(name);

@@ -23,16 +23,9 @@ namespace DailyFeatures {
 
 void Install() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
-  const bool hubExisted = engine::Facade::Exists();
-  ApplicationFacade::SetProxyFactory(LuckDrawProxy::NAME,
-                                     [] { return std::make_unique<LuckDrawProxy>(); });
-  ApplicationFacade::SetProxyFactory(GoldLevelProxy::NAME,
-                                     [] { return std::make_unique<GoldLevelProxy>(); });
   ApplicationFacade& hub = ApplicationFacade::Instance();
-  if (hubExisted) {
-    if (!LuckDraw()) hub.RegisterProxy(std::make_unique<LuckDrawProxy>());
-    if (!GoldLevel()) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
-  }
+  if (!hub.HasProxy(LuckDrawProxy::NAME)) hub.RegisterProxy(std::make_unique<LuckDrawProxy>());
+  if (!hub.HasProxy(GoldLevelProxy::NAME)) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   VideoCommand::Register(hub);
   static DailyFeaturesLogin login;
   hub.SetLoginSteps(login);

@@ -13,8 +13,7 @@ class LuckDrawProxy;
 
 namespace DailyFeatures {
 
-/// Installs everything above. Call before the hub is first used; a hub that already
-/// exists gets the two proxies re-registered (with the hub's warning).
+/// Installs everything above: the two proxies are added to the hub unless it has them.
 void Install();
 /// The start-up part of the managers, in the game's order (the earning buffs' recovery
 /// belongs between AirdropManager.Init and SignInManager.Init).
@@ -26,7 +25,7 @@ void SaveManagers();
 GoldLevelProxy* GoldLevel();
 LuckDrawProxy* LuckDraw();
 
-/// Drops every daily manager, proxy factory and the hub's state of them.
+/// Drops every daily manager and the hub with its proxies.
 void ResetForTests();
 
 }  // namespace DailyFeatures

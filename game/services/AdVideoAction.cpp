@@ -7,7 +7,7 @@
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/AdManager.h"
-#include "game/services/ServicesNotifier.h"
+#include "game/core/ApplicationFacade.h"
 
 AdVideoAction::AdVideoAction() {
   _event.OnLoad = [this](const std::string& id) { OnLoad(id); };
@@ -28,7 +28,7 @@ void AdVideoAction::BeginShow(AdCompleteCallback callback) {
 
 void AdVideoAction::OnLoad(const std::string& id) {
   AdAction::OnLoad(id);
-  ServicesNotifier::Send("AD_VIDEO_ONLOAD_NOTICE", std::string(id));
+  ApplicationFacade::Instance().SendNotification("AD_VIDEO_ONLOAD_NOTICE", std::string(id));
 }
 
 void AdVideoAction::OnReward(const std::string& id, const std::string& type, float cost) {
@@ -52,7 +52,7 @@ void AdVideoAction::OnClose(const std::string& id) {
   AdCompleteCallback callback = TakeCompletion();
   if (!callback) return;
   callback(rewarded);
-  ServicesNotifier::Send("Video_Close", std::vector<std::any>{std::string(id), rewarded});
+  ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<std::any>{std::string(id), rewarded});
 }
 
 void AdVideoAction::OnError(const std::string& id, const std::string& msg) {

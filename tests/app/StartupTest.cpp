@@ -54,7 +54,7 @@ TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
   }
   EXPECT_EQ(names, ApplicationFacade::CommandNames());
   ApplicationFacade& hub = ApplicationFacade::Instance();
-  EXPECT_NO_THROW(hub.RequireCommands());
+  EXPECT_NO_THROW(hub.RequireParts());
   for (const std::string& name : names) EXPECT_TRUE(hub.HasCommand(name)) << name;
 }
 

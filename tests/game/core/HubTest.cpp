@@ -40,30 +40,32 @@ class Hub : public testing::Test {
   }
   void TearDown() override { ApplicationFacade::ResetForTests(); }
 
+  // The rewards folder's gold-level proxy and login steps, stood in for.
   void InstallFakes() {
-    ApplicationFacade::SetProxyFactory("GoldLevelProxy", [this] {
-      ++goldProxiesMade;
-      return std::make_unique<FakeGoldLevelProxy>(log);
-    });
-    ApplicationFacade::Instance().SetLoginSteps(login);
+    ApplicationFacade& hub = ApplicationFacade::Instance();
+    hub.RegisterProxy(std::make_unique<FakeGoldLevelProxy>(log));
+    hub.SetLoginSteps(login);
   }
 
   std::vector<std::string> log;
   FakeLoginSteps login{log};
-  int goldProxiesMade = 0;
 };
 
-TEST_F(Hub, IsCreatedOnceWithItsThreeProxies) {
-  int made = 0;
-  ApplicationFacade::SetProxyFactory("LuckDrawProxy", [&] {
-    ++made;
-    return std::make_unique<engine::Proxy>("LuckDrawProxy");
-  });
+TEST_F(Hub, IsCreatedOnceWithTheSceneProxyAndNamesTheProxiesLeftToAdd) {
   ApplicationFacade& first = ApplicationFacade::Instance();
   EXPECT_EQ(&ApplicationFacade::Instance(), &first);
-  EXPECT_EQ(made, 1);
-  EXPECT_TRUE(first.HasProxy("LuckDrawProxy"));
-  EXPECT_TRUE(first.HasProxy("GoldLevelProxy"));
+  EXPECT_EQ(ApplicationFacade::ProxyNames(),
+            (std::vector<std::string>{"LuckDrawProxy", "SceneProxy", "GoldLevelProxy"}));
+  EXPECT_FALSE(first.HasProxy("LuckDrawProxy"));
+  EXPECT_FALSE(first.HasProxy("GoldLevelProxy"));
+  try {
+    first.RequireParts();
+    ADD_FAILURE() << "the missing proxies were not reported";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no proxy registered as LuckDrawProxy, GoldLevelProxy"),
+              std::string::npos)
+        << e.what();
+  }
   auto* scenes = first.RetrieveProxy<SceneProxy>("SceneProxy");
   ASSERT_NE(scenes, nullptr);
   ASSERT_FALSE(scenes->dataList.empty());
@@ -115,7 +117,7 @@ TEST_F(Hub, ListsTheTwentyFiveCommandNamesAndBindsTheLogin) {
     if (!login) others.push_back(table[i].name);
   }
   try {
-    hub.RequireCommands();
+    hub.RequireParts();
     ADD_FAILURE() << "the missing commands were not reported";
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("COIN_OFFLINE_ADD, "), std::string::npos) << e.what();
@@ -124,7 +126,8 @@ TEST_F(Hub, ListsTheTwentyFiveCommandNamesAndBindsTheLogin) {
   }
   std::string ran;
   FakeCommand::Bind(hub, others, [&ran](const engine::Notification& n) { ran = n.Name(); });
-  EXPECT_NO_THROW(hub.RequireCommands());
+  hub.RegisterProxy(std::make_unique<engine::Proxy>("LuckDrawProxy"));
+  EXPECT_NO_THROW(hub.RequireParts());
   for (const std::string& name : others) {
     ran.clear();
     hub.SendNotification(name);
@@ -187,7 +190,6 @@ TEST_F(Hub, BackgroundReturnRestartsTheTicketCountdown) {
   EXPECT_EQ(log, (std::vector<std::string>{"ResetTimer", "TimerPlay",
                                            "view:MAIN_VIEW_GOLD_LEVEL_STATE"}));
   EXPECT_TRUE(capture.Contains("Background===================00", engine::LogLevel::Message));
-  EXPECT_EQ(goldProxiesMade, 1);
 }
 
 TEST_F(Hub, OtherNamesDoNothingInTheLoginCommand) {

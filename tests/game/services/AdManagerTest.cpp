@@ -341,7 +341,6 @@ TEST_F(AdFlowTest, ReportsArrivingAfterTheBridgeIsGoneAreDropped) {
 TEST_F(AdFlowTest, RewardedCloseReachesTheHubsVideoCommand) {
   StartAds();
   std::vector<std::any> heard;
-  ServicesNotifier::Install(nullptr);  // the game's hub
   FakeCommand::Bind(
       ApplicationFacade::Instance(), {Commands::Video_Close},
       [&](const engine::Notification& note) { heard = note.BodyAs<std::vector<std::any>>(); });

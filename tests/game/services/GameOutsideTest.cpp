@@ -26,8 +26,9 @@ TEST(GameOutside, AScreensVideoPlaysOnTheSimulatedSdkAndPaysAfterItsClose) {
   GameGlobalData::ResetFields();
   engine::testing::TestApp app;
   std::vector<std::string> notes;
-  ServicesNotifier::Install(
-      [&](const std::string& name, const std::any&) { notes.push_back(name); });
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<engine::testing::NotificationRecorder>(
+          [&](const engine::Notification& n) { notes.push_back(n.Name()); }, kServiceNotes));
   engine::android::AdSdkSimulator& sdk = AndroidPlatform::Current().Ads();
   engine::android::AdSdkOptions options = sdk.Options();
   options.videoSeconds = 2;

@@ -16,6 +16,8 @@
 #include "engine/dispatch/MainQueue.h"
 #include "engine/scene/Time.h"
 #include "engine/timer/Timers.h"
+#include "engine/testing/NotificationRecorder.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Singleton.h"
 #include "game/services/AdManager.h"
@@ -23,14 +25,13 @@
 #include "game/services/AnalyzeSdk.h"
 #include "game/services/DorvoSDKAndroid.h"
 #include "game/services/SdkUtils.h"
-#include "game/services/ServicesNotifier.h"
 #include "game/services/VibrateAndroid.h"
 #include "game/services/VibrateUtil.h"
 
-struct Note {
-  std::string name;
-  std::any body;
-};
+using Note = engine::testing::HeardNotification;
+
+/// The names the services send to the hub.
+inline const std::vector<std::string> kServiceNotes = {"AD_VIDEO_ONLOAD_NOTICE", "Video_Close"};
 
 inline void ResetServices() {
   Singletons::ResetAll();
@@ -48,9 +49,8 @@ class ServicesTest : public testing::Test {
     engine::Clock::UseFake(1767225600.0);
     engine::android::AndroidPlatform::SetCurrent(&platform);
     engine::Timers::SetCurrent(&timers);
-    ServicesNotifier::Install([this](const std::string& name, const std::any& body) {
-      notes.push_back({name, body});
-    });
+    ApplicationFacade::Instance().RegisterMediator(
+        std::make_unique<engine::testing::NotificationRecorder>(notes, kServiceNotes));
   }
   ~ServicesTest() override {
     EXPECT_TRUE(platform.WaitIdle(std::chrono::seconds(5)));
