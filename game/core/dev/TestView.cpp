@@ -48,11 +48,6 @@ std::string TestView::MediatorName() const {
   return TestViewMediator::NAME;
 }
 
-TestViewComponent* TestViewMediator::Component() const {
-  auto* view = ViewAs<TestView>();
-  return view ? view->component.Get() : nullptr;
-}
-
 void TestViewMediator::ShowMain(bool shown) {
   if (TestViewComponent* c = Component(); c && c->objMain) c->objMain->SetActive(shown);
 }

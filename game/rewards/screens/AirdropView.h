@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class AirdropView : public ScreenView<AirdropViewComponent> {
@@ -19,12 +19,12 @@ class AirdropView : public ScreenView<AirdropViewComponent> {
   std::string MediatorName() const override;
 };
 
-class AirdropViewMediator : public DailyMediator<AirdropView> {
+class AirdropViewMediator : public ScreenMediator<AirdropView> {
  public:
   static constexpr const char* NAME = "AirdropViewMediator";
   static constexpr const char* kVideoTag = "dirdrop";
 
-  explicit AirdropViewMediator(AirdropView& view) : DailyMediator(NAME, view) {}
+  explicit AirdropViewMediator(AirdropView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -26,7 +26,7 @@ std::vector<std::string> GradeViewMediator::ListNotificationInterests() const {
 }
 
 void GradeViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->submit.Get(), [this] { OnSubmit(); });
   screenkit::Bind(c->notnow.Get(), [this] { OnNotNow(); });
@@ -52,7 +52,7 @@ void GradeViewMediator::OnClickStar(int index) {
 }
 
 void GradeViewMediator::ShowStar() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   for (std::size_t i = 0; i < c->imgStars.size(); ++i) {
     engine::Image* star = c->imgStars[i].Get();

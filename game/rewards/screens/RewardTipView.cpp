@@ -47,7 +47,7 @@ std::vector<std::string> RewardTipMediator::ListNotificationInterests() const {
 }
 
 void RewardTipMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { Close(); }, true);
@@ -73,7 +73,7 @@ void RewardTipMediator::HandleNotification(const engine::Notification& notificat
 }
 
 void RewardTipMediator::Fill(const std::vector<std::any>& body) {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   auto element = [&](std::size_t i) {
     return i < body.size() ? screenkit::AnyText(body[i]) : std::string();

@@ -53,7 +53,7 @@ std::vector<std::string> SceneViewMediator::ListNotificationInterests() const {
 
 void SceneViewMediator::OnRegister() {
   _selectIndex = 0;
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { ClickClose(); }, true);
@@ -126,7 +126,7 @@ std::string SceneViewMediator::GetEffectStr(const SceneStruct& data) {
 }
 
 void SceneViewMediator::SetMap() {
-  auto* c = C();
+  auto* c = Component();
   SceneProxy* proxy = Proxy();
   if (!c || !proxy) {
     engine::Log::Error("SceneView: no layout component or no SceneProxy");
@@ -177,7 +177,7 @@ SceneViewItem* SceneViewMediator::Selected() const {
 }
 
 void SceneViewMediator::SetBuyState() {
-  auto* c = C();
+  auto* c = Component();
   SceneViewItem* item = Selected();
   if (!c || !c->btnBuy) return;
   // An empty shop (no row with a price) has nothing to buy.

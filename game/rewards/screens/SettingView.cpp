@@ -33,7 +33,7 @@ std::vector<std::string> SettingViewMediator::ListNotificationInterests() const 
 }
 
 void SettingViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { ClickClose(); }, true);
@@ -57,14 +57,14 @@ void SettingViewMediator::InitView() {
 }
 
 void SettingViewMediator::InitSound() {
-  if (auto* c = C()) {
+  if (auto* c = Component()) {
     ShowWhen(c->SoundOpenObjects, GameGlobalData::isSound);
     ShowWhen(c->SoundCloseObjects, !GameGlobalData::isSound);
   }
 }
 
 void SettingViewMediator::InitShake() {
-  if (auto* c = C()) {
+  if (auto* c = Component()) {
     ShowWhen(c->ShakeOpenObjects, GameGlobalData::IsShake);
     ShowWhen(c->ShakeCloseObjects, !GameGlobalData::IsShake);
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SettingView : public ScreenView<SettingViewComponent> {
@@ -18,11 +18,11 @@ class SettingView : public ScreenView<SettingViewComponent> {
   std::string MediatorName() const override;
 };
 
-class SettingViewMediator : public DailyMediator<SettingView> {
+class SettingViewMediator : public ScreenMediator<SettingView> {
  public:
   static constexpr const char* NAME = "SettingViewMediator";
 
-  explicit SettingViewMediator(SettingView& view) : DailyMediator(NAME, view) {}
+  explicit SettingViewMediator(SettingView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -43,7 +43,7 @@ std::vector<std::string> SignInMediator::ListNotificationInterests() const {
 }
 
 void SignInMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { Close(); });
   screenkit::Bind(c->ads.Get(), [this] { OnClickAds(); });
@@ -72,7 +72,7 @@ void SignInMediator::HandleNotification(const engine::Notification& notification
 }
 
 void SignInMediator::RefreshVideo() {
-  auto* c = C();
+  auto* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtBtnAds.Get(), c->txtAdsAnim.Get(),
                             ScreenKit::Shared().IsVideoLoaded(kVideoTag),
@@ -80,7 +80,7 @@ void SignInMediator::RefreshVideo() {
 }
 
 void SignInMediator::Fill() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   if (tweeners.empty()) {
     tweeners.resize(days);
@@ -149,7 +149,7 @@ void SignInMediator::OnClickAds() {
 void SignInMediator::Close() {
   UIViewManager::Instance().HideView<SignInView>();
   _isInit = false;
-  auto* c = C();
+  auto* c = Component();
   if (c) {
     screenkit::StopDots(c->txtAdsAnim.Get());
     for (int i = 0; i < days; ++i) screenkit::SetActive(Object(At(c->imgBg, i)), false);

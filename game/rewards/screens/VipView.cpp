@@ -44,7 +44,7 @@ std::vector<std::string> VipViewMediator::ListNotificationInterests() const {
 }
 
 void VipViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { Close(); });
   screenkit::SetText(c->txtVipEarning.Get(), LanguageConfig::vip_VipEarning);
@@ -61,7 +61,7 @@ void VipViewMediator::HandleNotification(const engine::Notification& /*notificat
 }
 
 void VipViewMediator::Fill() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   VipManager& vip = VipManager::Instance();
   const bool isMax = vip.IsMaxLv();
