@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
@@ -15,9 +16,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/Singleton.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyDailyFeatures.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -34,7 +38,6 @@
 #include "game/economy/popups/NewPlaneView.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
 #include "game/economy/popups/PlaneUpView.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 #include "game/economy/popups/SelectView.h"
 #include "game/economy/popups/ShopView.h"
 #include "game/economy/wallet/WalletCommand.h"
@@ -52,6 +55,7 @@
 #include "game/rewards/TimeRefreshTask.h"
 #include "game/rewards/VipManager.h"
 #include "game/rewards/screens/AirdropObj.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/AirdropView.h"
 #include "game/rewards/screens/GoldExchangeView.h"
 #include "game/rewards/screens/GradeView.h"
@@ -103,8 +107,6 @@ void WireSeams(engine::Scene& scene) {
   rewards.playSound = EconomyStartup::PlaySound;
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);
-  InstallHomeScreens();
-  RegisterPopupLayoutComponents(engine::LayoutRegistry::Shared());
   seams.showHomeViews = ShowHomeViews;
   seams.showOffline = ShowOfflineView;
   // The battle's managers, with what the battle flow asks of the daily features.
@@ -158,6 +160,9 @@ void WireSeams(engine::Scene& scene) {
 }  // namespace
 
 void BuildGameScene(engine::Application& app) {
+  // Every folder's layout types, once, before anything loads a layout.
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents,
+                      &RegisterBattleLayoutComponents, &RegisterRewardsLayoutComponents});
   engine::Scene& scene = app.GetScene();
   GameScene::CreateSceneObjects(scene);
   WireSeams(scene);

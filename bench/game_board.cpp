@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
@@ -41,8 +42,7 @@ class FullBoard {
     engine::Log::SetEcho(false);
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     std::string targets = "[";
     for (int k = 0; k < 12; ++k) {
       targets += (k ? "," : "") + std::string(R"({"placeIndex":)") + std::to_string(k) +

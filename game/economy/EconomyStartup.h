@@ -1,20 +1,11 @@
 #pragma once
-/// Wiring of the idle economy into start-up: the gift boxes' and earning tips' layout
-/// types, the wallet (CoinCommand) and speed-up (TimerCommand) bodies, the gift helper,
-/// and GameManager's board and offline seams.
+/// Wiring of the idle economy into start-up: the wallet (CoinCommand) and speed-up
+/// (TimerCommand) bodies, the gift helper, and GameManager's board and offline seams.
 /// The daily features reach the economy through the plain calls below (the app installs
 /// them into RewardsSeams).
 #include <string>
 
-namespace engine {
-class LayoutRegistry;
-}
-
 namespace EconomyStartup {
-
-/// Layout types: PlaneCommonMGift (armature path, animName), PlaneAdsMGift,
-/// PlaneEarningTip (txtContent, canvasGroup paths), DefaultEarningTip.
-void RegisterLayoutComponents(engine::LayoutRegistry& registry);
 
 /// Call once before the hub is first used for the game (after DailyFeatures::Install)
 /// and before GameManager is created. Installs everything in the file comment; the

@@ -1,13 +1,11 @@
 #include "game/economy/MergeBoardStartup.h"
 
-#include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/IMergeEvent.h"
 #include "game/economy/MergeSystem.h"
@@ -68,7 +66,6 @@ void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
 }
 
 void InstallMergeBoardSeams(std::function<std::unique_ptr<IMergeGiftHelper>()> makeGiftHelper) {
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
   GameManagerSeams& seams = GameManager::seams;
   seams.buildMergeBoard = [makeGiftHelper] {
     UIViewManager& views = UIViewManager::Instance();

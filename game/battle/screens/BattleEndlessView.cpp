@@ -7,8 +7,7 @@
 
 BattleEndlessView::BattleEndlessView()
     : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleEndlessView::AfterInit() {
   if (engine::GameObject* root = Root()) {

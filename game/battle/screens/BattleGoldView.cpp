@@ -7,8 +7,7 @@
 
 BattleGoldView::BattleGoldView()
     : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleGoldView::AfterInit() {
   if (engine::GameObject* root = Root()) {

@@ -7,8 +7,7 @@
 
 BattleView::BattleView()
     : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleView::AfterInit() {
   if (component && component->BossWarningImage) {

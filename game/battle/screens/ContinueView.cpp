@@ -8,8 +8,7 @@
 ContinueView::ContinueView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
-                  .popup = true,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .popup = true}) {}
 
 std::unique_ptr<engine::Mediator> ContinueView::MakeMediator() {
   return std::make_unique<ContinueViewMediator>(*this);

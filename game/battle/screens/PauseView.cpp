@@ -7,8 +7,7 @@
 
 PauseView::PauseView()
     : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_130,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .layer = GameGlobalData::LAYER_UI_130}) {}
 
 std::unique_ptr<engine::Mediator> PauseView::MakeMediator() {
   return std::make_unique<PauseViewMediator>(*this);

@@ -7,7 +7,6 @@
 
 void ScreenViewBase::OnLoad(ViewCallback /*callback*/) {
   IsLoad_ = true;
-  if (options_.ensureLayoutTypes) options_.ensureLayoutTypes();
   CreateView(options_.layout, &UIViewManager::Instance().GetLayerTran(options_.layer));
 }
 

@@ -9,13 +9,11 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/popups/NewPlayerGuideViewComponent.h"
 #include "game/economy/popups/NewPlayerGuideViewMediator.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 
 NewPlayerGuideView::NewPlayerGuideView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_110,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 void NewPlayerGuideView::AfterInit() {
   if (engine::GameObject* root = Root()) {

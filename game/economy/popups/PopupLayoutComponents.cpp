@@ -150,7 +150,3 @@ void RegisterPopupLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterGuide(registry);
 }
 
-void EnsurePopupLayoutComponents() {
-  engine::LayoutRegistry& registry = engine::LayoutRegistry::Shared();
-  if (!registry.Has("ShopViewComponent")) RegisterPopupLayoutComponents(registry);
-}

@@ -7,7 +7,6 @@
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 #include "game/economy/popups/ScreenLook.h"
 #include "game/economy/popups/SelectViewComonent.h"
 #include "game/economy/popups/SelectViewMediator.h"
@@ -16,8 +15,7 @@ SelectView::SelectView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 void SelectView::AfterInit() {
   jsons = GameGlobalData::mergeTargetJson;

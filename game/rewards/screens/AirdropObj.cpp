@@ -14,8 +14,7 @@ AirdropObj::AirdropObj()
     : ScreenView({.layout = "ui_airdrop",
                   .layer = GameGlobalData::LAYER_UI_60,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> AirdropObj::MakeMediator() {
   return std::make_unique<AirdropObjMediator>(*this);

@@ -20,8 +20,7 @@ AirdropView::AirdropView()
     : ScreenView({.layout = "ui_airdropview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> AirdropView::MakeMediator() {
   return std::make_unique<AirdropViewMediator>(*this);

@@ -17,8 +17,7 @@ GoldExchangeView::GoldExchangeView()
     : ScreenView({.layout = "ui_goldexchange",
                   .layer = GameGlobalData::LAYER_UI_110,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> GoldExchangeView::MakeMediator() {
   return std::make_unique<GoldExchangeViewMediator>(*this);

@@ -11,8 +11,7 @@ GradeView::GradeView()
     : ScreenView({.layout = "ui_gradeview",
                   .layer = GameGlobalData::LAYER_UI_110,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> GradeView::MakeMediator() {
   return std::make_unique<GradeViewMediator>(*this);

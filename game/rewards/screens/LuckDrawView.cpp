@@ -26,8 +26,7 @@ LuckDrawView::LuckDrawView()
     : ScreenView({.layout = "UI/ui_luckdrawview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> LuckDrawView::MakeMediator() {
   return std::make_unique<LuckDrawViewMediator>(*this);

@@ -17,8 +17,7 @@ RewardTipView::RewardTipView()
     : ScreenView({.layout = "ui_rewardtipview",
                   .layer = GameGlobalData::LAYER_UI_130,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> RewardTipView::MakeMediator() {
   return std::make_unique<RewardTipMediator>(*this);

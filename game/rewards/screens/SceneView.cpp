@@ -32,8 +32,7 @@ SceneView::SceneView()
     : ScreenView({.layout = "UI/SceneView/ui_sceneview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 void SceneView::OnShow(ViewCallback callback) {
   HoldSpriteMark(true);

@@ -18,8 +18,7 @@ SettingView::SettingView()
     : ScreenView({.layout = "ui_settingview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> SettingView::MakeMediator() {
   return std::make_unique<SettingViewMediator>(*this);

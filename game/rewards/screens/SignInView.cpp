@@ -28,8 +28,7 @@ SignInView::SignInView()
     : ScreenView({.layout = "ui_signinview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> SignInView::MakeMediator() {
   return std::make_unique<SignInMediator>(*this, 7);

@@ -17,8 +17,7 @@ SupplyCrateView::SupplyCrateView()
     : ScreenView({.layout = "UI/ui_supplycrateview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
   return std::make_unique<SupplyCrateViewMediator>(*this);

@@ -29,8 +29,7 @@ VipView::VipView()
     : ScreenView({.layout = "ui_vipview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
   return std::make_unique<VipViewMediator>(*this);

@@ -15,6 +15,9 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/battle/BattleLayoutComponents.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/CubeManager.h"
@@ -53,7 +56,8 @@ inline void BootBattle(std::vector<Heard>& heard) {
   GameGlobalData::Load();
   GameGlobalData::unlockID = 1;
   GameGlobalData::planeID = 1;
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents,
+                      &RegisterBattleLayoutComponents});
   AudioManager::Instance().Init(AudioManager::StartupClips());
   WalletCommand::Install();
   UIViewManager& views = UIViewManager::Instance();

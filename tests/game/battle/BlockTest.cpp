@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
@@ -293,7 +294,7 @@ TEST_F(Blocks, WidestNumbersFitInsideTheirBlocks) {
   for (int boss = 1; boss <= 8; ++boss) {
     cases.push_back({"Boss/boss_" + std::to_string(boss), "text", "body/sprite", bossHp});
   }
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());  // the place's
+  InstallLayoutTypes({&RegisterEconomyLayoutComponents});  // the place's
   for (const Case& c : cases) {
     engine::GameObject* root = engine::LayoutLoader::Instantiate(c.layout);
     ASSERT_NE(root, nullptr) << c.layout;

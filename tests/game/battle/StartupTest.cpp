@@ -15,6 +15,7 @@ namespace {
 TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterBattleLayoutComponents});
   GameScene::CreateSceneObjects(app.GetScene());
   GameManager::seams.buildBattleManagers = [] {
     static FakeBattleDailyFeatures daily;

@@ -21,6 +21,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
@@ -63,8 +64,7 @@ class BoardFixture : public ::testing::Test {
   BoardFixture() {
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     Tarnwick::AdManager::Instance().isTest = true;
     AudioManager::Instance().Init(AudioManager::StartupClips());
     ApplicationFacade::Instance().RegisterMediator(

@@ -32,6 +32,8 @@
 #include "game/core/LanguageManager.h"
 #include "game/services/AdManager.h"
 #include "tests/game/core/ui/ScreensFixture.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/battle/BattleLayoutComponents.h"
 
 namespace battle_screens_test {
 
@@ -49,6 +51,7 @@ class IdleLevel : public ILevelHelp {
 class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
+    InstallLayoutTypes({&RegisterBattleLayoutComponents});
     GameGlobalData::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();

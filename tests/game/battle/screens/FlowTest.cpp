@@ -21,6 +21,8 @@
 #include "game/services/AdManager.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/battle/BattleLayoutComponents.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ using G = GameGlobalData;
 class InGame : public screens_test::ScreensFixture {
  protected:
   InGame() {
+    InstallLayoutTypes({&RegisterBattleLayoutComponents});
     GameScene::CreateSceneObjects(app.GetScene());
     GameManager::seams.registerViews = [](UIViewManager& views) {
       views.RegisterView(std::make_unique<TipView>());

@@ -13,6 +13,7 @@
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameDataHelper.h"
@@ -42,7 +43,7 @@ class ScreensFixture : public ::testing::Test {
  protected:
   ScreensFixture() {
     ResetCoreSingletons();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents});
   }
   ~ScreensFixture() override { ResetCoreSingletons(); }
 

@@ -16,6 +16,9 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/economy/EconomyLayoutComponents.h"
+#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/Commands.h"
@@ -111,7 +114,7 @@ class HomeFixture : public ::testing::Test {
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
     InstallMergeBoardSeams();
-    InstallHomeScreens();
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     GameManagerSeams& seams = GameManager::seams;
     seams.registerViews = [](UIViewManager& views) {
       auto banner = std::make_unique<TopBannerView>();

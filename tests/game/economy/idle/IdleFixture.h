@@ -11,6 +11,9 @@
 
 #include "engine/scene/Time.h"
 #include "engine/testing/NotificationRecorder.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/economy/EconomyLayoutComponents.h"
+#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameTimerHelper.h"
 #include "game/core/GameUtils.h"
@@ -73,7 +76,7 @@ class IdleFixture : public board_test::BoardFixture {
  protected:
   IdleFixture() {
     ResetEconomy();
-    EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     WalletCommand::Install();
     SpeedUpCommand::Install();
     ApplicationFacade::Instance().SetLoginSteps(login);

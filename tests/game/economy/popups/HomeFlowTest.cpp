@@ -4,6 +4,9 @@
 // a new look chosen in the hangar.
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/economy/EconomyLayoutComponents.h"
+#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/popups/HomePopupSeams.h"
 #include "game/economy/popups/NewPlaneView.h"
@@ -24,7 +27,7 @@ class HomeFlowTest : public HomeFixture {
   HomeFlowTest() {
     HomePopupSeams::ResetForTests();
     // The game's gift boxes, so that a bought aircraft arrives as in the game.
-    EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     GameManager::seams.registerViews = [](UIViewManager& views) {
       views.RegisterView(std::make_unique<TopBannerView>());
       views.RegisterView(std::make_unique<MainView>());

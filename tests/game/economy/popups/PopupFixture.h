@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameDataHelper.h"
@@ -74,8 +75,7 @@ class PopupFixture : public ::testing::Test {
   PopupFixture() {
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     LanguageManager::Instance().Init();
     AudioManager::Instance().Init(AudioManager::StartupClips());
     ApplicationFacade::Instance().RegisterMediator(

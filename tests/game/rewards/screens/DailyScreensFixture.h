@@ -24,6 +24,7 @@
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/ui/ScreensFixture.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace daily_test {
 
@@ -32,6 +33,7 @@ using Note = engine::testing::HeardNotification;
 class DailyScreens : public screens_test::ScreensFixture, public ScreenKit::Outside {
  protected:
   DailyScreens() {
+    InstallLayoutTypes({&RegisterRewardsLayoutComponents});
     GameGlobalData::ResetForTests();
     ScreenKit::ResetForTests();
     DailyFeatures::Install();
