@@ -88,12 +88,7 @@ void BombCube::OnTrigger(engine::Collider2D& col) {
     Hit(bullet->atk());
     bullet->OnTriggerLogic(ColorIndex());
   } else if (other.CompareTag("Plane")) {
-    if (G::isDie || isDirty) return;
-    if (!GameDataHelper::Instance().IsUnHurt()) {
-      ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
-    } else if (G::isSuper) {
-      Hit(_hp + 100);
-    }
+    if (PlaneBreaksThrough()) Hit(_hp + 100);
   }
 }
 

@@ -84,17 +84,7 @@ void ItemCube::Hit(float atk) {
 }
 
 void ItemCube::SetHitEffect() {
-  if (_tweenHit.IsActive()) return;
-  tran->SetLocalScale({1, 1, 1});
-  _tweenHit =
-      engine::Tweens::Scale(*tran, {1.1f, 1.1f, 1}, 0.06f).SetLoops(2, engine::LoopType::Yoyo);
-  if (!sprHitLight) return;
-  sprHitLight->GetGameObject().SetActive(true);
-  sprHitLight->SetColor(engine::Color::White());
-  engine::Ref<engine::SpriteRenderer> light(sprHitLight);
-  engine::Tweens::Fade(*sprHitLight, 0.4f, 0.06f).OnComplete([light] {
-    if (engine::SpriteRenderer* l = light.Get()) l->GetGameObject().SetActive(false);
-  });
+  FlashHit(*tran, {1.1f, 1.1f}, _tweenHit, sprHitLight.Get());
 }
 
 void ItemCube::OnTrigger(engine::Collider2D& col) {
@@ -109,12 +99,7 @@ void ItemCube::OnTrigger(engine::Collider2D& col) {
     return;
   }
   if (other.CompareTag("Plane")) {
-    if (G::isDie || isDirty) return;
-    if (!GameDataHelper::Instance().IsUnHurt()) {
-      ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
-    } else if (G::isSuper) {
-      Hit(_hp + 100);
-    }
+    if (PlaneBreaksThrough()) Hit(_hp + 100);
   }
 }
 
