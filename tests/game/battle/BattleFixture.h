@@ -40,6 +40,7 @@
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/battle/IdleLevelHelp.h"
 
 namespace battle_test {
 
@@ -81,16 +82,6 @@ inline bool Gone(const engine::Ref<CubeObject>& cube) {
   return !cube || cube->isDirty;
 }
 
-/// A spawner that lays nothing, for tests that place their own blocks.
-class IdleLevelHelp : public ILevelHelp {
- public:
-  void OnInit() override {}
-  void OnUpdate(float) override {}
-  void ResleaseLevel() override {}
-  void OnPause() override {}
-  void OnResume() override {}
-  void OnStop() override {}
-};
 
 class BattleFixture : public ::testing::Test {
  protected:

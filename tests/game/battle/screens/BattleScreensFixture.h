@@ -5,6 +5,7 @@
 // centre of their rectangle on screen.
 #include <gtest/gtest.h>
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/battle/IdleLevelHelp.h"
 
 #include <any>
 #include <memory>
@@ -37,17 +38,6 @@
 
 namespace battle_screens_test {
 
-// Spawns nothing: the screens' tests need the block manager's pause state, not blocks.
-class IdleLevel : public ILevelHelp {
- public:
-  void OnInit() override {}
-  void OnUpdate(float) override {}
-  void ResleaseLevel() override {}
-  void OnPause() override {}
-  void OnResume() override {}
-  void OnStop() override {}
-};
-
 class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
@@ -57,7 +47,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
     BattleManagers::Build(daily);
-    BattleManagers::cubeMgr->SetCubeHelp<IdleLevel>();
+    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());
     Manager().RegisterView(std::make_unique<BattleView>());

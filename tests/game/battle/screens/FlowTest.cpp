@@ -45,7 +45,7 @@ class InGame : public screens_test::ScreensFixture {
     GameManager::seams.buildBattleManagers = [] {
       static FakeBattleDailyFeatures daily;
       BattleManagers::Build(daily);
-      BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
+      BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     };
     GameScene::CreateGameManager(app.GetScene());
     Tarnwick::AdManager::Instance().isTest = true;  // every video loaded and rewarded

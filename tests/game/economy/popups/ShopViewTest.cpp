@@ -25,6 +25,14 @@ class ShopTest : public PopupFixture {
         ShopViewMediator::NAME);
   }
   ShopPlaneItem& Row(int id) { return *Mediator().Rows().at(id - 1); }
+  /// The first of aircraft 1..10 that the rule sells that way at level 10; 0 for none.
+  static int FirstSoldAs(BuyState state) {
+    GameMergeRule rule;
+    for (int id = 1; id <= 10; ++id) {
+      if (rule.GetBuyState(id, 10) == static_cast<int>(state)) return id;
+    }
+    return 0;
+  }
   bool Active(engine::Component* c) { return c && c->GetGameObject().ActiveInHierarchy(); }
   static engine::RectTransform& RectOf(engine::Component& c) {
     return *engine::RectTransform::Of(c.GetGameObject());
@@ -214,11 +222,7 @@ TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
   SavedBoard saved;
   saved.unlockID = 10;
   Boot(saved);
-  GameMergeRule rule;
-  int id = 0;
-  for (int i = 1; i <= 10 && !id; ++i) {
-    if (rule.GetBuyState(i, 10) == static_cast<int>(BuyState::BuyDiamond)) id = i;
-  }
+  const int id = FirstSoldAs(BuyState::BuyDiamond);
   ASSERT_GT(id, 0);
   const float price = std::floor(Board().GetTargetDiamondCost(id));
   GameGlobalData::diamond = price - 1;
@@ -239,11 +243,7 @@ TEST_F(ShopTest, VideoRowWaitsForAVideoAndPaysOnlyOnReward) {
   SavedBoard saved;
   saved.unlockID = 10;
   Boot(saved);
-  GameMergeRule rule;
-  int id = 0;
-  for (int i = 1; i <= 10 && !id; ++i) {
-    if (rule.GetBuyState(i, 10) == static_cast<int>(BuyState::BuyAds)) id = i;
-  }
+  const int id = FirstSoldAs(BuyState::BuyAds);
   ASSERT_GT(id, 0);
   videoLoaded = false;
   Open();
