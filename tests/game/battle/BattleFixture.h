@@ -99,6 +99,14 @@ class BattleFixture : public ::testing::Test {
 
   CubeManager& Cubes() { return *BattleManagers::cubeMgr; }
   GameItemMgr& Items() { return *BattleManagers::itemMgr; }
+  /// A power-up of that id spawned and handed to the aircraft for `seconds`.
+  template <class T>
+  void Take(int id, float seconds) {
+    T* item = Items().Spawn<T>();
+    ASSERT_NE(item, nullptr);
+    item->id = id;
+    item->SetTriggerPlayer(seconds);
+  }
   Player& Plane() { return *PlayerManager::Instance().GetLeaderObj(); }
 
   bool HeardAny(const std::string& name) const { return CountHeard(name) > 0; }
