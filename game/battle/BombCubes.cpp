@@ -81,12 +81,7 @@ void BombCube::Hit(float atk) {
 void BombCube::OnTrigger(engine::Collider2D& col) {
   const engine::GameObject& other = col.GetGameObject();
   if (other.CompareTag("Bullet")) {
-    if (_isDie || isDirty) return;
-    auto* bullet = other.GetComponent<Bullet>();
-    if (!bullet || bullet->isDirty) return;
-    if (G::isSuper) _hp = -1;
-    Hit(bullet->atk());
-    bullet->OnTriggerLogic(ColorIndex());
+    TakeBullet(other, _isDie, ColorIndex());
   } else if (other.CompareTag("Plane")) {
     if (PlaneBreaksThrough()) Hit(_hp + 100);
   }

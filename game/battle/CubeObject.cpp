@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/Bullet.h"
 #include "game/battle/CubeManager.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
@@ -36,6 +37,15 @@ void CubeObject::MeasureSize(engine::SpriteRenderer* sprite) {
     wide = size.x * std::fabs(scale.x);
     height = size.y * std::fabs(scale.y);
   }
+}
+
+void CubeObject::TakeBullet(const engine::GameObject& other, bool breaking, int colorIndex) {
+  if (breaking || isDirty) return;
+  auto* bullet = other.GetComponent<Bullet>();
+  if (!bullet || bullet->isDirty) return;
+  if (GameGlobalData::isSuper) _hp = -1;
+  Hit(bullet->atk());
+  bullet->OnTriggerLogic(colorIndex);
 }
 
 bool CubeObject::PlaneBreaksThrough() const {

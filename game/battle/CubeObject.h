@@ -8,6 +8,7 @@
 
 namespace engine {
 class Collider2D;
+class GameObject;
 class SpriteRenderer;
 class Transform;
 class Tween;
@@ -44,6 +45,10 @@ class CubeObject : public GameBaseObject {
   /// cleared): the run fails ("GAME_FAIL") unless the aircraft cannot be hurt now. True
   /// when it cannot and is super as well, so that it breaks the block.
   bool PlaneBreaksThrough() const;
+  /// A bullet object ran into the block (ignored while `breaking`, once the block is
+  /// cleared, or for a spent bullet): it hits for its attack, a super aircraft's bullet
+  /// breaks the block outright, and the bullet plays its hit in `colorIndex`.
+  void TakeBullet(const engine::GameObject& other, bool breaking, int colorIndex);
   /// The hit flash: `target` pulses to `scale` and back (twice 0.06 s; not restarted
   /// while `pulse` runs) and the light, when there is one, shows white and fades to 0.4
   /// in 0.06 s, then hides.

@@ -90,12 +90,7 @@ void ItemCube::SetHitEffect() {
 void ItemCube::OnTrigger(engine::Collider2D& col) {
   const engine::GameObject& other = col.GetGameObject();
   if (other.CompareTag("Bullet")) {
-    if (_isDie || isDirty) return;
-    auto* bullet = other.GetComponent<Bullet>();
-    if (!bullet || bullet->isDirty) return;
-    if (G::isSuper) _hp = -1;
-    Hit(bullet->atk());
-    bullet->OnTriggerLogic(8);
+    TakeBullet(other, _isDie, 8);
     return;
   }
   if (other.CompareTag("Plane")) {
