@@ -68,7 +68,7 @@ void OfflineViewMediator::OnRemove() {
 
 void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::OFFLINE_VIEW_INIT) {
-    if (auto* view = GetView()) view->HoldSpriteMark(true);
+    Block(true);
     OfflineViewComponent* c = Component();
     if (c && c->txtEarning)
       c->txtEarning->SetText(GameUtils::DoubleToUnit3(HomeScreenSeams::OfflineEarning()));
@@ -129,5 +129,5 @@ void OfflineViewMediator::Close() {
   U::HideView("OfflineView");
   if (OfflineViewComponent* c = Component()) screenkit::StopDots(c->txtAdsAni.Get());
   _isInit = false;
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
 }

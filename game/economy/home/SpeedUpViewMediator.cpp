@@ -63,7 +63,7 @@ void SpeedUpViewMediator::OnRemove() {
 
 void SpeedUpViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::SPEEDUP_VIEW_INIT) {
-    if (auto* view = GetView()) view->HoldSpriteMark(true);
+    Block(true);
     _isInit = true;
     RestartCountdown();
     SetProgress(G::speedupTime);
@@ -167,5 +167,5 @@ void SpeedUpViewMediator::Close() {
     if (c->cdProgress) c->cdProgress->Stop();
   }
   _isInit = false;
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
 }

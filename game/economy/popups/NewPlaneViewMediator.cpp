@@ -188,7 +188,7 @@ void NewPlaneViewMediator::OnClickClose() {
   _isInit = false;
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
   ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
   PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {

@@ -131,5 +131,5 @@ void PlaneUpViewMediator::Close() {
   if (PlaneUpComponent* c = Component()) screenkit::StopDots(c->txtAdsAnim.Get());
   tempId = 0;
   if (tweener.IsActive()) tweener.Pause();
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
 }

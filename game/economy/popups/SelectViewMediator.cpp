@@ -48,7 +48,7 @@ void SelectViewMediator::OnRegister() {
 }
 
 void SelectViewMediator::HandleNotification(const engine::Notification& /*notification*/) {
-  if (auto* view = GetView()) view->HoldSpriteMark(true);
+  Block(true);
   if (!_isInit) Fill();
 }
 
@@ -130,5 +130,5 @@ void SelectViewMediator::OnClickSelect() {
 void SelectViewMediator::OnClickClose() {
   UIViewManager::Instance().HideView<SelectView>();
   _isInit = false;
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
 }

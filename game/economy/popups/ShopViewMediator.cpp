@@ -56,7 +56,7 @@ void ShopViewMediator::OnRegister() {
 void ShopViewMediator::HandleNotification(const engine::Notification& notification) {
   const std::string& name = notification.Name();
   if (name == Mediators::SHOP_VIEW_INIT) {
-    if (auto* view = GetView()) view->HoldSpriteMark(true);
+    Block(true);
     if (!_isInit) {
       InitList();
       ScrollToUnlocked();
@@ -222,7 +222,7 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
 
 void ShopViewMediator::Close() {
   UIViewManager::Instance().HideView<ShopView>();
-  if (auto* view = GetView()) view->HoldSpriteMark(false);
+  Block(false);
   for (auto& item : _planeList) {
     if (item) screenkit::StopDots(item->txtAdsAni.Get());
   }
