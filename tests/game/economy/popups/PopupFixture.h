@@ -127,6 +127,12 @@ class PopupFixture : public ::testing::Test {
     app.Step(2);
     return MergeSystem::Instance();
   }
+  /// The default save at that unlocked level.
+  MergeSystem& BootAtLevel(int unlockID) {
+    SavedBoard saved;
+    saved.unlockID = unlockID;
+    return Boot(saved);
+  }
 
   MergeSystem& Board() { return MergeSystem::Instance(); }
   UIViewManager& Views() { return UIViewManager::Instance(); }

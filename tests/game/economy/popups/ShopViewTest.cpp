@@ -82,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShopFirstScroll,
                          ::testing::Values(ScrollCase{3, false}, ScrollCase{10, true}));
 
 TEST_F(ShopTest, RowsShowTheirBuyState) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   GameGlobalData::gold = 1e12;
   GameGlobalData::diamond = 0;
   Open();
@@ -153,9 +151,7 @@ TEST_F(ShopTest, GoldBuyPaysAdvancesThePriceAndDropsABox) {
 }
 
 TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   PlaneUpManager& planeUp = PlaneUpManager::Instance();  // the third buy, at certain odds
   planeUp.times = 2;
   planeUp.rateArr[2] = 100;
@@ -172,9 +168,7 @@ TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
 }
 
 TEST_F(ShopTest, UpgradeOddsDecideWhenTheOfferOpens) {
-  SavedBoard saved;
-  saved.unlockID = 20;
-  Boot(saved);
+  BootAtLevel(20);
   GameGlobalData::gold = 1e15;
   Open();
   PlaneUpManager& odds = PlaneUpManager::Instance();
@@ -219,9 +213,7 @@ TEST_F(ShopTest, EveryPurchaseOnAFullBoardIsRefused) {
 }
 
 TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   const int id = FirstSoldAs(BuyState::BuyDiamond);
   ASSERT_GT(id, 0);
   const float price = std::floor(Board().GetTargetDiamondCost(id));
@@ -240,9 +232,7 @@ TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
 }
 
 TEST_F(ShopTest, VideoRowWaitsForAVideoAndPaysOnlyOnReward) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   const int id = FirstSoldAs(BuyState::BuyAds);
   ASSERT_GT(id, 0);
   videoLoaded = false;
@@ -275,9 +265,7 @@ TEST_F(ShopTest, VideoRowWaitsForAVideoAndPaysOnlyOnReward) {
 }
 
 TEST_F(ShopTest, RewardOnABoardThatFilledMeanwhileStillDelivers) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   Open();
   Mediator().OnBuyAds(3);
   FillBoard();
