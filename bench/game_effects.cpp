@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/effects/EffectHelper.h"
@@ -14,6 +13,7 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 
 namespace {

@@ -6,8 +6,7 @@
 #include "game/core/GameGlobalData.h"
 
 BattleEndlessView::BattleEndlessView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100}) {}
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleEndlessView::AfterInit() {
   if (engine::GameObject* root = Root()) {

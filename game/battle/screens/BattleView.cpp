@@ -5,9 +5,7 @@
 #include "game/battle/screens/BattleViewMediator.h"
 #include "game/core/GameGlobalData.h"
 
-BattleView::BattleView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100}) {}
+BattleView::BattleView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleView::AfterInit() {
   if (component && component->BossWarningImage) {

@@ -6,9 +6,7 @@
 #include "game/core/GameGlobalData.h"
 
 ContinueView::ContinueView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .popup = true}) {}
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100, .popup = true}) {}
 
 std::unique_ptr<engine::Mediator> ContinueView::MakeMediator() {
   return std::make_unique<ContinueViewMediator>(*this);

@@ -5,9 +5,7 @@
 #include "game/battle/screens/PauseViewMediator.h"
 #include "game/core/GameGlobalData.h"
 
-PauseView::PauseView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_130}) {}
+PauseView::PauseView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_130}) {}
 
 std::unique_ptr<engine::Mediator> PauseView::MakeMediator() {
   return std::make_unique<PauseViewMediator>(*this);

@@ -1,8 +1,8 @@
 #pragma once
 /// TestView: the developer panel on UI layer 130 (only under the start-up developer
 /// switch): jump to a level, add gold and diamonds, go home.
-#include "game/core/ui/ScreenMediator.h"
 #include "game/core/dev/TestViewComponent.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
 
 class TestView : public ScreenView<TestViewComponent> {

@@ -2,7 +2,8 @@
 /// ScreenMediator<View>: the mediator base of every ScreenView. It reaches its view and the
 /// view's layout component (both read as nullptr once the view is gone or the layout
 /// lacked its component), holds the popup touch blocker, and hands out a liveness token
-/// for tweens and timers that may outlive it. Registered by the view's first show, removed with the view; main thread.
+/// for tweens and timers that may outlive it. Registered by the view's first show and
+/// removed with the view; main thread only.
 #include <memory>
 #include <string>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "engine/render/Armature.h"
 #include "engine/timer/Timers.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/economy/MergePlace.h"
 #include "game/economy/IMergeBoard.h"
 #include "game/economy/MergeGiftMgr.h"
+#include "game/economy/MergePlace.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/gift/PlaneGiftFall.h"
 

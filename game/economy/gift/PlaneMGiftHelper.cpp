@@ -1,10 +1,10 @@
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "game/core/Condition.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/GameMergeRule.h"
-#include "engine/base/Errors.h"
 #include "game/economy/IMergeBoard.h"
 #include "game/economy/IMergeRule.h"
 

@@ -13,8 +13,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "game/core/ui/ScreenMediator.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenMediator.h"
 
 namespace engine {
 class GameObject;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "game/core/ui/ScreenMediator.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class NewPlaneView;
 class NewPlaneViewComponent;

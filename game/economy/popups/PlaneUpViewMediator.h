@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ui/ScreenMediator.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class PlaneUpView;
 class PlaneUpComponent;

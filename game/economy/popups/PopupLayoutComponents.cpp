@@ -149,4 +149,3 @@ void RegisterPopupLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterNewPlane(registry);
   RegisterGuide(registry);
 }
-

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/core/ui/ScreenMediator.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class SelectView;
 class SelectViewComonent;

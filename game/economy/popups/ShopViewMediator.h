@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/core/ui/ScreenMediator.h"
 #include "engine/timer/Timer.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/economy/GameMergeRule.h"
 
 class ShopView;

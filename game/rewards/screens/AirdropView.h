@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class AirdropView : public ScreenView<AirdropViewComponent> {

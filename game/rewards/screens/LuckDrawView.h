@@ -9,8 +9,8 @@
 #include "engine/timer/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ConfigStructs.h"
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class LuckDrawProxy;

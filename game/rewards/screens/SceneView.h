@@ -8,8 +8,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/core/ConfigStructs.h"
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SceneProxy;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SettingView : public ScreenView<SettingViewComponent> {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SignInView : public ScreenView<SignInComponent> {

@@ -11,8 +11,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/timer/Timer.h"
-#include "game/core/ui/ScreenView.h"
 #include "game/core/ui/ScreenMediator.h"
+#include "game/core/ui/ScreenView.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {

@@ -15,9 +15,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/battle/BattleLayoutComponents.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/CubeManager.h"
@@ -35,7 +33,9 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
@@ -81,7 +81,6 @@ inline void BootBattle(std::vector<Heard>& heard) {
 inline bool Gone(const engine::Ref<CubeObject>& cube) {
   return !cube || cube->isDirty;
 }
-
 
 class BattleFixture : public ::testing::Test {
  protected:

@@ -7,12 +7,12 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/battle/CommonCube.h"
 #include "game/battle/ItemCubes.h"
 #include "game/battle/MarkerCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
-
 #include "game/core/LanguageConfig.h"
 #include "tests/game/economy/BoardFixture.h"
 

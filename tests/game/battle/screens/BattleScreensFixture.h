@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BattlePhase.h"
 #include "game/battle/CubeManager.h"
@@ -31,10 +32,9 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/services/AdManager.h"
 #include "tests/game/core/ui/ScreensFixture.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
-#include "game/battle/BattleLayoutComponents.h"
 
 namespace battle_screens_test {
 

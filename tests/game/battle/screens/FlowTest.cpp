@@ -2,6 +2,7 @@
 // shows and hides them, and their buttons lead from the start of a battle back home.
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/screens/BattleEndlessView.h"
@@ -16,13 +17,12 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/TipView.h"
 #include "game/economy/MergeSystem.h"
 #include "game/services/AdManager.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
-#include "game/battle/BattleLayoutComponents.h"
 
 namespace {
 

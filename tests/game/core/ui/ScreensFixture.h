@@ -13,7 +13,6 @@
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
 #include "game/core/GameDataHelper.h"
@@ -23,6 +22,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 
 namespace screens_test {

@@ -4,9 +4,9 @@
 // a new look chosen in the hangar.
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/EconomyLayoutComponents.h"
-#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/popups/HomePopupSeams.h"
 #include "game/economy/popups/NewPlaneView.h"

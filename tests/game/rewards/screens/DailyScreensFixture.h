@@ -18,13 +18,13 @@
 #include "game/core/HubCommands.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardsSeams.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/ui/ScreensFixture.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace daily_test {
 
