@@ -110,9 +110,7 @@ class BattleFixture : public ::testing::Test {
 
   bool HeardAny(const std::string& name) const { return CountHeard(name) > 0; }
   int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
+    return engine::testing::CountHeard(heard, name);
   }
 
   engine::Vector2 Screen(engine::Vector3 world) {

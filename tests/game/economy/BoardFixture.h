@@ -138,16 +138,10 @@ class BoardFixture : public ::testing::Test {
   }
 
   int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
+    return engine::testing::CountHeard(heard, name);
   }
   bool HeardTip(const std::string& text) const {
-    for (const Heard& h : heard) {
-      if (h.name != "TIP_VIEW_SHOW") continue;
-      if (const auto* s = std::any_cast<std::string>(&h.body); s && *s == text) return true;
-    }
-    return false;
+    return engine::testing::HeardWith(heard, "TIP_VIEW_SHOW", text);
   }
 
   /// Above the board: x in [-2, 2), y in [5, 7).

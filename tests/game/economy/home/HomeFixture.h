@@ -199,22 +199,13 @@ class HomeFixture : public ::testing::Test {
   }
 
   int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
+    return engine::testing::CountHeard(heard, name);
   }
   const Heard* LastHeard(const std::string& name) const {
-    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
-      if (it->name == name) return &*it;
-    }
-    return nullptr;
+    return engine::testing::LastHeard(heard, name);
   }
   bool HeardTip(const std::string& text) const {
-    for (const Heard& h : heard) {
-      if (h.name != "TIP_VIEW_SHOW") continue;
-      if (const auto* s = std::any_cast<std::string>(&h.body); s && *s == text) return true;
-    }
-    return false;
+    return engine::testing::HeardWith(heard, "TIP_VIEW_SHOW", text);
   }
   int AircraftCount() {
     return static_cast<int>(MergeSystem::Instance().targetMgr()->GetList().size());
