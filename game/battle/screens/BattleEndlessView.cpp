@@ -24,7 +24,3 @@ void BattleEndlessView::AfterInit() {
 std::unique_ptr<engine::Mediator> BattleEndlessView::MakeMediator() {
   return std::make_unique<BattleEndlessViewMediator>(*this);
 }
-
-std::string BattleEndlessView::MediatorName() const {
-  return BattleEndlessViewMediator::NAME;
-}

@@ -18,7 +18,3 @@ void BattleGoldView::AfterInit() {
 std::unique_ptr<engine::Mediator> BattleGoldView::MakeMediator() {
   return std::make_unique<BattleGoldViewMediator>(*this);
 }
-
-std::string BattleGoldView::MediatorName() const {
-  return BattleGoldViewMediator::NAME;
-}

@@ -19,7 +19,3 @@ void BattleView::AfterInit() {
 std::unique_ptr<engine::Mediator> BattleView::MakeMediator() {
   return std::make_unique<BattleViewMediator>(*this);
 }
-
-std::string BattleView::MediatorName() const {
-  return BattleViewMediator::NAME;
-}

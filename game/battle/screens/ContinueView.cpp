@@ -11,7 +11,3 @@ ContinueView::ContinueView()
 std::unique_ptr<engine::Mediator> ContinueView::MakeMediator() {
   return std::make_unique<ContinueViewMediator>(*this);
 }
-
-std::string ContinueView::MediatorName() const {
-  return ContinueViewMediator::NAME;
-}

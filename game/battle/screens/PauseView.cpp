@@ -10,7 +10,3 @@ PauseView::PauseView() : ScreenView({.layout = kLayout, .layer = GameGlobalData:
 std::unique_ptr<engine::Mediator> PauseView::MakeMediator() {
   return std::make_unique<PauseViewMediator>(*this);
 }
-
-std::string PauseView::MediatorName() const {
-  return PauseViewMediator::NAME;
-}

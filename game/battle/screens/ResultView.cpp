@@ -14,7 +14,3 @@ ResultView::ResultView()
 std::unique_ptr<engine::Mediator> ResultView::MakeMediator() {
   return std::make_unique<ResultViewMediator>(*this);
 }
-
-std::string ResultView::MediatorName() const {
-  return ResultViewMediator::NAME;
-}

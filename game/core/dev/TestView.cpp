@@ -44,10 +44,6 @@ std::unique_ptr<engine::Mediator> TestView::MakeMediator() {
   return std::make_unique<TestViewMediator>(*this);
 }
 
-std::string TestView::MediatorName() const {
-  return TestViewMediator::NAME;
-}
-
 void TestViewMediator::ShowMain(bool shown) {
   if (TestViewComponent* c = Component(); c && c->objMain) c->objMain->SetActive(shown);
 }

@@ -11,7 +11,6 @@ class TestView : public ScreenView<TestViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 /// Wires the panel's buttons when registered; listens to no notification. Sends

@@ -38,13 +38,14 @@ class ScreenViewBase : public UIView {
   explicit ScreenViewBase(Options options) : options_(std::move(options)) {}
   /// Takes the component of the layout root; false when the layout lacks it.
   virtual bool TakeComponent(engine::GameObject& root) = 0;
+  /// The view's mediator, made once at the first show; its name is the one removed.
   virtual std::unique_ptr<engine::Mediator> MakeMediator() = 0;
-  virtual std::string MediatorName() const = 0;
   /// Runs after the component is taken, before the mediator registers.
   virtual void AfterInit() {}
 
  private:
   Options options_;
+  std::string mediatorName_;
 };
 
 /// A ScreenViewBase whose layout root carries a `Component`.

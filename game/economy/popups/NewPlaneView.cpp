@@ -18,7 +18,3 @@ NewPlaneView::NewPlaneView()
 std::unique_ptr<engine::Mediator> NewPlaneView::MakeMediator() {
   return std::make_unique<NewPlaneViewMediator>(*this);
 }
-
-std::string NewPlaneView::MediatorName() const {
-  return NewPlaneViewMediator::NAME;
-}

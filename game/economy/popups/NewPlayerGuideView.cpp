@@ -26,7 +26,3 @@ void NewPlayerGuideView::AfterInit() {
 std::unique_ptr<engine::Mediator> NewPlayerGuideView::MakeMediator() {
   return std::make_unique<NewPlayerGuideViewMediator>(*this);
 }
-
-std::string NewPlayerGuideView::MediatorName() const {
-  return NewPlayerGuideViewMediator::NAME;
-}

@@ -17,7 +17,3 @@ PlaneUpView::PlaneUpView()
 std::unique_ptr<engine::Mediator> PlaneUpView::MakeMediator() {
   return std::make_unique<PlaneUpViewMediator>(*this);
 }
-
-std::string PlaneUpView::MediatorName() const {
-  return PlaneUpViewMediator::NAME;
-}

@@ -26,10 +26,6 @@ std::unique_ptr<engine::Mediator> SelectView::MakeMediator() {
   return std::make_unique<SelectViewMediator>(*this);
 }
 
-std::string SelectView::MediatorName() const {
-  return SelectViewMediator::NAME;
-}
-
 void SelectView::BuildItems() {
   if (!component || !component->item || !itemComponents.empty()) return;
   engine::GameObject& templ = *component->item;

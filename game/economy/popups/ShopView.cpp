@@ -18,7 +18,3 @@ ShopView::ShopView()
 std::unique_ptr<engine::Mediator> ShopView::MakeMediator() {
   return std::make_unique<ShopViewMediator>(*this);
 }
-
-std::string ShopView::MediatorName() const {
-  return ShopViewMediator::NAME;
-}

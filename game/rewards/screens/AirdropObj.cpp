@@ -19,9 +19,6 @@ AirdropObj::AirdropObj()
 std::unique_ptr<engine::Mediator> AirdropObj::MakeMediator() {
   return std::make_unique<AirdropObjMediator>(*this);
 }
-std::string AirdropObj::MediatorName() const {
-  return AirdropObjMediator::NAME;
-}
 
 std::vector<std::string> AirdropObjMediator::ListNotificationInterests() const {
   return {Mediators::AirDrop_Obj_INIT, Mediators::AirDrop_Obj_CLOSE};

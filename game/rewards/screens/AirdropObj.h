@@ -18,7 +18,6 @@ class AirdropObj : public ScreenView<AirdropObjComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class AirdropObjMediator : public ScreenMediator<AirdropObj> {

@@ -25,9 +25,6 @@ AirdropView::AirdropView()
 std::unique_ptr<engine::Mediator> AirdropView::MakeMediator() {
   return std::make_unique<AirdropViewMediator>(*this);
 }
-std::string AirdropView::MediatorName() const {
-  return AirdropViewMediator::NAME;
-}
 
 std::vector<std::string> AirdropViewMediator::ListNotificationInterests() const {
   return {Mediators::AirDrop_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};

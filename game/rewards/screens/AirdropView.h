@@ -16,7 +16,6 @@ class AirdropView : public ScreenView<AirdropViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class AirdropViewMediator : public ScreenMediator<AirdropView> {

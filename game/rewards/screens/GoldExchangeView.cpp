@@ -22,9 +22,6 @@ GoldExchangeView::GoldExchangeView()
 std::unique_ptr<engine::Mediator> GoldExchangeView::MakeMediator() {
   return std::make_unique<GoldExchangeViewMediator>(*this);
 }
-std::string GoldExchangeView::MediatorName() const {
-  return GoldExchangeViewMediator::NAME;
-}
 
 std::vector<std::string> GoldExchangeViewMediator::ListNotificationInterests() const {
   return {Mediators::Gold_Exchange_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};

@@ -17,7 +17,6 @@ class GoldExchangeView : public ScreenView<GoldExchangeViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class GoldExchangeViewMediator : public ScreenMediator<GoldExchangeView> {

@@ -16,9 +16,6 @@ GradeView::GradeView()
 std::unique_ptr<engine::Mediator> GradeView::MakeMediator() {
   return std::make_unique<GradeViewMediator>(*this);
 }
-std::string GradeView::MediatorName() const {
-  return GradeViewMediator::NAME;
-}
 
 std::vector<std::string> GradeViewMediator::ListNotificationInterests() const {
   return {Mediators::GRADE_VIEW_INIT};

@@ -16,7 +16,6 @@ class GradeView : public ScreenView<GradeComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class GradeViewMediator : public ScreenMediator<GradeView> {

@@ -31,9 +31,6 @@ LuckDrawView::LuckDrawView()
 std::unique_ptr<engine::Mediator> LuckDrawView::MakeMediator() {
   return std::make_unique<LuckDrawViewMediator>(*this);
 }
-std::string LuckDrawView::MediatorName() const {
-  return LuckDrawViewMediator::NAME;
-}
 
 void LuckDrawView::AfterInit() {
   if (component && component->rewardbgRect) SetiPhoneXBg(*component->rewardbgRect);

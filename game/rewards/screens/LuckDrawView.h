@@ -21,7 +21,6 @@ class LuckDrawView : public ScreenView<LuckDrawViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
   void AfterInit() override;
 };
 

@@ -22,9 +22,6 @@ RewardTipView::RewardTipView()
 std::unique_ptr<engine::Mediator> RewardTipView::MakeMediator() {
   return std::make_unique<RewardTipMediator>(*this);
 }
-std::string RewardTipView::MediatorName() const {
-  return RewardTipMediator::NAME;
-}
 
 std::string RewardTipMediator::IconName(int kind) {
   switch (static_cast<RewardTipType>(kind)) {

@@ -16,7 +16,6 @@ class RewardTipView : public ScreenView<RewardTipComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class RewardTipMediator : public ScreenMediator<RewardTipView> {

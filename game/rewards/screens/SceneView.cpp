@@ -42,9 +42,6 @@ void SceneView::OnShow(ViewCallback callback) {
 std::unique_ptr<engine::Mediator> SceneView::MakeMediator() {
   return std::make_unique<SceneViewMediator>(*this);
 }
-std::string SceneView::MediatorName() const {
-  return SceneViewMediator::NAME;
-}
 
 std::vector<std::string> SceneViewMediator::ListNotificationInterests() const {
   return {Mediators::SCENE_VIEW_INIT};

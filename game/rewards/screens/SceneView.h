@@ -22,7 +22,6 @@ class SceneView : public ScreenView<SceneViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class SceneViewMediator : public ScreenMediator<SceneView> {

@@ -23,9 +23,6 @@ SettingView::SettingView()
 std::unique_ptr<engine::Mediator> SettingView::MakeMediator() {
   return std::make_unique<SettingViewMediator>(*this);
 }
-std::string SettingView::MediatorName() const {
-  return SettingViewMediator::NAME;
-}
 
 std::vector<std::string> SettingViewMediator::ListNotificationInterests() const {
   return {Mediators::SETTING_VIEW_INIT};

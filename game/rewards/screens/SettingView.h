@@ -15,7 +15,6 @@ class SettingView : public ScreenView<SettingViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class SettingViewMediator : public ScreenMediator<SettingView> {

@@ -33,9 +33,6 @@ SignInView::SignInView()
 std::unique_ptr<engine::Mediator> SignInView::MakeMediator() {
   return std::make_unique<SignInMediator>(*this, 7);
 }
-std::string SignInView::MediatorName() const {
-  return SignInMediator::NAME;
-}
 
 std::vector<std::string> SignInMediator::ListNotificationInterests() const {
   return {Mediators::SIGN_IN_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};

@@ -16,7 +16,6 @@ class SignInView : public ScreenView<SignInComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class SignInMediator : public ScreenMediator<SignInView> {

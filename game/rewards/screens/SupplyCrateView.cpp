@@ -22,9 +22,6 @@ SupplyCrateView::SupplyCrateView()
 std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
   return std::make_unique<SupplyCrateViewMediator>(*this);
 }
-std::string SupplyCrateView::MediatorName() const {
-  return SupplyCrateViewMediator::NAME;
-}
 
 std::vector<std::string> SupplyCrateViewMediator::ListNotificationInterests() const {
   return {Mediators::SUPPLYCRATE_VIEW_CALLBACK, Mediators::AD_VIDEO_ONLOAD_NOTICE};

@@ -21,7 +21,6 @@ class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class SupplyCrateViewMediator : public ScreenMediator<SupplyCrateView> {

@@ -34,9 +34,6 @@ VipView::VipView()
 std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
   return std::make_unique<VipViewMediator>(*this);
 }
-std::string VipView::MediatorName() const {
-  return VipViewMediator::NAME;
-}
 
 std::vector<std::string> VipViewMediator::ListNotificationInterests() const {
   return {Mediators::VIP_VIEW_INIT};

@@ -15,7 +15,6 @@ class VipView : public ScreenView<VipComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
 class VipViewMediator : public ScreenMediator<VipView> {
