@@ -28,6 +28,10 @@ constexpr float kTickSeconds = 0.016f;
 MergeSystem::~MergeSystem() {
   _timer.Cancel();
   for (engine::Timer& t : _objectTimers) t.Cancel();
+  // Places left in the scene must not reach a board that is gone.
+  if (_placeMgr) {
+    for (MergePlace* place : _placeMgr->GetPlaces()) place->board = nullptr;
+  }
 }
 
 IMergeRule& MergeSystem::Rule() const {

@@ -190,6 +190,11 @@ TEST_F(BoardFixture, PlacesAndTheirObjectsReachTheBoardThatSpawnedThem) {
   MergeTarget* unplaced = TargetOn(0);
   unplaced->place.Reset();
   EXPECT_THROW(unplaced->Board(), engine::NullReference);
+
+  // A place that outlives its board (a test dropping the board) no longer reaches it.
+  MergePlace& kept = Place(1);
+  MergeSystem::ResetForTests();
+  EXPECT_THROW(kept.Board(), engine::NullReference);
 }
 
 }  // namespace
