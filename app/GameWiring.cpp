@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/GameDataInBattle.h"
 #include "game/battle/screens/BattleEndlessView.h"
@@ -18,10 +19,13 @@
 #include "game/core/GameParts.h"
 #include "game/core/GameScene.h"
 #include "game/core/Singleton.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyDailyFeatures.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
@@ -38,7 +42,6 @@
 #include "game/economy/popups/NewPlaneView.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
 #include "game/economy/popups/PlaneUpView.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 #include "game/economy/popups/SelectView.h"
 #include "game/economy/popups/ShopView.h"
 #include "game/economy/wallet/WalletCommand.h"
@@ -59,6 +62,7 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 #include "game/rewards/screens/GradeView.h"
 #include "game/rewards/screens/LuckDrawView.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/rewards/screens/SceneView.h"
 #include "game/rewards/screens/SettingView.h"
@@ -161,13 +165,14 @@ void Wire() {
   // What the economy asks of the daily features.
   static DailyFeaturesInEconomy dailyInEconomy;
   EconomyDailyFeatures::Use(dailyInEconomy);
-  InstallHomeScreens();
-  RegisterPopupLayoutComponents(engine::LayoutRegistry::Shared());
 }
 
 }  // namespace
 
 void BuildGameScene(engine::Application& app) {
+  // Every folder's layout types, once, before anything loads a layout.
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents,
+                      &RegisterBattleLayoutComponents, &RegisterRewardsLayoutComponents});
   engine::Scene& scene = app.GetScene();
   GameScene::CreateSceneObjects(scene);
   Wire();

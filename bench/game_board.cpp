@@ -16,6 +16,7 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
@@ -41,8 +42,7 @@ class FullBoard {
     engine::Log::SetEcho(false);
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     std::string targets = "[";
     for (int k = 0; k < 12; ++k) {
       targets += (k ? "," : "") + std::string(R"({"placeIndex":)") + std::to_string(k) +

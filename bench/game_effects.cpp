@@ -13,6 +13,7 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 
 namespace {
@@ -29,7 +30,7 @@ void Reset() {
 void BM_EffectFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::testing::TestApp app;
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+  InstallLayoutTypes({&RegisterCoreLayoutComponents});
   const int spawnsPerFrame = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (int i = 0; i < spawnsPerFrame; ++i) {
@@ -47,7 +48,7 @@ BENCHMARK(BM_EffectFrame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 void BM_CoinBurstFlight(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::testing::TestApp app;
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+  InstallLayoutTypes({&RegisterCoreLayoutComponents});
   UIViewManager::Instance().SpawnLayer(120, 120, UIViewManager::Type::Sprite);
   AudioManager::Instance().Init({"Sound/getcoins"});
   FloatItemMgr::Instance().Init(&UIViewManager::Instance().GetLayerTran(120));

@@ -7,9 +7,11 @@
 ///   std::vector<engine::testing::HeardNotification> heard;
 ///   hub.RegisterMediator(std::make_unique<engine::testing::NotificationRecorder>(
 ///       heard, std::vector<std::string>{"GOLD_UPDATE"}));
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,28 @@ struct HeardNotification {
   std::any body;
   double at = 0;  // unscaled seconds since the recorder was made
 };
+
+/// How many of `heard` carry that name.
+inline int CountHeard(const std::vector<HeardNotification>& heard, std::string_view name) {
+  return static_cast<int>(std::count_if(
+      heard.begin(), heard.end(), [name](const HeardNotification& h) { return h.name == name; }));
+}
+/// The last one of that name, or nullptr.
+inline const HeardNotification* LastHeard(const std::vector<HeardNotification>& heard,
+                                          std::string_view name) {
+  for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
+    if (it->name == name) return &*it;
+  }
+  return nullptr;
+}
+/// Whether one of that name came with a body of type T equal to `body`.
+template <class T>
+bool HeardWith(const std::vector<HeardNotification>& heard, std::string_view name, const T& body) {
+  return std::any_of(heard.begin(), heard.end(), [&](const HeardNotification& h) {
+    const T* b = std::any_cast<T>(&h.body);
+    return h.name == name && b && *b == body;
+  });
+}
 
 class NotificationRecorder : public Mediator {
  public:

@@ -131,6 +131,10 @@ void LayoutRegistry::RegisterWithContext(std::string type, ContextFactory factor
   factories_[std::move(type)] = std::move(factory);
 }
 
+void LayoutRegistry::AddAll(const LayoutRegistry& other) {
+  for (const auto& [type, factory] : other.factories_) factories_[type] = factory;
+}
+
 bool LayoutRegistry::Has(std::string_view type) const {
   return factories_.contains(type);
 }

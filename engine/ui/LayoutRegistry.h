@@ -35,6 +35,8 @@ class LayoutRegistry {
   /// A later registration of the same name replaces the earlier one.
   void Register(std::string type, Factory factory);
   void RegisterWithContext(std::string type, ContextFactory factory);
+  /// Copies every factory of `other` in, replacing those of the same name here.
+  void AddAll(const LayoutRegistry& other);
   bool Has(std::string_view type) const;
   /// nullptr when the type is not registered.
   const ContextFactory* Find(std::string_view type) const;

@@ -25,6 +25,7 @@
 #include "game/battle/ObstacleCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace {
@@ -71,6 +72,7 @@ void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
 }  // namespace
 
 void RegisterBattleLayoutComponents(engine::LayoutRegistry& registry) {
+  RegisterBattleScreenLayoutComponents(registry);
   RegisterLayoutComponent<CommonCube>(
       registry, "CommonCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         static constexpr std::pair<std::string_view, CommonCubeType> kTypes[] = {

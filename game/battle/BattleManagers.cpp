@@ -9,10 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/LayoutRegistry.h"
 #include "game/battle/BattleFlow.h"
 #include "game/battle/BattleLayers.h"
-#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattlePhase.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/BulletManagerr.h"
@@ -85,7 +83,6 @@ BattleDailyFeatures& BattleManagers::DailyFeatures() {
 void BattleManagers::Build(BattleDailyFeatures& daily) {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   daily_ = &daily;
-  RegisterBattleLayoutComponents(engine::LayoutRegistry::Shared());
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
   cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);

@@ -81,19 +81,9 @@ void BombCube::Hit(float atk) {
 void BombCube::OnTrigger(engine::Collider2D& col) {
   const engine::GameObject& other = col.GetGameObject();
   if (other.CompareTag("Bullet")) {
-    if (_isDie || isDirty) return;
-    auto* bullet = other.GetComponent<Bullet>();
-    if (!bullet || bullet->isDirty) return;
-    if (G::isSuper) _hp = -1;
-    Hit(bullet->atk());
-    bullet->OnTriggerLogic(ColorIndex());
+    TakeBullet(other, _isDie, ColorIndex());
   } else if (other.CompareTag("Plane")) {
-    if (G::isDie || isDirty) return;
-    if (!GameDataHelper::Instance().IsUnHurt()) {
-      ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
-    } else if (G::isSuper) {
-      Hit(_hp + 100);
-    }
+    if (PlaneBreaksThrough()) Hit(_hp + 100);
   }
 }
 

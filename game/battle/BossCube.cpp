@@ -109,18 +109,7 @@ void BossCube::SetText() {
 }
 
 void BossCube::SetHitEffect() {
-  engine::Transform* target = HitParent ? HitParent.Get() : tran;
-  if (_tweenHit.IsActive()) return;
-  target->SetLocalScale({1, 1, 1});
-  _tweenHit =
-      engine::Tweens::Scale(*target, {1.1f, 1.1f, 1}, 0.06f).SetLoops(2, engine::LoopType::Yoyo);
-  if (!sprHitLight) return;
-  sprHitLight->GetGameObject().SetActive(true);
-  sprHitLight->SetColor(engine::Color::White());
-  engine::Ref<engine::SpriteRenderer> light(sprHitLight);
-  engine::Tweens::Fade(*sprHitLight, 0.4f, 0.06f).OnComplete([light] {
-    if (engine::SpriteRenderer* l = light.Get()) l->GetGameObject().SetActive(false);
-  });
+  FlashHit(HitParent ? *HitParent : *tran, {1.1f, 1.1f}, _tweenHit, sprHitLight.Get());
 }
 
 void BossCube::Hit(float atk) {

@@ -117,17 +117,7 @@ void CommonCube::SetText() {
 }
 
 void CommonCube::SetHitEffect() {
-  if (_tweenHit.IsActive()) return;
-  tran->SetLocalScale({1, 1, 1});
-  _tweenHit = engine::Tweens::Scale(*tran, {_hitScale.x, _hitScale.y, 1}, 0.06f)
-                  .SetLoops(2, engine::LoopType::Yoyo);
-  if (!sprHitLight) return;
-  sprHitLight->GetGameObject().SetActive(true);
-  sprHitLight->SetColor(engine::Color::White());
-  engine::Ref<engine::SpriteRenderer> light(sprHitLight);
-  engine::Tweens::Fade(*sprHitLight, 0.4f, 0.06f).OnComplete([light] {
-    if (engine::SpriteRenderer* l = light.Get()) l->GetGameObject().SetActive(false);
-  });
+  FlashHit(*tran, {_hitScale.x, _hitScale.y}, _tweenHit, sprHitLight.Get());
 }
 
 void CommonCube::ShowAlphaAnim() {
@@ -188,11 +178,6 @@ void CommonCube::OnTrigger(engine::Collider2D& col) {
     return;
   }
   if (other.CompareTag("Plane")) {
-    if (G::isDie || isDirty) return;
-    if (!GameDataHelper::Instance().IsUnHurt()) {
-      ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
-    } else if (G::isSuper) {
-      IsSuperHit();
-    }
+    if (PlaneBreaksThrough()) IsSuperHit();
   }
 }

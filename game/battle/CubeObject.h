@@ -8,7 +8,10 @@
 
 namespace engine {
 class Collider2D;
+class GameObject;
 class SpriteRenderer;
+class Transform;
+class Tween;
 }  // namespace engine
 
 class CubeObject : public GameBaseObject {
@@ -38,6 +41,19 @@ class CubeObject : public GameBaseObject {
   /// Sets wide and height from the sprite's bounds (nullptr: the first sprite renderer
   /// on this object or its children).
   void MeasureSize(engine::SpriteRenderer* sprite = nullptr);
+  /// The aircraft ran into the block (ignored once the aircraft is down or the block
+  /// cleared): the run fails ("GAME_FAIL") unless the aircraft cannot be hurt now. True
+  /// when it cannot and is super as well, so that it breaks the block.
+  bool PlaneBreaksThrough() const;
+  /// A bullet object ran into the block (ignored while `breaking`, once the block is
+  /// cleared, or for a spent bullet): it hits for its attack, a super aircraft's bullet
+  /// breaks the block outright, and the bullet plays its hit in `colorIndex`.
+  void TakeBullet(const engine::GameObject& other, bool breaking, int colorIndex);
+  /// The hit flash: `target` pulses to `scale` and back (twice 0.06 s; not restarted
+  /// while `pulse` runs) and the light, when there is one, shows white and fades to 0.4
+  /// in 0.06 s, then hides.
+  static void FlashHit(engine::Transform& target, engine::Vector2 scale, engine::Tween& pulse,
+                       engine::SpriteRenderer* light);
 
   float _hp = 0;
 };

@@ -84,37 +84,17 @@ void ItemCube::Hit(float atk) {
 }
 
 void ItemCube::SetHitEffect() {
-  if (_tweenHit.IsActive()) return;
-  tran->SetLocalScale({1, 1, 1});
-  _tweenHit =
-      engine::Tweens::Scale(*tran, {1.1f, 1.1f, 1}, 0.06f).SetLoops(2, engine::LoopType::Yoyo);
-  if (!sprHitLight) return;
-  sprHitLight->GetGameObject().SetActive(true);
-  sprHitLight->SetColor(engine::Color::White());
-  engine::Ref<engine::SpriteRenderer> light(sprHitLight);
-  engine::Tweens::Fade(*sprHitLight, 0.4f, 0.06f).OnComplete([light] {
-    if (engine::SpriteRenderer* l = light.Get()) l->GetGameObject().SetActive(false);
-  });
+  FlashHit(*tran, {1.1f, 1.1f}, _tweenHit, sprHitLight.Get());
 }
 
 void ItemCube::OnTrigger(engine::Collider2D& col) {
   const engine::GameObject& other = col.GetGameObject();
   if (other.CompareTag("Bullet")) {
-    if (_isDie || isDirty) return;
-    auto* bullet = other.GetComponent<Bullet>();
-    if (!bullet || bullet->isDirty) return;
-    if (G::isSuper) _hp = -1;
-    Hit(bullet->atk());
-    bullet->OnTriggerLogic(8);
+    TakeBullet(other, _isDie, 8);
     return;
   }
   if (other.CompareTag("Plane")) {
-    if (G::isDie || isDirty) return;
-    if (!GameDataHelper::Instance().IsUnHurt()) {
-      ApplicationFacade::Instance().SendNotification(Commands::GAME_FAIL);
-    } else if (G::isSuper) {
-      Hit(_hp + 100);
-    }
+    if (PlaneBreaksThrough()) Hit(_hp + 100);
   }
 }
 

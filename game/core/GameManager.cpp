@@ -11,7 +11,6 @@
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
-#include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Condition.h"
 #include "game/core/FsmManager.h"
@@ -26,7 +25,6 @@
 #include "game/core/dev/TestView.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 
@@ -79,7 +77,6 @@ void GameManager::Awake() {
   GameGlobalData::Load();
   GameGlobalData::WithOutSDK = withOutSDK;
   engine::Time::SetTargetFrameRate(60);
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
 
   // The hub is created as the game's own facade before anything sends through it.
   ApplicationFacade::Instance();

@@ -1,6 +1,6 @@
 #pragma once
-/// The game's two clocks, the merge board's suffix parser and formatter and the
-/// seconds-to-days/hours/minutes split. All clocks read engine::Clock.
+/// The game's two clocks and the seconds-to-days/hours/minutes split (the suffixed number
+/// texts are GameUtils'). All clocks read engine::Clock.
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,9 +18,6 @@ class MergeUtils {
   /// (Unix time plus the UTC offset); for play-time clocks and earning-buff ends only.
   static double GetCurrentTime();
   static DateTime SecondToDateTime(double second) { return {second}; }
-
-  static std::string FloatToUnit(float x) { return GameUtils::FloatToUnit(x); }
-  static float UnitToFloat(std::string_view text) { return GameUtils::UnitToFloat(text); }
 
   /// [days, hours, minutes] of s seconds: hours and minutes count the whole span (30 hours
   /// away read as 30 hours, not 6). Negative spans read 0. Logs the three numbers.

@@ -6,17 +6,25 @@
 #include <type_traits>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/MergeGift.h"
 #include "game/economy/PlaneMPlace.h"
 #include "game/economy/PlaneMTarget.h"
+#include "game/economy/earning/EarningTip.h"
+#include "game/economy/gift/PlaneAdsMGift.h"
+#include "game/economy/gift/PlaneCommonMGift.h"
+#include "game/economy/home/HomeScreens.h"
+#include "game/economy/popups/PopupLayoutComponents.h"
 
 namespace {
 
@@ -25,9 +33,7 @@ using engine::LayoutContext;
 
 class DefaultMPlace : public MergePlace {};
 
-}  // namespace
-
-void RegisterEconomyLayoutComponents(engine::LayoutRegistry& registry) {
+void RegisterBoard(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<PlaneMPlace>(
       registry, "PlaneMPlace", [](auto& place, const json& props, LayoutContext& ctx) {
         engine::BindRef(ctx, props, "tranLine", place.tranLine);
@@ -43,4 +49,30 @@ void RegisterEconomyLayoutComponents(engine::LayoutRegistry& registry) {
       });
   RegisterLayoutComponent<DefaultMPlace>(registry, "DefaultMPlace");
   RegisterLayoutComponent<DefaultMergeGift>(registry, "DefaultMergeGift");
+}
+
+void RegisterGiftsAndTips(engine::LayoutRegistry& registry) {
+  RegisterLayoutComponent<PlaneCommonMGift>(
+      registry, "PlaneCommonMGift", [](auto& box, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "armature", box.armature);
+        if (auto it = props.find("animName"); it != props.end() && it->is_string()) {
+          box.animName = it->get<std::string>();
+        }
+      });
+  RegisterLayoutComponent<PlaneAdsMGift>(registry, "PlaneAdsMGift");
+  RegisterLayoutComponent<PlaneEarningTip>(
+      registry, "PlaneEarningTip", [](auto& tip, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "txtContent", tip.txtContent);
+        engine::BindRef(ctx, props, "canvasGroup", tip.canvasGroup);
+      });
+  RegisterLayoutComponent<DefaultEarningTip>(registry, "DefaultEarningTip");
+}
+
+}  // namespace
+
+void RegisterEconomyLayoutComponents(engine::LayoutRegistry& registry) {
+  RegisterBoard(registry);
+  RegisterGiftsAndTips(registry);
+  RegisterHomeScreenLayoutComponents(registry);
+  RegisterPopupLayoutComponents(registry);
 }

@@ -5,7 +5,12 @@
 ///   PlaneMTarget      sprPlane, dragSprite (node paths of sprite renderers)
 ///   DefaultMPlace     -
 ///   DefaultMergeGift  -
-/// Call once at start-up on engine::LayoutRegistry::Shared(), after the core's types.
+///   PlaneCommonMGift  armature (node path), animName
+///   PlaneAdsMGift     -
+///   PlaneEarningTip   txtContent, canvasGroup (node paths)
+///   DefaultEarningTip -
+/// with the home screens' (HomeScreens.h) and the popups' (PopupLayoutComponents.h): the
+/// economy folder's layout types, after the core's.
 namespace engine {
 class LayoutRegistry;
 }

@@ -1,7 +1,6 @@
 #include "game/economy/EconomyStartup.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -9,13 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutLoader.h"
-#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
@@ -28,33 +24,7 @@
 #include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
 
-namespace {
-
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-}  // namespace
-
-void EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry& registry) {
-  RegisterLayoutComponent<PlaneCommonMGift>(
-      registry, "PlaneCommonMGift", [](auto& box, const json& props, LayoutContext& ctx) {
-        engine::BindRef(ctx, props, "armature", box.armature);
-        if (auto it = props.find("animName"); it != props.end() && it->is_string()) {
-          box.animName = it->get<std::string>();
-        }
-      });
-  RegisterLayoutComponent<PlaneAdsMGift>(registry, "PlaneAdsMGift");
-  RegisterLayoutComponent<PlaneEarningTip>(
-      registry, "PlaneEarningTip", [](auto& tip, const json& props, LayoutContext& ctx) {
-        engine::BindRef(ctx, props, "txtContent", tip.txtContent);
-        engine::BindRef(ctx, props, "canvasGroup", tip.canvasGroup);
-      });
-  RegisterLayoutComponent<DefaultEarningTip>(registry, "DefaultEarningTip");
-}
-
 void EconomyStartup::Install() {
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
-  RegisterLayoutComponents(engine::LayoutRegistry::Shared());
   WalletCommand::Install();
   SpeedUpCommand::Install();
 }

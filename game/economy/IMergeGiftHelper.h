@@ -6,9 +6,13 @@
 
 #include "game/economy/MergeRecords.h"
 
+class IMergeBoard;
+
 class IMergeGiftHelper {
  public:
   virtual ~IMergeGiftHelper() = default;
+  /// The board that owns the helper, handed over once, before the first OnUpdate.
+  virtual void SetBoard(IMergeBoard& board) { (void)board; }
   virtual void OnUpdate(float seconds) = 0;
   /// The boxes to save, in queue order (front first). None by default.
   virtual std::vector<MergePendingVO> GetPending() const { return {}; }

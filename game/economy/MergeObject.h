@@ -10,6 +10,7 @@
 namespace engine {
 class Transform;
 }
+class IMergeBoard;
 class MergePlace;
 
 class MergeObject : public engine::Behaviour {
@@ -25,6 +26,8 @@ class MergeObject : public engine::Behaviour {
   bool canTouch = true;
 
   MergePlace* GetPlace() const { return place.Get(); }
+  /// The board of its place; NullReference when it stands on none.
+  IMergeBoard& Board() const;
   /// Can a finger or a drop act on it now.
   bool IsTouchable() const { return canTouch && !isDirty; }
 

@@ -1,5 +1,8 @@
 #include "game/economy/MergePlace.h"
 
+#include <string>
+
+#include "engine/base/Errors.h"
 #include "game/economy/MergeObject.h"
 
 void MergePlace::OnAwake() {
@@ -18,6 +21,14 @@ MergeObject* MergePlace::GetTarget() const {
   _targetVersion = version;
   _targetKnown = true;
   return found;
+}
+
+IMergeBoard& MergePlace::Board() const {
+  if (!board) {
+    throw engine::NullReference("MergePlace::Board: place " + std::to_string(index) +
+                                " belongs to no board");
+  }
+  return *board;
 }
 
 bool MergePlace::IsCleared(const MergeObject& object) {

@@ -10,11 +10,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+class IMergeBoard;
 class MergeObject;
 
 class MergePlace : public engine::Behaviour {
  public:
   int index = 0;
+  /// The board that spawned the place (MergePlaceMgr hands it over); it outlives the
+  /// place. Unset for a place built alone.
+  IMergeBoard* board = nullptr;
   engine::Ref<engine::Transform> tran;
   bool IsLock = false;
 
@@ -43,6 +47,8 @@ class MergePlace : public engine::Behaviour {
     return GetTarget<T>() == nullptr;
   }
   bool IsEmptyAndNotLock() const { return GetTarget() == nullptr && !IsLock; }
+  /// The owning board; NullReference for a place no board spawned.
+  IMergeBoard& Board() const;
 
  protected:
   void Awake() override { OnAwake(); }

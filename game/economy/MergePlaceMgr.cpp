@@ -48,6 +48,7 @@ MergePlace* MergePlaceMgr::Spawn(std::string_view layout, engine::Transform* par
   t.SetLocalPosition({0, 0, 0});
   t.SetLocalScale(engine::Vector3::One());
   place->index = index;
+  place->board = board;
   return place;
 }
 

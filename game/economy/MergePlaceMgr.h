@@ -10,15 +10,19 @@
 #include "game/economy/MergePlace.h"
 #include "game/economy/MergeRecords.h"
 
+class IMergeBoard;
 class MergeObject;
 
 class MergePlaceMgr {
  public:
-  explicit MergePlaceMgr(MergePlaceSetting setting = {}) : setting(setting) {}
+  explicit MergePlaceMgr(MergePlaceSetting setting = {}, IMergeBoard* board = nullptr)
+      : setting(setting), board(board) {}
 
   std::vector<engine::Ref<MergePlace>> places;
   engine::Rect saleBounds{};
   MergePlaceSetting setting;
+  /// Handed to every place spawned (MergePlace::board); the board owns this manager.
+  IMergeBoard* board = nullptr;
 
   void SetSetting(MergePlaceSetting value) { setting = value; }
   /// Places in index order (destroyed ones left out).

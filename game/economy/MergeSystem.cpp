@@ -14,6 +14,7 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
+#include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/ui/UIViewManager.h"
@@ -27,6 +28,10 @@ constexpr float kTickSeconds = 0.016f;
 MergeSystem::~MergeSystem() {
   _timer.Cancel();
   for (engine::Timer& t : _objectTimers) t.Cancel();
+  // Places left in the scene must not reach a board that is gone.
+  if (_placeMgr) {
+    for (MergePlace* place : _placeMgr->GetPlaces()) place->board = nullptr;
+  }
 }
 
 IMergeRule& MergeSystem::Rule() const {
@@ -43,7 +48,7 @@ void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> d
 
 void MergeSystem::InitPlaceAndTarget(MergePlaceSetting setting) {
   if (!_mergePrefs) throw engine::NullReference("MergeSystem::InitPlaceAndTarget before Init");
-  _placeMgr = std::make_unique<MergePlaceMgr>(setting);
+  _placeMgr = std::make_unique<MergePlaceMgr>(setting, this);
   _placeMgr->SpawnPlaces(std::min(_mergePrefs->placeCount(), MAX_PLACE_COUNT), kPlaceLayout,
                          _parent.Get());
   CheckLockPlace();
@@ -76,6 +81,7 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> data,
                            std::unique_ptr<IMergeGiftHelper> helper) {
   _giftData = data;
   _giftMgr = std::make_unique<MergeGiftMgr>(std::move(data), std::move(helper));
+  if (_giftMgr->helper) _giftMgr->helper->SetBoard(*this);
   if (_placeMgr && _mergePrefs) {
     _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
   }
@@ -169,7 +175,7 @@ float MergeSystem::GetTargetCost(int id) const {
   const float saved = _mergePrefs ? _mergePrefs->GetBuyCost(id) : 0;
   if (saved != 0) return saved;
   const MergeTargetData* data = GetMergeTargetData(id);
-  return data ? MergeUtils::UnitToFloat(data->goldCost) : 0;
+  return data ? GameUtils::UnitToFloat(data->goldCost) : 0;
 }
 
 void MergeSystem::SetTargetCost(int id, float cost) {

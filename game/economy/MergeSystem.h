@@ -1,5 +1,6 @@
 #pragma once
-/// MergeSystem: the merge board, a process-wide singleton. Start-up configures it once
+/// MergeSystem: the merge board, a process-wide singleton, and the IMergeBoard of its
+/// places, aircraft and boxes. Start-up configures it once
 /// (rule, callbacks, records and saved board, places and aircraft, gift kinds and boxes,
 /// then Start); the home screens, the shop, the banner and the battle flow query it,
 /// pause it and resume it. Its looping 0.016 s timer (at most one tick a frame) advances
@@ -14,6 +15,7 @@
 #include "engine/base/Ref.h"
 #include "engine/timer/Timer.h"
 #include "game/core/Singleton.h"
+#include "game/economy/IMergeBoard.h"
 #include "game/economy/IMergeEvent.h"
 #include "game/economy/IMergeGiftHelper.h"
 #include "game/economy/IMergeRule.h"
@@ -27,25 +29,25 @@ namespace engine {
 class Transform;
 }
 
-class MergeSystem : public Singleton<MergeSystem> {
+class MergeSystem : public Singleton<MergeSystem>, public IMergeBoard {
  public:
   static constexpr int MAX_PLACE_COUNT = 12;
   /// Layout of a place.
   static constexpr const char* kPlaceLayout = "default_place";
   static constexpr const char* kPlaceUnlockEffect = "Effect/eff_place_unlock";
 
-  ~MergeSystem();
+  ~MergeSystem() override;
 
-  MergePlaceMgr* placeMgr() const { return _placeMgr.get(); }
+  MergePlaceMgr* placeMgr() const override { return _placeMgr.get(); }
   MergeTargetMgr* targetMgr() const { return _targetMgr.get(); }
   MergePrefs* mergePrefs() const { return _mergePrefs.get(); }
-  MergeGiftMgr* giftMgr() const { return _giftMgr.get(); }
+  MergeGiftMgr* giftMgr() const override { return _giftMgr.get(); }
   const std::vector<MergeTargetData>& datas() const { return _datas; }
   const std::vector<MergeGiftData>& giftData() const { return _giftData; }
-  engine::Transform* parent() const { return _parent.Get(); }
-  IMergeRule* mergeRule() const { return _mergeRule.get(); }
+  engine::Transform* parent() const override { return _parent.Get(); }
+  IMergeRule* mergeRule() const override { return _mergeRule.get(); }
   /// The rule; NullReference before SetMergeRule (a start-up fault).
-  IMergeRule& Rule() const;
+  IMergeRule& Rule() const override;
   IMergeEvent* mergeEvent() const { return _mergeEvent.get(); }
   float earningSpeedRate() const { return _earningSpeedRate; }
 
@@ -68,11 +70,11 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// A new aircraft of that id on the first free place (nullptr when full or the id is
   /// unknown, logged); tells onTargetChangeComplete.
   MergeTarget* SpawnNewTarget(int id);
-  MergeTarget* SpawnNewTarget(int id, MergePlace& place);
+  MergeTarget* SpawnNewTarget(int id, MergePlace& place) override;
   /// The same, then its OnShow and onMergeComplete.
   MergeTarget* SpawnNewTargetByMerge(int id, MergePlace& place);
-  MergeGift* SpawnNewGift(int giftID, int targetID);
-  MergeGift* SpawnNewGift(MergePlace& place, int giftID, int targetID);
+  MergeGift* SpawnNewGift(int giftID, int targetID) override;
+  MergeGift* SpawnNewGift(MergePlace& place, int giftID, int targetID) override;
 
   /// Record id - 1; nullptr for an id outside the table.
   const MergeTargetData* GetMergeTargetData(int id) const;
@@ -93,17 +95,17 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// The aircraft the buy button buys: the cheapest way to the best gold-buyable level.
   int GetMostFavorableCostId() const;
 
-  void Remove(MergeTarget& target);
-  void OnMerge(MergeTarget& target, MergeTarget& drag);
+  void Remove(MergeTarget& target) override;
+  void OnMerge(MergeTarget& target, MergeTarget& drag) override;
   /// Pauses or resumes the tick, every box's timer, and the timers and tweens of the
   /// aircraft (merges in flight, returning ghosts).
   void OnPause();
   void OnResume();
-  bool IsPaused() const { return _paused; }
+  bool IsPaused() const override { return _paused; }
   void OnStop();
-  bool IsFull() const;
+  bool IsFull() const override;
   std::vector<MergePlace*> GetAllPlaces() const;
-  void ResetAllPlace();
+  void ResetAllPlace() override;
   template <class T>
   std::vector<MergePlace*> GetPlaces(const MergeObject& merge, bool isSelf) const {
     return _placeMgr ? _placeMgr->GetPlaces<T>(merge, isSelf) : std::vector<MergePlace*>{};
@@ -111,24 +113,24 @@ class MergeSystem : public Singleton<MergeSystem> {
   /// The id is the highest unlocked level.
   bool IsCurMaxLevelPlane(int id) const;
 
-  void UnlockPlaceByPlaceId(int id);
+  void UnlockPlaceByPlaceId(int id) override;
   /// Appends up to `count` places without passing MAX_PLACE_COUNT, then locks again.
   void UnlockPlace(int count);
-  void UnlockPlaceByAD();
+  void UnlockPlaceByAD() override;
   void PlayPlacePar();
 
   /// Writes the board (place and lock counts, aircraft, boxes) and the wallet at once
   /// and makes the store durable, so a new level's places and prices never outlive the
   /// board they belong to.
-  void SaveBoard();
+  void SaveBoard() override;
   /// The save step's board part: SaveBoard plus the time of the save ("MergeOffline").
   /// Both write the boxes still waiting for a place ("MergePendingGifts").
   void SaveMergePrefs();
   /// Keeps a board object's timer so the board's pause reaches it.
-  void TrackTimer(engine::Timer timer);
+  void TrackTimer(engine::Timer timer) override;
 
   /// The board's gold multiplier for payouts: EarningBuffManager.GetBuff().
-  double GetEarningBuff() const;
+  double GetEarningBuff() const override;
   /// Calls onTargetChangeComplete when set.
   void NotifyTargetChange() const;
 

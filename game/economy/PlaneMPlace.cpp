@@ -11,7 +11,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
-#include "game/economy/MergeSystem.h"
+#include "game/economy/IMergeBoard.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -28,11 +28,13 @@ void PlaneMPlace::OnMouseDownEvent() {
                                                    LanguageConfig::common_noVedio);
     return;
   }
-  ads.ShowVideo(GameGlobalData::AD_VEDIO, kUnlockPlaceTag, [](bool rewarded) {
+  engine::Ref<PlaneMPlace> self(this);
+  ads.ShowVideo(GameGlobalData::AD_VEDIO, kUnlockPlaceTag, [self](bool rewarded) {
     if (!rewarded) return;
     AnalyzeManager::Instance().UnlockPlaceVedio();
     AnalyzeManager::Instance().ShowVedio(kUnlockPlaceTag);
-    MergeSystem::Instance().UnlockPlaceByAD();
+    // A place gone with its board has nothing left to unlock.
+    if (PlaneMPlace* place = self.Get()) place->Board().UnlockPlaceByAD();
   });
 }
 

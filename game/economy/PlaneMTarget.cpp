@@ -22,7 +22,9 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/MergeSystem.h"
+#include "game/economy/IMergeBoard.h"
+#include "game/economy/IMergeRule.h"
+#include "game/economy/MergePlaceMgr.h"
 #include "game/economy/PlaneMPlace.h"
 #include "game/economy/earning/EarningTipMgr.h"
 
@@ -68,7 +70,7 @@ void PlaneMTarget::OnEarning(float seconds) {
   if (curTime < data.earningDistance) return;
   curTime -= data.earningDistance;
   const double pay = data.EarningPerSecond() * static_cast<double>(data.earningDistance) *
-                     MergeSystem::Instance().GetEarningBuff();
+                     Board().GetEarningBuff();
   EarningTipMgr::Instance().ShowTip(GetTransform().Position(), GameUtils::DoubleToUnit3(pay));
   Send(Commands::GOLD_UPDATE, pay);
 }
@@ -77,7 +79,7 @@ void PlaneMTarget::OnMouseDownEvent() {
   OnDestroyDragObj();
   engine::SpriteRenderer* source = dragSprite.Get();
   if (!source) source = sprPlane.Get();
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   engine::GameObject& ghost = engine::CreateObject("dragObj", board.parent());
   ghost.SetActive(true);
   auto& renderer = ghost.AddComponent<engine::SpriteRenderer>();
@@ -94,7 +96,9 @@ void PlaneMTarget::OnMouseDownEvent() {
   }
   Send(Mediators::MAIN_VIEW_SALE);
   board.ResetAllPlace();
-  for (MergePlace* p : board.GetPlaces<PlaneMTarget>(*this, false)) p->OnSelected(true);
+  if (MergePlaceMgr* places = board.placeMgr()) {
+    for (MergePlace* p : places->GetPlaces<PlaneMTarget>(*this, false)) p->OnSelected(true);
+  }
 }
 
 void PlaneMTarget::OnMouseDragEvent() {
@@ -102,7 +106,7 @@ void PlaneMTarget::OnMouseDragEvent() {
   if (!ghost) return;
   const engine::Vector3 world = FingerWorld();
   ghost->SetLocalPosition({world.x, world.y, 0});
-  MergePlaceMgr* places = MergeSystem::Instance().placeMgr();
+  MergePlaceMgr* places = Board().placeMgr();
   MergePlace* p = places ? places->GetNearestPlace(ghost->Position(), kDropRadius) : nullptr;
   if (p && p != place.Get()) {
     auto* t = dynamic_cast<PlaneMTarget*>(p->GetTarget());
@@ -117,7 +121,7 @@ void PlaneMTarget::OnMouseDragEvent() {
 }
 
 void PlaneMTarget::OnMouseUpEvent() {
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   if (engine::Transform* ghost = dragObj.Get()) {
     const engine::Vector3 at = ghost->Position();
     MergePlaceMgr* places = board.placeMgr();
@@ -217,7 +221,7 @@ void PlaneMTarget::UpatePlace(MergePlace& newPlace, bool isAnim, bool activeLeve
 
 void PlaneMTarget::OnSale() {
   CoinAnimArg arg;
-  arg.value = MergeSystem::Instance().Rule().GetSaleCost(id);
+  arg.value = Board().Rule().GetSaleCost(id);
   if (engine::Transform* ghost = dragObj.Get()) {
     const engine::Vector3 at = ghost->Position();
     arg.start = {at.x, at.y, 0};
@@ -226,7 +230,7 @@ void PlaneMTarget::OnSale() {
 }
 
 void PlaneMTarget::OnShow() {
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   if (auto* effect = EffectHelper::Instance().SpawnEffect<EffectComponent>("Effect/fx_hebing")) {
     engine::Transform& e = effect->GetTransform();
     UIViewManager& views = UIViewManager::Instance();
@@ -249,17 +253,19 @@ void PlaneMTarget::OnShow() {
   }
   engine::Tweens::Scale(GetTransform(), 0.6f, 0.2f)
       .SetLoops(2, engine::LoopType::Yoyo)
-      .OnComplete([shownId] {
+      .OnComplete([shownId, self = engine::Ref<PlaneMTarget>(this)] {
         if (G::unlockID >= shownId) return;
         G::unlockID = shownId;
         G::planeID = G::unlockID;
         GamePrefsHelper::Instance().SetUnlockID(G::unlockID);
         GamePrefsHelper::Instance().SetCurPlaneID(G::planeID);
         Send(Mediators::MAIN_VIEW_SET_CUR_PLANE);
-        MergeSystem& b = MergeSystem::Instance();
-        b.UnlockPlaceByPlaceId(G::unlockID);
-        // The new level, its places and the board that holds it are kept together.
-        b.SaveBoard();
+        if (PlaneMTarget* shown = self.Get()) {
+          IMergeBoard& b = shown->Board();
+          b.UnlockPlaceByPlaceId(G::unlockID);
+          // The new level, its places and the board that holds it are kept together.
+          b.SaveBoard();
+        }
       });
 }
 

@@ -100,15 +100,7 @@ engine::Ref<K> RunMover(const char* where, engine::Component& self, engine::Ref<
 #define FILLER_KIND(K)                                                                          \
   template engine::Ref<K> RunMover<K>(const char*, engine::Component&, engine::Ref<K>&, Lookup, \
                                       std::span<const Step>);
-FILLER_KIND(Collider)
-FILLER_KIND(Text)
-FILLER_KIND(Canvas)
-FILLER_KIND(Slider)
-FILLER_KIND(Camera)
-FILLER_KIND(Animation)
-FILLER_KIND(Image)
-FILLER_KIND(Button)
-FILLER_KIND(ScrollRect)
+FILLER_EACH_KIND(FILLER_KIND)
 #undef FILLER_KIND
 
 }  // namespace filler

@@ -78,18 +78,13 @@ template <class K>
 engine::Ref<K> RunMover(const char* where, engine::Component& self, engine::Ref<K>& element,
                         Lookup lookup, std::span<const Step> steps);
 
+// Every kind a mover runs on; RunMover is built once for each, in FillerRuntime.cpp.
+#define FILLER_EACH_KIND(X) \
+  X(Collider) X(Text) X(Canvas) X(Slider) X(Camera) X(Animation) X(Image) X(Button) X(ScrollRect)
 #define FILLER_KIND(K)                                                                         \
   extern template engine::Ref<K> RunMover<K>(const char*, engine::Component&, engine::Ref<K>&, \
                                              Lookup, std::span<const Step>);
-FILLER_KIND(Collider)
-FILLER_KIND(Text)
-FILLER_KIND(Canvas)
-FILLER_KIND(Slider)
-FILLER_KIND(Camera)
-FILLER_KIND(Animation)
-FILLER_KIND(Image)
-FILLER_KIND(Button)
-FILLER_KIND(ScrollRect)
+FILLER_EACH_KIND(FILLER_KIND)
 #undef FILLER_KIND
 
 }  // namespace filler

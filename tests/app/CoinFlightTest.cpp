@@ -127,6 +127,30 @@ class PayoutOnASave : public ::testing::Test {
     app.Step();
   }
   std::string Text(const char* path) { return Find(path)->GetComponent<engine::Text>()->GetText(); }
+  /// A save past the tutorial at level 8 with that gold, one aircraft 8 on the board.
+  void SaveAtLevel8(const char* gold) {
+    app.Store().SetString("GameGold", gold);
+    app.Store().SetInt("GameUnLockID", 8);
+    app.Store().SetInt("PlayerNewGuideIndex", -1);
+    app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  }
+  /// Opens the shop; the row of the aircraft at that 0-based index.
+  ShopPlaneItem* ShopRow(int index) {
+    Tap("btnShop");
+    app.StepSeconds(0.5f);
+    ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
+    if (!shop || !shop->component) return nullptr;
+    engine::GameObject& item = shop->component->tranPlaneParent->GetChild(index).GetGameObject();
+    return item.GetComponent<ShopPlaneItem>();
+  }
+  /// Frames (at most 2000) until done: the simulated ad SDK answers from its own thread.
+  template <class Done>
+  void StepUntil(Done done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      app.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   engine::testing::TestApp app;
 };
@@ -157,10 +181,7 @@ TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {
 namespace {
 
 TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAircraft) {
-  app.Store().SetString("GameGold", "100000");
-  app.Store().SetInt("GameUnLockID", 8);
-  app.Store().SetInt("PlayerNewGuideIndex", -1);
-  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  SaveAtLevel8("100000");
   Boot();
   // The offer counter well into its later period: the next gold buy offers.
   PlaneUpManager::Instance().times = 4;
@@ -187,19 +208,11 @@ TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAi
 namespace {
 
 TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
-  app.Store().SetString("GameGold", "1000");
+  SaveAtLevel8("1000");
   app.Store().SetFloat("GameDiamond", 100);
-  app.Store().SetInt("GameUnLockID", 8);
-  app.Store().SetInt("PlayerNewGuideIndex", -1);
-  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
   Boot();
-  Tap("btnShop");
-  app.StepSeconds(0.5f);
-  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
-  ASSERT_TRUE(shop && shop->component);
   // At level 8 the row of aircraft 6 sells for diamonds.
-  auto* row =
-      shop->component->tranPlaneParent->GetChild(5).GetGameObject().GetComponent<ShopPlaneItem>();
+  ShopPlaneItem* row = ShopRow(5);
   ASSERT_TRUE(row && row->btnBuyDiamond && row->btnBuyDiamond->GetGameObject().ActiveSelf());
   const float price = std::floor(MergeSystem::Instance().GetTargetDiamondCost(6));
   row->btnBuyDiamond->btnClick->Click();
@@ -215,11 +228,8 @@ TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
 namespace {
 
 TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
-  app.Store().SetString("GameGold", "1000");
+  SaveAtLevel8("1000");
   app.Store().SetInt("lastAirDrop", 3);  // with the seed, the next crate holds gold
-  app.Store().SetInt("GameUnLockID", 8);
-  app.Store().SetInt("PlayerNewGuideIndex", -1);
-  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
   Boot();
   // The first crate comes 15 s after the login at level 6 and above.
   for (int i = 0; i < 20 * 60 && !Find("btnOpen"); ++i) app.Step();
@@ -229,11 +239,7 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   ASSERT_NE(Find("btnGetRewardADS"), nullptr);
   const double gold = GameGlobalData::gold;
   Tap("btnGetRewardADS");
-  // The simulated ad SDK answers from its own thread.
-  for (int i = 0; i < 2000 && Find("btnGetRewardADS"); ++i) {
-    app.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  StepUntil([this] { return !Find("btnGetRewardADS"); });
   ASSERT_EQ(Find("btnGetRewardADS"), nullptr) << "the video paid and closed the popup";
   ASSERT_EQ(AirdropManager::Instance().GetAirDropIndex(), 2) << "a gold crate";
   EXPECT_GT(GameGlobalData::gold, gold + 1000) << "minutes of earning";
@@ -249,32 +255,18 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
 namespace {
 
 TEST_F(PayoutOnASave, ShopTakeByVideoDeliversAndSavesTheBoxAndLeavesTheWallet) {
-  app.Store().SetString("GameGold", "1000");
-  app.Store().SetInt("GameUnLockID", 8);
-  app.Store().SetInt("PlayerNewGuideIndex", -1);
-  app.Store().SetString("MergeTargets", R"([{"placeIndex":0,"id":8}])");
+  SaveAtLevel8("1000");
   Boot();
-  Tap("btnShop");
-  app.StepSeconds(0.5f);
-  ShopView* shop = UIViewManager::Instance().GetView<ShopView>();
-  ASSERT_TRUE(shop && shop->component);
   // At level 8 the row of aircraft 5 is free after a video.
-  auto* row =
-      shop->component->tranPlaneParent->GetChild(4).GetGameObject().GetComponent<ShopPlaneItem>();
+  ShopPlaneItem* row = ShopRow(4);
   ASSERT_TRUE(row && row->btnBuyAds && row->btnBuyAds->GetGameObject().ActiveSelf());
-  for (int i = 0; i < 2000 && !row->btnBuyAds->btnClick->Interactable(); ++i) {
-    app.Step();  // the simulated SDK loads its video on its own thread
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  StepUntil([row] { return row->btnBuyAds->btnClick->Interactable(); });  // the video loads
   const double gold = GameGlobalData::gold;
   row->btnBuyAds->btnClick->Click();
   auto saved = [this] {
     return app.Store().GetString("MergeGifts", "").find("\"targetID\":5") != std::string::npos;
   };
-  for (int i = 0; i < 2000 && !saved(); ++i) {
-    app.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  StepUntil(saved);
   EXPECT_TRUE(saved()) << "the box is saved as it drops";
   EXPECT_GE(GameGlobalData::gold, gold) << "nothing paid (the aircraft may have earned)";
   EXPECT_GE(GamePrefsHelper::Instance().GetGold(), gold);

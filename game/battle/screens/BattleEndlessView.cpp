@@ -6,9 +6,7 @@
 #include "game/core/GameGlobalData.h"
 
 BattleEndlessView::BattleEndlessView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleEndlessView::AfterInit() {
   if (engine::GameObject* root = Root()) {
@@ -25,8 +23,4 @@ void BattleEndlessView::AfterInit() {
 
 std::unique_ptr<engine::Mediator> BattleEndlessView::MakeMediator() {
   return std::make_unique<BattleEndlessViewMediator>(*this);
-}
-
-std::string BattleEndlessView::MediatorName() const {
-  return BattleEndlessViewMediator::NAME;
 }

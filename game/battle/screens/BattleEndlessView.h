@@ -16,5 +16,4 @@ class BattleEndlessView : public ScreenView<BattleEndlessViewComponent> {
  protected:
   void AfterInit() override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -6,9 +6,7 @@
 #include "game/core/GameGlobalData.h"
 
 BattleGoldView::BattleGoldView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleGoldView::AfterInit() {
   if (engine::GameObject* root = Root()) {
@@ -19,8 +17,4 @@ void BattleGoldView::AfterInit() {
 
 std::unique_ptr<engine::Mediator> BattleGoldView::MakeMediator() {
   return std::make_unique<BattleGoldViewMediator>(*this);
-}
-
-std::string BattleGoldView::MediatorName() const {
-  return BattleGoldViewMediator::NAME;
 }

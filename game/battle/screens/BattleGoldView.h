@@ -19,5 +19,4 @@ class BattleGoldView : public ScreenView<BattleGoldViewComponent> {
  protected:
   void AfterInit() override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -5,7 +5,6 @@
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 
 namespace {
@@ -147,10 +146,4 @@ void RegisterPopups(engine::LayoutRegistry& registry) {
 void RegisterBattleScreenLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterHuds(registry);
   RegisterPopups(registry);
-}
-
-void EnsureBattleScreenLayoutComponents() {
-  engine::LayoutRegistry& registry = engine::LayoutRegistry::Shared();
-  if (!registry.Has("CountDownComponent")) RegisterCoreLayoutComponents(registry);
-  if (!registry.Has("BattleViewComponent")) RegisterBattleScreenLayoutComponents(registry);
 }

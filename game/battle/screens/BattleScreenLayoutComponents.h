@@ -23,12 +23,9 @@
 ///                               goldText diamondText boxText detailText AdText txtAdsAni
 ///                               txtGet AdText6 txtAdsAni6 objDistance objDistanceEff
 ///                               txtBestDistance txtBestTip txtNewDistance
-/// The views register these (and the core's widgets) on first load when the shared
-/// registry lacks them.
+/// Part of the battle's types (RegisterBattleLayoutComponents).
 namespace engine {
 class LayoutRegistry;
 }
 
 void RegisterBattleScreenLayoutComponents(engine::LayoutRegistry& registry);
-/// Registers into the shared registry unless it has them already.
-void EnsureBattleScreenLayoutComponents();

@@ -5,10 +5,7 @@
 #include "game/battle/screens/BattleViewMediator.h"
 #include "game/core/GameGlobalData.h"
 
-BattleView::BattleView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+BattleView::BattleView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100}) {}
 
 void BattleView::AfterInit() {
   if (component && component->BossWarningImage) {
@@ -21,8 +18,4 @@ void BattleView::AfterInit() {
 
 std::unique_ptr<engine::Mediator> BattleView::MakeMediator() {
   return std::make_unique<BattleViewMediator>(*this);
-}
-
-std::string BattleView::MediatorName() const {
-  return BattleViewMediator::NAME;
 }

@@ -16,5 +16,4 @@ class BattleView : public ScreenView<BattleViewComponent> {
  protected:
   void AfterInit() override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -3,64 +3,31 @@
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
-#include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/BattleView.h"
-#include "game/core/Commands.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameUtils.h"
-#include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
-#include "game/economy/home/HomeScreenUtils.h"
 
 namespace {
 using G = GameGlobalData;
 using screenkit::SetText;
 }  // namespace
 
-BattleViewMediator::BattleViewMediator(BattleView& view) : Mediator(NAME, &view) {}
-
-BattleViewComponent* BattleViewMediator::Component() const {
-  auto* view = ViewAs<BattleView>();
-  return view ? view->component.Get() : nullptr;
-}
-
 std::vector<std::string> BattleViewMediator::ListNotificationInterests() const {
-  return {Mediators::BATTLE_VIEW_INIT,       Mediators::SET_TEMP_GOLD,
-          Mediators::SET_TEMP_DIAMOND,       Mediators::SET_TEMP_PLANE_GIFT,
-          Mediators::BATTLE_VIEW_ITEM,       Mediators::BATTLE_VIEW_PROGRESS,
-          Mediators::BATTLE_VIEW_SHOWBOSSTIP};
-}
-
-void BattleViewMediator::OnRegister() {
-  BattleViewComponent* c = Component();
-  if (!c) return;
-  _column.Bind(c->itemDoubleAtk.Get(), c->itemMagnet.Get(), c->itemShield.Get(), c->itemRush.Get(),
-               c->itemDoubleGold.Get());
-  screenkit::Bind(
-      c->btnPause.Get(), [this] { ClickPause(); }, true);
-  SetText(c->txtdoubleatk.Get(), LanguageConfig::item_doubleatk);
-  SetText(c->txtdoublegold.Get(), LanguageConfig::item_doublegold);
-  SetText(c->txtmagnet.Get(), LanguageConfig::item_magnet);
-  SetText(c->txtrush.Get(), LanguageConfig::item_rush);
-  SetText(c->txtshield.Get(), LanguageConfig::item_shield);
-}
-
-void BattleViewMediator::OnRemove() {
-  _column.Unbind();
-  if (BattleViewComponent* c = Component()) screenkit::ClearClicks(c->btnPause.Get());
+  std::vector<std::string> names = SharedInterests();
+  names.insert(names.end(), {Mediators::BATTLE_VIEW_INIT, Mediators::BATTLE_VIEW_PROGRESS,
+                             Mediators::BATTLE_VIEW_SHOWBOSSTIP});
+  return names;
 }
 
 void BattleViewMediator::HandleNotification(const engine::Notification& n) {
-  if (!Component()) return;
+  if (!Component() || HandleShared(n, true)) return;
   const std::string& name = n.Name();
   if (name == Mediators::BATTLE_VIEW_INIT) {
     ClearItemList();
-    SetGold(G::tempGold);
-    SetDiamond(G::tempDiamond);
-    SetPlaneGift(static_cast<int>(G::tempPlaneGift.size()));
+    ShowWallet();
     if (GameDataHelper::Instance().IsMaxCurLevel()) {
       SetLevel(G::levelID, G::maxLevel);
       SetBossIocnOpenWithMaxLevel(G::maxLevel);
@@ -69,14 +36,6 @@ void BattleViewMediator::HandleNotification(const engine::Notification& n) {
       SetBossIocnOpen();
     }
     SetBossTipsOpen(false);
-  } else if (name == Mediators::SET_TEMP_GOLD) {
-    SetGold(G::tempGold);
-  } else if (name == Mediators::SET_TEMP_DIAMOND) {
-    SetDiamond(G::tempDiamond);
-  } else if (name == Mediators::SET_TEMP_PLANE_GIFT) {
-    SetPlaneGift(static_cast<int>(G::tempPlaneGift.size()));
-  } else if (name == Mediators::BATTLE_VIEW_ITEM) {
-    SetItem(n.BodyAs<int>());
   } else if (name == Mediators::BATTLE_VIEW_PROGRESS) {
     // A level without a length yet shows no progress rather than a division by zero.
     SetProgress(G::levelTotalProgress > 0
@@ -85,18 +44,6 @@ void BattleViewMediator::HandleNotification(const engine::Notification& n) {
   } else if (name == Mediators::BATTLE_VIEW_SHOWBOSSTIP) {
     SetBossTipsOpen(n.BodyAs<bool>());
   }
-}
-
-void BattleViewMediator::SetGold(double gold) {
-  if (auto* c = Component()) SetText(c->txtGold.Get(), GameUtils::DoubleToUnit3(gold));
-}
-
-void BattleViewMediator::SetDiamond(float diamond) {
-  if (auto* c = Component()) SetText(c->txtDiamond.Get(), GameUtils::FloatToUnit3(diamond));
-}
-
-void BattleViewMediator::SetPlaneGift(int count) {
-  if (auto* c = Component()) SetText(c->txtGift.Get(), std::to_string(count));
 }
 
 void BattleViewMediator::SetLevelTexts(int n, bool isBoss) {
@@ -146,7 +93,7 @@ void BattleViewMediator::SetBossIocnOpenWithMaxLevel(int maxLevel) {
 void BattleViewMediator::SetBossTipsOpen(bool isOpen) {
   BattleViewComponent* c = Component();
   if (!c) return;
-  BattleHudParts::SetBossTips(c->BossTipsObject.Get(), c->BossIconCanvasGroup.Get(), isOpen);
+  SetBossTips(c->BossTipsObject.Get(), c->BossIconCanvasGroup.Get(), isOpen);
 }
 
 void BattleViewMediator::SetProgress(float progress) {
@@ -155,8 +102,4 @@ void BattleViewMediator::SetProgress(float progress) {
   SetText(c->txtProgress.Get(),
           std::to_string(static_cast<int>(std::ceil(progress * 100 - 1e-4f))));
   if (c->tranProgress) c->tranProgress->SetSizeDelta({progress * kProgressWidth, kProgressHeight});
-}
-
-void BattleViewMediator::ClickPause() {
-  if (BattleHudParts::CanPause()) HomeScreenUtils::Send(Commands::GAME_PAUSE);
 }

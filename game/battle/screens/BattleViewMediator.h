@@ -6,30 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
-#include "game/battle/screens/BattleItemColumn.h"
+#include "game/battle/screens/BattleHudMediator.h"
+#include "game/battle/screens/BattleView.h"
 
-class BattleView;
-class BattleViewComponent;
-
-class BattleViewMediator : public engine::Mediator {
+class BattleViewMediator : public BattleHudMediator<BattleView> {
  public:
   static constexpr const char* NAME = "BattleViewMediator";
   /// Full width of the progress bar and its height.
   static constexpr float kProgressWidth = 709;
   static constexpr float kProgressHeight = 25;
 
-  explicit BattleViewMediator(BattleView& view);
+  explicit BattleViewMediator(BattleView& view) : BattleHudMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
-  void OnRegister() override;
-  /// Drops the listeners it gave the layout: the layout outlives a removed mediator.
-  void OnRemove() override;
 
-  void SetGold(double gold);
-  void SetDiamond(float diamond);
-  void SetPlaneGift(int count);
   /// Inside the level table: n = level (0-based index of the current level).
   void SetLevel(int level);
   /// Past the table: n = level + maxLevel, boss flag from the cycled row.
@@ -37,23 +28,9 @@ class BattleViewMediator : public engine::Mediator {
   void SetBossIocnOpen();
   void SetBossIocnOpenWithMaxLevel(int maxLevel);
   void SetBossTipsOpen(bool isOpen);
-  void SetItem(int id) { _column.SetItem(id); }
   /// p from 0 to 1: whole percent rounded up, bar p x 709 wide.
   void SetProgress(float progress);
-  void SortItemPos() { _column.SortItemPos(); }
-  void ClearItemList() { _column.ClearItemList(); }
-  void OnUpdateDoubleAtk(double time) { _column.OnUpdate(5, time); }
-  void OnUpdateMagnet(double time) { _column.OnUpdate(6, time); }
-  void OnUpdateShield(double time) { _column.OnUpdate(7, time); }
-  void OnUpdateRush(double time) { _column.OnUpdate(8, time); }
-  void OnUpdateDoubleGold(double time) { _column.OnUpdate(9, time); }
-  void ClickPause();
-
-  const BattleItemColumn& Column() const { return _column; }
 
  private:
-  BattleViewComponent* Component() const;
   void SetLevelTexts(int n, bool isBoss);
-
-  BattleItemColumn _column;
 };

@@ -6,15 +6,8 @@
 #include "game/core/GameGlobalData.h"
 
 ContinueView::ContinueView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_100,
-                  .popup = true,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+    : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_100, .popup = true}) {}
 
 std::unique_ptr<engine::Mediator> ContinueView::MakeMediator() {
   return std::make_unique<ContinueViewMediator>(*this);
-}
-
-std::string ContinueView::MediatorName() const {
-  return ContinueViewMediator::NAME;
 }

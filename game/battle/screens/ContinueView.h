@@ -14,5 +14,4 @@ class ContinueView : public ScreenView<ContinueViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

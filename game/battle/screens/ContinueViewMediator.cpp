@@ -5,7 +5,6 @@
 #include "engine/mvc/Notification.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ContinueView.h"
@@ -32,16 +31,7 @@ std::string NumberText(double time) {
 }
 }  // namespace
 
-ContinueViewMediator::ContinueViewMediator(ContinueView& view) : Mediator(NAME, &view) {}
-
-ContinueViewMediator::~ContinueViewMediator() {
-  *_alive = false;
-}
-
-ContinueViewComponent* ContinueViewMediator::Component() const {
-  auto* view = ViewAs<ContinueView>();
-  return view ? view->component.Get() : nullptr;
-}
+ContinueViewMediator::ContinueViewMediator(ContinueView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> ContinueViewMediator::ListNotificationInterests() const {
   return {Mediators::CONTINUE_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
@@ -164,7 +154,7 @@ void ContinueViewMediator::RefreshAdState() {
 
 void ContinueViewMediator::ClickContinue() {
   if (!IsLoaded()) return;
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   screenkit::ShowVideo(kTag, [this, alive](bool reward) {
     if (!alive.expired()) AdContinueCallback(reward);
   });

@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class ContinueView;
 class ContinueViewComponent;
 
-class ContinueViewMediator : public engine::Mediator {
+class ContinueViewMediator : public ScreenMediator<ContinueView> {
  public:
   static constexpr const char* NAME = "ContinueViewMediator";
   static constexpr int TIME_CONTINUE = 3;
 
   explicit ContinueViewMediator(ContinueView& view);
-  ~ContinueViewMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
@@ -39,12 +38,9 @@ class ContinueViewMediator : public engine::Mediator {
   bool isInit() const { return _isInit; }
 
  private:
-  ContinueViewComponent* Component() const;
   void Init();
   void SetTip();
   bool IsLoaded() const;
 
   bool _isInit = false;
-  // A video result can arrive after the hub dropped this mediator.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

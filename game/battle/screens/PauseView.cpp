@@ -5,15 +5,8 @@
 #include "game/battle/screens/PauseViewMediator.h"
 #include "game/core/GameGlobalData.h"
 
-PauseView::PauseView()
-    : ScreenView({.layout = kLayout,
-                  .layer = GameGlobalData::LAYER_UI_130,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+PauseView::PauseView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_130}) {}
 
 std::unique_ptr<engine::Mediator> PauseView::MakeMediator() {
   return std::make_unique<PauseViewMediator>(*this);
-}
-
-std::string PauseView::MediatorName() const {
-  return PauseViewMediator::NAME;
 }

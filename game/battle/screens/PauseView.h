@@ -14,5 +14,4 @@ class PauseView : public ScreenView<PauseViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/mvc/Notification.h"
 #include "game/battle/BattlePhase.h"
-#include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenActions.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/PauseView.h"
@@ -20,12 +19,7 @@ using screenkit::SetText;
 namespace U = HomeScreenUtils;
 }  // namespace
 
-PauseViewMediator::PauseViewMediator(PauseView& view) : Mediator(NAME, &view) {}
-
-PauseViewComponent* PauseViewMediator::Component() const {
-  auto* view = ViewAs<PauseView>();
-  return view ? view->component.Get() : nullptr;
-}
+PauseViewMediator::PauseViewMediator(PauseView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> PauseViewMediator::ListNotificationInterests() const {
   return {Mediators::PAUSE_VIEW_INIT};

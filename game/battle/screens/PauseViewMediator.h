@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class PauseView;
 class PauseViewComponent;
 
-class PauseViewMediator : public engine::Mediator {
+class PauseViewMediator : public ScreenMediator<PauseView> {
  public:
   static constexpr const char* NAME = "PauseViewMediator";
 
@@ -28,5 +28,4 @@ class PauseViewMediator : public engine::Mediator {
   void ClickShake();
 
  private:
-  PauseViewComponent* Component() const;
 };

@@ -9,13 +9,8 @@ ResultView::ResultView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsureBattleScreenLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 std::unique_ptr<engine::Mediator> ResultView::MakeMediator() {
   return std::make_unique<ResultViewMediator>(*this);
-}
-
-std::string ResultView::MediatorName() const {
-  return ResultViewMediator::NAME;
 }

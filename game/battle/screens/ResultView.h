@@ -15,5 +15,4 @@ class ResultView : public ScreenView<ResultViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -6,7 +6,6 @@
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/screens/BattleHudParts.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/CoinAnimArg.h"
@@ -46,16 +45,7 @@ const char* TrueFalse(bool value) {
 }
 }  // namespace
 
-ResultViewMediator::ResultViewMediator(ResultView& view) : Mediator(NAME, &view) {}
-
-ResultViewMediator::~ResultViewMediator() {
-  *_alive = false;
-}
-
-ResultViewComponent* ResultViewMediator::Component() const {
-  auto* view = ViewAs<ResultView>();
-  return view ? view->component.Get() : nullptr;
-}
+ResultViewMediator::ResultViewMediator(ResultView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> ResultViewMediator::ListNotificationInterests() const {
   return {Mediators::RESULT_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
@@ -329,7 +319,7 @@ void ResultViewMediator::ClickReward() {
 }
 
 void ResultViewMediator::ShowVideo(const char* tag) {
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   screenkit::ShowVideo(tag, [this, alive](bool reward) {
     if (!alive.expired()) AdCallback(reward);
   });

@@ -10,17 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class ResultView;
 class ResultViewComponent;
 
-class ResultViewMediator : public engine::Mediator {
+class ResultViewMediator : public ScreenMediator<ResultView> {
  public:
   static constexpr const char* NAME = "ResultViewMediator";
 
   explicit ResultViewMediator(ResultView& view);
-  ~ResultViewMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
@@ -51,13 +50,10 @@ class ResultViewMediator : public engine::Mediator {
   bool isInit() const { return _isInit; }
 
  private:
-  ResultViewComponent* Component() const;
   bool IsSixTimes() const;
   void ShowVideo(const char* tag);
   void SendRewardAnalytics(int times) const;
 
   bool _isInit = false;
   float _cellY = 0;
-  // A video result can arrive after the hub dropped this mediator.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

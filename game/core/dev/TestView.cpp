@@ -44,15 +44,6 @@ std::unique_ptr<engine::Mediator> TestView::MakeMediator() {
   return std::make_unique<TestViewMediator>(*this);
 }
 
-std::string TestView::MediatorName() const {
-  return TestViewMediator::NAME;
-}
-
-TestViewComponent* TestViewMediator::Component() const {
-  auto* view = ViewAs<TestView>();
-  return view ? view->component.Get() : nullptr;
-}
-
 void TestViewMediator::ShowMain(bool shown) {
   if (TestViewComponent* c = Component(); c && c->objMain) c->objMain->SetActive(shown);
 }

@@ -111,27 +111,26 @@ void AudioManager::PlaySound(const std::string& name, float delay, int count, fl
   });
 }
 
-void AudioManager::PlaySpeciSound(const std::string& name) {
+engine::AudioSource* AudioManager::IdleSpeciSource(const std::string& name) {
   auto it = _speciAudioPool.find(name);
   if (it == _speciAudioPool.end() || !it->second) {
     it = _speciAudioPool.insert_or_assign(name, engine::Ref<engine::AudioSource>(&CreateSource()))
              .first;
   }
   engine::AudioSource& source = *it->second;
-  if (source.IsPlaying() || source.PlayingOneShots() > 0) return;
+  if (source.IsPlaying() || source.PlayingOneShots() > 0) return nullptr;
   source.SetVolume(_volumeSound);
-  source.PlayOneShot(GetAudioClip(name));
+  return &source;
+}
+
+void AudioManager::PlaySpeciSound(const std::string& name) {
+  if (engine::AudioSource* source = IdleSpeciSource(name)) source->PlayOneShot(GetAudioClip(name));
 }
 
 void AudioManager::PlaySpeciSound(const std::string& name, bool isLoop) {
-  auto it = _speciAudioPool.find(name);
-  if (it == _speciAudioPool.end() || !it->second) {
-    it = _speciAudioPool.insert_or_assign(name, engine::Ref<engine::AudioSource>(&CreateSource()))
-             .first;
-  }
-  engine::AudioSource& source = *it->second;
-  if (source.IsPlaying() || source.PlayingOneShots() > 0) return;
-  source.SetVolume(_volumeSound);
+  engine::AudioSource* found = IdleSpeciSource(name);
+  if (!found) return;
+  engine::AudioSource& source = *found;
   source.SetLoop(isLoop);
   source.SetClip(&GetAudioClip(name));
   source.Play();

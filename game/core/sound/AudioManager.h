@@ -70,6 +70,8 @@ class AudioManager : public Singleton<AudioManager> {
   AudioManager();
 
   engine::AudioSource& CreateSource();
+  /// The name's own source at the sound volume, or nullptr while it still plays.
+  engine::AudioSource* IdleSpeciSource(const std::string& name);
   engine::AudioSource& ChooseSource();
 
   std::map<std::string, engine::Ref<engine::AudioClip>, std::less<>> _audioClipDic;

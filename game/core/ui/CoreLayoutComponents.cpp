@@ -8,7 +8,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/GameObject.h"
@@ -265,7 +264,6 @@ void RegisterMasks(engine::LayoutRegistry& registry) {
 }  // namespace
 
 void RegisterCoreLayoutComponents(engine::LayoutRegistry& registry) {
-  if (!registry.Has("SpriteRenderer")) engine::RegisterRenderComponents(registry);
   RegisterScreens(registry);
   RegisterEffects(registry);
   RegisterFloats(registry);

@@ -2,8 +2,7 @@
 /// Layout types of the game core's components (screens' own components, effects,
 /// floating rewards, flip-books, widgets, scrolling, masks, the developer panel), by
 /// their class names. References are node paths from the layout's root; lists of
-/// references are arrays of paths. Also registers the render components when the
-/// registry lacks them. Call once at start-up on engine::LayoutRegistry::Shared().
+/// references are arrays of paths. The engine's render types come from the Application.
 namespace engine {
 class LayoutRegistry;
 }

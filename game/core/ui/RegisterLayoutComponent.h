@@ -4,8 +4,15 @@
 /// component's JSON properties and the layout context to `bind`, which reads plain
 /// properties (engine::ReadFloat, ...) and binds node paths into Ref<T> fields with
 /// engine::BindRef / engine::BindRefList (resolved once every node of the layout exists,
-/// before Awake). A later registration of the same type replaces the earlier one.
+/// before Awake). A second registration of the same type throws std::logic_error.
+///
+/// Each game folder registers its own types in one Register<Folder>LayoutComponents
+/// function; InstallLayoutTypes runs them, in the order given, at start-up (the wiring
+/// names every folder, core first; a test names the folders it shows).
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutBinding.h"
@@ -14,6 +21,10 @@
 
 template <class C, class Bind>
 void RegisterLayoutComponent(engine::LayoutRegistry& registry, const char* type, Bind bind) {
+  if (registry.Has(type)) {
+    throw std::logic_error(std::string("RegisterLayoutComponent: layout type \"") + type +
+                           "\" is registered twice");
+  }
   registry.RegisterWithContext(type,
                                [bind](engine::GameObject& object, const nlohmann::json& props,
                                       engine::LayoutContext& ctx) -> engine::Component* {
@@ -29,3 +40,10 @@ void RegisterLayoutComponent(engine::LayoutRegistry& registry, const char* type)
   RegisterLayoutComponent<C>(registry, type,
                              [](C&, const nlohmann::json&, engine::LayoutContext&) {});
 }
+
+using RegisterLayoutTypes = void (*)(engine::LayoutRegistry&);
+
+/// Runs each folder's registration into one fresh registry (so a type that two folders,
+/// or one folder twice, register throws), then copies the lot into
+/// engine::LayoutRegistry::Shared(), replacing what an earlier boot in the process left.
+void InstallLayoutTypes(std::initializer_list<RegisterLayoutTypes> folders);

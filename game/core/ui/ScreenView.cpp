@@ -7,7 +7,6 @@
 
 void ScreenViewBase::OnLoad(ViewCallback /*callback*/) {
   IsLoad_ = true;
-  if (options_.ensureLayoutTypes) options_.ensureLayoutTypes();
   CreateView(options_.layout, &UIViewManager::Instance().GetLayerTran(options_.layer));
 }
 
@@ -39,9 +38,12 @@ void ScreenViewBase::OnInit() {
     engine::Log::Error(ViewName() + ": \"" + options_.layout + "\" has no layout component");
   }
   AfterInit();
-  ApplicationFacade::Instance().RegisterMediator(MakeMediator());
+  std::unique_ptr<engine::Mediator> mediator = MakeMediator();
+  mediatorName_ = mediator->Name();
+  ApplicationFacade::Instance().RegisterMediator(std::move(mediator));
 }
 
 void ScreenViewBase::OnRemove() {
-  ApplicationFacade::Instance().RemoveMediator(MediatorName());
+  // A view never shown registered nothing.
+  if (!mediatorName_.empty()) ApplicationFacade::Instance().RemoveMediator(mediatorName_);
 }

@@ -1,7 +1,6 @@
 #pragma once
 /// ScreenView<Component>: the shape every screen's view shares, in every folder. The first
-/// show registers the folder's layout types (when the options name a function for it),
-/// loads the layout onto its UI layer, places the root, takes the layout root's
+/// show loads the layout onto its UI layer, places the root, takes the layout root's
 /// Component, runs the view's AfterInit and registers the view's mediator with the hub;
 /// a removal removes that mediator. A layout without its component logs an error and
 /// the screen stays empty (its mediator ignores everything). Main thread only.
@@ -27,8 +26,6 @@ class ScreenViewBase : public UIView {
     /// Pops in over 0.4 s on show.
     bool popup = false;
     Placement placement = Placement::AsLoaded;
-    /// Registers the layout types the layout needs (the folder's Ensure... function).
-    void (*ensureLayoutTypes)() = nullptr;
   };
 
   void OnLoad(ViewCallback callback) override;
@@ -41,13 +38,14 @@ class ScreenViewBase : public UIView {
   explicit ScreenViewBase(Options options) : options_(std::move(options)) {}
   /// Takes the component of the layout root; false when the layout lacks it.
   virtual bool TakeComponent(engine::GameObject& root) = 0;
+  /// The view's mediator, made once at the first show; its name is the one removed.
   virtual std::unique_ptr<engine::Mediator> MakeMediator() = 0;
-  virtual std::string MediatorName() const = 0;
   /// Runs after the component is taken, before the mediator registers.
   virtual void AfterInit() {}
 
  private:
   Options options_;
+  std::string mediatorName_;
 };
 
 /// A ScreenViewBase whose layout root carries a `Component`.

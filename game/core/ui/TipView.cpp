@@ -15,7 +15,3 @@ TipView::TipView() : ScreenView({.layout = "ui_tipview", .layer = GameGlobalData
 std::unique_ptr<engine::Mediator> TipView::MakeMediator() {
   return std::make_unique<TipViewMediator>(*this);
 }
-
-std::string TipView::MediatorName() const {
-  return TipViewMediator::NAME;
-}

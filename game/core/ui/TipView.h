@@ -10,5 +10,4 @@ class TipView : public ScreenView<TipViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -11,7 +11,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kShownSeconds = 1.0f;
 }  // namespace
 
-TipViewMediator::TipViewMediator(TipView& view) : Mediator(NAME, &view) {}
+TipViewMediator::TipViewMediator(TipView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> TipViewMediator::ListNotificationInterests() const {
   return {Mediators::TIP_VIEW_SHOW};
@@ -26,7 +26,7 @@ void TipViewMediator::HandleNotification(const engine::Notification& notificatio
 }
 
 void TipViewMediator::PlayHead() {
-  auto* view = ViewAs<TipView>();
+  auto* view = GetView();
   TipViewComponent* component = view ? view->component.Get() : nullptr;
   if (!component || !component->rectTranTip || !component->canvasGroupTip) {
     _animTip.clear();
@@ -41,7 +41,7 @@ void TipViewMediator::PlayHead() {
   if (component->txtTip) component->txtTip->SetText(_animTip.front());
   engine::CanvasGroup& group = *component->canvasGroupTip;
   group.SetAlpha(0);
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   engine::Tweens::Fade(group, 1, kFadeSeconds).OnComplete([this, alive, &group] {
     if (alive.expired()) return;
     engine::Tweens::Fade(group, 0, kFadeSeconds).SetDelay(kShownSeconds).OnComplete([this, alive] {

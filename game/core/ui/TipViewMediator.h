@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class TipView;
 
-class TipViewMediator : public engine::Mediator {
+class TipViewMediator : public ScreenMediator<TipView> {
  public:
   static constexpr const char* NAME = "TipViewMediator";
 
@@ -27,6 +27,4 @@ class TipViewMediator : public engine::Mediator {
   void PlayHead();
 
   std::vector<std::string> _animTip;
-  // Fades outlive a mediator removed from the hub; their callbacks check this first.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

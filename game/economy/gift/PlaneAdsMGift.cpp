@@ -6,7 +6,9 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/GameMergeRule.h"
-#include "game/economy/MergeSystem.h"
+#include "game/economy/IMergeBoard.h"
+#include "game/economy/MergeGiftMgr.h"
+#include "game/economy/MergePlaceMgr.h"
 #include "game/economy/gift/PlaneGiftFall.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
@@ -43,7 +45,7 @@ void PlaneAdsMGift::OnMouseDownEvent() {
 
 void PlaneAdsMGift::onOpenComplete() {
   TimeOut();
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   const std::vector<MergePlace*> free = board.placeMgr()
                                             ? board.placeMgr()->GetEmptyPlaces(kRewardBoxes)
                                             : std::vector<MergePlace*>{};
@@ -63,7 +65,7 @@ void PlaneAdsMGift::TimeOut() {
   _gone = true;
   ApplicationFacade::Instance().SendNotification(Mediators::SUPPLYCRATE_VIEW_CALLBACK);
   timer.Cancel();
-  if (MergeGiftMgr* gifts = MergeSystem::Instance().giftMgr()) {
+  if (MergeGiftMgr* gifts = Board().giftMgr()) {
     gifts->OnDestroy(*this);
   } else {
     OnClear();

@@ -4,8 +4,9 @@
 #include "engine/render/Armature.h"
 #include "engine/timer/Timers.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/economy/IMergeBoard.h"
+#include "game/economy/MergeGiftMgr.h"
 #include "game/economy/MergePlace.h"
-#include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/gift/PlaneGiftFall.h"
 
@@ -27,7 +28,7 @@ void PlaneCommonMGift::StartOpenTimer() {
       },
       engine::Ref<engine::Object>(this));
   // Landing while a battle runs: the box waits for the board like the others.
-  if (MergeSystem::Instance().IsPaused()) timer.Pause();
+  if (Board().IsPaused()) timer.Pause();
 }
 
 void PlaneCommonMGift::OnMouseDownEvent() {
@@ -49,7 +50,7 @@ void PlaneCommonMGift::OnMouseDownEvent() {
 
 void PlaneCommonMGift::onOpenComplete() {
   if (isDirty) return;
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   MergePlace* at = place.Get();
   timer.Cancel();
   // Off the board first: the place must be free for the aircraft.

@@ -1,9 +1,12 @@
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "game/core/Condition.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/GameMergeRule.h"
+#include "game/economy/IMergeBoard.h"
+#include "game/economy/IMergeRule.h"
 #include "game/economy/MergeGiftMgr.h"
 #include "game/economy/MergeSystem.h"
 
@@ -11,24 +14,28 @@ namespace {
 
 using GiftType = GameMergeRule::GiftType;
 
-int ID4Gift(GiftType type) {
-  IMergeRule* rule = MergeSystem::Instance().mergeRule();
+int ID4Gift(const IMergeBoard& board, GiftType type) {
+  IMergeRule* rule = board.mergeRule();
   if (!rule) throw engine::NullReference("PlaneMGiftHelper: the board has no rule");
   return rule->GetID4Gift(static_cast<int>(type));
 }
 
-// A box on the first free place; false when the board is full.
-bool Place(int kind, int targetID) {
-  MergeSystem& board = MergeSystem::Instance();
+}  // namespace
+
+IMergeBoard& PlaneMGiftHelper::Board() const {
+  if (!_board) throw engine::NullReference("PlaneMGiftHelper: no board handed over");
+  return *_board;
+}
+
+bool PlaneMGiftHelper::Place(int kind, int targetID) {
+  IMergeBoard& board = Board();
   if (board.IsFull()) return false;
   return board.SpawnNewGift(kind, targetID) != nullptr;
 }
 
-}  // namespace
-
 void PlaneMGiftHelper::OnUpdate(float seconds) {
   if (GameGlobalData::unlockID >= Condition::UNLOCK_FREE_BAG) RunTimers(seconds);
-  if (cacheList.empty() || MergeSystem::Instance().IsFull()) return;
+  if (cacheList.empty() || Board().IsFull()) return;
   cacheTime += seconds;
   if (cacheTime < kDrainSeconds) return;
   cacheTime = 0;
@@ -36,7 +43,7 @@ void PlaneMGiftHelper::OnUpdate(float seconds) {
 }
 
 void PlaneMGiftHelper::RunTimers(float seconds) {
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
   if (!isAdsCache && !GameGlobalData::isAdsGift) {
     adsTime += seconds;
     if (adsTime >= adsMaxTime) {
@@ -56,7 +63,7 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
         isCommonCache = true;
         AddCache(CacheWeight::Low);
       } else {
-        Place(kCommonBox, ID4Gift(GiftType::Common));
+        Place(kCommonBox, ID4Gift(board, GiftType::Common));
       }
     }
   }
@@ -65,31 +72,31 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
 void PlaneMGiftHelper::Drain() {
   const std::size_t before = cacheList.size();
   auto front = [this](CacheWeight w) { return !cacheList.empty() && cacheList.front() == w; };
-  MergeSystem& board = MergeSystem::Instance();
+  IMergeBoard& board = Board();
 
   if (isAdsCache && !GameGlobalData::isAdsGift && front(CacheWeight::Ads) && Place(kAdsCrate, 0)) {
     cacheList.pop_front();
     isAdsCache = false;
   }
   if (isCommonCache && !board.IsFull()) {
-    Place(kCommonBox, ID4Gift(GiftType::Common));
+    Place(kCommonBox, ID4Gift(board, GiftType::Common));
     if (!cacheList.empty() && cacheList.back() == CacheWeight::Low) cacheList.pop_back();
     isCommonCache = false;
   }
   if (front(CacheWeight::Supply) && !board.IsFull()) {
-    Place(kRewardBox, ID4Gift(GiftType::Supply));
+    Place(kRewardBox, ID4Gift(board, GiftType::Supply));
     cacheList.pop_front();
   }
   if (front(CacheWeight::Height) && !board.IsFull()) {
-    Place(kBattleBox, ID4Gift(GiftType::Gaming));
+    Place(kBattleBox, ID4Gift(board, GiftType::Gaming));
     cacheList.pop_front();
   }
   if (front(CacheWeight::Middle) && !board.IsFull()) {
-    Place(kRewardBox, ID4Gift(GiftType::Common));
+    Place(kRewardBox, ID4Gift(board, GiftType::Common));
     cacheList.pop_front();
   }
   if (front(CacheWeight::Airdrop) && !board.IsFull()) {
-    Place(kRewardBox, ID4Gift(GiftType::AirDrop));
+    Place(kRewardBox, ID4Gift(board, GiftType::AirDrop));
     cacheList.pop_front();
   }
   if (front(CacheWeight::PlaneUp) && !board.IsFull()) {
@@ -97,7 +104,7 @@ void PlaneMGiftHelper::Drain() {
       GameGlobalData::tempPlaneUpId = planeUpIds.front();
       planeUpIds.pop_front();
     }
-    Place(kRewardBox, ID4Gift(GiftType::PlaneUp));
+    Place(kRewardBox, ID4Gift(board, GiftType::PlaneUp));
     cacheList.pop_front();
     GameGlobalData::tempPlaneUpId = 0;
   }
@@ -105,7 +112,7 @@ void PlaneMGiftHelper::Drain() {
   // nothing else waits: left for the common timer alone they would wait for a full
   // board at its tick, which never comes below level 6, and vanish at the next start.
   if (!isCommonCache && front(CacheWeight::Low) && !board.IsFull()) {
-    Place(kCommonBox, ID4Gift(GiftType::Common));
+    Place(kCommonBox, ID4Gift(board, GiftType::Common));
     cacheList.pop_front();
   }
   if (cacheList.size() != before) Changed();
@@ -123,7 +130,8 @@ void PlaneMGiftHelper::AddPlaneUp(int aircraftId) {
 }
 
 void PlaneMGiftHelper::Changed() {
-  if (!_restoring) MergeSystem::Instance().SaveBoard();
+  // A helper on no board (built alone) has no board to save.
+  if (!_restoring && _board) _board->SaveBoard();
 }
 
 std::vector<MergePendingVO> PlaneMGiftHelper::GetPending() const {

@@ -8,7 +8,8 @@
 /// nothing counts while the board is paused (a battle). The queue is saved with the
 /// board whenever it changes, each upgrade-offer box with its own aircraft; airdrop
 /// entries are left out (the login queues them again from the saved airdrop aircraft).
-/// Reached as PlaneMGiftHelper::OfBoard().
+/// Reached from outside the board as PlaneMGiftHelper::OfBoard(); it works on the board
+/// it was handed (SetBoard).
 #include <list>
 #include <vector>
 
@@ -47,6 +48,7 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   /// The aircraft of the queued PlaneUp entries, in their queue order (front first).
   std::list<int> planeUpIds;
 
+  void SetBoard(IMergeBoard& board) override { _board = &board; }
   void OnUpdate(float seconds) override;
   /// Height, Airdrop, Ads, Supply and PlaneUp go to the front; Low to the back; Middle
   /// just before a trailing Low, else to the back.
@@ -70,5 +72,10 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   void Drain();
   // The queue changed: the board is saved with it (not while restoring).
   void Changed();
+  /// NullReference before SetBoard.
+  IMergeBoard& Board() const;
+  // A box on the first free place; false when the board is full.
+  bool Place(int kind, int targetID);
   bool _restoring = false;
+  IMergeBoard* _board = nullptr;
 };

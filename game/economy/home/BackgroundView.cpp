@@ -25,7 +25,3 @@ bool BackgroundView::TakeComponent(engine::GameObject& root) {
 std::unique_ptr<engine::Mediator> BackgroundView::MakeMediator() {
   return std::make_unique<BackgroundViewMediator>(*this);
 }
-
-std::string BackgroundView::MediatorName() const {
-  return BackgroundViewMediator::NAME;
-}

@@ -24,5 +24,4 @@ class BackgroundView : public ScreenViewBase {
   /// Keeps "root_uiitem" (the layout has no component of its own).
   bool TakeComponent(engine::GameObject& root) override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

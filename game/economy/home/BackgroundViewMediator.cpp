@@ -11,7 +11,7 @@
 #include "game/core/scroll/RawImageWidget.h"
 #include "game/economy/home/BackgroundView.h"
 
-BackgroundViewMediator::BackgroundViewMediator(BackgroundView& view) : Mediator(NAME, &view) {}
+BackgroundViewMediator::BackgroundViewMediator(BackgroundView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> BackgroundViewMediator::ListNotificationInterests() const {
   return {Mediators::BG_VIEW_INIT, Mediators::BG_VIEW_SPEEDUP};
@@ -30,7 +30,7 @@ int BackgroundViewMediator::BackdropFor(LevelType type, int levelID) {
 }
 
 void BackgroundViewMediator::HandleNotification(const engine::Notification& n) {
-  auto* view = ViewAs<BackgroundView>();
+  auto* view = GetView();
   if (!view) return;
   if (n.Name() == Mediators::BG_VIEW_INIT) {
     SetBackground();
@@ -41,7 +41,7 @@ void BackgroundViewMediator::HandleNotification(const engine::Notification& n) {
 }
 
 void BackgroundViewMediator::SetBackground() {
-  auto* view = ViewAs<BackgroundView>();
+  auto* view = GetView();
   int id = BackdropFor(GameGlobalData::gameType, GameGlobalData::levelID);
   if (id < 0 || id == _curID || !view->rootItem) return;
   _curID = id;
@@ -55,7 +55,7 @@ void BackgroundViewMediator::SetBackground() {
 }
 
 void BackgroundViewMediator::Zoom() {
-  auto* view = ViewAs<BackgroundView>();
+  auto* view = GetView();
   if (!view->rootItem) return;
   engine::Transform& tran = *view->rootItem;
   engine::Tweens::Kill(tran);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class BackgroundView;
 enum class LevelType : int;
 
-class BackgroundViewMediator : public engine::Mediator {
+class BackgroundViewMediator : public ScreenMediator<BackgroundView> {
  public:
   static constexpr const char* NAME = "BackgroundViewMediator";
   static constexpr float ZOOM_0 = 1.5f;

@@ -133,10 +133,6 @@ void RegisterHomeScreenLayoutComponents(engine::LayoutRegistry& registry) {
       });
 }
 
-void InstallHomeScreens() {
-  RegisterHomeScreenLayoutComponents(engine::LayoutRegistry::Shared());
-}
-
 void ShowHomeViews() {
   UIViewManager& views = UIViewManager::Instance();
   views.ShowView<MainView>(Mediators::MAIN_VIEW_INIT);

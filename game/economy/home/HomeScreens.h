@@ -1,10 +1,10 @@
 #pragma once
 /// The home screens' start-up steps, for the app (and tests):
-///   InstallHomeScreens()  once before GameManager is created: registers the layout types
-///                         of the home screens' components (MainViewComponent,
-///                         TopBannerViewComponent, SpeedUpViewComponent,
-///                         OfflineViewComponent, SkeletalAnimViewComponent,
-///                         MainViewPlaneRotate) on engine::LayoutRegistry::Shared().
+///   RegisterHomeScreenLayoutComponents(registry)  the layout types of the home screens'
+///                         components (MainViewComponent, TopBannerViewComponent,
+///                         SpeedUpViewComponent, OfflineViewComponent,
+///                         SkeletalAnimViewComponent, MainViewPlaneRotate); part of
+///                         RegisterEconomyLayoutComponents.
 ///   ShowHomeViews()       GameParts::ShowHomeViews: MainView with "MAIN_VIEW_INIT",
 ///                         then TopBannerView with "TOP_BANNER_VIEW_INIT".
 ///   ShowOfflineView(s)    GameParts::ShowOffline: OfflineView with
@@ -15,6 +15,5 @@ class LayoutRegistry;
 }
 
 void RegisterHomeScreenLayoutComponents(engine::LayoutRegistry& registry);
-void InstallHomeScreens();
 void ShowHomeViews();
 void ShowOfflineView(int seconds);

@@ -14,7 +14,3 @@ MainView::MainView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::L
 std::unique_ptr<engine::Mediator> MainView::MakeMediator() {
   return std::make_unique<MainViewMediator>(*this);
 }
-
-std::string MainView::MediatorName() const {
-  return MainViewMediator::NAME;
-}

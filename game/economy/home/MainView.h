@@ -12,5 +12,4 @@ class MainView : public ScreenView<MainViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

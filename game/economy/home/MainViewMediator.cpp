@@ -71,17 +71,11 @@ float Price(int id) {
 
 }  // namespace
 
-MainViewMediator::MainViewMediator(MainView& view) : Mediator(NAME, &view) {}
+MainViewMediator::MainViewMediator(MainView& view) : ScreenMediator(NAME, view) {}
 
 MainViewMediator::~MainViewMediator() {
-  *_alive = false;
   _rotateTime.Cancel();
   _endlessLevelTimer.Cancel();
-}
-
-MainViewComponent* MainViewMediator::Component() const {
-  auto* view = ViewAs<MainView>();
-  return view ? view->component.Get() : nullptr;
 }
 
 std::vector<std::string> MainViewMediator::ListNotificationInterests() const {
@@ -186,7 +180,7 @@ void MainViewMediator::OnRegister() {
     engine::Vector2 at = c->trranStorage->AnchoredPosition();
     c->trranStorage->SetAnchoredPosition({-c->trranStorage->GetRect().width, at.y});
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   EconomyDailyFeatures::Get().SetGoldLevelOnUpdate([this, alive](double seconds) {
     if (!alive.expired()) SetGoldLevelTime(seconds);
   });
@@ -257,7 +251,7 @@ void MainViewMediator::HandleNotification(const engine::Notification& n) {
     // Without the second aircraft the merge step could never be done: a buy that did
     // not happen leaves the tutorial at its buy step.
     if (Buy()) U::Send(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::BuyPlane);
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = Alive();
     engine::Timers::Current().After(0.2f, [alive] {
       if (!alive.expired()) U::ShowView("NewPlayerGuideView", Mediators::NEWPLAYERGUIDE_VIEW_SHOW);
     });
@@ -359,7 +353,7 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
     U::Send(Commands::GAME_START, LevelType::Gold);
     AnalyzeManager::Instance().GoldBattleEnterFree(G::goldLevelFreeCount);
   } else if (screenkit::IsVideoLoaded("goldLevel")) {
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = Alive();
     screenkit::ShowVideo("goldLevel", [alive](bool rewarded) {
       if (!rewarded || alive.expired()) return;
       engine::Timers::Current().After(kVideoStartDelay, [] {
@@ -382,7 +376,7 @@ void MainViewMediator::StartEndless(engine::Vector2 screen) {
     U::Send(Commands::GAME_START, LevelType::Endless);
     AnalyzeManager::Instance().SpaceEnterFree(G::endlessLevelFreeCount + 1);
   } else if (screenkit::IsVideoLoaded("endlessLevel")) {
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = Alive();
     screenkit::ShowVideo("endlessLevel", [alive](bool rewarded) {
       if (!rewarded || alive.expired()) return;
       engine::Timers::Current().After(kVideoStartDelay,
@@ -635,7 +629,7 @@ void MainViewMediator::RefreshEndless() {
   if (G::isFirstEndless || _endlessLevelTimer) return;
   _refreshEndlessLevelTime = G::endlessLevelRefreshTime - MergeUtils::GetCurrentTimeStamp();
   if (_refreshEndlessLevelTime <= 0) EndlessTick();
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   _endlessLevelTimer = engine::Timers::Current().Every(1.0f, [this, alive] {
     if (!alive.expired()) EndlessTick();
   });

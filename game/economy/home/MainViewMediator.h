@@ -13,8 +13,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenMediator.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +22,7 @@ class GameObject;
 class MainView;
 class MainViewComponent;
 
-class MainViewMediator : public engine::Mediator {
+class MainViewMediator : public ScreenMediator<MainView> {
  public:
   static constexpr const char* NAME = "MainViewMediator";
 
@@ -51,7 +51,6 @@ class MainViewMediator : public engine::Mediator {
   double refreshEndlessLevelTime() const { return _refreshEndlessLevelTime; }
 
  private:
-  MainViewComponent* Component() const;
   void Init();
   void SetEarning();
   void SetSpeedUpRate();
@@ -80,6 +79,4 @@ class MainViewMediator : public engine::Mediator {
   double _refreshEndlessLevelTime = 0;
   std::string str;
   int _buyId = 0;
-  // Video callbacks and timers can outlive a mediator removed from the hub.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -19,7 +19,3 @@ OfflineView::OfflineView()
 std::unique_ptr<engine::Mediator> OfflineView::MakeMediator() {
   return std::make_unique<OfflineViewMediator>(*this);
 }
-
-std::string OfflineView::MediatorName() const {
-  return OfflineViewMediator::NAME;
-}

@@ -12,5 +12,4 @@ class OfflineView : public ScreenView<OfflineViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -21,16 +21,7 @@ namespace {
 namespace U = HomeScreenUtils;
 }  // namespace
 
-OfflineViewMediator::OfflineViewMediator(OfflineView& view) : Mediator(NAME, &view) {}
-
-OfflineViewMediator::~OfflineViewMediator() {
-  *_alive = false;
-}
-
-OfflineViewComponent* OfflineViewMediator::Component() const {
-  auto* view = ViewAs<OfflineView>();
-  return view ? view->component.Get() : nullptr;
-}
+OfflineViewMediator::OfflineViewMediator(OfflineView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> OfflineViewMediator::ListNotificationInterests() const {
   return {Mediators::OFFLINE_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
@@ -77,7 +68,7 @@ void OfflineViewMediator::OnRemove() {
 
 void OfflineViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::OFFLINE_VIEW_INIT) {
-    if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(true);
+    Block(true);
     OfflineViewComponent* c = Component();
     if (c && c->txtEarning)
       c->txtEarning->SetText(GameUtils::DoubleToUnit3(OfflineMgr::Instance().curOfflineEarning()));
@@ -110,7 +101,7 @@ void OfflineViewMediator::ClaimThree() {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   _videoPending = true;
   screenkit::ShowVideo("offline", [this, alive](bool rewarded) {
     if (alive.expired()) return;
@@ -135,5 +126,5 @@ void OfflineViewMediator::Close() {
   U::HideView("OfflineView");
   if (OfflineViewComponent* c = Component()) screenkit::StopDots(c->txtAdsAni.Get());
   _isInit = false;
-  if (auto* view = ViewAs<OfflineView>()) view->HoldSpriteMark(false);
+  Block(false);
 }

@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class OfflineView;
 class OfflineViewComponent;
 
-class OfflineViewMediator : public engine::Mediator {
+class OfflineViewMediator : public ScreenMediator<OfflineView> {
  public:
   static constexpr const char* NAME = "OfflineViewMediator";
 
   explicit OfflineViewMediator(OfflineView& view);
-  ~OfflineViewMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
@@ -34,11 +33,9 @@ class OfflineViewMediator : public engine::Mediator {
   bool isInit() const { return _isInit; }
 
  private:
-  OfflineViewComponent* Component() const;
   void SetVideoButton();
   void Close();
 
   bool _isInit = false;
   bool _videoPending = false;  // a video claim is showing
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

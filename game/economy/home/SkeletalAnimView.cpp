@@ -16,7 +16,3 @@ SkeletalAnimView::SkeletalAnimView()
 std::unique_ptr<engine::Mediator> SkeletalAnimView::MakeMediator() {
   return std::make_unique<SkeletalAnimViewMediator>(*this);
 }
-
-std::string SkeletalAnimView::MediatorName() const {
-  return SkeletalAnimViewMediator::NAME;
-}

@@ -13,5 +13,4 @@ class SkeletalAnimView : public ScreenView<SkeletalAnimViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

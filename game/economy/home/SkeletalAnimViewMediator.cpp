@@ -8,10 +8,10 @@
 #include "game/economy/home/SkeletalAnimViewComponent.h"
 
 SkeletalAnimViewMediator::SkeletalAnimViewMediator(SkeletalAnimView& view)
-    : Mediator(NAME, &view) {}
+    : ScreenMediator(NAME, view) {}
 
 SkeletalAnimViewMediator::~SkeletalAnimViewMediator() {
-  auto* view = ViewAs<SkeletalAnimView>();
+  auto* view = GetView();
   if (view && view->component && view->component->dgSpeedUp && _listener >= 0) {
     view->component->dgSpeedUp->RemoveEventListener(_listener);
   }
@@ -26,7 +26,7 @@ void SkeletalAnimViewMediator::HandleNotification(const engine::Notification& n)
 }
 
 void SkeletalAnimViewMediator::Play() {
-  auto* view = ViewAs<SkeletalAnimView>();
+  auto* view = GetView();
   if (!view || !view->component || !view->component->dgSpeedUp) return;
   engine::Armature& armature = *view->component->dgSpeedUp;
   armature.GetGameObject().SetActive(true);

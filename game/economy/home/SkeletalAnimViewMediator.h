@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class SkeletalAnimView;
 
-class SkeletalAnimViewMediator : public engine::Mediator {
+class SkeletalAnimViewMediator : public ScreenMediator<SkeletalAnimView> {
  public:
   static constexpr const char* NAME = "SkeletalAnimViewMediator";
 

@@ -19,7 +19,3 @@ SpeedUpView::SpeedUpView()
 std::unique_ptr<engine::Mediator> SpeedUpView::MakeMediator() {
   return std::make_unique<SpeedUpViewMediator>(*this);
 }
-
-std::string SpeedUpView::MediatorName() const {
-  return SpeedUpViewMediator::NAME;
-}

@@ -13,5 +13,4 @@ class SpeedUpView : public ScreenView<SpeedUpViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

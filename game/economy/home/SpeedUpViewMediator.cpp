@@ -25,16 +25,7 @@ namespace U = HomeScreenUtils;
 constexpr float kBarHeight = 48;
 }  // namespace
 
-SpeedUpViewMediator::SpeedUpViewMediator(SpeedUpView& view) : Mediator(NAME, &view) {}
-
-SpeedUpViewMediator::~SpeedUpViewMediator() {
-  *_alive = false;
-}
-
-SpeedUpViewComponent* SpeedUpViewMediator::Component() const {
-  auto* view = ViewAs<SpeedUpView>();
-  return view ? view->component.Get() : nullptr;
-}
+SpeedUpViewMediator::SpeedUpViewMediator(SpeedUpView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> SpeedUpViewMediator::ListNotificationInterests() const {
   return {Mediators::SPEEDUP_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
@@ -72,7 +63,7 @@ void SpeedUpViewMediator::OnRemove() {
 
 void SpeedUpViewMediator::HandleNotification(const engine::Notification& n) {
   if (n.Name() == Mediators::SPEEDUP_VIEW_INIT) {
-    if (auto* view = ViewAs<SpeedUpView>()) view->HoldSpriteMark(true);
+    Block(true);
     _isInit = true;
     RestartCountdown();
     SetProgress(G::speedupTime);
@@ -152,7 +143,7 @@ void SpeedUpViewMediator::BuyByVideo() {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   screenkit::ShowVideo("speedup", [this, alive](bool rewarded) {
     if (!rewarded || alive.expired()) return;
     AnalyzeManager::Instance().SpeedUpADS();
@@ -176,5 +167,5 @@ void SpeedUpViewMediator::Close() {
     if (c->cdProgress) c->cdProgress->Stop();
   }
   _isInit = false;
-  if (auto* view = ViewAs<SpeedUpView>()) view->HoldSpriteMark(false);
+  Block(false);
 }

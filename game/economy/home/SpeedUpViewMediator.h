@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class SpeedUpView;
 class SpeedUpViewComponent;
 
-class SpeedUpViewMediator : public engine::Mediator {
+class SpeedUpViewMediator : public ScreenMediator<SpeedUpView> {
  public:
   static constexpr const char* NAME = "SpeedUpViewMediator";
 
   explicit SpeedUpViewMediator(SpeedUpView& view);
-  ~SpeedUpViewMediator() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
@@ -40,7 +39,6 @@ class SpeedUpViewMediator : public engine::Mediator {
   std::vector<int> add = {150, 2};
 
  private:
-  SpeedUpViewComponent* Component() const;
   void SetProgress(double t);
   void SetDiamondPrice();
   void SetVideoButton();
@@ -48,5 +46,4 @@ class SpeedUpViewMediator : public engine::Mediator {
 
   bool _isInit = false;
   bool _isSpeedUp = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

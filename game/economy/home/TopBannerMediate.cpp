@@ -25,16 +25,7 @@ using G = GameGlobalData;
 namespace U = HomeScreenUtils;
 }  // namespace
 
-TopBannerMediate::TopBannerMediate(TopBannerView& view) : Mediator(NAME, &view) {}
-
-TopBannerMediate::~TopBannerMediate() {
-  *_alive = false;
-}
-
-TopBannerViewComponent* TopBannerMediate::Component() const {
-  auto* view = ViewAs<TopBannerView>();
-  return view ? view->component.Get() : nullptr;
-}
+TopBannerMediate::TopBannerMediate(TopBannerView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> TopBannerMediate::ListNotificationInterests() const {
   return {Mediators::TOP_BANNER_VIEW_INIT, Mediators::TOP_BANNER_UPDATE_SECOND_GOLD,
@@ -109,7 +100,7 @@ void TopBannerMediate::AddDiamondByVideo() {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   screenkit::ShowVideo("addDiamond", [this, alive](bool rewarded) {
     if (!rewarded || alive.expired()) return;
     int n = engine::Random::Shared().Range(videoDiamondArr[0], videoDiamondArr[1]);

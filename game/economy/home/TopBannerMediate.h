@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class TopBannerView;
 class TopBannerViewComponent;
 
-class TopBannerMediate : public engine::Mediator {
+class TopBannerMediate : public ScreenMediator<TopBannerView> {
  public:
   static constexpr const char* NAME = "TopBannerMediate";
 
   explicit TopBannerMediate(TopBannerView& view);
-  ~TopBannerMediate() override;
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;
@@ -26,7 +25,6 @@ class TopBannerMediate : public engine::Mediator {
   /// Drops the listeners OnRegister put on the layout.
   void OnRemove() override;
 
-  TopBannerViewComponent* Component() const;
   /// Gold per second: the board's earnings x speed-up rate x earning multiplier.
   static double SecondGold();
   void AddDiamondByVideo();
@@ -40,5 +38,4 @@ class TopBannerMediate : public engine::Mediator {
   void SetDiamond();
 
   engine::Tween _tween;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

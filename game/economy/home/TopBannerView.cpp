@@ -24,10 +24,6 @@ std::unique_ptr<engine::Mediator> TopBannerView::MakeMediator() {
   return std::make_unique<TopBannerMediate>(*this);
 }
 
-std::string TopBannerView::MediatorName() const {
-  return TopBannerMediate::NAME;
-}
-
 std::optional<engine::Vector2> TopBannerView::GoldCounterPoint() const {
   return CounterPoint(component ? component->tranGold.Get() : nullptr);
 }

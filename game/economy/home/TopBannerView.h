@@ -27,7 +27,6 @@ class TopBannerView : public ScreenView<TopBannerViewComponent>, public ICoinCou
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 
  private:
   std::optional<engine::Vector2> CounterPoint(const engine::Transform* counter) const;

@@ -8,19 +8,13 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/popups/NewPlaneViewComponent.h"
 #include "game/economy/popups/NewPlaneViewMediator.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 
 NewPlaneView::NewPlaneView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 std::unique_ptr<engine::Mediator> NewPlaneView::MakeMediator() {
   return std::make_unique<NewPlaneViewMediator>(*this);
-}
-
-std::string NewPlaneView::MediatorName() const {
-  return NewPlaneViewMediator::NAME;
 }

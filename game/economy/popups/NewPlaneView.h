@@ -13,5 +13,4 @@ class NewPlaneView : public ScreenView<NewPlaneViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

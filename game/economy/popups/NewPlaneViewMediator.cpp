@@ -33,12 +33,7 @@ constexpr float kGrowSeconds = 0.3f;
 
 }  // namespace
 
-NewPlaneViewMediator::NewPlaneViewMediator(NewPlaneView& view) : Mediator(NAME, &view) {}
-
-NewPlaneViewComponent* NewPlaneViewMediator::Component() const {
-  auto* view = ViewAs<NewPlaneView>();
-  return view ? view->component.Get() : nullptr;
-}
+NewPlaneViewMediator::NewPlaneViewMediator(NewPlaneView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> NewPlaneViewMediator::ListNotificationInterests() const {
   return {Mediators::NEW_PLANE_VIEW_INIT};
@@ -60,7 +55,7 @@ void NewPlaneViewMediator::HandleNotification(const engine::Notification& notifi
   if (GameGlobalData::NewPlayerGuideIndex == static_cast<int>(GuideIndexType::MergePlane)) {
     SendNotification(Mediators::NEWPLAYERGUIDE_FINISH, GuideIndexType::MergePlane);
   }
-  auto* view = ViewAs<NewPlaneView>();
+  auto* view = GetView();
   if (view) view->HoldSpriteMark(true);
   if (_isInit) return;
   const int id = notification.BodyNumber<int>().value_or(0);
@@ -74,7 +69,7 @@ void NewPlaneViewMediator::HandleNotification(const engine::Notification& notifi
 
 void NewPlaneViewMediator::At(float seconds, std::function<void()> step) {
   engine::Ref<engine::Object> owner;
-  if (auto* view = ViewAs<NewPlaneView>(); view && view->Root()) owner = view->Root();
+  if (auto* view = GetView(); view && view->Root()) owner = view->Root();
   _timeline.push_back(engine::Timers::Current().Add(seconds, std::move(step), {.owner = owner}));
 }
 
@@ -193,7 +188,7 @@ void NewPlaneViewMediator::OnClickClose() {
   _isInit = false;
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
-  if (auto* view = ViewAs<NewPlaneView>()) view->HoldSpriteMark(false);
+  Block(false);
   ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
   PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class NewPlaneView;
 class NewPlaneViewComponent;
 
-class NewPlaneViewMediator : public engine::Mediator {
+class NewPlaneViewMediator : public ScreenMediator<NewPlaneView> {
  public:
   static constexpr const char* NAME = "NewPlaneViewMediator";
 
@@ -33,7 +33,6 @@ class NewPlaneViewMediator : public engine::Mediator {
   void OnClickClose();
 
  private:
-  NewPlaneViewComponent* Component() const;
   void Announce(int id);
   void At(float seconds, std::function<void()> step);
   void PlayMerge(NewPlaneViewComponent& c);

@@ -9,13 +9,11 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/popups/NewPlayerGuideViewComponent.h"
 #include "game/economy/popups/NewPlayerGuideViewMediator.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 
 NewPlayerGuideView::NewPlayerGuideView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_110,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 void NewPlayerGuideView::AfterInit() {
   if (engine::GameObject* root = Root()) {
@@ -27,8 +25,4 @@ void NewPlayerGuideView::AfterInit() {
 
 std::unique_ptr<engine::Mediator> NewPlayerGuideView::MakeMediator() {
   return std::make_unique<NewPlayerGuideViewMediator>(*this);
-}
-
-std::string NewPlayerGuideView::MediatorName() const {
-  return NewPlayerGuideViewMediator::NAME;
 }

@@ -14,5 +14,4 @@ class NewPlayerGuideView : public ScreenView<NewPlayerGuideViewComponent> {
  protected:
   void AfterInit() override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -17,12 +17,7 @@ constexpr int kMergeStep = static_cast<int>(GuideIndexType::MergePlane);
 }  // namespace
 
 NewPlayerGuideViewMediator::NewPlayerGuideViewMediator(NewPlayerGuideView& view)
-    : Mediator(NAME, &view) {}
-
-NewPlayerGuideViewComponent* NewPlayerGuideViewMediator::Component() const {
-  auto* view = ViewAs<NewPlayerGuideView>();
-  return view ? view->component.Get() : nullptr;
-}
+    : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> NewPlayerGuideViewMediator::ListNotificationInterests() const {
   return {Mediators::NEWPLAYERGUIDE_VIEW_SHOW, Mediators::NEWPLAYERGUIDE_FINISH};
@@ -61,7 +56,7 @@ void NewPlayerGuideViewMediator::HandleNotification(const engine::Notification& 
 }
 
 void NewPlayerGuideViewMediator::ShowGuide() {
-  auto* view = ViewAs<NewPlayerGuideView>();
+  auto* view = GetView();
   NewPlayerGuideViewComponent* c = Component();
   if (!view || !c) return;
   for (auto& panel : c->GuideObjects) {
@@ -141,7 +136,7 @@ void NewPlayerGuideViewMediator::FinishGuide(int index) {
                          std::to_string(GameGlobalData::NewPlayerGuideIndex) + "; ignored");
     return;
   }
-  auto* view = ViewAs<NewPlayerGuideView>();
+  auto* view = GetView();
   NewPlayerGuideViewComponent* c = Component();
   if (!view || !c) return;
   KillFingers();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
+#include "game/core/ui/ScreenMediator.h"
 
 namespace engine {
 class Transform;
@@ -19,7 +19,7 @@ class Transform;
 class NewPlayerGuideView;
 class NewPlayerGuideViewComponent;
 
-class NewPlayerGuideViewMediator : public engine::Mediator {
+class NewPlayerGuideViewMediator : public ScreenMediator<NewPlayerGuideView> {
  public:
   static constexpr const char* NAME = "NewPlayerGuideViewMediator";
 
@@ -33,7 +33,6 @@ class NewPlayerGuideViewMediator : public engine::Mediator {
   void OnRegister() override;
 
  private:
-  NewPlayerGuideViewComponent* Component() const;
   void ShowGuide();
   void OnGuideDown(int index);
   void FinishGuide(int index);

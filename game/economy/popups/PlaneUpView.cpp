@@ -8,18 +8,12 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/popups/PlaneUpComponent.h"
 #include "game/economy/popups/PlaneUpViewMediator.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 
 PlaneUpView::PlaneUpView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_110,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 std::unique_ptr<engine::Mediator> PlaneUpView::MakeMediator() {
   return std::make_unique<PlaneUpViewMediator>(*this);
-}
-
-std::string PlaneUpView::MediatorName() const {
-  return PlaneUpViewMediator::NAME;
 }

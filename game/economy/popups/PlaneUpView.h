@@ -13,5 +13,4 @@ class PlaneUpView : public ScreenView<PlaneUpComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

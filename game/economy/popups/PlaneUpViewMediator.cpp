@@ -25,12 +25,7 @@ constexpr float kTurnDegrees = 100;
 constexpr float kTurnSeconds = 5;
 }  // namespace
 
-PlaneUpViewMediator::PlaneUpViewMediator(PlaneUpView& view) : Mediator(NAME, &view) {}
-
-PlaneUpComponent* PlaneUpViewMediator::Component() const {
-  auto* view = ViewAs<PlaneUpView>();
-  return view ? view->component.Get() : nullptr;
-}
+PlaneUpViewMediator::PlaneUpViewMediator(PlaneUpView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> PlaneUpViewMediator::ListNotificationInterests() const {
   return {Mediators::PLANE_UP_VIEW_INIT, Mediators::AD_VIDEO_ONLOAD_NOTICE};
@@ -49,7 +44,7 @@ void PlaneUpViewMediator::HandleNotification(const engine::Notification& notific
     if (_isInit) RefreshVideo();
     return;
   }
-  auto* view = ViewAs<PlaneUpView>();
+  auto* view = GetView();
   if (view) view->HoldSpriteMark(true);
   if (_isInit) return;
   const int id = notification.BodyNumber<int>().value_or(0);
@@ -116,7 +111,7 @@ void PlaneUpViewMediator::OnClickAds() {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   const int bought = tempId;
   screenkit::ShowVideo(kVideoTag, [this, alive, bought](bool rewarded) {
     // A reward after the offer was closed (or for another offer) would pay twice.
@@ -134,5 +129,5 @@ void PlaneUpViewMediator::Close() {
   if (PlaneUpComponent* c = Component()) screenkit::StopDots(c->txtAdsAnim.Get());
   tempId = 0;
   if (tweener.IsActive()) tweener.Pause();
-  if (auto* view = ViewAs<PlaneUpView>()) view->HoldSpriteMark(false);
+  Block(false);
 }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class PlaneUpView;
 class PlaneUpComponent;
 
-class PlaneUpViewMediator : public engine::Mediator {
+class PlaneUpViewMediator : public ScreenMediator<PlaneUpView> {
  public:
   static constexpr const char* NAME = "PlaneUpViewMediator";
   static constexpr const char* kVideoTag = "planeUp";
@@ -35,7 +35,6 @@ class PlaneUpViewMediator : public engine::Mediator {
   void OnClickAds();
 
  private:
-  PlaneUpComponent* Component() const;
   void Fill();
   void RefreshVideo();
   void Close();
@@ -43,5 +42,4 @@ class PlaneUpViewMediator : public engine::Mediator {
   bool _isInit = false;
   int tempId = 0;
   engine::Tween tweener;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

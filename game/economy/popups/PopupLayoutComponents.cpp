@@ -149,8 +149,3 @@ void RegisterPopupLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterNewPlane(registry);
   RegisterGuide(registry);
 }
-
-void EnsurePopupLayoutComponents() {
-  engine::LayoutRegistry& registry = engine::LayoutRegistry::Shared();
-  if (!registry.Has("ShopViewComponent")) RegisterPopupLayoutComponents(registry);
-}

@@ -26,11 +26,9 @@
 ///                                txt_tip2 txt_tip3
 ///   GuideConfig                  -
 ///   GuideMask                    Guides[] MMutiRect Bands[]
-/// The views register these on first load when the shared registry lacks them.
+/// Part of the economy's types (RegisterEconomyLayoutComponents).
 namespace engine {
 class LayoutRegistry;
 }
 
 void RegisterPopupLayoutComponents(engine::LayoutRegistry& registry);
-/// Registers into the shared registry unless it has them already.
-void EnsurePopupLayoutComponents();

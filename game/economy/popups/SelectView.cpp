@@ -7,7 +7,6 @@
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 #include "game/economy/popups/ScreenLook.h"
 #include "game/economy/popups/SelectViewComonent.h"
 #include "game/economy/popups/SelectViewMediator.h"
@@ -16,8 +15,7 @@ SelectView::SelectView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 void SelectView::AfterInit() {
   jsons = GameGlobalData::mergeTargetJson;
@@ -26,10 +24,6 @@ void SelectView::AfterInit() {
 
 std::unique_ptr<engine::Mediator> SelectView::MakeMediator() {
   return std::make_unique<SelectViewMediator>(*this);
-}
-
-std::string SelectView::MediatorName() const {
-  return SelectViewMediator::NAME;
 }
 
 void SelectView::BuildItems() {

@@ -30,7 +30,6 @@ class SelectView : public ScreenView<SelectViewComonent> {
  protected:
   void AfterInit() override;
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 
  private:
   void BuildItems();

@@ -22,12 +22,7 @@ constexpr float kCenterScale = 1.4f;
 
 }  // namespace
 
-SelectViewMediator::SelectViewMediator(SelectView& view) : Mediator(NAME, &view) {}
-
-SelectViewComonent* SelectViewMediator::Component() const {
-  auto* view = ViewAs<SelectView>();
-  return view ? view->component.Get() : nullptr;
-}
+SelectViewMediator::SelectViewMediator(SelectView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> SelectViewMediator::ListNotificationInterests() const {
   return {Mediators::Select_VIEW_INIT};
@@ -53,12 +48,12 @@ void SelectViewMediator::OnRegister() {
 }
 
 void SelectViewMediator::HandleNotification(const engine::Notification& /*notification*/) {
-  if (auto* view = ViewAs<SelectView>()) view->HoldSpriteMark(true);
+  Block(true);
   if (!_isInit) Fill();
 }
 
 void SelectViewMediator::Fill() {
-  auto* view = ViewAs<SelectView>();
+  auto* view = GetView();
   SelectViewComonent* c = Component();
   if (!view || !c) return;
   _isInit = true;
@@ -83,7 +78,7 @@ void SelectViewMediator::OnDragEnd() {
 }
 
 int SelectViewMediator::Status() const {
-  auto* view = ViewAs<SelectView>();
+  auto* view = GetView();
   if (!view || _curChooseIndex < 0 || _curChooseIndex >= static_cast<int>(view->jsons.size()))
     return kLocked;
   if (GameGlobalData::unlockID < view->jsons[_curChooseIndex].ID) return kLocked;
@@ -92,7 +87,7 @@ int SelectViewMediator::Status() const {
 }
 
 void SelectViewMediator::UpdateDetail() {
-  auto* view = ViewAs<SelectView>();
+  auto* view = GetView();
   SelectViewComonent* c = Component();
   if (!view || !c) return;
   if (_centerGo) _centerGo->SetLocalScale({1, 1, 1});
@@ -120,7 +115,7 @@ void SelectViewMediator::UpdateButtons() {
 }
 
 void SelectViewMediator::OnClickSelect() {
-  auto* view = ViewAs<SelectView>();
+  auto* view = GetView();
   // Only an unlocked aircraft can be chosen (the button is hidden for the others).
   if (!view || Status() == kLocked) return;
   const int id = view->jsons[_curChooseIndex].ID;
@@ -135,5 +130,5 @@ void SelectViewMediator::OnClickSelect() {
 void SelectViewMediator::OnClickClose() {
   UIViewManager::Instance().HideView<SelectView>();
   _isInit = false;
-  if (auto* view = ViewAs<SelectView>()) view->HoldSpriteMark(false);
+  Block(false);
 }

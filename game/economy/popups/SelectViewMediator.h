@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ui/ScreenMediator.h"
 
 class SelectView;
 class SelectViewComonent;
 
-class SelectViewMediator : public engine::Mediator {
+class SelectViewMediator : public ScreenMediator<SelectView> {
  public:
   static constexpr const char* NAME = "SelectViewMediator";
   /// Selection status of the centred row.
@@ -33,7 +33,6 @@ class SelectViewMediator : public engine::Mediator {
   void OnDragEnd();
 
  private:
-  SelectViewComonent* Component() const;
   void Fill();
   void UpdateDetail();
   void UpdateButtons();

@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/popups/PopupLayoutComponents.h"
 #include "game/economy/popups/ShopViewComponent.h"
 #include "game/economy/popups/ShopViewMediator.h"
 
@@ -14,13 +13,8 @@ ShopView::ShopView()
     : ScreenView({.layout = kLayout,
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalNearer15,
-                  .ensureLayoutTypes = &EnsurePopupLayoutComponents}) {}
+                  .placement = Placement::LocalNearer15}) {}
 
 std::unique_ptr<engine::Mediator> ShopView::MakeMediator() {
   return std::make_unique<ShopViewMediator>(*this);
-}
-
-std::string ShopView::MediatorName() const {
-  return ShopViewMediator::NAME;
 }

@@ -13,5 +13,4 @@ class ShopView : public ScreenView<ShopViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };

@@ -36,12 +36,7 @@ constexpr const char* kGoldExchangeView = "GoldExchangeView";
 
 }  // namespace
 
-ShopViewMediator::ShopViewMediator(ShopView& view) : Mediator(NAME, &view) {}
-
-ShopViewComponent* ShopViewMediator::Component() const {
-  auto* view = ViewAs<ShopView>();
-  return view ? view->component.Get() : nullptr;
-}
+ShopViewMediator::ShopViewMediator(ShopView& view) : ScreenMediator(NAME, view) {}
 
 std::vector<std::string> ShopViewMediator::ListNotificationInterests() const {
   return {Mediators::SHOP_VIEW_INIT, Mediators::SHOP_VIEW_BUY_PLANE_STATUS,
@@ -61,7 +56,7 @@ void ShopViewMediator::OnRegister() {
 void ShopViewMediator::HandleNotification(const engine::Notification& notification) {
   const std::string& name = notification.Name();
   if (name == Mediators::SHOP_VIEW_INIT) {
-    if (auto* view = ViewAs<ShopView>()) view->HoldSpriteMark(true);
+    Block(true);
     if (!_isInit) {
       InitList();
       ScrollToUnlocked();
@@ -120,14 +115,14 @@ void ShopViewMediator::ScrollToUnlocked() {
   if (!c || _tabIndex != 0 || G::unlockID < 4 || !c->objPlane) return;
   const std::size_t index = static_cast<std::size_t>(G::unlockID - 4);
   if (index >= _planeList.size() || !_planeList[index]) return;
-  auto* view = ViewAs<ShopView>();
+  auto* view = GetView();
   if (view && view->IsPoppingIn()) {
     // A list scaled towards zero measures its bounds wrongly and clamps the scroll back:
     // scroll once the panel has its full size.
     _scrollWait = engine::Timers::Current().Add(
         0,
         [this] {
-          auto* shown = ViewAs<ShopView>();
+          auto* shown = GetView();
           if (shown && shown->IsPoppingIn()) return;
           _scrollWait.Cancel();
           ScrollToUnlocked();
@@ -227,7 +222,7 @@ void ShopViewMediator::RefreshItem(ShopPlaneItem& item, const MergeTargetStruct&
 
 void ShopViewMediator::Close() {
   UIViewManager::Instance().HideView<ShopView>();
-  if (auto* view = ViewAs<ShopView>()) view->HoldSpriteMark(false);
+  Block(false);
   for (auto& item : _planeList) {
     if (item) screenkit::StopDots(item->txtAdsAni.Get());
   }
@@ -292,7 +287,7 @@ void ShopViewMediator::OnBuyAds(int id) {
     screenkit::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<bool> alive = Alive();
   screenkit::ShowVideo(kVideoTag, [this, alive, id](bool rewarded) {
     if (!rewarded || alive.expired()) return;
     AnalyzeManager::Instance().ShopBuyByADS(id);

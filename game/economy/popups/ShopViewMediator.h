@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/mvc/Mediator.h"
 #include "engine/timer/Timer.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/economy/GameMergeRule.h"
 
 class ShopView;
 class ShopPlaneItem;
 class ShopViewComponent;
 
-class ShopViewMediator : public engine::Mediator {
+class ShopViewMediator : public ScreenMediator<ShopView> {
  public:
   static constexpr const char* NAME = "ShopViewMediator";
   static constexpr const char* kItemLayout = "UI/ShopView/ui_shopview_item";
@@ -40,7 +40,6 @@ class ShopViewMediator : public engine::Mediator {
   void OnBuyAds(int id);
 
  private:
-  ShopViewComponent* Component() const;
   void InitList();
   void ScrollToUnlocked();
   void RefreshAll();
@@ -52,6 +51,4 @@ class ShopViewMediator : public engine::Mediator {
   bool _isInit = false;
   std::vector<engine::Ref<ShopPlaneItem>> _planeList;
   engine::Timer _scrollWait;
-  // Video callbacks may outlive a mediator removed from the hub; they check this first.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

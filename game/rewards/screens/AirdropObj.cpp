@@ -14,14 +14,10 @@ AirdropObj::AirdropObj()
     : ScreenView({.layout = "ui_airdrop",
                   .layer = GameGlobalData::LAYER_UI_60,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> AirdropObj::MakeMediator() {
   return std::make_unique<AirdropObjMediator>(*this);
-}
-std::string AirdropObj::MediatorName() const {
-  return AirdropObjMediator::NAME;
 }
 
 std::vector<std::string> AirdropObjMediator::ListNotificationInterests() const {
@@ -29,7 +25,7 @@ std::vector<std::string> AirdropObjMediator::ListNotificationInterests() const {
 }
 
 void AirdropObjMediator::OnRegister() {
-  if (auto* c = C()) screenkit::Bind(c->btnOpen.Get(), [this] { OnClickOpen(); });
+  if (auto* c = Component()) screenkit::Bind(c->btnOpen.Get(), [this] { OnClickOpen(); });
 }
 
 void AirdropObjMediator::OnRemove() {
@@ -47,14 +43,14 @@ void AirdropObjMediator::HandleNotification(const engine::Notification& notifica
 }
 
 void AirdropObjMediator::MoveX(float to, float delaySeconds) {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   auto tween = engine::Tweens::MoveX(c->GetTransform(), to, showTime);
   if (delaySeconds > 0) tween.SetDelay(delaySeconds);
 }
 
 void AirdropObjMediator::Init() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   const float W = UIViewManager::Instance().uiWide;
   wInit = W / 2;
@@ -87,7 +83,7 @@ void AirdropObjMediator::Init() {
       .leave =
           [this, alive] {
             if (alive.expired()) return;
-            if (auto* comp = C()) {
+            if (auto* comp = Component()) {
               engine::Tweens::Kill(comp->GetTransform());
               comp->GetTransform().SetLocalPosition({wInit, y, 0});
             }
@@ -100,7 +96,7 @@ void AirdropObjMediator::OnCloseBtnClick() {
   UIViewManager::Instance().HideView<AirdropObj>();
   _isInit = false;
   AirdropManager::Instance().flight.Stop();
-  if (auto* c = C()) engine::Tweens::Kill(c->GetTransform());
+  if (auto* c = Component()) engine::Tweens::Kill(c->GetTransform());
 }
 
 void AirdropObjMediator::OnClickOpen() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class AirdropObj : public ScreenView<AirdropObjComponent> {
@@ -18,15 +18,14 @@ class AirdropObj : public ScreenView<AirdropObjComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class AirdropObjMediator : public DailyMediator<AirdropObj> {
+class AirdropObjMediator : public ScreenMediator<AirdropObj> {
  public:
   static constexpr const char* NAME = "AirdropObjMediator";
   static constexpr float showTime = 6;
 
-  explicit AirdropObjMediator(AirdropObj& view) : DailyMediator(NAME, view) {}
+  explicit AirdropObjMediator(AirdropObj& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

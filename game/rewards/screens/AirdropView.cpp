@@ -20,14 +20,10 @@ AirdropView::AirdropView()
     : ScreenView({.layout = "ui_airdropview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> AirdropView::MakeMediator() {
   return std::make_unique<AirdropViewMediator>(*this);
-}
-std::string AirdropView::MediatorName() const {
-  return AirdropViewMediator::NAME;
 }
 
 std::vector<std::string> AirdropViewMediator::ListNotificationInterests() const {
@@ -35,7 +31,7 @@ std::vector<std::string> AirdropViewMediator::ListNotificationInterests() const 
 }
 
 void AirdropViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { OnCloseBtnClick(); });
   screenkit::Bind(c->btnGetRewardADS.Get(), [this] { ClickGetRewardADS(); });
@@ -60,7 +56,7 @@ void AirdropViewMediator::Init() {
   const int kind = airdrop.randomIndex();
   const double amount = airdrop.GetRewardCount();
   RefreshAdState();
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   engine::Text* reward = c->txtReward.Get();
   screenkit::SetActive(Object(reward), false);
@@ -89,7 +85,7 @@ void AirdropViewMediator::Init() {
 }
 
 void AirdropViewMediator::ResetImg() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   for (engine::Image* img :
        {c->imgReward1.Get(), c->imgReward2.Get(), c->imgReward3.Get(), c->imgReward4.Get()})
@@ -99,7 +95,7 @@ void AirdropViewMediator::ResetImg() {
 
 void AirdropViewMediator::SetImgActive(int index) {
   ResetImg();
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   switch (index) {
     case 1:
@@ -120,7 +116,7 @@ void AirdropViewMediator::SetImgActive(int index) {
 }
 
 void AirdropViewMediator::RefreshAdState() {
-  auto* c = C();
+  auto* c = Component();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btnGetRewardADS.Get(), c->txtADReward.Get(),
                             c->txtADRewardAnim.Get(), screenkit::IsVideoLoaded(kVideoTag),
@@ -161,7 +157,7 @@ void AirdropViewMediator::OnCloseBtnClick() {
 }
 
 void AirdropViewMediator::Close() {
-  if (auto* c = C()) screenkit::StopDots(c->txtADRewardAnim.Get());
+  if (auto* c = Component()) screenkit::StopDots(c->txtADRewardAnim.Get());
   UIViewManager::Instance().HideView<AirdropView>();
   _isInit = false;
   Block(false);

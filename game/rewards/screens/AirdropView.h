@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class AirdropView : public ScreenView<AirdropViewComponent> {
@@ -16,15 +16,14 @@ class AirdropView : public ScreenView<AirdropViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class AirdropViewMediator : public DailyMediator<AirdropView> {
+class AirdropViewMediator : public ScreenMediator<AirdropView> {
  public:
   static constexpr const char* NAME = "AirdropViewMediator";
   static constexpr const char* kVideoTag = "dirdrop";
 
-  explicit AirdropViewMediator(AirdropView& view) : DailyMediator(NAME, view) {}
+  explicit AirdropViewMediator(AirdropView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -17,14 +17,10 @@ GoldExchangeView::GoldExchangeView()
     : ScreenView({.layout = "ui_goldexchange",
                   .layer = GameGlobalData::LAYER_UI_110,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> GoldExchangeView::MakeMediator() {
   return std::make_unique<GoldExchangeViewMediator>(*this);
-}
-std::string GoldExchangeView::MediatorName() const {
-  return GoldExchangeViewMediator::NAME;
 }
 
 std::vector<std::string> GoldExchangeViewMediator::ListNotificationInterests() const {
@@ -32,7 +28,7 @@ std::vector<std::string> GoldExchangeViewMediator::ListNotificationInterests() c
 }
 
 void GoldExchangeViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { OnCloseBtnClick(); });
   screenkit::Bind(c->btn_buy1.Get(), [this] { OnClickAds(); });
@@ -64,7 +60,7 @@ double GoldExchangeViewMediator::GetOneHourGold() {
 }
 
 void GoldExchangeViewMediator::Init() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::SetText(c->txt_cost2.Get(), std::to_string(costArr[1]));
   screenkit::SetText(c->txt_cost3.Get(), std::to_string(costArr[2]));
@@ -78,7 +74,7 @@ void GoldExchangeViewMediator::Init() {
 }
 
 void GoldExchangeViewMediator::Refresh() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   engine::Text* prices[] = {nullptr, c->txt_cost2.Get(), c->txt_cost3.Get(), c->txt_cost4.Get()};
   for (int i = 1; i <= 3; ++i) {
@@ -89,7 +85,7 @@ void GoldExchangeViewMediator::Refresh() {
 }
 
 void GoldExchangeViewMediator::RefreshAdState() {
-  auto* c = C();
+  auto* c = Component();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btn_buy1.Get(), c->txt_cost1.Get(), c->txtAdsAni.Get(),
                             screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
@@ -138,5 +134,5 @@ void GoldExchangeViewMediator::OnCloseBtnClick() {
   UIViewManager::Instance().HideView<GoldExchangeView>();
   _isInit = false;
   Block(false);
-  if (auto* c = C()) screenkit::StopDots(c->txtAdsAni.Get());
+  if (auto* c = Component()) screenkit::StopDots(c->txtAdsAni.Get());
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class GoldExchangeView : public ScreenView<GoldExchangeViewComponent> {
@@ -17,15 +17,14 @@ class GoldExchangeView : public ScreenView<GoldExchangeViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class GoldExchangeViewMediator : public DailyMediator<GoldExchangeView> {
+class GoldExchangeViewMediator : public ScreenMediator<GoldExchangeView> {
  public:
   static constexpr const char* NAME = "GoldExchangeViewMediator";
   static constexpr const char* kVideoTag = "goldexchange";
 
-  explicit GoldExchangeViewMediator(GoldExchangeView& view) : DailyMediator(NAME, view) {}
+  explicit GoldExchangeViewMediator(GoldExchangeView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -11,14 +11,10 @@ GradeView::GradeView()
     : ScreenView({.layout = "ui_gradeview",
                   .layer = GameGlobalData::LAYER_UI_110,
                   .popup = false,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> GradeView::MakeMediator() {
   return std::make_unique<GradeViewMediator>(*this);
-}
-std::string GradeView::MediatorName() const {
-  return GradeViewMediator::NAME;
 }
 
 std::vector<std::string> GradeViewMediator::ListNotificationInterests() const {
@@ -26,7 +22,7 @@ std::vector<std::string> GradeViewMediator::ListNotificationInterests() const {
 }
 
 void GradeViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->submit.Get(), [this] { OnSubmit(); });
   screenkit::Bind(c->notnow.Get(), [this] { OnNotNow(); });
@@ -52,7 +48,7 @@ void GradeViewMediator::OnClickStar(int index) {
 }
 
 void GradeViewMediator::ShowStar() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   for (std::size_t i = 0; i < c->imgStars.size(); ++i) {
     engine::Image* star = c->imgStars[i].Get();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class GradeView : public ScreenView<GradeComponent> {
@@ -16,14 +16,13 @@ class GradeView : public ScreenView<GradeComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class GradeViewMediator : public DailyMediator<GradeView> {
+class GradeViewMediator : public ScreenMediator<GradeView> {
  public:
   static constexpr const char* NAME = "GradeViewMediator";
 
-  explicit GradeViewMediator(GradeView& view) : DailyMediator(NAME, view) {}
+  explicit GradeViewMediator(GradeView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -26,14 +26,10 @@ LuckDrawView::LuckDrawView()
     : ScreenView({.layout = "UI/ui_luckdrawview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> LuckDrawView::MakeMediator() {
   return std::make_unique<LuckDrawViewMediator>(*this);
-}
-std::string LuckDrawView::MediatorName() const {
-  return LuckDrawViewMediator::NAME;
 }
 
 void LuckDrawView::AfterInit() {
@@ -70,7 +66,7 @@ std::vector<std::string> LuckDrawViewMediator::ListNotificationInterests() const
 }
 
 void LuckDrawViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   _isAds = false;
   if (c) {
     screenkit::Bind(
@@ -108,7 +104,7 @@ void LuckDrawViewMediator::OnRemove() {
 
 void LuckDrawViewMediator::HandleNotification(const engine::Notification& notification) {
   const std::string& name = notification.Name();
-  auto* c = C();
+  auto* c = Component();
   if (name == Mediators::LUCK_DRAW_VIEW_INIT) {
     Block(true);
     SetFreeCount(GameGlobalData::luckDrawFreeCount);
@@ -130,7 +126,7 @@ void LuckDrawViewMediator::HandleNotification(const engine::Notification& notifi
 }
 
 void LuckDrawViewMediator::SetFreeCount(int count) {
-  if (auto* c = C())
+  if (auto* c = Component())
     screenkit::SetText(
         c->txtFreeTip.Get(),
         LanguageConfig::luckdraw_freetip + LanguageManager::Colon() +
@@ -138,11 +134,11 @@ void LuckDrawViewMediator::SetFreeCount(int count) {
 }
 
 void LuckDrawViewMediator::SetTimeActive(bool isActive) {
-  if (auto* c = C()) screenkit::SetActive(Object(c->txtTime.Get()), isActive);
+  if (auto* c = Component()) screenkit::SetActive(Object(c->txtTime.Get()), isActive);
 }
 
 void LuckDrawViewMediator::SetTime(double seconds) {
-  if (auto* c = C())
+  if (auto* c = Component())
     screenkit::SetText(
         c->txtTime.Get(),
         GameUtils::Format(LanguageConfig::luckdraw_freeAdd,
@@ -156,7 +152,7 @@ void LuckDrawViewMediator::SetRefreshView() {
 }
 
 void LuckDrawViewMediator::RefreshAdState() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtBtnFree.Get(), c->txtADRewardAnim.Get(),
                             screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
@@ -200,7 +196,7 @@ void LuckDrawViewMediator::AdsCallback(bool isReward) {
 }
 
 void LuckDrawViewMediator::OnTurning(int index) {
-  auto* c = C();
+  auto* c = Component();
   if (!c || !c->tranTable) {
     SetRewardView(index);
     _isAds = false;
@@ -224,7 +220,7 @@ void LuckDrawViewMediator::OnTurning(int index) {
 }
 
 void LuckDrawViewMediator::SetRewardView(int index) {
-  auto* c = C();
+  auto* c = Component();
   const auto rows = GameUtils::GetJson<LuckDrawStruct>("Json/LuckDraw");
   if (c) {
     screenkit::SetActive(c->objReward.Get(), true);
@@ -237,7 +233,7 @@ void LuckDrawViewMediator::SetRewardView(int index) {
 }
 
 void LuckDrawViewMediator::ClickRewardClose() {
-  auto* c = C();
+  auto* c = Component();
   if (c) {
     screenkit::StopDots(c->txtADRewardAnim.Get());
     screenkit::SetActive(c->objReward.Get(), false);
@@ -249,6 +245,6 @@ void LuckDrawViewMediator::ClickRewardClose() {
 void LuckDrawViewMediator::ClickClose() {
   if (_isAds) return;
   UIViewManager::Instance().HideView<LuckDrawView>();
-  if (auto* c = C()) screenkit::StopDots(c->txtADRewardAnim.Get());
+  if (auto* c = Component()) screenkit::StopDots(c->txtADRewardAnim.Get());
   Block(false);
 }

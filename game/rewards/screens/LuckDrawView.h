@@ -9,8 +9,8 @@
 #include "engine/timer/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class LuckDrawProxy;
@@ -21,11 +21,10 @@ class LuckDrawView : public ScreenView<LuckDrawViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
   void AfterInit() override;
 };
 
-class LuckDrawViewMediator : public DailyMediator<LuckDrawView> {
+class LuckDrawViewMediator : public ScreenMediator<LuckDrawView> {
  public:
   static constexpr const char* NAME = "LuckDrawViewMediator";
   static constexpr const char* kVideoTag = "luckDraw";
@@ -33,7 +32,7 @@ class LuckDrawViewMediator : public DailyMediator<LuckDrawView> {
   static constexpr float kSpinSeconds = 3.0f;
   static constexpr float kPanelDelaySeconds = 0.2f;
 
-  explicit LuckDrawViewMediator(LuckDrawView& view) : DailyMediator(NAME, view) {}
+  explicit LuckDrawViewMediator(LuckDrawView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -9,7 +9,6 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
-#include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/widgets/ButtonWarp.h"
 #include "game/core/widgets/CustomEventHandler.h"
@@ -45,7 +44,7 @@ void SceneViewItem::Start() {
     imgUsing->txtConten->SetText(LanguageConfig::scene_buff_Activated);
 }
 
-void RegisterRewardScreenComponents(engine::LayoutRegistry& registry) {
+void RegisterRewardsLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<RewardTipComponent>(registry, "RewardTipComponent",
                                               [](auto& c, const json& props, LayoutContext& ctx) {
                                                 BindRef(ctx, props, "btnClose", c.btnClose);
@@ -213,10 +212,4 @@ void RegisterRewardScreenComponents(engine::LayoutRegistry& registry) {
         BindRef(ctx, props, "txtTitle", c.txtTitle);
         BindRef(ctx, props, "txtDetial", c.txtDetial);
       });
-}
-
-void EnsureRewardScreenComponents() {
-  engine::LayoutRegistry& registry = engine::LayoutRegistry::Shared();
-  if (!registry.Has("ButtonWarp")) RegisterCoreLayoutComponents(registry);
-  if (!registry.Has("RewardTipComponent")) RegisterRewardScreenComponents(registry);
 }

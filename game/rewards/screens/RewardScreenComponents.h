@@ -210,7 +210,5 @@ class SupplyCrateViewComponent : public engine::Behaviour {
   engine::Ref<engine::Text> txtDetial;
 };
 
-/// Registers every type above under its class name (unless the registry has it).
-void RegisterRewardScreenComponents(engine::LayoutRegistry& registry);
-/// The same on the shared registry, together with the core's layout types.
-void EnsureRewardScreenComponents();
+/// The rewards folder's layout types: every type above, under its class name.
+void RegisterRewardsLayoutComponents(engine::LayoutRegistry& registry);

@@ -17,14 +17,10 @@ RewardTipView::RewardTipView()
     : ScreenView({.layout = "ui_rewardtipview",
                   .layer = GameGlobalData::LAYER_UI_130,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> RewardTipView::MakeMediator() {
   return std::make_unique<RewardTipMediator>(*this);
-}
-std::string RewardTipView::MediatorName() const {
-  return RewardTipMediator::NAME;
 }
 
 std::string RewardTipMediator::IconName(int kind) {
@@ -47,7 +43,7 @@ std::vector<std::string> RewardTipMediator::ListNotificationInterests() const {
 }
 
 void RewardTipMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { Close(); }, true);
@@ -73,7 +69,7 @@ void RewardTipMediator::HandleNotification(const engine::Notification& notificat
 }
 
 void RewardTipMediator::Fill(const std::vector<std::any>& body) {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   auto element = [&](std::size_t i) {
     return i < body.size() ? screenkit::AnyText(body[i]) : std::string();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class RewardTipView : public ScreenView<RewardTipComponent> {
@@ -16,16 +16,15 @@ class RewardTipView : public ScreenView<RewardTipComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class RewardTipMediator : public DailyMediator<RewardTipView> {
+class RewardTipMediator : public ScreenMediator<RewardTipView> {
  public:
   static constexpr const char* NAME = "RewardTipMediator";
   /// The icon of a reward kind in "Sprite/sprite_luckdraw" (gold for unknown kinds).
   static std::string IconName(int kind);
 
-  explicit RewardTipMediator(RewardTipView& view) : DailyMediator(NAME, view) {}
+  explicit RewardTipMediator(RewardTipView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -33,8 +33,7 @@ SceneView::SceneView()
     : ScreenView({.layout = "UI/SceneView/ui_sceneview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 void SceneView::OnShow(ViewCallback callback) {
   HoldSpriteMark(true);
@@ -44,9 +43,6 @@ void SceneView::OnShow(ViewCallback callback) {
 std::unique_ptr<engine::Mediator> SceneView::MakeMediator() {
   return std::make_unique<SceneViewMediator>(*this);
 }
-std::string SceneView::MediatorName() const {
-  return SceneViewMediator::NAME;
-}
 
 std::vector<std::string> SceneViewMediator::ListNotificationInterests() const {
   return {Mediators::SCENE_VIEW_INIT};
@@ -54,7 +50,7 @@ std::vector<std::string> SceneViewMediator::ListNotificationInterests() const {
 
 void SceneViewMediator::OnRegister() {
   _selectIndex = 0;
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { ClickClose(); }, true);
@@ -127,7 +123,7 @@ std::string SceneViewMediator::GetEffectStr(const SceneStruct& data) {
 }
 
 void SceneViewMediator::SetMap() {
-  auto* c = C();
+  auto* c = Component();
   SceneProxy* proxy = Proxy();
   if (!c || !proxy) {
     engine::Log::Error("SceneView: no layout component or no SceneProxy");
@@ -178,7 +174,7 @@ SceneViewItem* SceneViewMediator::Selected() const {
 }
 
 void SceneViewMediator::SetBuyState() {
-  auto* c = C();
+  auto* c = Component();
   SceneViewItem* item = Selected();
   if (!c || !c->btnBuy) return;
   // An empty shop (no row with a price) has nothing to buy.

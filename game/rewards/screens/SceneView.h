@@ -8,8 +8,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/core/ConfigStructs.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SceneProxy;
@@ -22,17 +22,16 @@ class SceneView : public ScreenView<SceneViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class SceneViewMediator : public DailyMediator<SceneView> {
+class SceneViewMediator : public ScreenMediator<SceneView> {
  public:
   static constexpr const char* NAME = "SceneViewMediator";
   static constexpr int STATE_BUY = 0;
   static constexpr int STATE_SELECT = 1;
   static constexpr int STATE_USING = 2;
 
-  explicit SceneViewMediator(SceneView& view) : DailyMediator(NAME, view) {}
+  explicit SceneViewMediator(SceneView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

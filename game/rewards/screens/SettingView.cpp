@@ -18,14 +18,10 @@ SettingView::SettingView()
     : ScreenView({.layout = "ui_settingview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> SettingView::MakeMediator() {
   return std::make_unique<SettingViewMediator>(*this);
-}
-std::string SettingView::MediatorName() const {
-  return SettingViewMediator::NAME;
 }
 
 std::vector<std::string> SettingViewMediator::ListNotificationInterests() const {
@@ -33,7 +29,7 @@ std::vector<std::string> SettingViewMediator::ListNotificationInterests() const 
 }
 
 void SettingViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(
       c->btnClose.Get(), [this] { ClickClose(); }, true);
@@ -57,14 +53,14 @@ void SettingViewMediator::InitView() {
 }
 
 void SettingViewMediator::InitSound() {
-  if (auto* c = C()) {
+  if (auto* c = Component()) {
     ShowWhen(c->SoundOpenObjects, GameGlobalData::isSound);
     ShowWhen(c->SoundCloseObjects, !GameGlobalData::isSound);
   }
 }
 
 void SettingViewMediator::InitShake() {
-  if (auto* c = C()) {
+  if (auto* c = Component()) {
     ShowWhen(c->ShakeOpenObjects, GameGlobalData::IsShake);
     ShowWhen(c->ShakeCloseObjects, !GameGlobalData::IsShake);
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SettingView : public ScreenView<SettingViewComponent> {
@@ -15,14 +15,13 @@ class SettingView : public ScreenView<SettingViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class SettingViewMediator : public DailyMediator<SettingView> {
+class SettingViewMediator : public ScreenMediator<SettingView> {
  public:
   static constexpr const char* NAME = "SettingViewMediator";
 
-  explicit SettingViewMediator(SettingView& view) : DailyMediator(NAME, view) {}
+  explicit SettingViewMediator(SettingView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -28,14 +28,10 @@ SignInView::SignInView()
     : ScreenView({.layout = "ui_signinview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> SignInView::MakeMediator() {
   return std::make_unique<SignInMediator>(*this, 7);
-}
-std::string SignInView::MediatorName() const {
-  return SignInMediator::NAME;
 }
 
 std::vector<std::string> SignInMediator::ListNotificationInterests() const {
@@ -43,7 +39,7 @@ std::vector<std::string> SignInMediator::ListNotificationInterests() const {
 }
 
 void SignInMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { Close(); });
   screenkit::Bind(c->ads.Get(), [this] { OnClickAds(); });
@@ -72,14 +68,14 @@ void SignInMediator::HandleNotification(const engine::Notification& notification
 }
 
 void SignInMediator::RefreshVideo() {
-  auto* c = C();
+  auto* c = Component();
   if (!c || !_isInit) return;
   screenkit::SetVideoButton(c->ads.Get(), c->txtBtnAds.Get(), c->txtAdsAnim.Get(),
                             screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_getReward2);
 }
 
 void SignInMediator::Fill() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   if (tweeners.empty()) {
     tweeners.resize(days);
@@ -148,7 +144,7 @@ void SignInMediator::OnClickAds() {
 void SignInMediator::Close() {
   UIViewManager::Instance().HideView<SignInView>();
   _isInit = false;
-  auto* c = C();
+  auto* c = Component();
   if (c) {
     screenkit::StopDots(c->txtAdsAnim.Get());
     for (int i = 0; i < days; ++i) screenkit::SetActive(Object(At(c->imgBg, i)), false);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SignInView : public ScreenView<SignInComponent> {
@@ -16,15 +16,14 @@ class SignInView : public ScreenView<SignInComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class SignInMediator : public DailyMediator<SignInView> {
+class SignInMediator : public ScreenMediator<SignInView> {
  public:
   static constexpr const char* NAME = "SignInMediator";
   static constexpr const char* kVideoTag = "signin";
 
-  SignInMediator(SignInView& view, int dayCount = 7) : DailyMediator(NAME, view), days(dayCount) {}
+  SignInMediator(SignInView& view, int dayCount = 7) : ScreenMediator(NAME, view), days(dayCount) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -17,14 +17,10 @@ SupplyCrateView::SupplyCrateView()
     : ScreenView({.layout = "UI/ui_supplycrateview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::LocalFront1500,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::LocalFront1500}) {}
 
 std::unique_ptr<engine::Mediator> SupplyCrateView::MakeMediator() {
   return std::make_unique<SupplyCrateViewMediator>(*this);
-}
-std::string SupplyCrateView::MediatorName() const {
-  return SupplyCrateViewMediator::NAME;
 }
 
 std::vector<std::string> SupplyCrateViewMediator::ListNotificationInterests() const {
@@ -32,7 +28,7 @@ std::vector<std::string> SupplyCrateViewMediator::ListNotificationInterests() co
 }
 
 void SupplyCrateViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->btnClose.Get(), [this] { ClickClose(); });
   screenkit::Bind(c->btnAds.Get(), [this] { ClickAds(); });
@@ -47,7 +43,7 @@ void SupplyCrateViewMediator::OnRegister() {
 }
 
 void SupplyCrateViewMediator::SetButtonsUsable(bool usable) {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   if (c->btnClose) c->btnClose->SetEnabled(usable);
   if (c->btnDiamond && c->btnDiamond->btnClick) c->btnDiamond->btnClick->SetEnabled(usable);
@@ -59,7 +55,7 @@ void SupplyCrateViewMediator::HandleNotification(const engine::Notification& not
     return;
   }
   _isInit = true;
-  auto* c = C();
+  auto* c = Component();
   const auto* action = std::any_cast<std::function<void(bool)>>(&notification.Body());
   _clickAction = action ? *action : nullptr;
   SetButtonsUsable(false);
@@ -80,13 +76,13 @@ void SupplyCrateViewMediator::HandleNotification(const engine::Notification& not
 }
 
 void SupplyCrateViewMediator::SetDiamondCost() {
-  auto* c = C();
+  auto* c = Component();
   if (!c || !c->btnDiamond || !c->btnDiamond->txtContent) return;
   screenkit::SetPriceColor(c->btnDiamond->txtContent.Get(), _cost <= GameGlobalData::diamond);
 }
 
 void SupplyCrateViewMediator::RefreshAdState() {
-  auto* c = C();
+  auto* c = Component();
   if (!_isInit || !c) return;
   screenkit::SetVideoButton(c->btnAds.Get(), c->txtAds.Get(), c->txtAdsAni.Get(),
                             screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
@@ -130,7 +126,7 @@ void SupplyCrateViewMediator::ClickDiamond() {
 void SupplyCrateViewMediator::ClickClose() {
   UIViewManager::Instance().HideView<SupplyCrateView>();
   _isInit = false;
-  if (auto* c = C()) screenkit::StopDots(c->txtAdsAni.Get());
+  if (auto* c = Component()) screenkit::StopDots(c->txtAdsAni.Get());
   Block(false);
   if (auto action = _clickAction) action(false);
 }

@@ -11,8 +11,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/timer/Timer.h"
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {
@@ -21,16 +21,15 @@ class SupplyCrateView : public ScreenView<SupplyCrateViewComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class SupplyCrateViewMediator : public DailyMediator<SupplyCrateView> {
+class SupplyCrateViewMediator : public ScreenMediator<SupplyCrateView> {
  public:
   static constexpr const char* NAME = "SupplyCrateViewMediator";
   static constexpr const char* kVideoTag = "suppleGift";
   static constexpr float kOpeningSeconds = 0.1f;
 
-  explicit SupplyCrateViewMediator(SupplyCrateView& view) : DailyMediator(NAME, view) {}
+  explicit SupplyCrateViewMediator(SupplyCrateView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -29,14 +29,10 @@ VipView::VipView()
     : ScreenView({.layout = "ui_vipview",
                   .layer = GameGlobalData::LAYER_UI_100,
                   .popup = true,
-                  .placement = Placement::Nearer15,
-                  .ensureLayoutTypes = &EnsureRewardScreenComponents}) {}
+                  .placement = Placement::Nearer15}) {}
 
 std::unique_ptr<engine::Mediator> VipView::MakeMediator() {
   return std::make_unique<VipViewMediator>(*this);
-}
-std::string VipView::MediatorName() const {
-  return VipViewMediator::NAME;
 }
 
 std::vector<std::string> VipViewMediator::ListNotificationInterests() const {
@@ -44,7 +40,7 @@ std::vector<std::string> VipViewMediator::ListNotificationInterests() const {
 }
 
 void VipViewMediator::OnRegister() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   screenkit::Bind(c->close.Get(), [this] { Close(); });
   screenkit::SetText(c->txtVipEarning.Get(), LanguageConfig::vip_VipEarning);
@@ -61,7 +57,7 @@ void VipViewMediator::HandleNotification(const engine::Notification& /*notificat
 }
 
 void VipViewMediator::Fill() {
-  auto* c = C();
+  auto* c = Component();
   if (!c) return;
   VipManager& vip = VipManager::Instance();
   const bool isMax = vip.IsMaxLv();

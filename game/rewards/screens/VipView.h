@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ui/ScreenMediator.h"
 #include "game/core/ui/ScreenView.h"
-#include "game/rewards/screens/DailyMediator.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 class VipView : public ScreenView<VipComponent> {
@@ -15,16 +15,15 @@ class VipView : public ScreenView<VipComponent> {
 
  protected:
   std::unique_ptr<engine::Mediator> MakeMediator() override;
-  std::string MediatorName() const override;
 };
 
-class VipViewMediator : public DailyMediator<VipView> {
+class VipViewMediator : public ScreenMediator<VipView> {
  public:
   static constexpr const char* NAME = "VipViewMediator";
   /// Width of the full progress bar.
   static constexpr float kBarWidth = 550;
 
-  explicit VipViewMediator(VipView& view) : DailyMediator(NAME, view) {}
+  explicit VipViewMediator(VipView& view) : ScreenMediator(NAME, view) {}
 
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const engine::Notification& notification) override;

@@ -4,16 +4,9 @@
 
 #include "engine/android/AndroidPlatform.h"
 #include "engine/android/JavaObject.h"
+#include "tests/engine/android/ApiLevel.h"
 
 using namespace engine::android;
-
-namespace {
-engine::android::AndroidOptions Api(int level) {
-  engine::android::AndroidOptions o;
-  o.apiLevel = level;
-  return o;
-}
-}  // namespace
 
 namespace {
 

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/android/AndroidPlatform.h"
+#include "tests/engine/android/ApiLevel.h"
 
 using namespace engine::android;
-
-namespace {
-engine::android::AndroidOptions Api(int level) {
-  engine::android::AndroidOptions o;
-  o.apiLevel = level;
-  return o;
-}
-}  // namespace
 
 TEST(Vibrator, OldApiTakesDurationsAndPatternsOnly) {
   AndroidPlatform platform(Api(25));

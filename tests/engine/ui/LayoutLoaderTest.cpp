@@ -244,5 +244,26 @@ TEST(LayoutRegistry, SharedHoldsTheToolkitAndTakesNewTypes) {
   EXPECT_FALSE(LayoutRegistry::Shared().Has("Holder"));
 }
 
+TEST(LayoutRegistry, AddAllCopiesEveryTypeAndReplacesTheSameName) {
+  auto holder = [](GameObject& object, const json&) -> Component* {
+    return &object.AddComponent<Holder>();
+  };
+  auto none = [](GameObject&, const json&) -> Component* { return nullptr; };
+  LayoutRegistry target;
+  target.Register("Holder", none);
+  target.Register("Kept", none);
+  LayoutRegistry added;
+  added.Register("Holder", holder);
+  added.Register("New", none);
+  target.AddAll(added);
+  EXPECT_TRUE(target.Has("Kept"));
+  EXPECT_TRUE(target.Has("New"));
+  Scene scene;
+  GameObject& object = scene.CreateObject("o");
+  LayoutContext context(object, "test");
+  ASSERT_NE(target.Find("Holder"), nullptr);
+  EXPECT_NE((*target.Find("Holder"))(object, json::object(), context), nullptr);  // the new one
+}
+
 }  // namespace
 }  // namespace engine::uitest

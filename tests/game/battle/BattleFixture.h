@@ -16,6 +16,7 @@
 #include "engine/testing/NotificationRecorder.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/CubeManager.h"
@@ -34,11 +35,14 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/battle/IdleLevelHelp.h"
 
 namespace battle_test {
 
@@ -55,7 +59,8 @@ inline void BootBattle(std::vector<Heard>& heard) {
   GameGlobalData::Load();
   GameGlobalData::unlockID = 1;
   GameGlobalData::planeID = 1;
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents,
+                      &RegisterBattleLayoutComponents});
   AudioManager::Instance().Init(AudioManager::StartupClips());
   WalletCommand::Install();
   UIViewManager& views = UIViewManager::Instance();
@@ -81,17 +86,6 @@ inline bool Gone(const engine::Ref<CubeObject>& cube) {
   return !cube || cube->isDirty;
 }
 
-/// A spawner that lays nothing, for tests that place their own blocks.
-class IdleLevelHelp : public ILevelHelp {
- public:
-  void OnInit() override {}
-  void OnUpdate(float) override {}
-  void ResleaseLevel() override {}
-  void OnPause() override {}
-  void OnResume() override {}
-  void OnStop() override {}
-};
-
 class BattleFixture : public ::testing::Test {
  protected:
   explicit BattleFixture(uint64_t seed = 1) : app(engine::testing::TestAppOptions{.seed = seed}) {
@@ -108,14 +102,18 @@ class BattleFixture : public ::testing::Test {
 
   CubeManager& Cubes() { return *BattleManagers::cubeMgr; }
   GameItemMgr& Items() { return *BattleManagers::itemMgr; }
+  /// A power-up of that id spawned and handed to the aircraft for `seconds`.
+  template <class T>
+  void Take(int id, float seconds) {
+    T* item = Items().Spawn<T>();
+    ASSERT_NE(item, nullptr);
+    item->id = id;
+    item->SetTriggerPlayer(seconds);
+  }
   Player& Plane() { return *PlayerManager::Instance().GetLeaderObj(); }
 
   bool HeardAny(const std::string& name) const { return CountHeard(name) > 0; }
-  int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
-  }
+  int CountHeard(const std::string& name) const { return engine::testing::CountHeard(heard, name); }
 
   engine::Vector2 Screen(engine::Vector3 world) {
     const engine::Vector3 s = UIViewManager::Instance().mainCamera()->WorldToScreenPoint(world);

@@ -18,6 +18,7 @@ namespace {
 TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   engine::testing::TestApp app;
   battle_test::ResetSingletons();
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterBattleLayoutComponents});
   GameScene::CreateSceneObjects(app.GetScene());
   struct BattleParts : TestGameParts {
     FakeBattleDailyFeatures daily;

@@ -12,6 +12,7 @@
 #include "game/battle/MarkerCubes.h"
 #include "game/battle/Pickups.h"
 #include "game/core/GameUtils.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -293,7 +294,7 @@ TEST_F(Blocks, WidestNumbersFitInsideTheirBlocks) {
   for (int boss = 1; boss <= 8; ++boss) {
     cases.push_back({"Boss/boss_" + std::to_string(boss), "text", "body/sprite", bossHp});
   }
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());  // the place's
+  InstallLayoutTypes({&RegisterEconomyLayoutComponents});  // the place's
   for (const Case& c : cases) {
     engine::GameObject* root = engine::LayoutLoader::Instantiate(c.layout);
     ASSERT_NE(root, nullptr) << c.layout;

@@ -40,13 +40,6 @@ class FlowRules : public BattleFixture {
     cube->GetTransform().SetPosition(Plane().GetTransform().Position());
     return *cube;
   }
-  template <class T>
-  void Take(int id, float seconds) {
-    T* item = Items().Spawn<T>();
-    ASSERT_NE(item, nullptr);
-    item->id = id;
-    item->SetTriggerPlayer(seconds);
-  }
 };
 
 TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {

@@ -14,13 +14,6 @@ class PowerUps : public BattleFixture {
     Send("GAME_START", LevelType::Level);
     Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
   }
-  template <class T>
-  void Take(int id, float seconds) {
-    T* item = Items().Spawn<T>();
-    ASSERT_NE(item, nullptr);
-    item->id = id;
-    item->SetTriggerPlayer(seconds);
-  }
   /// Thrown onto the aircraft and collected by touch.
   template <class T>
   void Catch(int id) {

@@ -20,7 +20,6 @@ class FloatUnit : public testing::TestWithParam<FloatUnitCase> {};
 
 TEST_P(FloatUnit, FormatsWithSuffix) {
   EXPECT_EQ(GameUtils::FloatToUnit(GetParam().x), GetParam().one);
-  EXPECT_EQ(MergeUtils::FloatToUnit(GetParam().x), GetParam().one);
   EXPECT_EQ(GameUtils::FloatToUnit3(GetParam().x), GetParam().three);
 }
 
@@ -59,7 +58,7 @@ TEST(NumberText, LargeFloatsClampToTheLastSuffix) {
 TEST(NumberText, ParsesSuffixedText) {
   EXPECT_EQ(GameUtils::UnitToFloat("1.5K"), 1500);
   EXPECT_EQ(GameUtils::UnitToFloat("250"), 250);
-  EXPECT_FLOAT_EQ(MergeUtils::UnitToFloat("1.95E"), 1.95e18f);
+  EXPECT_FLOAT_EQ(GameUtils::UnitToFloat("1.95E"), 1.95e18f);
   engine::LogCapture log;
   EXPECT_EQ(GameUtils::UnitToFloat(""), 0);
   EXPECT_EQ(GameUtils::UnitToFloat("abcK"), 0);

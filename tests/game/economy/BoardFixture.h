@@ -29,6 +29,7 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
@@ -63,8 +64,7 @@ class BoardFixture : public ::testing::Test {
   BoardFixture() {
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     Tarnwick::AdManager::Instance().isTest = true;
     AudioManager::Instance().Init(AudioManager::StartupClips());
     ApplicationFacade::Instance().RegisterMediator(
@@ -137,17 +137,9 @@ class BoardFixture : public ::testing::Test {
     DragTo(fromPlace, PlaceWorld(toPlace), seconds);
   }
 
-  int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
-  }
+  int CountHeard(const std::string& name) const { return engine::testing::CountHeard(heard, name); }
   bool HeardTip(const std::string& text) const {
-    for (const Heard& h : heard) {
-      if (h.name != "TIP_VIEW_SHOW") continue;
-      if (const auto* s = std::any_cast<std::string>(&h.body); s && *s == text) return true;
-    }
-    return false;
+    return engine::testing::HeardWith(heard, "TIP_VIEW_SHOW", text);
   }
 
   /// Above the board: x in [-2, 2), y in [5, 7).

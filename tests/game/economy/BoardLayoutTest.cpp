@@ -1,6 +1,7 @@
 // Places: rows, centring, locks after a video unlock and after growth, the growth cap.
 #include <gtest/gtest.h>
 
+#include "engine/base/Errors.h"
 #include "game/core/LanguageConfig.h"
 #include "tests/game/economy/BoardFixture.h"
 
@@ -172,6 +173,28 @@ TEST_F(BoardFixture, FullBoardAnswerFollowsEveryChangeAtOnce) {
   first->GetTransform().SetParent(&board.placeMgr()->At(1)->GetTransform());
   EXPECT_EQ(board.placeMgr()->At(0)->GetTarget(), nullptr);
   EXPECT_EQ(board.placeMgr()->At(1)->GetTarget(), first);
+}
+
+// The parts ask the board that spawned them, never a global one; a place no board
+// spawned (and an object standing on none) says so loudly.
+TEST_F(BoardFixture, PlacesAndTheirObjectsReachTheBoardThatSpawnedThem) {
+  MergeSystem& board = Boot(SavedBoard{});
+  for (MergePlace* p : board.GetAllPlaces()) EXPECT_EQ(&p->Board(), &board) << p->index;
+  ASSERT_NE(TargetOn(0), nullptr);
+  EXPECT_EQ(&TargetOn(0)->Board(), &board);
+
+  MergePlaceMgr alone;
+  MergePlace* loose = alone.Spawn(MergeSystem::kPlaceLayout, board.parent(), 0);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_THROW(loose->Board(), engine::NullReference);
+  MergeTarget* unplaced = TargetOn(0);
+  unplaced->place.Reset();
+  EXPECT_THROW(unplaced->Board(), engine::NullReference);
+
+  // A place that outlives its board (a test dropping the board) no longer reaches it.
+  MergePlace& kept = Place(1);
+  MergeSystem::ResetForTests();
+  EXPECT_THROW(kept.Board(), engine::NullReference);
 }
 
 }  // namespace

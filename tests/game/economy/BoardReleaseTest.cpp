@@ -183,7 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"Nowhere", kOneAt0, 5, -1, false, 0, Drop::Nowhere, 0, {{0, 2}}, nullptr, 0}),
     [](const testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
-class ReleaseTest : public BoardFixture {};
+class ReleaseTest : public BoardFixture {
+ protected:
+  /// One aircraft at level 5, dragged off the board and released there.
+  void DropOneOffTheBoard() {
+    SavedBoard saved;
+    saved.targets = kOneAt0;
+    saved.unlockID = 5;
+    Boot(saved);
+    DragTo(0, {0, 8, 0});
+  }
+};
 
 TEST_F(ReleaseTest, DropOnAMergingAircraftIsRefused) {
   // Three equal aircraft: while two merge, the third is dropped on the merging pair.
@@ -256,11 +266,7 @@ TEST_F(ReleaseTest, DragHighlightsTheEqualAircraftAndRingsTheirPlaces) {
 }
 
 TEST_F(ReleaseTest, ReturnFlightTakesAFifthOfASecond) {
-  SavedBoard saved;
-  saved.targets = kOneAt0;
-  saved.unlockID = 5;
-  Boot(saved);
-  DragTo(0, {0, 8, 0});
+  DropOneOffTheBoard();
   PlaneMTarget* plane = TargetOn(0);
   ASSERT_TRUE(plane->dragObj);
   app.StepSeconds(0.1f);
@@ -271,11 +277,7 @@ TEST_F(ReleaseTest, ReturnFlightTakesAFifthOfASecond) {
 }
 
 TEST_F(ReleaseTest, ClearedAircraftTakesItsGhostAndFlightAlong) {
-  SavedBoard saved;
-  saved.targets = kOneAt0;
-  saved.unlockID = 5;
-  Boot(saved);
-  DragTo(0, {0, 8, 0});
+  DropOneOffTheBoard();
   PlaneMTarget* plane = TargetOn(0);
   engine::Ref<engine::Transform> ghost = plane->dragObj;
   ASSERT_TRUE(ghost);

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "tests/game/core/TestGameParts.h"
@@ -28,7 +29,7 @@ class GameBoardTest : public BoardFixture {
     GameManager::ResetForTests();
     LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterEconomyLayoutComponents});
   }
   ~GameBoardTest() override { GameManager::ResetForTests(); }
 

@@ -17,6 +17,7 @@
 #include "game/filler/FillerKinds.h"
 #include "game/filler/FillerRegistry.h"
 #include "game/filler/PropsForMissionAeroplane.h"
+#include "tests/game/filler/QuietLog.h"
 #include "tools/filler/ClassFile.h"
 
 namespace codenamespace {
@@ -30,12 +31,7 @@ using engine::detail::Dispatch;
 // components for many classes.
 class Filler : public ::testing::Test {
  protected:
-  // The failing movers log a line per message; keep them off the console until the
-  // scene (declared after it) has gone, teardown messages included.
-  struct QuietLog {
-    QuietLog() { engine::Log::SetEcho(false); }
-    ~QuietLog() { engine::Log::SetEcho(true); }
-  } quiet;
+  QuietLog quiet;  // before the scene
   engine::LogCapture log;
   engine::Scene scene;
 

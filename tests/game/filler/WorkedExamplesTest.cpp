@@ -25,6 +25,7 @@
 #include "game/filler/PropsForMissionAeroplane.h"
 #include "game/filler/RockBombBulletGameAeroplane.h"
 #include "game/filler/SettlementScoreAeroplane.h"
+#include "tests/game/filler/QuietLog.h"
 #include "tools/filler/ClassFile.h"
 
 namespace codenamespace {
@@ -100,11 +101,7 @@ class Carrier : public engine::Behaviour {
 
 class Worked : public ::testing::Test {
  protected:
-  // The failing movers log a line each; keep them off the console.
-  struct QuietLog {
-    QuietLog() { engine::Log::SetEcho(false); }
-    ~QuietLog() { engine::Log::SetEcho(true); }
-  } quiet;
+  QuietLog quiet;  // before the scene
   engine::LogCapture log;
   engine::Scene scene;
 

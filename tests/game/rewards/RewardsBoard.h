@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
@@ -24,8 +25,7 @@ namespace rewards_test {
 /// Loads the game's tables, so call it before a test sets its own rows.
 inline MergeSystem& BootBoard(const std::string& targets = R"([{"placeIndex":0,"id":1}])") {
   GameGlobalData::Load();
-  RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-  RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+  InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
   store.SetInt("MergePlaceCount", 6);
   store.SetInt("MergeLockPlaceCount", 0);

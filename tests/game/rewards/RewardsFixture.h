@@ -30,6 +30,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
@@ -38,8 +39,8 @@
 #include "game/rewards/screens/GradeView.h"
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/services/AnalyzeManager.h"
-#include "tests/game/rewards/RewardsBoard.h"
 #include "tests/game/core/FakeCommand.h"
+#include "tests/game/rewards/RewardsBoard.h"
 
 using Note = engine::testing::HeardNotification;
 
@@ -122,7 +123,7 @@ class RewardsTest : public testing::Test {
   /// The screen manager's layers and the screens the daily managers open by name: the
   /// reward popup, the rating prompt and the airdrop crate.
   void RegisterScreens() {
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents});
     UIViewManager& views = UIViewManager::Instance();
     for (int id : {20, 50, 60, 80, 90, 100, 110, 130}) {
       views.SpawnLayer(id, id, UIViewManager::Type::UI);

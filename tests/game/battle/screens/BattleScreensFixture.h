@@ -5,6 +5,7 @@
 // centre of their rectangle on screen.
 #include <gtest/gtest.h>
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
+#include "tests/game/battle/IdleLevelHelp.h"
 
 #include <any>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/BattlePhase.h"
 #include "game/battle/CubeManager.h"
@@ -30,26 +32,17 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/services/AdManager.h"
 #include "game/services/GameOutside.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace battle_screens_test {
 
-// Spawns nothing: the screens' tests need the block manager's pause state, not blocks.
-class IdleLevel : public ILevelHelp {
- public:
-  void OnInit() override {}
-  void OnUpdate(float) override {}
-  void ResleaseLevel() override {}
-  void OnPause() override {}
-  void OnResume() override {}
-  void OnStop() override {}
-};
-
 class BattleScreens : public screens_test::ScreensFixture {
  protected:
   BattleScreens() {
+    InstallLayoutTypes({&RegisterBattleLayoutComponents});
     GameGlobalData::ResetForTests();
     static GameOutside outside;  // the simulated ad SDK
     ScreenOutside::Use(outside);
@@ -57,7 +50,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
     BattleManagers::Build(daily);
-    BattleManagers::cubeMgr->SetCubeHelp<IdleLevel>();
+    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());
     Manager().RegisterView(std::make_unique<BattleView>());

@@ -2,6 +2,7 @@
 // shows and hides them, and their buttons lead from the start of a battle back home.
 #include <gtest/gtest.h>
 
+#include "game/battle/BattleLayoutComponents.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/GameDataInBattle.h"
@@ -18,6 +19,7 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/TipView.h"
 #include "game/economy/MergeSystem.h"
 #include "game/services/AdManager.h"
@@ -44,13 +46,14 @@ struct BattleParts : TestGameParts {
   }
   void BuildBattleManagers() override {
     BattleManagers::Build(daily);
-    BattleManagers::cubeMgr->SetCubeHelp<battle_screens_test::IdleLevel>();
+    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
   }
 };
 
 class InGame : public screens_test::ScreensFixture {
  protected:
   InGame() {
+    InstallLayoutTypes({&RegisterBattleLayoutComponents});
     static GameOutside outside;  // the simulated ad SDK
     ScreenOutside::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());

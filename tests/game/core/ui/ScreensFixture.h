@@ -22,6 +22,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 
 namespace screens_test {
@@ -42,7 +43,7 @@ class ScreensFixture : public ::testing::Test {
  protected:
   ScreensFixture() {
     ResetCoreSingletons();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents});
   }
   ~ScreensFixture() override { ResetCoreSingletons(); }
 

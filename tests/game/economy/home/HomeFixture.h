@@ -32,6 +32,8 @@
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/TipView.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
@@ -136,8 +138,7 @@ class HomeFixture : public ::testing::Test {
     ScreenOutside::Use(outside);
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
-    InstallHomeScreens();
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     GameDataHelper::Use(gameData);
     InstallWalletStandIn();
     ApplicationFacade::Instance().SetLoginSteps(login);
@@ -205,23 +206,12 @@ class HomeFixture : public ::testing::Test {
     app.Tap(rect->ScreenRect().Center());
   }
 
-  int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
-  }
+  int CountHeard(const std::string& name) const { return engine::testing::CountHeard(heard, name); }
   const Heard* LastHeard(const std::string& name) const {
-    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
-      if (it->name == name) return &*it;
-    }
-    return nullptr;
+    return engine::testing::LastHeard(heard, name);
   }
   bool HeardTip(const std::string& text) const {
-    for (const Heard& h : heard) {
-      if (h.name != "TIP_VIEW_SHOW") continue;
-      if (const auto* s = std::any_cast<std::string>(&h.body); s && *s == text) return true;
-    }
-    return false;
+    return engine::testing::HeardWith(heard, "TIP_VIEW_SHOW", text);
   }
   int AircraftCount() {
     return static_cast<int>(MergeSystem::Instance().targetMgr()->GetList().size());

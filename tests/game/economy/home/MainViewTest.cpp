@@ -28,6 +28,17 @@ class MainScreen : public HomeFixture {
         board.GetTargetCost(board.GetMostFavorableCostId()));
   }
   std::string BuyText() { return C().btnBuy->txtContent->GetText(); }
+  /// The home screen up with the endless mode open, its free plays used up and their
+  /// refresh `seconds` away.
+  void StartWithEndlessRefreshIn(double seconds) {
+    G::isFirstEndless = false;
+    Start();
+    daily.endlessOpen = true;
+    G::isFirstEndless = false;
+    G::endlessLevelFreeCount = 3;
+    G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + seconds;
+    ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  }
 };
 
 TEST_F(MainScreen, FirstFillShowsTheWalletTheBuyPriceAndLogsInOnce) {
@@ -342,13 +353,7 @@ TEST_F(MainScreen, GoldLevelCountdownIsWrittenByTheTicketProxy) {
 }
 
 TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
-  G::isFirstEndless = false;
-  Start();
-  daily.endlessOpen = true;
-  G::isFirstEndless = false;
-  G::endlessLevelFreeCount = 3;
-  G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 2;
-  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  StartWithEndlessRefreshIn(2);
   EXPECT_TRUE(Child<MainView>("eventHandlerScene/txtVideo").ActiveSelf()) << "free plays used up";
   app.StepSeconds(1.05f);
   EXPECT_EQ(G::endlessLevelFreeCount, 3);
@@ -359,13 +364,7 @@ TEST_F(MainScreen, EndlessFreePlaysResetWhenTheRefreshTimeComes) {
 }
 
 TEST_F(MainScreen, EndlessResetCountsTheTimeInTheBackground) {
-  G::isFirstEndless = false;
-  Start();
-  daily.endlessOpen = true;
-  G::isFirstEndless = false;
-  G::endlessLevelFreeCount = 3;
-  G::endlessLevelRefreshTime = MergeUtils::GetCurrentTimeStamp() + 3600;
-  ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
+  StartWithEndlessRefreshIn(3600);
   app.StepSeconds(1.05f);
   // Two hours in the background: the game's timers stand still, the wall clock moves.
   app.App().Pause();

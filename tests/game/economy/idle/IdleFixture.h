@@ -17,6 +17,9 @@
 #include "game/core/LoginSteps.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/float/FloatItemMgr.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -73,7 +76,7 @@ class IdleFixture : public board_test::BoardFixture {
  protected:
   IdleFixture() {
     ResetEconomy();
-    EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     WalletCommand::Install();
     SpeedUpCommand::Install();
     ApplicationFacade::Instance().SetLoginSteps(login);

@@ -4,6 +4,9 @@
 // a new look chosen in the hangar.
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRegistry.h"
+#include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/EconomyStartup.h"
 #include "game/economy/popups/NewPlaneView.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
@@ -40,7 +43,7 @@ class HomeFlowTest : public HomeFixture {
  protected:
   HomeFlowTest() {
     // The game's gift boxes, so that a bought aircraft arrives as in the game.
-    EconomyStartup::RegisterLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     parts = &flowParts;
   }
   FlowParts flowParts;

@@ -28,9 +28,7 @@ class NewPlaneTest : public PopupFixture {
 };
 
 TEST_F(NewPlaneTest, TimelineRevealsPicturesNameDescriptionAndCloseControls) {
-  SavedBoard saved;
-  saved.unlockID = 5;
-  Boot(saved);
+  BootAtLevel(5);
   const double start = engine::Time::Now();
   Announce(5);
   EXPECT_EQ(C().plane_1->Sprite(), "Sprite/sprites_plane/plane_4");
@@ -64,9 +62,7 @@ TEST_F(NewPlaneTest, TimelineRevealsPicturesNameDescriptionAndCloseControls) {
 }
 
 TEST_F(NewPlaneTest, SecondAnnouncementWhileShowingIsDropped) {
-  SavedBoard saved;
-  saved.unlockID = 6;
-  Boot(saved);
+  BootAtLevel(6);
   Announce(5);
   app.StepSeconds(1);
   Announce(6);
@@ -95,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, NewPlanePlace,
                          ::testing::Values(PlaceCase{5, false}, PlaceCase{6, true}));
 
 TEST_F(NewPlaneTest, ClosingRestartsAirdropsAndCountsTheOfferFromLevelSix) {
-  SavedBoard saved;
-  saved.unlockID = 6;
-  Boot(saved);
+  BootAtLevel(6);
   Announce(6);
   app.StepSeconds(3.2f);
   Tap<NewPlaneView>("panel/btnCloseBottom");
@@ -114,9 +108,7 @@ TEST_F(NewPlaneTest, ClosingRestartsAirdropsAndCountsTheOfferFromLevelSix) {
 }
 
 TEST_F(NewPlaneTest, ClosingBelowLevelSixLeavesTheOfferCounter) {
-  SavedBoard saved;
-  saved.unlockID = 5;
-  Boot(saved);
+  BootAtLevel(5);
   Announce(5);
   app.StepSeconds(3.2f);
   Tap<NewPlaneView>("panel/close");

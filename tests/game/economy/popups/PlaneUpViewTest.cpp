@@ -48,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlaneUpOffer,
                                            OfferCase{6, 5, 5}));
 
 TEST_F(PlaneUpTest, CloseDeliversTheBoughtAircraft) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   Open(5);
   Tap<PlaneUpView>("panel/close");
   EXPECT_EQ(GiftTargets(), std::vector<int>{5});
@@ -60,9 +58,7 @@ TEST_F(PlaneUpTest, CloseDeliversTheBoughtAircraft) {
 }
 
 TEST_F(PlaneUpTest, RewardedVideoDeliversTheBetterAircraftOnly) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   Open(5);
   Tap<PlaneUpView>("panel/ads");
   ASSERT_EQ(videoTags, std::vector<std::string>{"planeUp"});
@@ -77,9 +73,7 @@ TEST_F(PlaneUpTest, RewardedVideoDeliversTheBetterAircraftOnly) {
 }
 
 TEST_F(PlaneUpTest, LateRewardAfterClosingPaysNothingMore) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   Open(5);
   Mediator().OnClickAds();
   Mediator().OnClickClose();
@@ -88,9 +82,7 @@ TEST_F(PlaneUpTest, LateRewardAfterClosingPaysNothingMore) {
 }
 
 TEST_F(PlaneUpTest, NoVideoKeepsTheOfferOpen) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   videoLoaded = false;
   Open(5);
   auto* c = Views().GetView<PlaneUpView>()->component.Get();
@@ -105,9 +97,7 @@ TEST_F(PlaneUpTest, NoVideoKeepsTheOfferOpen) {
 }
 
 TEST_F(PlaneUpTest, SecondInitWhileOpenKeepsTheFirstPurchase) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   Open(5);
   Open(7);
   EXPECT_EQ(Mediator().TempId(), 5);
@@ -149,9 +139,7 @@ TEST_F(PlaneUpTest, FullBoardBoxComesFromTheGameQueueAheadOfWaitingBoxes) {
 }
 
 TEST_F(PlaneUpTest, FullBoardWithoutAQueueDropsTheBoxWhenAPlaceFrees) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   FillBoard();
   Open(5);
   Tap<PlaneUpView>("panel/close");
@@ -164,9 +152,7 @@ TEST_F(PlaneUpTest, FullBoardWithoutAQueueDropsTheBoxWhenAPlaceFrees) {
 }
 
 TEST_F(PlaneUpTest, BackgroundTurnsWhileOpenAndRestartsOnEachOffer) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   Open(5);
   engine::Transform& bg = Views().GetView<PlaneUpView>()->component->imgBg->GetTransform();
   app.StepSeconds(5);  // one turn of 100 degrees

@@ -35,6 +35,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
 #include "game/core/ui/CoreLayoutComponents.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/EconomyLayoutComponents.h"
@@ -74,8 +75,7 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
   PopupFixture() {
     ResetSingletons();
     GameGlobalData::Load();
-    RegisterCoreLayoutComponents(engine::LayoutRegistry::Shared());
-    RegisterEconomyLayoutComponents(engine::LayoutRegistry::Shared());
+    InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     LanguageManager::Instance().Init();
     AudioManager::Instance().Init(AudioManager::StartupClips());
     ApplicationFacade::Instance().RegisterMediator(
@@ -121,6 +121,12 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
     views.RegisterView(std::make_unique<NewPlayerGuideView>());
     app.Step(2);
     return MergeSystem::Instance();
+  }
+  /// The default save at that unlocked level.
+  MergeSystem& BootAtLevel(int unlockID) {
+    SavedBoard saved;
+    saved.unlockID = unlockID;
+    return Boot(saved);
   }
 
   MergeSystem& Board() { return MergeSystem::Instance(); }
@@ -169,23 +175,12 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
     while (!Board().IsFull()) Board().SpawnNewTarget(1);
   }
 
-  int CountHeard(const std::string& name) const {
-    int n = 0;
-    for (const Heard& h : heard) n += h.name == name ? 1 : 0;
-    return n;
-  }
+  int CountHeard(const std::string& name) const { return engine::testing::CountHeard(heard, name); }
   const Heard* LastHeard(const std::string& name) const {
-    for (auto it = heard.rbegin(); it != heard.rend(); ++it) {
-      if (it->name == name) return &*it;
-    }
-    return nullptr;
+    return engine::testing::LastHeard(heard, name);
   }
   bool HeardTip(const std::string& text) const {
-    for (const Heard& h : heard) {
-      if (h.name != "TIP_VIEW_SHOW") continue;
-      if (const auto* s = std::any_cast<std::string>(&h.body); s && *s == text) return true;
-    }
-    return false;
+    return engine::testing::HeardWith(heard, "TIP_VIEW_SHOW", text);
   }
   /// Ends the video that is showing.
   void FinishVideo(bool rewarded) {

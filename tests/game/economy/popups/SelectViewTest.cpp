@@ -31,9 +31,7 @@ class SelectTest : public PopupFixture {
 };
 
 TEST_F(SelectTest, OpensOnTheAircraftInUse) {
-  SavedBoard saved;
-  saved.unlockID = 5;
-  Boot(saved);
+  BootAtLevel(5);
   GameGlobalData::planeID = 3;
   Open();
   EXPECT_EQ(Mediator().CurChooseIndex(), 2);
@@ -48,9 +46,7 @@ TEST_F(SelectTest, OpensOnTheAircraftInUse) {
 }
 
 TEST_F(SelectTest, LockedPageShowsNoButtonAndOpenPagesCanBeChosen) {
-  SavedBoard saved;
-  saved.unlockID = 5;
-  Boot(saved);
+  BootAtLevel(5);
   GameGlobalData::planeID = 5;
   Open();
   SwipeTo(7);
@@ -72,9 +68,7 @@ TEST_F(SelectTest, LockedPageShowsNoButtonAndOpenPagesCanBeChosen) {
 }
 
 TEST_F(SelectTest, AnAircraftUnlockedMeanwhileLosesItsLock) {
-  SavedBoard saved;
-  saved.unlockID = 5;
-  Boot(saved);
+  BootAtLevel(5);
   GameGlobalData::planeID = 1;
   Open();
   EXPECT_TRUE(Shown(Cell(5).imgLock.Get()));
@@ -86,9 +80,7 @@ TEST_F(SelectTest, AnAircraftUnlockedMeanwhileLosesItsLock) {
 }
 
 TEST_F(SelectTest, TopAircraftFillsEveryBar) {
-  SavedBoard saved;
-  saved.unlockID = 50;
-  Boot(saved);
+  BootAtLevel(50);
   GameGlobalData::planeID = 50;
   Open();
   for (engine::Image* bar :

@@ -25,6 +25,14 @@ class ShopTest : public PopupFixture {
         ShopViewMediator::NAME);
   }
   ShopPlaneItem& Row(int id) { return *Mediator().Rows().at(id - 1); }
+  /// The first of aircraft 1..10 that the rule sells that way at level 10; 0 for none.
+  static int FirstSoldAs(BuyState state) {
+    GameMergeRule rule;
+    for (int id = 1; id <= 10; ++id) {
+      if (rule.GetBuyState(id, 10) == static_cast<int>(state)) return id;
+    }
+    return 0;
+  }
   bool Active(engine::Component* c) { return c && c->GetGameObject().ActiveInHierarchy(); }
   static engine::RectTransform& RectOf(engine::Component& c) {
     return *engine::RectTransform::Of(c.GetGameObject());
@@ -74,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShopFirstScroll,
                          ::testing::Values(ScrollCase{3, false}, ScrollCase{10, true}));
 
 TEST_F(ShopTest, RowsShowTheirBuyState) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   GameGlobalData::gold = 1e12;
   GameGlobalData::diamond = 0;
   Open();
@@ -145,9 +151,7 @@ TEST_F(ShopTest, GoldBuyPaysAdvancesThePriceAndDropsABox) {
 }
 
 TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
-  SavedBoard saved;
-  saved.unlockID = 12;
-  Boot(saved);
+  BootAtLevel(12);
   PlaneUpManager& planeUp = PlaneUpManager::Instance();  // the third buy, at certain odds
   planeUp.times = 2;
   planeUp.rateArr[2] = 100;
@@ -164,9 +168,7 @@ TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
 }
 
 TEST_F(ShopTest, UpgradeOddsDecideWhenTheOfferOpens) {
-  SavedBoard saved;
-  saved.unlockID = 20;
-  Boot(saved);
+  BootAtLevel(20);
   GameGlobalData::gold = 1e15;
   Open();
   PlaneUpManager& odds = PlaneUpManager::Instance();
@@ -211,14 +213,8 @@ TEST_F(ShopTest, EveryPurchaseOnAFullBoardIsRefused) {
 }
 
 TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
-  GameMergeRule rule;
-  int id = 0;
-  for (int i = 1; i <= 10 && !id; ++i) {
-    if (rule.GetBuyState(i, 10) == static_cast<int>(BuyState::BuyDiamond)) id = i;
-  }
+  BootAtLevel(10);
+  const int id = FirstSoldAs(BuyState::BuyDiamond);
   ASSERT_GT(id, 0);
   const float price = std::floor(Board().GetTargetDiamondCost(id));
   GameGlobalData::diamond = price - 1;
@@ -236,14 +232,8 @@ TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
 }
 
 TEST_F(ShopTest, VideoRowWaitsForAVideoAndPaysOnlyOnReward) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
-  GameMergeRule rule;
-  int id = 0;
-  for (int i = 1; i <= 10 && !id; ++i) {
-    if (rule.GetBuyState(i, 10) == static_cast<int>(BuyState::BuyAds)) id = i;
-  }
+  BootAtLevel(10);
+  const int id = FirstSoldAs(BuyState::BuyAds);
   ASSERT_GT(id, 0);
   videoLoaded = false;
   Open();
@@ -275,9 +265,7 @@ TEST_F(ShopTest, VideoRowWaitsForAVideoAndPaysOnlyOnReward) {
 }
 
 TEST_F(ShopTest, RewardOnABoardThatFilledMeanwhileStillDelivers) {
-  SavedBoard saved;
-  saved.unlockID = 10;
-  Boot(saved);
+  BootAtLevel(10);
   Open();
   Mediator().OnBuyAds(3);
   FillBoard();

@@ -18,6 +18,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
 #include "game/economy/wallet/CoinCommand.h"
 #include "game/rewards/DailyFeatures.h"
@@ -35,6 +36,7 @@ using Note = engine::testing::HeardNotification;
 class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
  protected:
   DailyScreens() {
+    InstallLayoutTypes({&RegisterRewardsLayoutComponents});
     GameGlobalData::ResetForTests();
     DailyFeatures::Install();
     GameDataHelper::Use(gameData);  // no board: no earnings
