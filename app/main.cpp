@@ -87,8 +87,10 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
   return status;
 }
 
-// frames > 0: quits after that many frames drawn (start-up timing).
-int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
+// frames > 0: quits after that many frames drawn; reportFirstFrame prints "first frame"
+// once the first is on screen (start-up timing).
+int RunWindowed(engine::Application& app, engine::Window& window, int frames,
+                bool reportFirstFrame) {
   // A rewarded video plays for three seconds as a full-screen countdown that swallows
   // the finger, as the publisher's ad screen would.
   auto& ads = app.GetAndroid().Ads();
@@ -116,6 +118,12 @@ int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
     }
   };
   calls.quit = [&] { app.Quit(); };
+  calls.shown = [&] {
+    if (reportFirstFrame && framesRun == 1) {
+      std::fputs("first frame\n", stdout);
+      std::fflush(stdout);
+    }
+  };
   calls.keepRunning = [&] {
     return !interrupted && !app.QuitRequested() && (frames <= 0 || framesRun < frames);
   };
@@ -179,7 +187,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(appOptions);
     skymerge::BuildGameScene(app);
-    status = window ? RunWindowed(app, *window, options->frames) : RunHeadless(app, *options);
+    status = window ? RunWindowed(app, *window, options->frames, options->reportFirstFrame)
+                    : RunHeadless(app, *options);
     skymerge::ShutdownGame();
   }
   engine::KeyValueStore::Shared().Save();
