@@ -72,9 +72,10 @@ LoadedCurl Load() {
   return {&curl, ""};
 }
 
-// The load runs on a thread of its own, started by the first transfer, so the frame
-// that asks goes on drawing meanwhile; the requests made until it is done wait in the
-// client. Main thread only.
+// The load runs on a thread of its own, started by the first Step (or Wait) after the
+// first request: the frame that asks goes on drawing meanwhile, and a start-up that
+// asks while it loads other libraries (the window's GL driver) is not held up; the
+// requests made until it is done wait in the client. Main thread only.
 std::shared_future<LoadedCurl>& Loading() {
   static std::shared_future<LoadedCurl> loading;
   return loading;
@@ -84,10 +85,10 @@ void StartLoading() {
   if (!Loading().valid()) Loading() = std::async(std::launch::async, Load).share();
 }
 
-// Whether the load has ended (loaded or failed), waiting at most `timeout` for it.
+// Whether the load has ended (loaded or failed), waiting at most `timeout` for it;
+// false when it has not started.
 bool LoadEnded(std::chrono::milliseconds timeout = std::chrono::milliseconds(0)) {
-  StartLoading();
-  return Loading().wait_for(timeout) == std::future_status::ready;
+  return Loading().valid() && Loading().wait_for(timeout) == std::future_status::ready;
 }
 
 // Once LoadEnded: the library, or nullptr (logged once) when it cannot be loaded.
@@ -327,7 +328,9 @@ void HttpClient::Begin(HttpRequest& request) {
 
 // The requests made while the library loaded start once it has.
 void HttpClient::BeginWaiting() {
-  if (!impl_->waiting || !LoadEnded()) return;
+  if (!impl_->waiting) return;
+  StartLoading();
+  if (!LoadEnded()) return;
   impl_->waiting = false;
   for (HttpRequest* r : std::vector<HttpRequest*>(impl_->active)) {
     if (!r->transfer_->easy) Begin(*r);
@@ -376,6 +379,7 @@ void HttpClient::Step() {
 
 void HttpClient::Wait(std::chrono::milliseconds timeout) {
   if (impl_->waiting) {
+    StartLoading();
     LoadEnded(timeout);
   } else if (!impl_->active.empty()) {
     Loaded().multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);

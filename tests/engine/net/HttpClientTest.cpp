@@ -48,7 +48,8 @@ TEST(HttpClient, FormPostYieldsStatusAndBody) {
 }
 
 // Run as a test program of its own (as ctest does) the first request finds libcurl not
-// yet loaded: the requests made meanwhile wait and start once it is, a dropped one never.
+// yet loaded (it starts loading at the next Step): the requests made meanwhile wait and
+// start once it is, a dropped one never.
 TEST(HttpClient, RequestsMadeWhileTheLibraryLoadsStartOnceItIs) {
   LoopbackServer server(Reply{200, "ok"});
   HttpClient client(Loopback());
