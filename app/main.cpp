@@ -18,6 +18,7 @@
 #include "engine/app/SceneScriptHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/StateSnapshot.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
   // never touch the player's saves.
   std::unique_ptr<engine::Window> window;
   if (!options->headless) {
+    // The sound library loads while the display is connected and the window made.
+    engine::PreloadAudioLibrary();
     window = engine::Window::Open();
     if (!window) {
       std::fprintf(stderr,
