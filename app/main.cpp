@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstScreen.h"
 #include "app/GameWiring.h"
 #include "engine/android/AdOverlay.h"
 #include "engine/android/AdSdkSimulator.h"
@@ -161,7 +162,9 @@ int main(int argc, char** argv) {
   if (!options->headless) {
     // The sound library loads while the display is connected and the window made.
     engine::PreloadAudioLibrary();
-    window = engine::Window::Open();
+    engine::WindowOptions windowOptions;
+    windowOptions.firstSheets = skymerge::FirstScreenSheets();
+    window = engine::Window::Open(windowOptions);
     if (!window) {
       std::fprintf(stderr,
                    "skymerge: no display to open a window on; run with --headless "

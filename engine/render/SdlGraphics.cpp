@@ -93,7 +93,8 @@ struct SdlGraphics::Impl {
   std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
   // Sheets decoding on worker threads, by resolved file; taken by the first draw.
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
-  std::unordered_map<int, TTF_Font*> fonts;  // by output pixel size, negative when bold
+  std::vector<std::filesystem::path> afterFirstFrame;  // to decode once a frame is shown
+  std::unordered_map<int, TTF_Font*> fonts;            // by output pixel size, negative when bold
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
@@ -154,6 +155,10 @@ struct SdlGraphics::Impl {
       pending.erase(decoding);
     } else {
       argb = Decode(file);
+      // Drawn before its turn came: not decoded again.
+      std::erase_if(afterFirstFrame, [&](const std::filesystem::path& later) {
+        return later.lexically_normal() == file.lexically_normal();
+      });
     }
     if (argb) {
       texture = SDL_CreateTextureFromSurface(renderer, argb);
@@ -395,15 +400,23 @@ std::unordered_map<std::string, std::future<SDL_Surface*>>& EarlyDecodes() {
   static std::unordered_map<std::string, std::future<SDL_Surface*>> early;
   return early;
 }
+std::vector<std::filesystem::path>& EarlyAfterFirstFrame() {
+  static std::vector<std::filesystem::path> later;
+  return later;
+}
 }  // namespace
 
-void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files) {
+void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
+                                      const std::vector<std::filesystem::path>& afterFirstFrame) {
+  EarlyAfterFirstFrame().insert(EarlyAfterFirstFrame().end(), afterFirstFrame.begin(),
+                                afterFirstFrame.end());
   IMG_Init(IMG_INIT_PNG);
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
-    EarlyDecodes().emplace(std::move(key),
-                           std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
+    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file] {
+                             return Impl::DecodeOnWorker(file);
+                           }));
   }
 }
 
@@ -413,6 +426,8 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
   impl->renderer = renderer;
   impl->pending = std::move(EarlyDecodes());
   EarlyDecodes().clear();
+  impl->afterFirstFrame = std::move(EarlyAfterFirstFrame());
+  EarlyAfterFirstFrame().clear();
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
 }
 
@@ -422,8 +437,8 @@ void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
-    m.pending.emplace(std::move(key),
-                      std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
+    m.pending.emplace(std::move(key), std::async(std::launch::async,
+                                                 [file] { return Impl::DecodeOnWorker(file); }));
   }
 }
 
@@ -587,6 +602,10 @@ void SdlGraphics::End() {
     }
   }
   SDL_RenderPresent(m.renderer);
+  if (!m.afterFirstFrame.empty()) {
+    PrefetchSheets(m.afterFirstFrame);
+    m.afterFirstFrame.clear();
+  }
 }
 
 Color PixelImage::At(int x, int y) const {
