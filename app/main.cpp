@@ -2,6 +2,7 @@
 // for a number of frames, or playing a script (see README.md).
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -23,9 +24,11 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/json/JsonText.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/resources/Resources.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 
@@ -37,6 +40,19 @@ void OnSignal(int) {
 }
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The JSON the game reads as it starts: its tables and its screens' layouts.
+std::vector<std::filesystem::path> StartupDocuments() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path root = engine::Resources::Root();
+  for (const std::filesystem::path& folder : {root / "Json", root}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+  }
+  return files;
+}
 
 // Exit codes: 0 ran to the end, 1 a failed expectation or missing object (or no
 // display), 2 bad arguments or a malformed script.
@@ -160,8 +176,10 @@ int main(int argc, char** argv) {
   // never touch the player's saves.
   std::unique_ptr<engine::Window> window;
   if (!options->headless) {
-    // The sound library loads while the display is connected and the window made.
+    // The sound library loads, and the tables and screen layouts are parsed, while the
+    // display is connected and the window made.
     engine::PreloadAudioLibrary();
+    engine::PrefetchJsonFiles(StartupDocuments());
     engine::WindowOptions windowOptions;
     windowOptions.firstSheets = skymerge::FirstScreenSheets();
     window = engine::Window::Open(windowOptions);
