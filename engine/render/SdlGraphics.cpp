@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +20,61 @@
 
 namespace engine {
 namespace {
+
+// SDL2_image and the codecs under it (libtiff, libwebp, libjpeg, ...) are loaded at the
+// first image, not by the program's loader; a window starts the load on a thread of its
+// own before it connects to the display (PreloadImageLibrary).
+struct ImageLibrary {
+  decltype(&IMG_Init) Init = nullptr;
+  decltype(&IMG_Load) Load = nullptr;
+  decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+struct LoadedImageLibrary {
+  const ImageLibrary* library = nullptr;  // nullptr: not loaded, see `error`
+  std::string error;
+};
+
+LoadedImageLibrary LoadImageLibrary() {
+  void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    return {nullptr, std::string("cannot load SDL2_image: ") + (why ? why : "unknown")};
+  }
+  static ImageLibrary library;
+  bool complete = true;
+  auto bind = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    if (!function) complete = false;
+  };
+  bind(library.Init, "IMG_Init");
+  bind(library.Load, "IMG_Load");
+  bind(library.SavePNG, "IMG_SavePNG");
+  if (!complete) return {nullptr, "SDL2_image lacks a function the renderer needs"};
+  library.Init(IMG_INIT_PNG);  // here, not in the decoders' first loads at once
+  return {&library, ""};
+}
+
+// Main thread only.
+std::shared_future<LoadedImageLibrary>& ImageLibraryLoading() {
+  static std::shared_future<LoadedImageLibrary> loading;
+  return loading;
+}
+
+// The library, loaded now unless a preload started it; nullptr (logged once) when it
+// cannot be loaded. Main thread only: decoders get it from the thread that starts them.
+const ImageLibrary* Images() {
+  if (!ImageLibraryLoading().valid()) {
+    ImageLibraryLoading() = std::async(std::launch::deferred, LoadImageLibrary).share();
+  }
+  const LoadedImageLibrary& loaded = ImageLibraryLoading().get();
+  static bool logged = false;
+  if (!loaded.library && !logged) {
+    logged = true;
+    Log::Error("SdlGraphics: " + loaded.error);
+  }
+  return loaded.library;
+}
 
 std::filesystem::path& FontFile() {
   static std::filesystem::path file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -154,7 +211,7 @@ struct SdlGraphics::Impl {
       argb = decoding->second.get();
       pending.erase(decoding);
     } else {
-      argb = Decode(file);
+      argb = Decode(file, Images());
       // Drawn before its turn came: not decoded again.
       std::erase_if(afterFirstFrame, [&](const std::filesystem::path& later) {
         return later.lexically_normal() == file.lexically_normal();
@@ -175,8 +232,9 @@ struct SdlGraphics::Impl {
 
   // The image in the target's format, so that the software renderer blends without
   // converting; nullptr when it does not load. Safe on any thread.
-  static SDL_Surface* Decode(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  static SDL_Surface* Decode(const std::filesystem::path& file, const ImageLibrary* images) {
+    if (!images) return nullptr;
+    SDL_Surface* loaded = images->Load(file.string().c_str());
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -185,8 +243,9 @@ struct SdlGraphics::Impl {
 
   // Decode on a worker thread of its own; SDL's per-thread error text is freed before the
   // thread ends (it would leak otherwise).
-  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file) {
-    SDL_Surface* surface = Decode(file);
+  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file,
+                                     const ImageLibrary* images) {
+    SDL_Surface* surface = Decode(file, images);
     SDL_TLSCleanup();
     return surface;
   }
@@ -410,13 +469,19 @@ void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& 
                                       const std::vector<std::filesystem::path>& afterFirstFrame) {
   EarlyAfterFirstFrame().insert(EarlyAfterFirstFrame().end(), afterFirstFrame.begin(),
                                 afterFirstFrame.end());
-  IMG_Init(IMG_INIT_PNG);
+  const ImageLibrary* images = Images();
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
-    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file] {
-                             return Impl::DecodeOnWorker(file);
+    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file, images] {
+                             return Impl::DecodeOnWorker(file, images);
                            }));
+  }
+}
+
+void SdlGraphics::PreloadImageLibrary() {
+  if (!ImageLibraryLoading().valid()) {
+    ImageLibraryLoading() = std::async(std::launch::async, LoadImageLibrary).share();
   }
 }
 
@@ -433,12 +498,13 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
 
 void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files) {
   Impl& m = *impl_;
-  IMG_Init(IMG_INIT_PNG);  // here, not in the workers' first loads at once
+  const ImageLibrary* images = Images();
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
-    m.pending.emplace(std::move(key), std::async(std::launch::async,
-                                                 [file] { return Impl::DecodeOnWorker(file); }));
+    m.pending.emplace(std::move(key), std::async(std::launch::async, [file, images] {
+                        return Impl::DecodeOnWorker(file, images);
+                      }));
   }
 }
 
@@ -636,7 +702,8 @@ bool SdlGraphics::SavePng(const std::filesystem::path& file) const {
                                                   captured_.width * 4, SDL_PIXELFORMAT_RGBA32);
     surface = borrowed;
   }
-  int result = surface ? IMG_SavePNG(surface, file.string().c_str()) : -1;
+  const ImageLibrary* images = Images();
+  int result = surface && images ? images->SavePNG(surface, file.string().c_str()) : -1;
   if (borrowed) SDL_FreeSurface(borrowed);
   if (result != 0) {
     Log::Error("SdlGraphics::SavePng: cannot write " + file.string() + ": " + IMG_GetError());

@@ -61,6 +61,10 @@ class SdlGraphics : public Graphics {
   static void PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
                                   const std::vector<std::filesystem::path>& afterFirstFrame = {});
 
+  /// Starts loading the image library on a thread of its own (a window does it before
+  /// it connects to the display); otherwise the first image loads it. Main thread only.
+  static void PreloadImageLibrary();
+
   /// The font used for text; must be set before the first text is drawn or measured.
   static void SetFontFile(std::filesystem::path file);
 

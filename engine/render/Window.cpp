@@ -42,6 +42,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if (!named && !(x11 && *x11) && !(wayland && *wayland)) return nullptr;
+  SdlGraphics::PreloadImageLibrary();  // for the sheets, while the display is connected
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Window: no display: ") + SDL_GetError());
     return nullptr;
