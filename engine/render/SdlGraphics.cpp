@@ -211,7 +211,7 @@ struct SdlGraphics::Impl {
       argb = decoding->second.get();
       pending.erase(decoding);
     } else {
-      argb = Decode(file, Images());
+      argb = Decode(file, Images(), SheetFormat(surface != nullptr));
       // Drawn before its turn came: not decoded again.
       std::erase_if(afterFirstFrame, [&](const std::filesystem::path& later) {
         return later.lexically_normal() == file.lexically_normal();
@@ -230,22 +230,29 @@ struct SdlGraphics::Impl {
     return texture;
   }
 
-  // The image in the target's format, so that the software renderer blends without
-  // converting; nullptr when it does not load. Safe on any thread.
-  static SDL_Surface* Decode(const std::filesystem::path& file, const ImageLibrary* images) {
-    if (!images) return nullptr;
-    SDL_Surface* loaded = images->Load(file.string().c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return argb;
+  // The pixel format sheets are decoded to: the software renderer's own (ARGB8888), so
+  // it blends without converting; for a window's renderer RGBA bytes (ABGR8888), as PNG
+  // stores them and GL uploads them without swizzling.
+  static Uint32 SheetFormat(bool software) {
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
   }
 
-  // Decode on a worker thread of its own; SDL's per-thread error text is freed before the
-  // thread ends (it would leak otherwise).
+  // The image in `format`; nullptr when it does not load. Safe on any thread.
+  static SDL_Surface* Decode(const std::filesystem::path& file, const ImageLibrary* images,
+                             Uint32 format) {
+    if (!images) return nullptr;
+    SDL_Surface* loaded = images->Load(file.string().c_str());
+    if (!loaded || loaded->format->format == format) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+  }
+
+  // Decode for a window on a worker thread of its own; SDL's per-thread error text is
+  // freed before the thread ends (it would leak otherwise).
   static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file,
                                      const ImageLibrary* images) {
-    SDL_Surface* surface = Decode(file, images);
+    SDL_Surface* surface = Decode(file, images, SheetFormat(false));
     SDL_TLSCleanup();
     return surface;
   }
