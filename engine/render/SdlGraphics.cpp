@@ -248,11 +248,11 @@ struct SdlGraphics::Impl {
     return converted;
   }
 
-  // Decode for a window on a worker thread of its own; SDL's per-thread error text is
-  // freed before the thread ends (it would leak otherwise).
-  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file,
-                                     const ImageLibrary* images) {
-    SDL_Surface* surface = Decode(file, images, SheetFormat(false));
+  // Decode on a worker thread of its own; SDL's per-thread error text is freed before the
+  // thread ends (it would leak otherwise).
+  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file, const ImageLibrary* images,
+                                     Uint32 format) {
+    SDL_Surface* surface = Decode(file, images, format);
     SDL_TLSCleanup();
     return surface;
   }
@@ -481,7 +481,7 @@ void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& 
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
     EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file, images] {
-                             return Impl::DecodeOnWorker(file, images);
+                             return Impl::DecodeOnWorker(file, images, Impl::SheetFormat(false));
                            }));
   }
 }
@@ -506,11 +506,12 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
 void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files) {
   Impl& m = *impl_;
   const ImageLibrary* images = Images();
+  const Uint32 format = Impl::SheetFormat(m.surface != nullptr);
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
-    m.pending.emplace(std::move(key), std::async(std::launch::async, [file, images] {
-                        return Impl::DecodeOnWorker(file, images);
+    m.pending.emplace(std::move(key), std::async(std::launch::async, [file, images, format] {
+                        return Impl::DecodeOnWorker(file, images, format);
                       }));
   }
 }
