@@ -2,6 +2,7 @@
 // for a number of frames, or playing a script (see README.md).
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstScreen.h"
 #include "app/GameWiring.h"
 #include "engine/android/AdOverlay.h"
 #include "engine/android/AdSdkSimulator.h"
@@ -18,12 +20,15 @@
 #include "engine/app/SceneScriptHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/StateSnapshot.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/json/JsonText.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/resources/Resources.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SqliteStore.h"
 
@@ -35,6 +40,19 @@ void OnSignal(int) {
 }
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The JSON the game reads as it starts: its tables and its screens' layouts.
+std::vector<std::filesystem::path> StartupDocuments() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path root = engine::Resources::Root();
+  for (const std::filesystem::path& folder : {root / "Json", root}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+  }
+  return files;
+}
 
 // Exit codes: 0 ran to the end, 1 a failed expectation or missing object (or no
 // display), 2 bad arguments or a malformed script.
@@ -87,8 +105,10 @@ int RunHeadless(engine::Application& app, const engine::RunOptions& options) {
   return status;
 }
 
-// frames > 0: quits after that many frames drawn (start-up timing).
-int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
+// frames > 0: quits after that many frames drawn; reportFirstFrame prints "first frame"
+// once the first is on screen (start-up timing).
+int RunWindowed(engine::Application& app, engine::Window& window, int frames,
+                bool reportFirstFrame) {
   // A rewarded video plays for three seconds as a full-screen countdown that swallows
   // the finger, as the publisher's ad screen would.
   auto& ads = app.GetAndroid().Ads();
@@ -116,6 +136,12 @@ int RunWindowed(engine::Application& app, engine::Window& window, int frames) {
     }
   };
   calls.quit = [&] { app.Quit(); };
+  calls.shown = [&] {
+    if (reportFirstFrame && framesRun == 1) {
+      std::fputs("first frame\n", stdout);
+      std::fflush(stdout);
+    }
+  };
   calls.keepRunning = [&] {
     return !interrupted && !app.QuitRequested() && (frames <= 0 || framesRun < frames);
   };
@@ -150,7 +176,13 @@ int main(int argc, char** argv) {
   // never touch the player's saves.
   std::unique_ptr<engine::Window> window;
   if (!options->headless) {
-    window = engine::Window::Open();
+    // The sound library loads, and the tables and screen layouts are parsed, while the
+    // display is connected and the window made.
+    engine::PreloadAudioLibrary();
+    engine::PrefetchJsonFiles(StartupDocuments());
+    engine::WindowOptions windowOptions;
+    windowOptions.firstSheets = skymerge::FirstScreenSheets();
+    window = engine::Window::Open(windowOptions);
     if (!window) {
       std::fprintf(stderr,
                    "skymerge: no display to open a window on; run with --headless "
@@ -179,7 +211,8 @@ int main(int argc, char** argv) {
   {
     engine::Application app(appOptions);
     skymerge::BuildGameScene(app);
-    status = window ? RunWindowed(app, *window, options->frames) : RunHeadless(app, *options);
+    status = window ? RunWindowed(app, *window, options->frames, options->reportFirstFrame)
+                    : RunHeadless(app, *options);
     skymerge::ShutdownGame();
   }
   engine::KeyValueStore::Shared().Save();

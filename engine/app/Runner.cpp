@@ -22,7 +22,8 @@ bool ParseInt64(const std::string& text, long long& out) {
 std::string RunUsage() {
   return "usage: skymerge [--headless] [--frames N] [--seed S] [--screenshot FILE.png]\n"
          "                [--script FILE|-] [--state-out FILE.json] [--data-dir DIR]\n"
-         "                [--clock UNIX_SECONDS] [--tz +HH:MM] [--lang en|cn|tc] [--quiet]";
+         "                [--clock UNIX_SECONDS] [--tz +HH:MM] [--lang en|cn|tc] [--quiet]\n"
+         "                [--report-first-frame]";
 }
 
 std::optional<int> ParseUtcOffset(const std::string& text) {
@@ -53,6 +54,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       options.headless = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--report-first-frame") {
+      options.reportFirstFrame = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--clock") {
       const std::string* v = value();
       if (!v) return {};

@@ -21,6 +21,7 @@ struct RunOptions {
   std::optional<int> utcOffsetSeconds;
   std::string language;  // empty: from the environment
   bool quiet = false;
+  bool reportFirstFrame = false;  // window: "first frame" on stdout once it is shown
 };
 
 /// Parses argv. On a bad argument returns nullopt and fills `error` with a one-line

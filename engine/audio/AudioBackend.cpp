@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +17,75 @@
 
 namespace engine {
 namespace {
+
+// SDL2_mixer and the decoders under it (FluidSynth with GLib and JACK, ModPlug, FLAC,
+// ...) are loaded when the device opens, or ahead of it on a thread of their own
+// (PreloadAudioLibrary), not by the program's loader before main.
+struct Mixer {
+  decltype(&Mix_Init) Init = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+};
+
+struct LoadedMixer {
+  const Mixer* mixer = nullptr;  // nullptr: not loaded, see `error`
+  std::string error;
+};
+
+LoadedMixer LoadMixer() {
+  void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    return {nullptr, std::string("cannot load SDL2_mixer: ") + (why ? why : "unknown")};
+  }
+  static Mixer mixer;
+  bool complete = true;
+  auto bind = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    if (!function) complete = false;
+  };
+  bind(mixer.Init, "Mix_Init");
+  bind(mixer.Quit, "Mix_Quit");
+  bind(mixer.OpenAudio, "Mix_OpenAudio");
+  bind(mixer.CloseAudio, "Mix_CloseAudio");
+  bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+  bind(mixer.LoadWAV, "Mix_LoadWAV");
+  bind(mixer.FreeChunk, "Mix_FreeChunk");
+  bind(mixer.GroupAvailable, "Mix_GroupAvailable");
+  bind(mixer.Volume, "Mix_Volume");
+  bind(mixer.PlayChannel, "Mix_PlayChannel");
+  bind(mixer.HaltChannel, "Mix_HaltChannel");
+  bind(mixer.Pause, "Mix_Pause");
+  bind(mixer.Resume, "Mix_Resume");
+  if (!complete) return {nullptr, "SDL2_mixer lacks a function the audio needs"};
+  return {&mixer, ""};
+}
+
+// Main thread only.
+std::shared_future<LoadedMixer>& MixerLoading() {
+  static std::shared_future<LoadedMixer> loading;
+  return loading;
+}
+
+// The library, loading it now unless a preload did; nullptr (see `error`) when it
+// cannot be loaded.
+const Mixer* LoadedMixerOrNull(std::string& error) {
+  if (!MixerLoading().valid())
+    MixerLoading() = std::async(std::launch::deferred, LoadMixer).share();
+  const LoadedMixer& loaded = MixerLoading().get();
+  if (!loaded.mixer) error = loaded.error;
+  return loaded.mixer;
+}
 
 class SilentBackend final : public AudioBackend {
  public:
@@ -33,30 +105,32 @@ class MixerBackend final : public AudioBackend {
 
   // Returns nullptr (with the reason in `error`) when no device opens.
   static std::unique_ptr<MixerBackend> Open(std::string& error) {
+    const Mixer* mix = LoadedMixerOrNull(error);
+    if (!mix) return nullptr;
     const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
     if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       error = Mix_GetError();
-      Mix_Quit();
+      mix->Quit();
       // The subsystem stays up: quitting it waits up to 0.1 s for SDL's ALSA
       // device-watch thread to wake, and a later Open finds it already started.
       return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerBackend>(new MixerBackend(ownsSubsystem));
+    mix->AllocateChannels(kChannels);
+    return std::unique_ptr<MixerBackend>(new MixerBackend(*mix, ownsSubsystem));
   }
 
   ~MixerBackend() override {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     for (auto& [file, chunk] : chunks_) {
-      if (chunk) Mix_FreeChunk(chunk);
+      if (chunk) mix_.FreeChunk(chunk);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.CloseAudio();
+    mix_.Quit();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -65,15 +139,15 @@ class MixerBackend final : public AudioBackend {
   uint64_t Start(const AudioClip& clip, float volume, bool loop) override {
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return 0;
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix_.GroupAvailable(-1);
     if (channel < 0) {
       Log::Warning("Audio: all " + std::to_string(kChannels) + " channels busy, \"" + clip.Path() +
                    "\" not sounded");
       return 0;
     }
     // Volume first, so the sound never starts at the previous user's level.
-    Mix_Volume(channel, ToMixer(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+    mix_.Volume(channel, ToMixer(volume));
+    if (mix_.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     const uint64_t handle = ++lastHandle_;
     owner_[channel] = handle;
     channelOf_[handle] = channel;
@@ -81,11 +155,11 @@ class MixerBackend final : public AudioBackend {
   }
 
   void SetVolume(uint64_t handle, float volume) override {
-    if (int channel = ChannelOf(handle); channel >= 0) Mix_Volume(channel, ToMixer(volume));
+    if (int channel = ChannelOf(handle); channel >= 0) mix_.Volume(channel, ToMixer(volume));
   }
 
   void Stop(uint64_t handle) override {
-    if (int channel = ChannelOf(handle); channel >= 0) Mix_HaltChannel(channel);
+    if (int channel = ChannelOf(handle); channel >= 0) mix_.HaltChannel(channel);
     Forget(handle);
   }
 
@@ -93,14 +167,15 @@ class MixerBackend final : public AudioBackend {
 
   void SetPaused(bool paused) override {
     if (paused) {
-      Mix_Pause(-1);
+      mix_.Pause(-1);
     } else {
-      Mix_Resume(-1);
+      mix_.Resume(-1);
     }
   }
 
  private:
-  explicit MixerBackend(bool ownsSubsystem) : ownsSubsystem_(ownsSubsystem), owner_(kChannels, 0) {}
+  MixerBackend(const Mixer& mix, bool ownsSubsystem)
+      : mix_(mix), ownsSubsystem_(ownsSubsystem), owner_(kChannels, 0) {}
 
   static int ToMixer(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -110,7 +185,7 @@ class MixerBackend final : public AudioBackend {
     const std::string file = clip.File().string();
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix_.LoadWAV(file.c_str());
     if (!chunk) {
       Log::Error("Audio: cannot decode \"" + clip.Path() + "\" (" + file + "): " + Mix_GetError());
     }
@@ -131,6 +206,7 @@ class MixerBackend final : public AudioBackend {
     channelOf_.erase(it);
   }
 
+  const Mixer& mix_;
   bool ownsSubsystem_;
   std::vector<uint64_t> owner_;  // by channel: the handle sounding there
   std::unordered_map<uint64_t, int> channelOf_;
@@ -139,6 +215,10 @@ class MixerBackend final : public AudioBackend {
 };
 
 }  // namespace
+
+void PreloadAudioLibrary() {
+  if (!MixerLoading().valid()) MixerLoading() = std::async(std::launch::async, LoadMixer).share();
+}
 
 std::unique_ptr<AudioBackend> MakeSilentBackend() {
   return std::make_unique<SilentBackend>();

@@ -32,7 +32,11 @@ class AudioBackend {
 
 /// Makes no sound; for tests and headless runs.
 std::unique_ptr<AudioBackend> MakeSilentBackend();
-/// SDL2_mixer on the default device, or silence when none opens.
+/// SDL2_mixer on the default device, or silence when none opens (nor the library
+/// loads). The library is loaded then, unless PreloadAudioLibrary started it earlier.
 std::unique_ptr<AudioBackend> OpenAudioBackend();
+/// Starts loading SDL2_mixer on a thread of its own, for a device opened later (the
+/// window's start-up does it while the display is connected). Main thread only.
+void PreloadAudioLibrary();
 
 }  // namespace engine

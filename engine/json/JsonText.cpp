@@ -1,8 +1,32 @@
 #include "engine/json/JsonText.h"
 
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
+namespace {
+
+// Documents parsed ahead by PrefetchJsonFiles, by their text; the first ParseJson of
+// the same text takes one.
+struct Prefetched {
+  std::mutex mutex;
+  std::unordered_map<std::string, nlohmann::json> documents;
+  std::thread worker;
+  ~Prefetched() {
+    if (worker.joinable()) worker.join();
+  }
+};
+
+Prefetched& Ahead() {
+  static Prefetched ahead;
+  return ahead;
+}
+
+}  // namespace
 
 int JsonNestingDepth(std::string_view text, int limit) {
   int depth = 0;
@@ -41,6 +65,17 @@ int JsonNestingDepth(std::string_view text, int limit) {
 }
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+  {
+    Prefetched& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    if (!ahead.documents.empty()) {
+      if (auto found = ahead.documents.find(std::string(text)); found != ahead.documents.end()) {
+        nlohmann::json document = std::move(found->second);
+        ahead.documents.erase(found);
+        return document;
+      }
+    }
+  }
   if (JsonNestingDepth(text) > kMaxJsonDepth) {
     if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
@@ -51,6 +86,29 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
     if (error) *error = e.what();
     return std::nullopt;
   }
+}
+
+void PrefetchJsonFiles(std::vector<std::filesystem::path> files) {
+  Prefetched& ahead = Ahead();
+  if (ahead.worker.joinable()) ahead.worker.join();
+  ahead.worker = std::thread([files = std::move(files), &ahead] {
+    for (const std::filesystem::path& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::string text{std::istreambuf_iterator<char>(in), {}};
+      if (!in.is_open() || in.bad()) continue;
+      // A file that does not parse is left to its reader, who says why.
+      if (JsonNestingDepth(text) > kMaxJsonDepth) continue;
+      nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+      if (document.is_discarded()) continue;
+      std::lock_guard lock(ahead.mutex);
+      ahead.documents.emplace(std::move(text), std::move(document));
+    }
+  });
+}
+
+void WaitForJsonPrefetch() {
+  Prefetched& ahead = Ahead();
+  if (ahead.worker.joinable()) ahead.worker.join();
 }
 
 namespace {

@@ -4,10 +4,12 @@
 /// serializer included, would run out of stack on them), and log lines quote a value
 /// through a bounded excerpt instead of dumping it whole.
 #include <cstddef>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +24,14 @@ int JsonNestingDepth(std::string_view text, int limit = kMaxJsonDepth);
 /// The document in text, or nothing with the reason in *error (malformed, or nested
 /// deeper than kMaxJsonDepth).
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+/// Parses the JSON files on a thread of its own, ahead of their readers: a ParseJson
+/// of the same text takes the finished document instead of parsing again (a text not
+/// parsed yet, changed or never read is parsed as usual). For start-up, while the
+/// window opens; the results are the same either way.
+void PrefetchJsonFiles(std::vector<std::filesystem::path> files);
+/// Until the files given to PrefetchJsonFiles are parsed (tests).
+void WaitForJsonPrefetch();
 
 /// The compact text of value cut to at most maxChars (then "..." is added). Walks the
 /// value without recursion and stops at the budget, so any value is cheap to quote.

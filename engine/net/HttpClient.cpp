@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+#include <future>
 #include <type_traits>
 
 #include "engine/base/Errors.h"
@@ -37,43 +37,74 @@ struct Curl {
   decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 };
 
-// nullptr (logged once) when libcurl cannot be loaded.
-const Curl* LoadCurl() {
-  static const Curl* loaded = []() -> const Curl* {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      Log::Error(std::string("[HttpClient] cannot load libcurl: ") + (why ? why : "unknown"));
-      return nullptr;
-    }
-    static Curl curl;
-    bool complete = true;
-    auto bind = [&](auto& function, const char* name) {
-      function =
-          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-      if (!function) complete = false;
-    };
-    bind(curl.global_init, "curl_global_init");
-    bind(curl.easy_init, "curl_easy_init");
-    bind(curl.easy_setopt, "curl_easy_setopt");
-    bind(curl.easy_getinfo, "curl_easy_getinfo");
-    bind(curl.easy_cleanup, "curl_easy_cleanup");
-    bind(curl.easy_strerror, "curl_easy_strerror");
-    bind(curl.multi_init, "curl_multi_init");
-    bind(curl.multi_add_handle, "curl_multi_add_handle");
-    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
-    bind(curl.multi_perform, "curl_multi_perform");
-    bind(curl.multi_info_read, "curl_multi_info_read");
-    bind(curl.multi_poll, "curl_multi_poll");
-    bind(curl.multi_cleanup, "curl_multi_cleanup");
-    if (!complete) {
-      Log::Error("[HttpClient] libcurl.so.4 lacks a function the client needs");
-      return nullptr;
-    }
-    curl.global_init(CURL_GLOBAL_DEFAULT);
-    return &curl;
-  }();
-  return loaded;
+struct LoadedCurl {
+  const Curl* curl = nullptr;  // nullptr: not loaded, see `error`
+  std::string error;
+};
+
+LoadedCurl Load() {
+  void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    return {nullptr, std::string("cannot load libcurl: ") + (why ? why : "unknown")};
+  }
+  static Curl curl;
+  bool complete = true;
+  auto bind = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    if (!function) complete = false;
+  };
+  bind(curl.global_init, "curl_global_init");
+  bind(curl.easy_init, "curl_easy_init");
+  bind(curl.easy_setopt, "curl_easy_setopt");
+  bind(curl.easy_getinfo, "curl_easy_getinfo");
+  bind(curl.easy_cleanup, "curl_easy_cleanup");
+  bind(curl.easy_strerror, "curl_easy_strerror");
+  bind(curl.multi_init, "curl_multi_init");
+  bind(curl.multi_add_handle, "curl_multi_add_handle");
+  bind(curl.multi_remove_handle, "curl_multi_remove_handle");
+  bind(curl.multi_perform, "curl_multi_perform");
+  bind(curl.multi_info_read, "curl_multi_info_read");
+  bind(curl.multi_poll, "curl_multi_poll");
+  bind(curl.multi_cleanup, "curl_multi_cleanup");
+  if (!complete) return {nullptr, "libcurl.so.4 lacks a function the client needs"};
+  curl.global_init(CURL_GLOBAL_DEFAULT);
+  return {&curl, ""};
+}
+
+// The load runs on a thread of its own, started by the first Step (or Wait) after the
+// first request: the frame that asks goes on drawing meanwhile, and a start-up that
+// asks while it loads other libraries (the window's GL driver) is not held up; the
+// requests made until it is done wait in the client. Main thread only.
+std::shared_future<LoadedCurl>& Loading() {
+  static std::shared_future<LoadedCurl> loading;
+  return loading;
+}
+
+void StartLoading() {
+  if (!Loading().valid()) Loading() = std::async(std::launch::async, Load).share();
+}
+
+// Whether the load has ended (loaded or failed), waiting at most `timeout` for it;
+// false when it has not started.
+bool LoadEnded(std::chrono::milliseconds timeout = std::chrono::milliseconds(0)) {
+  return Loading().valid() && Loading().wait_for(timeout) == std::future_status::ready;
+}
+
+// Once LoadEnded: the library, or nullptr (logged once) when it cannot be loaded.
+const Curl* LoadedOrNull() {
+  const LoadedCurl& loaded = Loading().get();
+  static bool logged = false;
+  if (!loaded.curl && !logged) {
+    logged = true;
+    Log::Error("[HttpClient] " + loaded.error);
+  }
+  return loaded.curl;
+}
+
+// With a transfer running the library is loaded.
+const Curl& Loaded() {
+  return *Loading().get().curl;
 }
 
 // Percent-encoding as curl_easy_escape does it: only A-Z a-z 0-9 - . _ ~ stay as they are.
@@ -116,7 +147,8 @@ std::string ForLog(const std::string& url) {
 }  // namespace
 
 struct HttpRequest::Transfer {
-  CURL* easy = nullptr;
+  CURL* easy = nullptr;  // nullptr while the library loads
+  bool post = false;
   std::string postBody;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::size_t maxBodyBytes = 0;
@@ -124,7 +156,7 @@ struct HttpRequest::Transfer {
   HttpRequest* request = nullptr;
 
   ~Transfer() {
-    if (easy) LoadCurl()->easy_cleanup(easy);
+    if (easy) Loaded().easy_cleanup(easy);
   }
 
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
@@ -140,8 +172,9 @@ struct HttpRequest::Transfer {
 };
 
 struct HttpClient::Impl {
-  CURLM* multi = nullptr;  // made at the first transfer
-  std::vector<HttpRequest*> active;
+  CURLM* multi = nullptr;            // made at the first transfer
+  std::vector<HttpRequest*> active;  // running, or waiting for the library
+  bool waiting = false;              // some of them wait for the library
 };
 
 HttpRequest::HttpRequest(std::string url) : url_(std::move(url)) {}
@@ -161,12 +194,14 @@ HttpClient::HttpClient(HttpOptions options) : options_(options), impl_(std::make
 
 HttpClient::~HttpClient() {
   for (HttpRequest* r : std::vector<HttpRequest*>(impl_->active)) {
-    LoadCurl()->multi_remove_handle(impl_->multi, r->transfer_->easy);
+    if (r->transfer_->easy) Loaded().multi_remove_handle(impl_->multi, r->transfer_->easy);
     r->transfer_.reset();
     r->Finish(0, "HTTP client shut down");
   }
   impl_->active.clear();
-  if (impl_->multi) LoadCurl()->multi_cleanup(impl_->multi);
+  if (impl_->multi) Loaded().multi_cleanup(impl_->multi);
+  // A load still running would race the TLS library's clean-up at exit.
+  if (Loading().valid()) Loading().wait();
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
@@ -223,25 +258,44 @@ std::unique_ptr<HttpRequest> HttpClient::Start(const std::string& url,
     request->Finish(0, "offline");
     return request;
   }
-  const Curl* curl = LoadCurl();
+  auto transfer = std::make_unique<HttpRequest::Transfer>();
+  transfer->request = request.get();
+  transfer->maxBodyBytes = options_.maxBodyBytes;
+  if (postBody) {
+    transfer->post = true;
+    transfer->postBody = *postBody;
+  }
+  request->transfer_ = std::move(transfer);
+  request->client_ = this;
+  impl_->active.push_back(request.get());
+  if (LoadEnded()) {
+    Begin(*request);
+  } else {
+    impl_->waiting = true;
+  }
+  return request;
+}
+
+void HttpClient::Begin(HttpRequest& request) {
+  const Curl* curl = LoadedOrNull();
   if (curl && !impl_->multi) impl_->multi = curl->multi_init();
   if (!curl || !impl_->multi) {
-    request->Finish(0, "no HTTP library");
-    return request;
+    Cancel(request);
+    request.Finish(0, "no HTTP library");
+    return;
   }
-  auto transfer = std::make_unique<HttpRequest::Transfer>();
-  transfer->easy = curl->easy_init();
-  if (!transfer->easy) {
-    request->Finish(0, "could not start the transfer");
-    return request;
+  HttpRequest::Transfer& transfer = *request.transfer_;
+  transfer.easy = curl->easy_init();
+  if (!transfer.easy) {
+    Cancel(request);
+    request.Finish(0, "could not start the transfer");
+    return;
   }
   const auto setopt = curl->easy_setopt;
-  transfer->maxBodyBytes = options_.maxBodyBytes;
-  transfer->request = request.get();
-  CURL* easy = transfer->easy;
+  CURL* easy = transfer.easy;
   const char* protocols = options_.allowPlainLoopback ? "http,https" : "https";
   const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
-  setopt(easy, CURLOPT_URL, url.c_str());
+  setopt(easy, CURLOPT_URL, request.url_.c_str());
   setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
   setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -258,37 +312,44 @@ std::unique_ptr<HttpRequest> HttpClient::Start(const std::string& url,
   setopt(easy, CURLOPT_NOSIGNAL, 1L);
   setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
   setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Transfer::Write);
-  setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  setopt(easy, CURLOPT_PRIVATE, request.get());
-  if (postBody) {
-    transfer->postBody = *postBody;
+  setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+  setopt(easy, CURLOPT_PRIVATE, &request);
+  if (transfer.post) {
     setopt(easy, CURLOPT_POST, 1L);
-    setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
-    setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+    setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
+    setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
   }
   if (curl->multi_add_handle(impl_->multi, easy) != CURLM_OK) {
-    request->Finish(0, "could not start the transfer");
-    return request;
+    Cancel(request);
+    request.Finish(0, "could not start the transfer");
   }
-  request->transfer_ = std::move(transfer);
-  request->client_ = this;
-  impl_->active.push_back(request.get());
-  return request;
+}
+
+// The requests made while the library loaded start once it has.
+void HttpClient::BeginWaiting() {
+  if (!impl_->waiting) return;
+  StartLoading();
+  if (!LoadEnded()) return;
+  impl_->waiting = false;
+  for (HttpRequest* r : std::vector<HttpRequest*>(impl_->active)) {
+    if (!r->transfer_->easy) Begin(*r);
+  }
 }
 
 void HttpClient::Cancel(HttpRequest& request) {
   auto it = std::find(impl_->active.begin(), impl_->active.end(), &request);
   if (it == impl_->active.end()) return;
   impl_->active.erase(it);
-  LoadCurl()->multi_remove_handle(impl_->multi, request.transfer_->easy);
+  if (request.transfer_->easy) Loaded().multi_remove_handle(impl_->multi, request.transfer_->easy);
   request.transfer_.reset();
   request.client_ = nullptr;
 }
 
 void HttpClient::Step() {
-  if (impl_->active.empty()) return;
-  const Curl& curl = *LoadCurl();  // loaded: a transfer is running
+  BeginWaiting();
+  if (impl_->active.empty() || impl_->waiting) return;
+  const Curl& curl = Loaded();
   int running = 0;
   curl.multi_perform(impl_->multi, &running);
   int left = 0;
@@ -317,8 +378,11 @@ void HttpClient::Step() {
 }
 
 void HttpClient::Wait(std::chrono::milliseconds timeout) {
-  if (!impl_->active.empty()) {
-    LoadCurl()->multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+  if (impl_->waiting) {
+    StartLoading();
+    LoadEnded(timeout);
+  } else if (!impl_->active.empty()) {
+    Loaded().multi_poll(impl_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
   }
   Step();
 }

@@ -102,6 +102,8 @@ class HttpClient {
   friend class HttpRequest;
   struct Impl;
   std::unique_ptr<HttpRequest> Start(const std::string& url, const std::string* postBody);
+  void Begin(HttpRequest& request);
+  void BeginWaiting();
   void Cancel(HttpRequest& request);
   bool IsAllowed(const std::string& url) const;
 

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +20,61 @@
 
 namespace engine {
 namespace {
+
+// SDL2_image and the codecs under it (libtiff, libwebp, libjpeg, ...) are loaded at the
+// first image, not by the program's loader; a window starts the load on a thread of its
+// own before it connects to the display (PreloadImageLibrary).
+struct ImageLibrary {
+  decltype(&IMG_Init) Init = nullptr;
+  decltype(&IMG_Load) Load = nullptr;
+  decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+struct LoadedImageLibrary {
+  const ImageLibrary* library = nullptr;  // nullptr: not loaded, see `error`
+  std::string error;
+};
+
+LoadedImageLibrary LoadImageLibrary() {
+  void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    return {nullptr, std::string("cannot load SDL2_image: ") + (why ? why : "unknown")};
+  }
+  static ImageLibrary library;
+  bool complete = true;
+  auto bind = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    if (!function) complete = false;
+  };
+  bind(library.Init, "IMG_Init");
+  bind(library.Load, "IMG_Load");
+  bind(library.SavePNG, "IMG_SavePNG");
+  if (!complete) return {nullptr, "SDL2_image lacks a function the renderer needs"};
+  library.Init(IMG_INIT_PNG);  // here, not in the decoders' first loads at once
+  return {&library, ""};
+}
+
+// Main thread only.
+std::shared_future<LoadedImageLibrary>& ImageLibraryLoading() {
+  static std::shared_future<LoadedImageLibrary> loading;
+  return loading;
+}
+
+// The library, loaded now unless a preload started it; nullptr (logged once) when it
+// cannot be loaded. Main thread only: decoders get it from the thread that starts them.
+const ImageLibrary* Images() {
+  if (!ImageLibraryLoading().valid()) {
+    ImageLibraryLoading() = std::async(std::launch::deferred, LoadImageLibrary).share();
+  }
+  const LoadedImageLibrary& loaded = ImageLibraryLoading().get();
+  static bool logged = false;
+  if (!loaded.library && !logged) {
+    logged = true;
+    Log::Error("SdlGraphics: " + loaded.error);
+  }
+  return loaded.library;
+}
 
 std::filesystem::path& FontFile() {
   static std::filesystem::path file = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -93,7 +150,8 @@ struct SdlGraphics::Impl {
   std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
   // Sheets decoding on worker threads, by resolved file; taken by the first draw.
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
-  std::unordered_map<int, TTF_Font*> fonts;  // by output pixel size, negative when bold
+  std::vector<std::filesystem::path> afterFirstFrame;  // to decode once a frame is shown
+  std::unordered_map<int, TTF_Font*> fonts;            // by output pixel size, negative when bold
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
@@ -153,7 +211,11 @@ struct SdlGraphics::Impl {
       argb = decoding->second.get();
       pending.erase(decoding);
     } else {
-      argb = Decode(file);
+      argb = Decode(file, Images(), SheetFormat(surface != nullptr));
+      // Drawn before its turn came: not decoded again.
+      std::erase_if(afterFirstFrame, [&](const std::filesystem::path& later) {
+        return later.lexically_normal() == file.lexically_normal();
+      });
     }
     if (argb) {
       texture = SDL_CreateTextureFromSurface(renderer, argb);
@@ -168,20 +230,29 @@ struct SdlGraphics::Impl {
     return texture;
   }
 
-  // The image in the target's format, so that the software renderer blends without
-  // converting; nullptr when it does not load. Safe on any thread.
-  static SDL_Surface* Decode(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  // The pixel format sheets are decoded to: the software renderer's own (ARGB8888), so
+  // it blends without converting; for a window's renderer RGBA bytes (ABGR8888), as PNG
+  // stores them and GL uploads them without swizzling.
+  static Uint32 SheetFormat(bool software) {
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+  }
+
+  // The image in `format`; nullptr when it does not load. Safe on any thread.
+  static SDL_Surface* Decode(const std::filesystem::path& file, const ImageLibrary* images,
+                             Uint32 format) {
+    if (!images) return nullptr;
+    SDL_Surface* loaded = images->Load(file.string().c_str());
+    if (!loaded || loaded->format->format == format) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
     SDL_FreeSurface(loaded);
-    return argb;
+    return converted;
   }
 
   // Decode on a worker thread of its own; SDL's per-thread error text is freed before the
   // thread ends (it would leak otherwise).
-  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file) {
-    SDL_Surface* surface = Decode(file);
+  static SDL_Surface* DecodeOnWorker(const std::filesystem::path& file, const ImageLibrary* images,
+                                     Uint32 format) {
+    SDL_Surface* surface = Decode(file, images, format);
     SDL_TLSCleanup();
     return surface;
   }
@@ -395,15 +466,29 @@ std::unordered_map<std::string, std::future<SDL_Surface*>>& EarlyDecodes() {
   static std::unordered_map<std::string, std::future<SDL_Surface*>> early;
   return early;
 }
+std::vector<std::filesystem::path>& EarlyAfterFirstFrame() {
+  static std::vector<std::filesystem::path> later;
+  return later;
+}
 }  // namespace
 
-void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files) {
-  IMG_Init(IMG_INIT_PNG);
+void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
+                                      const std::vector<std::filesystem::path>& afterFirstFrame) {
+  EarlyAfterFirstFrame().insert(EarlyAfterFirstFrame().end(), afterFirstFrame.begin(),
+                                afterFirstFrame.end());
+  const ImageLibrary* images = Images();
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
-    EarlyDecodes().emplace(std::move(key),
-                           std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
+    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file, images] {
+                             return Impl::DecodeOnWorker(file, images, Impl::SheetFormat(false));
+                           }));
+  }
+}
+
+void SdlGraphics::PreloadImageLibrary() {
+  if (!ImageLibraryLoading().valid()) {
+    ImageLibraryLoading() = std::async(std::launch::async, LoadImageLibrary).share();
   }
 }
 
@@ -413,17 +498,21 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
   impl->renderer = renderer;
   impl->pending = std::move(EarlyDecodes());
   EarlyDecodes().clear();
+  impl->afterFirstFrame = std::move(EarlyAfterFirstFrame());
+  EarlyAfterFirstFrame().clear();
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
 }
 
 void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files) {
   Impl& m = *impl_;
-  IMG_Init(IMG_INIT_PNG);  // here, not in the workers' first loads at once
+  const ImageLibrary* images = Images();
+  const Uint32 format = Impl::SheetFormat(m.surface != nullptr);
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
-    m.pending.emplace(std::move(key),
-                      std::async(std::launch::async, [file] { return Impl::DecodeOnWorker(file); }));
+    m.pending.emplace(std::move(key), std::async(std::launch::async, [file, images, format] {
+                        return Impl::DecodeOnWorker(file, images, format);
+                      }));
   }
 }
 
@@ -587,6 +676,10 @@ void SdlGraphics::End() {
     }
   }
   SDL_RenderPresent(m.renderer);
+  if (!m.afterFirstFrame.empty()) {
+    PrefetchSheets(m.afterFirstFrame);
+    m.afterFirstFrame.clear();
+  }
 }
 
 Color PixelImage::At(int x, int y) const {
@@ -617,7 +710,8 @@ bool SdlGraphics::SavePng(const std::filesystem::path& file) const {
                                                   captured_.width * 4, SDL_PIXELFORMAT_RGBA32);
     surface = borrowed;
   }
-  int result = surface ? IMG_SavePNG(surface, file.string().c_str()) : -1;
+  const ImageLibrary* images = Images();
+  int result = surface && images ? images->SavePNG(surface, file.string().c_str()) : -1;
   if (borrowed) SDL_FreeSurface(borrowed);
   if (result != 0) {
     Log::Error("SdlGraphics::SavePng: cannot write " + file.string() + ": " + IMG_GetError());

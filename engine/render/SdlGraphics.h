@@ -55,8 +55,15 @@ class SdlGraphics : public Graphics {
   /// Starts decoding sheet images on worker threads; the first draw from one waits for
   /// its own only. Start-up: the sheets decode while the game builds its scene.
   void PrefetchSheets(const std::vector<std::filesystem::path>& files);
-  /// The same before there is a renderer; the next ForRenderer takes them over.
-  static void PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files);
+  /// The same before there is a renderer; the next ForRenderer takes them over. The
+  /// sheets in `afterFirstFrame` start decoding once its first frame is shown, so that
+  /// they do not compete with the ones it draws.
+  static void PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
+                                  const std::vector<std::filesystem::path>& afterFirstFrame = {});
+
+  /// Starts loading the image library on a thread of its own (a window does it before
+  /// it connects to the display); otherwise the first image loads it. Main thread only.
+  static void PreloadImageLibrary();
 
   /// The font used for text; must be set before the first text is drawn or measured.
   static void SetFontFile(std::filesystem::path file);

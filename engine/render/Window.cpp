@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlGraphics.h"
@@ -40,6 +42,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if (!named && !(x11 && *x11) && !(wayland && *wayland)) return nullptr;
+  SdlGraphics::PreloadImageLibrary();  // for the sheets, while the display is connected
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("Window: no display: ") + SDL_GetError());
     return nullptr;
@@ -53,16 +56,22 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // Every sprite sheet starts decoding now, off the main thread, while the window and
-  // its renderer are made: the first frame waits only for the sheets it draws.
-  std::vector<std::filesystem::path> sheets;
+  // The sprite sheets start decoding now, off the main thread, while the window and its
+  // renderer are made: the first frame waits only for the sheets it draws. Those it does
+  // not draw wait until it is shown.
+  std::vector<std::filesystem::path> sheets, later;
   for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
-      if (entry.path().extension() == ".png") sheets.push_back(entry.path());
+      if (entry.path().extension() != ".png") continue;
+      const std::string name = "Sprite/" + entry.path().stem().string();
+      const bool first = options.firstSheets.empty() ||
+                         std::find(options.firstSheets.begin(), options.firstSheets.end(), name) !=
+                             options.firstSheets.end();
+      (first ? sheets : later).push_back(entry.path());
     }
   }
-  SdlGraphics::PrefetchSheetsEarly(sheets);
+  SdlGraphics::PrefetchSheetsEarly(sheets, later);
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

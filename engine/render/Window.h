@@ -21,6 +21,9 @@ struct WindowOptions {
   /// SDL render driver ("software" gives the same pixels as headless frames); empty:
   /// SDL's choice (SDL_RENDER_DRIVER, else the fastest).
   std::string renderDriver;
+  /// The sprite sheets the first frame draws ("Sprite/sprite_ui"), decoded while the
+  /// window opens; the others start once that frame is shown. Empty: all at once.
+  std::vector<std::string> firstSheets;
 };
 
 /// What happened to the window since the last Poll.

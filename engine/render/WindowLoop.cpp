@@ -49,6 +49,7 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
     if (calls.frame) calls.frame(dt);
     world.Draw(window.GetGraphics());
     ++frames;
+    Call(calls.shown);
     if (options.pace && !Clock::IsFake()) {
       double spent = Clock::MonotonicSeconds() - now;
       if (spent < frameSeconds) SDL_Delay(Uint32((frameSeconds - spent) * 1000));

@@ -22,6 +22,7 @@ struct WindowLoopCalls {
   std::function<void(bool background)> background;   // Application::Pause / Resume
   std::function<void()> quit;                        // Application::Quit (window closed)
   std::function<bool()> keepRunning;                 // false ends the loop
+  std::function<void()> shown;                       // after each frame is presented
 };
 
 struct WindowLoopOptions {

@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/FirstScreen.h"
+#include "engine/base/Clock.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Sprite.h"
+#include "engine/store/MemoryStore.h"
 #include "game/battle/GameCommand.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
@@ -56,6 +64,49 @@ TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   EXPECT_NO_THROW(hub.RequireParts());
   for (const std::string& name : names) EXPECT_TRUE(hub.HasCommand(name)) << name;
+}
+
+// The sheets the window decodes before its first frame are the ones that frame draws,
+// on a first start and on a later one: a missing one would be decoded in the frame, an
+// extra one would slow the start.
+TEST(GameStartup, FirstFrameDrawsFromTheFirstScreenSheetsOnly) {
+  struct Sheets : engine::RecordingGraphics {
+    std::set<std::string> used;
+    void Use(const engine::Sprite* sprite) {
+      if (!sprite || !sprite->IsSet()) return;
+      std::filesystem::path file = sprite->texture;
+      used.insert("Sprite/" + file.stem().string());
+    }
+    void DrawImage(const engine::ImageDraw& image) override {
+      Use(image.sprite);
+      RecordingGraphics::DrawImage(image);
+    }
+    void DrawTriangles(const engine::Sprite* sprite,
+                       const std::vector<engine::Vertex>& vertices) override {
+      Use(sprite);
+      RecordingGraphics::DrawTriangles(sprite, vertices);
+    }
+  };
+  const std::vector<std::string> listed = skymerge::FirstScreenSheets();
+  const std::set<std::string> expected(listed.begin(), listed.end());
+  for (const bool returning : {false, true}) {
+    WholeGame game;
+    if (returning) {
+      // Past the tutorial, aircraft on the board, away ten minutes (the offline popup).
+      engine::MemoryStore& store = game.app.Store();
+      store.SetInt("PlayerNewGuideIndex", -1);
+      store.SetInt("GameUnLockID", 6);
+      store.SetInt("GameLevelID", 2);
+      store.SetString("MergeTargets", R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])");
+      store.SetString("MergeOffline",
+                      std::to_string(static_cast<long long>(engine::Clock::UnixSeconds()) - 600));
+    }
+    game.Build();
+    game.app.Step(1);
+    Sheets sheets;
+    game.app.App().GetRenderWorld().Draw(sheets);
+    EXPECT_EQ(sheets.used, expected) << (returning ? "later start" : "first start");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,46 @@ TEST(JsonText, RefusesDocumentsNestedDeeperThanTheLimit) {
     EXPECT_EQ(log.Contains("nested deeper", LogLevel::Error), c.refused);
     for (const LogEntry& line : log.Entries()) EXPECT_LT(line.text.size(), 300u);
   }
+}
+
+// A document parsed ahead is what parsing its text gives, taken once; a file that does
+// not parse is left to its reader, who is told why.
+TEST(JsonText, PrefetchedDocumentsAreTheParsedOnesTakenOnce) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("json_prefetch_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* name;
+    const char* text;
+    bool parses;
+  };
+  const Case cases[] = {{"table.json", R"([{"id":1,"name":"a"},{"id":2,"name":"b"}])", true},
+                        {"layout.json", R"({"name":"root","children":[{"name":"x"}]})", true},
+                        {"twin.json", R"({"name":"root","children":[{"name":"x"}]})", true},
+                        {"broken.json", R"({"name": )", false}};
+  std::vector<std::filesystem::path> files;
+  for (const Case& c : cases) {
+    std::ofstream(folder / c.name) << c.text;
+    files.push_back(folder / c.name);
+  }
+  files.push_back(folder / "missing.json");
+  PrefetchJsonFiles(files);
+  WaitForJsonPrefetch();
+  // Each text twice: once from the files parsed ahead (the twins share a text, so
+  // both of its readers may be served), then parsed anew.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      std::string error;
+      const std::optional<nlohmann::json> document = ParseJson(c.text, &error);
+      ASSERT_EQ(document.has_value(), c.parses) << c.name << " round " << round;
+      if (c.parses) {
+        EXPECT_EQ(*document, nlohmann::json::parse(c.text)) << c.name << " round " << round;
+      } else {
+        EXPECT_FALSE(error.empty()) << c.name;
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(JsonText, ExcerptsAreBoundedWhateverTheValue) {

@@ -47,6 +47,36 @@ TEST(HttpClient, FormPostYieldsStatusAndBody) {
   EXPECT_NE(got[0].find("\r\n\r\na%20b=1%262&c="), std::string::npos);
 }
 
+// Run as a test program of its own (as ctest does) the first request finds libcurl not
+// yet loaded (it starts loading at the next Step): the requests made meanwhile wait and
+// start once it is, a dropped one never.
+TEST(HttpClient, RequestsMadeWhileTheLibraryLoadsStartOnceItIs) {
+  LoopbackServer server(Reply{200, "ok"});
+  HttpClient client(Loopback());
+  auto first = client.Get(server.Url("/first"));
+  auto dropped = client.Get(server.Url("/dropped"));
+  auto second = client.PostForm(server.Url("/second"), {{"k", "v"}});
+  EXPECT_EQ(client.Pending(), 3u);
+  dropped.reset();
+  EXPECT_EQ(client.Pending(), 2u);
+  Finish(client, *first);
+  Finish(client, *second);
+  auto later = client.Get(server.Url("/later"));
+  Finish(client, *later);
+  for (const HttpRequest* r : {first.get(), second.get(), later.get()}) {
+    EXPECT_EQ(r->ResponseCode(), 200) << r->Url() << ": " << r->Error();
+    EXPECT_EQ(r->Text(), "ok") << r->Url();
+  }
+  std::string paths;
+  for (const std::string& request : server.Requests()) {
+    paths += request.substr(0, request.find(" HTTP/1.1")) + ";";
+  }
+  // Two connections at once may reach the listener in either order.
+  EXPECT_TRUE(paths == "GET /first;POST /second;GET /later;" ||
+              paths == "POST /second;GET /first;GET /later;")
+      << paths;
+}
+
 TEST(HttpClient, ErrorStatusesAndLostConnections) {
   struct Case {
     Reply reply;

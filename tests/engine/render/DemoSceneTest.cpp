@@ -105,5 +105,43 @@ TEST_F(DemoSceneTest, WindowShowsWhatTheHeadlessImageShows) {
   EXPECT_LT(DifferingPixels(shown, headless, 3), 540 * 960 / 1000);
 }
 
+// Sheets the window is told the first frame draws decode first, the others once it is
+// shown; either way every frame shows what the headless image shows: a first frame that
+// draws sheets it was not told about, and frames that take sheets decoded after it.
+TEST_F(DemoSceneTest, WindowFramesAreTheSameWhicheverSheetsDecodeFirst) {
+  Build();
+  auto offscreen = SdlGraphics::CreateOffscreen(540, 960);
+  world_.Draw(*offscreen);
+  const PixelImage headless = offscreen->Capture();
+  struct Case {
+    std::vector<std::string> first;
+    bool emptyFirstFrame;
+    const char* what;
+  };
+  const Case cases[] = {{{}, false, "all sheets at once"},
+                        {{"Sprite/no_such_sheet"}, false, "drawn before their turn"},
+                        {{"Sprite/no_such_sheet"}, true, "decoded after the first frame"}};
+  for (const Case& c : cases) {
+    WindowOptions options;
+    options.renderDriver = "software";
+    options.firstSheets = c.first;
+    auto window = Window::Open(options);
+    if (!window) GTEST_SKIP() << "no video driver";
+    auto* graphics = dynamic_cast<SdlGraphics*>(&window->GetGraphics());
+    ASSERT_NE(graphics, nullptr);
+    if (c.emptyFirstFrame) {
+      graphics->Begin(Color::Black());
+      graphics->End();
+    }
+    for (int frame = 1; frame <= 2; ++frame) {
+      window->Poll();
+      graphics->CaptureNextFrame();
+      world_.Draw(*graphics);
+      EXPECT_LT(DifferingPixels(graphics->Capture(), headless, 3), 540 * 960 / 1000)
+          << c.what << ", frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::test
