@@ -40,6 +40,21 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
   EXPECT_EQ(G::levelID, 1);
 }
 
+// A weak aircraft has no damage to spare: level 2's fixed walls are passed through their
+// gaps, and its row of heavy blocks only in the lane whose super rush lies behind them.
+TEST_F(Played, AFifthLevelAircraftWinsLevelTwoThroughItsWalls) {
+  Boot({.levelID = 1, .unlockID = 5, .seed = 1});
+  PressAndHold("eventHandlerStart");
+  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
+  ASSERT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
+                               << G::levelTotalProgress;
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  const Claim claim = ClaimResult(1);
+  EXPECT_GT(claim.shown, 0);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 2);
+}
+
 // The blocks laid on the lane grid, never two in one place: consecutive rows and modules
 // stand a block height apart. Before the first battle the player sits on the home screen
 // for a while (the spawner must lay nothing there).
