@@ -29,15 +29,29 @@
 namespace battle_play {
 namespace {
 
-constexpr float kLaneWidth = 2.16f;
 constexpr engine::Vector2 kHold{540, 1500};  // below the HUD, over the battle
+constexpr float kCellSize = 2.13f;           // a block's sprite, the lane grid's pitch
+constexpr float kPlaneHalfHeight = 0.6f;     // the aircraft's contact box
+constexpr float kFlyY = -8.2f;               // low, for more time to shoot
+constexpr float kBulletEndY = 11;            // bullets fly no higher
+constexpr float kNever = 1e6f;
 
-int LaneOf(float x) {
-  return std::clamp(static_cast<int>(std::lround((x + 5.4f - kLaneWidth / 2) / kLaneWidth)), 0, 4);
-}
 float LaneX(int lane) {
-  return -5.4f + kLaneWidth / 2 + kLaneWidth * static_cast<float>(lane);
+  return CubeObject::GridPosition(kCellSize, kCellSize, lane, 0).x;
 }
+int LaneOf(float x) {
+  return std::clamp(static_cast<int>(std::lround((x - LaneX(0)) / kCellSize)), 0, 4);
+}
+
+// What a block in a lane means to the aircraft below it.
+enum class Ahead { Shoot, Wall, Pickup, Rush };
+
+struct Block {
+  float bottom;  // lower edge of its box
+  float top;
+  float hp;
+  Ahead kind;
+};
 
 }  // namespace
 
@@ -102,60 +116,148 @@ void BattlePlay::Pilot() {
   }
   const engine::Vector3 at = plane->GetTransform().Position();
   const int current = LaneOf(at.x);
-  // What the gun takes off a block per second (all bullets of a volley on it).
+  // What the gun takes off a block per second, all bullets of a volley on it.
   float dps = 0;
   if (Shooter* gun = plane->shooter(); gun && gun->distance() > 0) {
-    dps = gun->atk() * std::max(gun->fireCountFrame(), 1.0f) / gun->distance();
+    dps = gun->atk() * (gun->fireCountFrame() + gun->fireOffset()) / gun->distance();
   }
+  dps *= 0.85f;  // bullets still flying to a block that already broke
   const float speed = std::max(GameGlobalData::cubeMoveSpeed, 0.5f);
-  // Per lane: how far ahead the first thing the gun cannot clear in time is (fixed blocks
-  // take bullets without breaking; bombs, missiles and moving blocks are dodged), and the
-  // hit points to clear on the way.
-  std::array<float, 5> nearest;
-  nearest.fill(99);
-  std::array<float, 5> work{};
-  std::vector<std::pair<float, CubeObject*>> ahead;
+  const float planeTop = at.y + kPlaneHalfHeight;
+  const float planeBottom = at.y - kPlaneHalfHeight;
+
+  // The blocks of each lane, lowest first. Fixed, moving and missile blocks take no
+  // damage: walls. Pickup blocks are flown into. The boss spans the lanes: shoot it.
+  std::array<std::vector<Block>, 5> lanes;
   for (CubeObject* cube : cubes->Cubes()) {
-    if (cube->isDirty || dynamic_cast<MarkerCube*>(cube) || dynamic_cast<ItemPickupCube*>(cube) ||
-        dynamic_cast<BossCube*>(cube)) {  // the boss spans the lanes: shoot it
-      continue;
+    if (cube->isDirty || dynamic_cast<MarkerCube*>(cube) || dynamic_cast<BossCube*>(cube)) continue;
+    const engine::Vector3 p = cube->GetTransform().Position();
+    Ahead kind = Ahead::Shoot;
+    if (dynamic_cast<FixedCube*>(cube) || dynamic_cast<MoveCube*>(cube) ||
+        dynamic_cast<MissileCube*>(cube)) {
+      kind = Ahead::Wall;
+    } else if (auto* pickup = dynamic_cast<ItemPickupCube*>(cube)) {
+      // A super rush rams whatever follows; a shield lets it pass.
+      const bool protects = pickup->kind == ItemPickupCube::Kind::Super ||
+                            pickup->kind == ItemPickupCube::Kind::Shield;
+      kind = protects ? Ahead::Rush : Ahead::Pickup;
     }
-    const float dy = cube->GetTransform().Position().y - at.y;
-    if (dy >= -1.6f && dy <= 14) ahead.emplace_back(dy, cube);
+    const Block block{p.y - cube->heightHalf(), p.y + cube->heightHalf(),
+                      std::max(cube->hp(), 1.0f), kind};
+    const int lane = LaneOf(p.x);
+    lanes[static_cast<std::size_t>(lane)].push_back(block);
+    // A moving block slides across: it closes the lanes beside it too.
+    if (dynamic_cast<MoveCube*>(cube)) {
+      if (lane > 0) lanes[static_cast<std::size_t>(lane - 1)].push_back(block);
+      if (lane < 4) lanes[static_cast<std::size_t>(lane + 1)].push_back(block);
+    }
   }
-  std::sort(ahead.begin(), ahead.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [dy, cube] : ahead) {
-    const auto lane = static_cast<std::size_t>(LaneOf(cube->GetTransform().Position().x));
-    const bool deadly = dynamic_cast<BombCube*>(cube) || dynamic_cast<MissileCube*>(cube) ||
-                        dynamic_cast<FixedCube*>(cube) || dynamic_cast<MoveCube*>(cube);
-    // The gun clears a numbered block in its lane if it has the time for it and for all
-    // before it; a block beside the aircraft blocks the way across.
-    const float time = (dy - 1.8f) / speed;
-    work[lane] += std::max(cube->hp(), 1.0f);
-    const bool cleared = !deadly && time > 0 && dps * time * 0.3f >= work[lane];
-    if (!cleared) nearest[lane] = std::min(nearest[lane], dy);
+  for (auto& lane : lanes) {
+    std::sort(lane.begin(), lane.end(),
+              [](const Block& a, const Block& b) { return a.bottom < b.bottom; });
   }
+
+  // Held from `arrive` seconds on, when does a lane's first block the gun cannot break in
+  // time reach the aircraft (kNever: none does)? `slack` is the closest call on the way
+  // and `pickups` the pickups flown into.
+  struct Plan {
+    float death = kNever;
+    float slack = kNever;
+    int pickups = 0;
+    bool later = false;  // needs a slide into another lane on the way
+  };
+  auto evaluate = [&](int laneIndex, float arrive) {
+    Plan plan;
+    float gunFree = arrive;
+    for (const Block& b : lanes[static_cast<std::size_t>(laneIndex)]) {
+      if (b.top - speed * arrive < planeBottom) continue;  // passed by then
+      const float contact = std::max(0.0f, (b.bottom - planeTop) / speed);
+      if (b.kind == Ahead::Pickup) {
+        ++plan.pickups;
+        continue;
+      }
+      if (b.kind == Ahead::Rush) {
+        plan.pickups += 3;
+        break;  // safe from here on
+      }
+      if (b.kind == Ahead::Wall) {
+        plan.death = contact;
+        break;
+      }
+      const float inRange = std::max(0.0f, (b.bottom - kBulletEndY) / speed);
+      const float flight = std::max(0.0f, b.bottom - speed * gunFree - at.y) / 35.0f + 0.1f;
+      const float broken = std::max(gunFree, inRange) + (dps > 0 ? b.hp / dps : kNever) + flight;
+      if (broken > contact) {
+        plan.death = contact;
+        break;
+      }
+      plan.slack = std::min(plan.slack, contact - broken);
+      gunFree = broken - flight;
+    }
+    return plan;
+  };
+
+  // Sliding across a lane from `from` seconds on means passing what stands beside the
+  // aircraft there until `to`.
+  auto besideIn = [&](int laneIndex, float from, float to) {
+    for (const Block& b : lanes[static_cast<std::size_t>(laneIndex)]) {
+      if (b.kind == Ahead::Pickup || b.kind == Ahead::Rush) continue;
+      if (b.bottom - speed * to < planeTop + 0.05f && b.top - speed * from > planeBottom - 0.05f) {
+        return true;
+      }
+    }
+    return false;
+  };
+  auto slideClear = [&](int from, int to, float start, float end) {
+    for (int l = std::min(from, to); l <= std::max(from, to); ++l) {
+      if (l != from && besideIn(l, start, end)) return false;
+    }
+    return true;
+  };
+  constexpr float kSlidePerLane = 0.06f;  // a quick swipe: 90 pixels a frame
+  // Holding a lane, and once it would close, sliding into another one through a gap.
+  auto withSwitch = [&](int laneIndex, float arrive) {
+    Plan plan = evaluate(laneIndex, arrive);
+    if (plan.death >= kNever) return plan;
+    Plan best = plan;
+    for (float when = arrive; when < plan.death; when += 0.05f) {
+      for (int other = 0; other < 5; ++other) {
+        if (other == laneIndex) continue;
+        const float slide = kSlidePerLane * static_cast<float>(std::abs(other - laneIndex));
+        if (!slideClear(laneIndex, other, when, when + slide + 0.05f)) continue;
+        Plan next = evaluate(other, when + slide);
+        next.later = true;
+        if (next.death > best.death || (next.death == best.death && next.slack > best.slack)) {
+          best = next;
+        }
+      }
+      if (best.death >= kNever) break;
+    }
+    return best;
+  };
+
   int best = current;
-  float bestScore = -1e9f;
+  float bestScore = -1e18f;
+  const bool rushing = GameGlobalData::isSuper;
   for (int lane = 0; lane < 5; ++lane) {
-    // Crossing a lane means passing what is beside the aircraft there.
-    bool reachable = true;
-    for (int l = std::min(lane, current); l <= std::max(lane, current); ++l) {
-      if (l != current && nearest[static_cast<std::size_t>(l)] < 2.4f) reachable = false;
-    }
-    if (!reachable) continue;
-    const float score = std::min(nearest[static_cast<std::size_t>(lane)], 30.0f) * 1000 -
-                        work[static_cast<std::size_t>(lane)] * 1e-3f -
-                        30.0f * static_cast<float>(std::abs(lane - current));
+    const int steps = std::abs(lane - current);
+    const float arrive = kSlidePerLane * static_cast<float>(steps);
+    if (!slideClear(current, lane, 0, arrive + 0.1f)) continue;
+    const Plan plan = withSwitch(lane, arrive);
+    // Live longest; then the widest margin, pickups on the way, and the least sliding.
+    float score = std::min(plan.death, 60.0f) * 1e4f + std::min(plan.slack, 5.0f) * 100 +
+                  static_cast<float>(plan.pickups) * 150 - static_cast<float>(steps) * 20 -
+                  (plan.later ? 300.0f : 0.0f);  // slide now rather than at the last moment
+    if (lane == current) score += 40;            // no dithering between equal lanes
+    if (rushing) score = lane == current ? 1 : 0;
     if (score > bestScore) {
       bestScore = score;
       best = lane;
     }
   }
   const float ppu = UIViewManager::Instance().mainCamera()->PixelsPerUnit();
-  const float dx = std::clamp((LaneX(best) - at.x) * ppu, -45.0f, 45.0f);
-  const float dy = std::clamp((-5.5f - at.y) * ppu * -1, -20.0f, 20.0f);
+  const float dx = std::clamp((LaneX(best) - at.x) * ppu, -90.0f, 90.0f);
+  const float dy = std::clamp((kFlyY - at.y) * ppu * -1, -20.0f, 20.0f);
   finger_ = finger_ + engine::Vector2{dx, dy};
   if (finger_.x < 120 || finger_.x > 960 || finger_.y < 700 || finger_.y > 1850) {
     app_->Up(finger_);  // lift and take hold again in the middle

@@ -37,8 +37,11 @@ class BattlePlay : public ::testing::Test {
   void PressAndHold(const std::string& path);
   void Release();
 
-  /// One frame of the pilot: the finger slides toward the lane with the weakest blocks
-  /// ahead (and off a lane a bomb or missile is in).
+  /// One frame of the pilot, a careful player: from the blocks in the scene it works out,
+  /// lane by lane, whether the gun breaks every numbered block before it arrives; fixed,
+  /// moving and missile blocks are never shot through, a super rush or shield pickup
+  /// covers what follows. It holds the lane that lives longest, or slides through a gap
+  /// into one that does, and flies low for more time to shoot.
   void Pilot();
   /// Pilots frames until the battle's phase is one of `phases` or `seconds` passed.
   bool PilotUntil(std::initializer_list<const char*> phases, float seconds);

@@ -40,6 +40,50 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
   EXPECT_EQ(G::levelID, 1);
 }
 
+// A new player's first battle: level 1 with the level-2 aircraft that the tutorial's buy
+// and merge make (saved as after the tutorial, with an empty board that earns nothing
+// meanwhile). That aircraft cannot break a block in the moment a single empty row leaves
+// for a slide into another lane, so the first stage's walls close every lane it can hold;
+// a revive by video carries it on past them. Won, claimed, paid as shown.
+TEST_F(Played, ANewPlayersFirstBattleIsWonWithRevivesAndClaimed) {
+  Boot({.levelID = 0, .unlockID = 2, .seed = 1});
+  PressAndHold("eventHandlerStart");
+  ASSERT_EQ(Phase(), "running");
+  EXPECT_EQ(G::levelID, 0);
+  int revives = 0;
+  while (PilotUntil({"flyout", "continue", "result"}, 240) && Phase() == "continue" &&
+         revives < 3) {
+    Revive();
+    ++revives;
+  }
+  // The finish line may pass while the revive's video still plays.
+  ASSERT_TRUE(Phase() == "flyout" || Phase() == "result")
+      << Phase() << " at " << G::curlevelProgress << " of " << G::levelTotalProgress << " after "
+      << revives << " revives";
+  ASSERT_EQ(G::levelID, 1) << "won";
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  EXPECT_EQ(App().Log().Count(engine::LogLevel::Error), 0u);
+  const Claim claim = ClaimResult(1);
+  EXPECT_GT(claim.shown, 0);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 1);
+}
+
+// A weak aircraft has no damage to spare: level 2's fixed walls are passed through their
+// gaps, and its row of heavy blocks only in the lane whose super rush lies behind them.
+TEST_F(Played, AFifthLevelAircraftWinsLevelTwoThroughItsWalls) {
+  Boot({.levelID = 1, .unlockID = 5, .seed = 1});
+  PressAndHold("eventHandlerStart");
+  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
+  ASSERT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
+                               << G::levelTotalProgress;
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  const Claim claim = ClaimResult(1);
+  EXPECT_GT(claim.shown, 0);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 2);
+}
+
 // The blocks laid on the lane grid, never two in one place: consecutive rows and modules
 // stand a block height apart. Before the first battle the player sits on the home screen
 // for a while (the spawner must lay nothing there).
