@@ -1,5 +1,5 @@
-// The offline-earnings popup shown by start-up's offline seam: the away text, the single
-// and the video claims, and the close button that does nothing.
+// The offline-earnings popup shown by start-up's offline step (GameParts::ShowOffline):
+// the away text, the single and the video claims, and the close button that does nothing.
 #include <gtest/gtest.h>
 
 #include "game/core/GameUtils.h"
