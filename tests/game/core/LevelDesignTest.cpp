@@ -20,7 +20,7 @@ using G = GameGlobalData;
 // Sizes on the battle field, in world units.
 constexpr float kBlockHeight = 2.045f;  // rows stand one block height apart
 constexpr float kAircraftHeight = 1.2f;
-constexpr float kScreenHeight = 18.9f;  // five lanes of 2.13 at 9:16
+constexpr float kScreenHeight = 19.2f;  // 10.8 wide at 9:16
 
 // Seconds the aircraft has to slide across lanes while `rows` empty rows pass it.
 float SlideWindow(int rows, float speed) {
