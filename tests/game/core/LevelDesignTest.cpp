@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,12 @@ float SlideWindow(int rows, float speed) {
   return (rows * kBlockHeight - kAircraftHeight) / speed;
 }
 
-float SlowestSpeed() { return Condition::CUBE_MOVE_SPEEDS.front(); }
-float FastestSpeed() { return Condition::CUBE_MOVE_SPEEDS.back(); }
+float SlowestSpeed() {
+  return Condition::CUBE_MOVE_SPEEDS.front();
+}
+float FastestSpeed() {
+  return Condition::CUBE_MOVE_SPEEDS.back();
+}
 
 // Empty rows a lane change needs: at the fastest stage, twice the window of one empty row
 // at the slowest, which is too short to slide and break the next block in the new lane.
@@ -108,10 +111,11 @@ TEST_F(LevelDesign, FixedWallsAlwaysLeaveALaneThrough) {
         if (emptyRun >= bandRows) through.fill(true);
         emptyRun = 0;
         if (std::none_of(at.cells.begin(), at.cells.end(), IsFixed)) continue;
-        for (int lane = 0; lane < 5; ++lane) through[lane] = through[lane] && !IsFixed(at.cells[lane]);
-        EXPECT_TRUE(std::find(through.begin(), through.end(), true) != through.end())
-            << Where(sub, mirrored, at) << ": no lane leads through this wall";
-        if (std::find(through.begin(), through.end(), true) == through.end()) through.fill(true);
+        for (int lane = 0; lane < 5; ++lane)
+          through[lane] = through[lane] && !IsFixed(at.cells[lane]);
+        const bool open = std::find(through.begin(), through.end(), true) != through.end();
+        EXPECT_TRUE(open) << Where(sub, mirrored, at) << ": no lane leads through this wall";
+        if (!open) through.fill(true);  // report each wall once
       }
     }
   }
