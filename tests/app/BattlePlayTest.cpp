@@ -69,6 +69,30 @@ TEST_F(Played, ANewPlayersFirstBattleIsWonWithRevivesAndClaimed) {
   EXPECT_EQ(G::levelID, 1);
 }
 
+// The aircraft a player has after the tutorial wins the first level by careful flying
+// alone, whatever the blocks' numbers: no revive, then the result claimed as shown.
+class FirstBattle : public BattlePlay, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(FirstBattle, IsWonWithoutReviveAndClaimed) {
+  Boot({.levelID = 0, .unlockID = 2, .seed = GetParam()});
+  PressAndHold("eventHandlerStart");
+  ASSERT_EQ(Phase(), "running");
+  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
+  ASSERT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
+                               << G::levelTotalProgress;
+  ASSERT_TRUE(StepUntil({"result"}, 5));
+  EXPECT_EQ(App().Log().Count(engine::LogLevel::Error), 0u);
+  const Claim claim = ClaimResult(1);
+  EXPECT_GT(claim.shown, 0);
+  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
+  EXPECT_EQ(G::levelID, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstBattle, ::testing::Values(1, 2, 5, 8),
+                         [](const ::testing::TestParamInfo<uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
+
 // A weak aircraft has no damage to spare: level 2's fixed walls are passed through their
 // gaps, and its row of heavy blocks only in the lane whose super rush lies behind them.
 TEST_F(Played, AFifthLevelAircraftWinsLevelTwoThroughItsWalls) {
