@@ -42,35 +42,8 @@ TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
 
 // A new player's first battle: level 1 with the level-2 aircraft that the tutorial's buy
 // and merge make (saved as after the tutorial, with an empty board that earns nothing
-// meanwhile). That aircraft cannot break a block in the moment a single empty row leaves
-// for a slide into another lane, so the first stage's walls close every lane it can hold;
-// a revive by video carries it on past them. Won, claimed, paid as shown.
-TEST_F(Played, ANewPlayersFirstBattleIsWonWithRevivesAndClaimed) {
-  Boot({.levelID = 0, .unlockID = 2, .seed = 1});
-  PressAndHold("eventHandlerStart");
-  ASSERT_EQ(Phase(), "running");
-  EXPECT_EQ(G::levelID, 0);
-  int revives = 0;
-  while (PilotUntil({"flyout", "continue", "result"}, 240) && Phase() == "continue" &&
-         revives < 3) {
-    Revive();
-    ++revives;
-  }
-  // The finish line may pass while the revive's video still plays.
-  ASSERT_TRUE(Phase() == "flyout" || Phase() == "result")
-      << Phase() << " at " << G::curlevelProgress << " of " << G::levelTotalProgress << " after "
-      << revives << " revives";
-  ASSERT_EQ(G::levelID, 1) << "won";
-  ASSERT_TRUE(StepUntil({"result"}, 5));
-  EXPECT_EQ(App().Log().Count(engine::LogLevel::Error), 0u);
-  const Claim claim = ClaimResult(1);
-  EXPECT_GT(claim.shown, 0);
-  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
-  EXPECT_EQ(G::levelID, 1);
-}
-
-// The aircraft a player has after the tutorial wins the first level by careful flying
-// alone, whatever the blocks' numbers: no revive, then the result claimed as shown.
+// meanwhile), won by careful flying alone whatever the blocks' numbers: no revive, then
+// the result claimed as shown.
 class FirstBattle : public BattlePlay, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(FirstBattle, IsWonWithoutReviveAndClaimed) {
