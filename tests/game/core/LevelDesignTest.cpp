@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,17 @@ float SlideWindow(int rows, float speed) {
 float SlowestSpeed() {
   return Condition::CUBE_MOVE_SPEEDS.front();
 }
-float FastestSpeed() {
-  return Condition::CUBE_MOVE_SPEEDS.back();
+
+// Twice the window of one empty row at the slowest stage: one row is too short to slide
+// and break the next block in the new lane.
+float LaneChangeTime() {
+  return 2 * SlideWindow(1, SlowestSpeed());
 }
 
-// Empty rows a lane change needs: at the fastest stage, twice the window of one empty row
-// at the slowest, which is too short to slide and break the next block in the new lane.
-int RowsToChangeLanes() {
-  const float needed = 2 * SlideWindow(1, SlowestSpeed());
+// Empty rows a lane change needs at `speed`.
+int RowsToChangeLanes(float speed) {
   int rows = 1;
-  while (SlideWindow(rows, FastestSpeed()) < needed) ++rows;
+  while (SlideWindow(rows, speed) < LaneChangeTime()) ++rows;
   return rows;
 }
 
@@ -56,8 +58,8 @@ Cell KindOf(int value) {
   return row.HpType == 0 || row.HpType == 1 ? Cell::Block : Cell::Open;
 }
 
-bool IsFixed(int value) {
-  return value >= 1 && G::cubeJson[value - 1].PrefabeName == "Cube/cube_fixed";
+bool IsObstacle(int value) {
+  return KindOf(value) == Cell::Obstacle;
 }
 
 struct LaidRow {
@@ -92,32 +94,105 @@ class LevelDesign : public testing::Test {
   void SetUp() override { G::Load(); }
 };
 
-// Rows with fixed blocks narrow the lanes that lead on; only enough empty rows in a row
-// let the aircraft change lanes, so walls between them must share an open lane.
-TEST_F(LevelDesign, FixedWallsAlwaysLeaveALaneThrough) {
-  const int bandRows = RowsToChangeLanes();
-  for (const SubLevelStruct& sub : G::subLevelJson) {
-    for (bool mirrored : {false, true}) {
-      std::array<bool, 5> through;
-      through.fill(true);
-      int emptyRun = bandRows;
-      for (const LaidRow& at : Laid(sub, mirrored)) {
-        const bool empty = std::all_of(at.cells.begin(), at.cells.end(),
-                                       [](int v) { return KindOf(v) == Cell::Open; });
-        if (empty) {
-          ++emptyRun;
-          continue;
+// The sub-levels a battle kind lays one after another, and how fast. Between two
+// sub-levels the spawner waits `joinWait` seconds before the next module comes.
+struct Mode {
+  const char* name;
+  float speed;  // the fastest the blocks fall in this kind
+  float joinWait;
+  std::vector<std::vector<int>> runs;  // sub-level ids laid in this order
+};
+
+std::vector<int> Range(int first, int last) {
+  if (last < 0) last = static_cast<int>(G::subLevelJson.size());
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+
+// Every sub-level of `from` followed by every one of `to`.
+void AddFollows(std::vector<std::vector<int>>& runs, const std::vector<int>& from,
+                const std::vector<int>& to) {
+  for (int a : from)
+    for (int b : to) runs.push_back({a, b});
+}
+
+// Normal levels: one sub-level per stage, each after a stage pause.
+Mode Levels() {
+  Mode mode{"levels", Condition::CUBE_MOVE_SPEEDS.back(), 0, {}};
+  for (int id : Range(1, -1)) mode.runs.push_back({id});
+  return mode;
+}
+
+// Gold level: one sub-level of the first range, then sub-levels of the second for ever.
+Mode Gold() {
+  Mode mode{"gold", Condition::CUBE_MOVE_SPEED_GOLD_LEVEL, 1, {}};
+  const GoldLevelStruct& row = G::goldLevelJson.front();
+  const std::vector<int> first = Range(row.RandomLevel1[0], row.RandomLevel1[1]);
+  const std::vector<int> next = Range(row.RandomLevel2[0], row.RandomLevel2[1]);
+  AddFollows(mode.runs, first, next);
+  AddFollows(mode.runs, next, next);
+  return mode;
+}
+
+// Endless: one sub-level per table row, then the last row's for ever, ever faster.
+Mode Endless() {
+  Mode mode{"endless", 3 + Condition::CUBE_MOVE_SPEEDS_MAX_WITH_ENDLESS, 1, {}};
+  std::vector<std::vector<int>> rows;
+  for (const EndlessLevelStruct& row : G::endlessJson)
+    rows.push_back(Range(row.RandomLevel[0], row.RandomLevel[1]));
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) AddFollows(mode.runs, rows[i], rows[i + 1]);
+  AddFollows(mode.runs, rows.back(), rows.back());
+  return mode;
+}
+
+// Rows with obstacles (fixed, moving, missile) narrow the lanes that lead on; only a long
+// enough gap lets the aircraft change lanes, so walls closer than that must share an open
+// lane. The gap between sub-levels counts: the spawner's wait at the blocks' speed.
+TEST_F(LevelDesign, WallsAlwaysLeaveALaneThrough) {
+  for (const Mode& mode : {Levels(), Gold(), Endless()}) {
+    SCOPED_TRACE(mode.name);
+    ASSERT_GE(RowsToChangeLanes(mode.speed), 1);
+    std::set<std::string> faults;
+    for (const std::vector<int>& run : mode.runs) {
+      for (bool mirrored : {false, true}) {
+        std::array<bool, 5> through;
+        through.fill(true);
+        float gap = kScreenHeight;  // free height since the last row in the way
+        bool carried = false;       // lanes still narrowed by the sub-level before
+        for (std::size_t k = 0; k < run.size(); ++k) {
+          const SubLevelStruct& sub = G::subLevelJson[run[k] - 1];
+          if (k > 0) {
+            gap += mode.speed * mode.joinWait;
+            carried = true;
+          }
+          for (const LaidRow& at : Laid(sub, mirrored)) {
+            const bool empty = std::all_of(at.cells.begin(), at.cells.end(),
+                                           [](int v) { return KindOf(v) == Cell::Open; });
+            if (empty) {
+              gap += kBlockHeight;
+              continue;
+            }
+            if ((gap - kAircraftHeight) / mode.speed >= LaneChangeTime()) {
+              through.fill(true);
+              carried = false;
+            }
+            gap = 0;
+            if (std::none_of(at.cells.begin(), at.cells.end(), IsObstacle)) continue;
+            for (int lane = 0; lane < 5; ++lane)
+              through[lane] = through[lane] && !IsObstacle(at.cells[lane]);
+            if (std::find(through.begin(), through.end(), true) != through.end()) continue;
+            std::string where = Where(sub, mirrored, at);
+            if (carried) where += " after sub-level " + std::to_string(run[k - 1]);
+            faults.insert(where);
+            through.fill(true);  // report each wall once
+          }
         }
-        if (emptyRun >= bandRows) through.fill(true);
-        emptyRun = 0;
-        if (std::none_of(at.cells.begin(), at.cells.end(), IsFixed)) continue;
-        for (int lane = 0; lane < 5; ++lane)
-          through[lane] = through[lane] && !IsFixed(at.cells[lane]);
-        const bool open = std::find(through.begin(), through.end(), true) != through.end();
-        EXPECT_TRUE(open) << Where(sub, mirrored, at) << ": no lane leads through this wall";
-        if (!open) through.fill(true);  // report each wall once
       }
     }
+    for (const std::string& where : faults)
+      ADD_FAILURE() << mode.name << ": " << where << ": no lane leads through this wall ("
+                    << RowsToChangeLanes(mode.speed) << " empty rows change lanes)";
   }
 }
 
