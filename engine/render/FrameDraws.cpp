@@ -42,11 +42,13 @@ bool SpriteOpaque(std::string_view key) {
   return sprite && sprite->opaque;
 }
 
-// What a world renderer covers on screen, and whether it hides what is under it.
-FrameDraw WorldDraw(const Renderer& renderer, int layer, const Camera& camera) {
+// What a world renderer covers on screen, and whether it hides what is under it
+// (when measured).
+FrameDraw WorldDraw(const Renderer& renderer, int layer, const Camera& camera, bool measured) {
   FrameDraw draw;
   draw.renderer = &renderer;
   draw.layer = layer;
+  if (!measured) return draw;
   const Rect world = renderer.Bounds();
   const Vector3 a = camera.WorldToScreenPoint({world.x, world.y, 0});
   const Vector3 b = camera.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
@@ -68,11 +70,12 @@ bool DrawsSomething(const Renderer& renderer) {
   return true;
 }
 
-FrameDraw UiDraw(const UiDrawItem& item, int list, int layer) {
+FrameDraw UiDraw(const UiDrawItem& item, int list, int layer, bool measured) {
   FrameDraw draw;
   draw.item = &item;
   draw.list = list;
   draw.layer = layer;
+  if (!measured) return draw;
   draw.screen = item.clipped ? Intersect(item.bounds, item.clip) : item.bounds;
   const bool quad = item.kind == UiDrawItem::Kind::Image || item.kind == UiDrawItem::Kind::RawImage;
   draw.opaque = quad && item.color.a >= 0.999f && Upright(item.rotationDegrees) &&
@@ -121,11 +124,7 @@ FrameDraws FrameDraws::Build() {
   return Build(Scene::ActiveOrNull(), Camera::Main());
 }
 
-FrameDraws FrameDraws::Build(Scene& scene, const Camera* camera) {
-  return Build(&scene, camera);
-}
-
-FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera) {
+FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera, bool measured) {
   FrameDraws frame;
   if (scene) frame.canvases_ = CollectDrawList(*scene);
   std::vector<Keyed> world;
@@ -134,7 +133,8 @@ FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera) {
   auto addWorldUpTo = [&](long long limit) {
     for (; w < world.size() && world[w].drawLayer <= limit; ++w) {
       if (DrawsSomething(*world[w].renderer))
-        frame.draws_.push_back(WorldDraw(*world[w].renderer, world[w].drawLayer, *camera));
+        frame.draws_.push_back(
+            WorldDraw(*world[w].renderer, world[w].drawLayer, *camera, measured));
     }
   };
   for (std::size_t c = 0; c < frame.canvases_.size(); ++c) {
@@ -142,7 +142,7 @@ FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera) {
     addWorldUpTo(list.sortingOrder);
     for (const UiDrawItem& item : list.items) {
       if (!item.visible || item.color.a <= 0) continue;
-      frame.draws_.push_back(UiDraw(item, int(c), list.sortingOrder));
+      frame.draws_.push_back(UiDraw(item, int(c), list.sortingOrder, measured));
     }
   }
   addWorldUpTo(INT64_MAX);

@@ -51,7 +51,10 @@ class FrameDraws {
  public:
   /// The active scene's frame as it would be drawn now; no world without a main camera.
   static FrameDraws Build();
-  static FrameDraws Build(Scene& scene, const Camera* camera);
+  /// `scene`'s canvases (none without one) and the world through `camera` (none
+  /// without one). Not `measured`: the order only, for drawing a frame; the on-screen
+  /// boxes and opacity the Visibility queries read are left unset.
+  static FrameDraws Build(Scene* scene, const Camera* camera, bool measured = true);
 
   const std::vector<FrameDraw>& Draws() const { return draws_; }
   const std::vector<CanvasDrawList>& Canvases() const { return canvases_; }
@@ -62,7 +65,6 @@ class FrameDraws {
   DrawVisibility Visibility(const Component& drawn) const;
 
  private:
-  static FrameDraws Build(Scene* scene, const Camera* camera);
   template <class Pred>
   DrawVisibility Find(Pred isOf) const;
 

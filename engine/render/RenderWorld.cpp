@@ -56,8 +56,7 @@ std::vector<Renderer*> RenderWorld::SortedRenderers() const {
 void RenderWorld::Draw(Graphics& graphics) {
   Camera* camera = Camera::Main();
   graphics.Begin(camera ? camera->BackgroundColor() : Color::Black());
-  Scene* scene = Scene::ActiveOrNull();
-  const FrameDraws frame = scene ? FrameDraws::Build(*scene, camera) : FrameDraws::Build();
+  const FrameDraws frame = FrameDraws::Build(Scene::ActiveOrNull(), camera, /*measured=*/false);
   auto& renderers = detail::Renderers();
   ++renderers.walking;
   for (const FrameDraw& draw : frame.Draws()) {
