@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/Letterbox.h"
@@ -58,13 +60,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   // The sprite sheets start decoding now, off the main thread, while the window and its
   // renderer are made: the first frame waits only for the sheets it draws. Those it does
-  // not draw wait until it is shown.
+  // not draw wait until it is shown. A sheet in both roots is drawn from the first, as
+  // Resources resolves it: only that one is decoded.
   std::vector<std::filesystem::path> sheets, later;
+  std::unordered_set<std::string> listed;
   for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
       if (entry.path().extension() != ".png") continue;
       const std::string name = "Sprite/" + entry.path().stem().string();
+      if (!listed.insert(name).second) continue;
       const bool first = options.firstSheets.empty() ||
                          std::find(options.firstSheets.begin(), options.firstSheets.end(), name) !=
                              options.firstSheets.end();
