@@ -1,16 +1,13 @@
 #include "game/battle/BattleLayoutComponents.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"

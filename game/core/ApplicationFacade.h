@@ -6,7 +6,6 @@
 /// to the other names of CommandNames() at start-up (CoinCommand and TimerCommand:
 /// economy; GameCommand: battle; VideoCommand: rewards). Mediators are added by the
 /// screens as they are first shown.
-#include <memory>
 #include <string>
 #include <vector>
 

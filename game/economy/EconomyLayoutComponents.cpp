@@ -1,15 +1,12 @@
 #include "game/economy/EconomyLayoutComponents.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutBinding.h"

@@ -1,7 +1,6 @@
 #include "game/economy/EconomyStartup.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/render/Armature.h"

@@ -4,8 +4,6 @@
 /// it and hands itself to its place manager, which gives it to every place it spawns; an
 /// object on a place reaches it through its place (MergeObject::Board), the gift helper
 /// is handed it with IMergeGiftHelper::SetBoard. Main thread only.
-#include <vector>
-
 #include "engine/timer/Timer.h"
 
 namespace engine {

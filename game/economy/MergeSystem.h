@@ -6,7 +6,6 @@
 /// pause it and resume it. Its looping 0.016 s timer (at most one tick a frame) advances
 /// the aircraft's earning clocks by the frame's scaled time times `earningSpeedRate` and
 /// the gift helper by the frame time. Main thread only; ResetForTests() between tests.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 /// "AD_VIDEO_ONLOAD_NOTICE". A rewarded revive grants a shield (boss attack) or a super
 /// rush and sends "GAME_CONTINUE"; giving up, or a video without reward, sends
 /// "GAME_RESULT" false. Pausing is refused while the offer is open.
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 /// video claim pays 3 times, or 6 times in a normal level once five normal battles have
 /// ended since a six-times video was last started. Paying goes through "COIN_ADD_ANIM",
 /// "DIAMOND_UPDATE_ANIM" and "PLANE_GIFT_ADD"; leaving sends "GAME_MAIN".
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>

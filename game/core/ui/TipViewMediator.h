@@ -2,7 +2,6 @@
 /// TipViewMediator: queues the texts of "TIP_VIEW_SHOW" and shows them one after
 /// another on the toast panel: 0.5 s fade in, 1 s shown, 0.5 s fade out (2 s each).
 /// The head of the queue is the text on screen; empty or missing texts are ignored.
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,6 @@
 #include "game/economy/home/HomeScreens.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <string>
-#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutBinding.h"

@@ -7,7 +7,6 @@
 /// named timer "GAMETIMER_SPEED_UP"; when the bank is empty the factor returns to 1. It
 /// also kicks the lucky wheel's and the gold level's refill countdowns.
 /// "TIMER_EARNING_RATE_UP" does nothing. Main thread only.
-#include <functional>
 
 namespace engine {
 class Notification;

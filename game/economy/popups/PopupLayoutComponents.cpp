@@ -1,12 +1,7 @@
 #include "game/economy/popups/PopupLayoutComponents.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <string>
-#include <type_traits>
-#include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"

@@ -1,7 +1,6 @@
 #include "game/rewards/screens/RewardScreenComponents.h"
 
 #include <nlohmann/json.hpp>
-#include <type_traits>
 #include <utility>
 
 #include "engine/ui/LayoutBinding.h"
