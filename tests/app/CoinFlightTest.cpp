@@ -2,9 +2,7 @@
 // the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "app/GameWiring.h"
 #include "engine/render/Camera.h"
@@ -143,13 +141,10 @@ class PayoutOnASave : public ::testing::Test {
     engine::GameObject& item = shop->component->tranPlaneParent->GetChild(index).GetGameObject();
     return item.GetComponent<ShopPlaneItem>();
   }
-  /// Frames (at most 2000) until done: the simulated ad SDK answers from its own thread.
+  /// Frames (at most 2000) until done; each frame first waits for the ad SDK's threads.
   template <class Done>
   void StepUntil(Done done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-      app.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < 2000 && !done(); ++i) app.Step();
   }
 
   engine::testing::TestApp app;
@@ -176,10 +171,6 @@ TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {
   EXPECT_EQ(Text("txtDiamond"), "64");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAircraft) {
   SaveAtLevel8("100000");
   Boot();
@@ -203,10 +194,6 @@ TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAi
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   SaveAtLevel8("1000");
   app.Store().SetFloat("GameDiamond", 100);
@@ -222,10 +209,6 @@ TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   app.StepSeconds(1);
   EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(100 - price)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   SaveAtLevel8("1000");
@@ -249,10 +232,6 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
   EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(GameGlobalData::diamond)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(PayoutOnASave, ShopTakeByVideoDeliversAndSavesTheBoxAndLeavesTheWallet) {
   SaveAtLevel8("1000");
