@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/GameWiring.h"
+#include "engine/app/SceneScriptHost.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
@@ -119,12 +120,14 @@ class PayoutOnASave : public ::testing::Test {
   }
   engine::GameObject* Find(const char* path) { return app.GetScene().Find(path); }
   void Tap(const char* path) {
-    engine::GameObject* object = Find(path);
-    ASSERT_NE(object, nullptr) << path;
-    app.Tap(dynamic_cast<engine::RectTransform&>(object->GetTransform()).ScreenRect().Center());
+    const auto point = engine::SceneScriptHost(app.App()).ScreenPointOf(path);
+    ASSERT_TRUE(point) << path;
+    app.Tap(*point);
     app.Step();
   }
-  std::string Text(const char* path) { return Find(path)->GetComponent<engine::Text>()->GetText(); }
+  std::string Text(const char* path) {
+    return engine::SceneScriptHost(app.App()).TextOf(path).value_or("<no text>");
+  }
   /// A save past the tutorial at level 8 with that gold, one aircraft 8 on the board.
   void SaveAtLevel8(const char* gold) {
     app.Store().SetString("GameGold", gold);
