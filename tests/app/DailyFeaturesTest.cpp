@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -59,14 +58,9 @@ class Daily : public testing::Test {
 
   engine::android::AdSdkSimulator& Ads() { return app->App().GetAndroid().Ads(); }
 
-  /// Frames until the host's UI thread and the ad SDK's worker have nothing left to hand
-  /// to the main thread.
-  void Settle() {
-    for (int i = 0; i < 4; ++i) {
-      app->App().GetAndroid().WaitIdle(std::chrono::seconds(2));
-      app->Step();
-    }
-  }
+  /// A few frames for what the host's UI thread and the ad SDK's worker hand to the main
+  /// thread (each frame first waits for them).
+  void Settle() { app->Step(4); }
   void Wait(float seconds) {
     app->StepSeconds(seconds);
     Settle();
