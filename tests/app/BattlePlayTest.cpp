@@ -25,29 +25,22 @@ using G = GameGlobalData;
 
 class Played : public BattlePlay {};
 
-TEST_F(Played, LevelOneIsWonToItsResultAndClaimed) {
-  Boot({.levelID = 0, .unlockID = 20});
-  PressAndHold("eventHandlerStart");
-  EXPECT_EQ(Phase(), "running");
-  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
-  ASSERT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
-                               << G::levelTotalProgress;
-  ASSERT_TRUE(StepUntil({"result"}, 5));
-  const Claim claim = ClaimResult(1);
-  EXPECT_GT(claim.shown, 0);
-  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
-  EXPECT_EQ(Phase(), "none");
-  EXPECT_EQ(G::levelID, 1);
-}
+// A level flown to its flyout by careful flying alone, no revive, then the result claimed
+// as shown. A new player's first battle is level 1 with the level-2 aircraft that the
+// tutorial's buy and merge make (saved as after the tutorial, with an empty board that
+// earns nothing meanwhile), won whatever the blocks' numbers; a weak aircraft has no damage
+// to spare on level 2, whose fixed walls are passed through their gaps and whose row of
+// heavy blocks only in the lane whose super rush lies behind them.
+struct WinCase {
+  const char* name;
+  battle_play::Start start;
+};
 
-// A new player's first battle: level 1 with the level-2 aircraft that the tutorial's buy
-// and merge make (saved as after the tutorial, with an empty board that earns nothing
-// meanwhile), won by careful flying alone whatever the blocks' numbers: no revive, then
-// the result claimed as shown.
-class FirstBattle : public BattlePlay, public ::testing::WithParamInterface<uint64_t> {};
+class WonAndClaimed : public BattlePlay, public ::testing::WithParamInterface<WinCase> {};
 
-TEST_P(FirstBattle, IsWonWithoutReviveAndClaimed) {
-  Boot({.levelID = 0, .unlockID = 2, .seed = GetParam()});
+TEST_P(WonAndClaimed, WithoutRevive) {
+  const battle_play::Start& start = GetParam().start;
+  Boot(start);
   PressAndHold("eventHandlerStart");
   ASSERT_EQ(Phase(), "running");
   ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
@@ -58,28 +51,20 @@ TEST_P(FirstBattle, IsWonWithoutReviveAndClaimed) {
   const Claim claim = ClaimResult(1);
   EXPECT_GT(claim.shown, 0);
   EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
-  EXPECT_EQ(G::levelID, 1);
+  EXPECT_EQ(Phase(), "none");
+  EXPECT_EQ(G::levelID, start.levelID + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstBattle, ::testing::Values(1, 2, 5, 8),
-                         [](const ::testing::TestParamInfo<uint64_t>& info) {
-                           return "Seed" + std::to_string(info.param);
-                         });
-
-// A weak aircraft has no damage to spare: level 2's fixed walls are passed through their
-// gaps, and its row of heavy blocks only in the lane whose super rush lies behind them.
-TEST_F(Played, AFifthLevelAircraftWinsLevelTwoThroughItsWalls) {
-  Boot({.levelID = 1, .unlockID = 5, .seed = 1});
-  PressAndHold("eventHandlerStart");
-  ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();
-  ASSERT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
-                               << G::levelTotalProgress;
-  ASSERT_TRUE(StepUntil({"result"}, 5));
-  const Claim claim = ClaimResult(1);
-  EXPECT_GT(claim.shown, 0);
-  EXPECT_DOUBLE_EQ(claim.after - claim.before, claim.shown);
-  EXPECT_EQ(G::levelID, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WonAndClaimed,
+    ::testing::Values(WinCase{"LevelOne", {.levelID = 0, .unlockID = 20}},
+                      WinCase{"FirstBattleSeed1", {.levelID = 0, .unlockID = 2, .seed = 1}},
+                      WinCase{"FirstBattleSeed2", {.levelID = 0, .unlockID = 2, .seed = 2}},
+                      WinCase{"FirstBattleSeed5", {.levelID = 0, .unlockID = 2, .seed = 5}},
+                      WinCase{"FirstBattleSeed8", {.levelID = 0, .unlockID = 2, .seed = 8}},
+                      WinCase{"LevelTwoByAFifthLevelAircraft",
+                              {.levelID = 1, .unlockID = 5, .seed = 1}}),
+    [](const ::testing::TestParamInfo<WinCase>& info) { return std::string(info.param.name); });
 
 // The blocks laid on the lane grid, never two in one place: consecutive rows and modules
 // stand a block height apart. Before the first battle the player sits on the home screen

@@ -2,11 +2,10 @@
 // the coins on layer 120, all through the main camera; and payouts played on a save.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "app/GameWiring.h"
+#include "engine/app/SceneScriptHost.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestApp.h"
@@ -121,12 +120,14 @@ class PayoutOnASave : public ::testing::Test {
   }
   engine::GameObject* Find(const char* path) { return app.GetScene().Find(path); }
   void Tap(const char* path) {
-    engine::GameObject* object = Find(path);
-    ASSERT_NE(object, nullptr) << path;
-    app.Tap(dynamic_cast<engine::RectTransform&>(object->GetTransform()).ScreenRect().Center());
+    const auto point = engine::SceneScriptHost(app.App()).ScreenPointOf(path);
+    ASSERT_TRUE(point) << path;
+    app.Tap(*point);
     app.Step();
   }
-  std::string Text(const char* path) { return Find(path)->GetComponent<engine::Text>()->GetText(); }
+  std::string Text(const char* path) {
+    return engine::SceneScriptHost(app.App()).TextOf(path).value_or("<no text>");
+  }
   /// A save past the tutorial at level 8 with that gold, one aircraft 8 on the board.
   void SaveAtLevel8(const char* gold) {
     app.Store().SetString("GameGold", gold);
@@ -143,13 +144,10 @@ class PayoutOnASave : public ::testing::Test {
     engine::GameObject& item = shop->component->tranPlaneParent->GetChild(index).GetGameObject();
     return item.GetComponent<ShopPlaneItem>();
   }
-  /// Frames (at most 2000) until done: the simulated ad SDK answers from its own thread.
+  /// Frames (at most 2000) until done; each frame first waits for the ad SDK's threads.
   template <class Done>
   void StepUntil(Done done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-      app.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < 2000 && !done(); ++i) app.Step();
   }
 
   engine::testing::TestApp app;
@@ -176,10 +174,6 @@ TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {
   EXPECT_EQ(Text("txtDiamond"), "64");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAircraft) {
   SaveAtLevel8("100000");
   Boot();
@@ -203,10 +197,6 @@ TEST_F(PayoutOnASave, UpgradeOfferIsPaidAndSavedAtTheBuyAndItsCloseDeliversTheAi
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   SaveAtLevel8("1000");
   app.Store().SetFloat("GameDiamond", 100);
@@ -222,10 +212,6 @@ TEST_F(PayoutOnASave, ShopBuyWithDiamondsIsPaidAndSavedWithItsBox) {
   app.StepSeconds(1);
   EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(100 - price)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   SaveAtLevel8("1000");
@@ -249,10 +235,6 @@ TEST_F(PayoutOnASave, AirdropRewardByVideoIsInTheWalletAndItsSave) {
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
   EXPECT_EQ(Text("txtDiamond"), std::to_string(static_cast<int>(GameGlobalData::diamond)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(PayoutOnASave, ShopTakeByVideoDeliversAndSavesTheBoxAndLeavesTheWallet) {
   SaveAtLevel8("1000");

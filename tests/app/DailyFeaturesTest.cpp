@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
 #include "engine/android/HostActivity.h"
+#include "engine/app/SceneScriptHost.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -58,14 +58,9 @@ class Daily : public testing::Test {
 
   engine::android::AdSdkSimulator& Ads() { return app->App().GetAndroid().Ads(); }
 
-  /// Frames until the host's UI thread and the ad SDK's worker have nothing left to hand
-  /// to the main thread.
-  void Settle() {
-    for (int i = 0; i < 4; ++i) {
-      app->App().GetAndroid().WaitIdle(std::chrono::seconds(2));
-      app->Step();
-    }
-  }
+  /// A few frames for what the host's UI thread and the ad SDK's worker hand to the main
+  /// thread (each frame first waits for them).
+  void Settle() { app->Step(4); }
   void Wait(float seconds) {
     app->StepSeconds(seconds);
     Settle();
@@ -76,13 +71,11 @@ class Daily : public testing::Test {
     return std::find(names.begin(), names.end(), view) != names.end();
   }
 
-  /// A tap at the centre of the active object of that name (or path).
+  /// A tap on the active object of that name (or path), where a script taps it.
   void TapObject(const std::string& name) {
-    engine::GameObject* object = app->GetScene().Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform());
-    ASSERT_NE(rect, nullptr) << name;
-    app->Tap(rect->ScreenRect().Center());
+    const auto point = engine::SceneScriptHost(app->App()).ScreenPointOf(name);
+    ASSERT_TRUE(point) << name;
+    app->Tap(*point);
     Settle();
   }
 
@@ -109,9 +102,7 @@ class Daily : public testing::Test {
 
   /// The text of the active object of that name.
   std::string TextOf(const std::string& name) {
-    engine::GameObject* object = app->GetScene().Find(name);
-    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->GetText() : "<no text " + name + ">";
+    return engine::SceneScriptHost(app->App()).TextOf(name).value_or("<no text " + name + ">");
   }
 
   /// The game goes to the background for that long, then comes back.

@@ -33,13 +33,17 @@ class FlowRules : public BattleFixture {
     BattleScreenActions::GrantReviveProtection(G::isBossAttack);
     Send("GAME_CONTINUE");
   }
-  CommonCube& BlockOnThePlane() {
-    CommonCube* cube = Cubes().SpawnNewCube<CommonCube>("Cube/cube_common");
-    cube->OnInit({10, 2, 0});
+  // A block of that layout laid where the aircraft is.
+  template <class T>
+  T& OnThePlane(const char* layout, CubeArg data) {
+    T* cube = Cubes().SpawnNewCube<T>(layout);
+    EXPECT_NE(cube, nullptr) << layout;
+    cube->OnInit(data);
     Cubes().AddCube(cube);
     cube->GetTransform().SetPosition(Plane().GetTransform().Position());
     return *cube;
   }
+  CommonCube& BlockOnThePlane() { return OnThePlane<CommonCube>("Cube/cube_common", {10, 2, 0}); }
 };
 
 TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {
@@ -53,10 +57,7 @@ TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {
   ASSERT_TRUE(HeardAny("GAME_SUCCESS"));
   // A second finish line (laid again when a late border marker raised the module index)
   // meets the flying aircraft.
-  auto* again = Cubes().SpawnNewCube<EndCube>("Cube/cube_end");
-  again->OnInit({1, 0, 0});
-  Cubes().AddCube(again);
-  again->GetTransform().SetPosition(Plane().GetTransform().Position());
+  OnThePlane<EndCube>("Cube/cube_end", {1, 0, 0});
   app.StepSeconds(4);
   EXPECT_EQ(G::levelID, 1);
   EXPECT_EQ(CountHeard("GAME_SUCCESS"), 1);
@@ -70,19 +71,13 @@ TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {
 TEST_F(FlowRules, NothingHurtsTheAircraftWhileItFliesOut) {
   Send("GAME_START", LevelType::Level);
   Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
-  auto* end = Cubes().SpawnNewCube<EndCube>("Cube/cube_end");
-  end->OnInit({1, 0, 0});
-  Cubes().AddCube(end);
-  end->GetTransform().SetPosition(Plane().GetTransform().Position());
+  OnThePlane<EndCube>("Cube/cube_end", {1, 0, 0});
   app.Step(3);
   ASSERT_EQ(CountHeard("GAME_SUCCESS"), 1);
   EXPECT_EQ(BattlePhases::Current(), BattlePhase::Flyout);
   // A block and a border marker reach the aircraft during the fly-out.
   BlockOnThePlane();
-  auto* border = Cubes().SpawnNewCube<BorderCube>("Cube/cube_border");
-  border->OnInit({1, 2, 0});
-  Cubes().AddCube(border);
-  border->GetTransform().SetPosition(Plane().GetTransform().Position());
+  OnThePlane<BorderCube>("Cube/cube_border", {1, 2, 0});
   app.Step(3);
   EXPECT_EQ(CountHeard("GAME_FAIL"), 0);
   Send("GAME_FAIL");  // as a missile or a bomb sends it

@@ -45,10 +45,6 @@ namespace board_test {
 
 using Heard = engine::testing::HeardNotification;
 
-inline void ResetSingletons() {
-  Singletons::ResetAll();
-}
-
 /// The board a test starts from: what the store holds before start-up.
 struct SavedBoard {
   int placeCount = 6;
@@ -62,7 +58,7 @@ struct SavedBoard {
 class BoardFixture : public ::testing::Test {
  protected:
   BoardFixture() {
-    ResetSingletons();
+    Singletons::ResetAll();
     GameGlobalData::Load();
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     Tarnwick::AdManager::Instance().isTest = true;
@@ -76,7 +72,7 @@ class BoardFixture : public ::testing::Test {
                                      "MAIN_VIEW_SET_CUR_PLANE"},
             "BoardRecorder"));
   }
-  ~BoardFixture() override { ResetSingletons(); }
+  ~BoardFixture() override { Singletons::ResetAll(); }
 
   engine::KeyValueStore& Store() { return app.Store(); }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +16,7 @@
 #include "game/filler/FillerKinds.h"
 #include "game/filler/FillerRegistry.h"
 #include "game/filler/PropsForMissionAeroplane.h"
+#include "tests/game/filler/ClassesTxt.h"
 #include "tests/game/filler/QuietLog.h"
 #include "tools/filler/ClassFile.h"
 
@@ -238,22 +238,13 @@ Expected OneRun(const fillergen::ClassFile& file, const fillergen::ClassDef& c,
   return e;
 }
 
-const fillergen::ClassFile& DataFile() {
-  static const fillergen::ClassFile file = [] {
-    std::ifstream in(FILLER_CLASSES_FILE);
-    std::vector<std::string> errors;
-    return fillergen::ParseClassFile(in, errors);
-  }();
-  return file;
-}
-
 TEST_F(Filler, EveryMessageOfEveryClassRunsItsEntriesUntilTheFirstFailure) {
   const std::function<void(engine::Behaviour&)> messages[] = {
       Dispatch::Awake,       Dispatch::OnEnable, Dispatch::Reset,      Dispatch::Start,
       Dispatch::FixedUpdate, Dispatch::Update,   Dispatch::LateUpdate, Dispatch::OnGUI,
       Dispatch::OnDisable,   Dispatch::OnDestroy};
   std::size_t runs = 0;
-  for (const fillergen::ClassDef& def : DataFile().classes) {
+  for (const fillergen::ClassDef& def : ClassesTxt().classes) {
     const filler::ClassEntry* entry = filler::FindClass(def.name);
     ASSERT_NE(entry, nullptr) << def.name;
     for (int m = 0; m < fillergen::kMessageCount; ++m) {
@@ -262,7 +253,7 @@ TEST_F(Filler, EveryMessageOfEveryClassRunsItsEntriesUntilTheFirstFailure) {
       engine::Behaviour& b = entry->add(o);
       log.Clear();
       messages[m](b);
-      Expected e = OneRun(DataFile(), def, fillergen::Message(m));
+      Expected e = OneRun(ClassesTxt(), def, fillergen::Message(m));
       EXPECT_EQ(o.ComponentCount(), 2 + e.added);
       EXPECT_EQ(log.Count(engine::LogLevel::Error), e.fails ? 1u : 0u);
       Dispatch::OnApplicationQuit(b);
@@ -298,8 +289,8 @@ std::size_t Cascade(const fillergen::ClassFile& file, const std::string& name,
 TEST_F(Filler, AttachingToAnActiveObjectRunsTheWholeCascade) {
   std::map<std::string, std::size_t> memo;
   std::size_t checked = 0;
-  for (const fillergen::ClassDef& def : DataFile().classes) {
-    std::size_t expected = Cascade(DataFile(), def.name, memo);
+  for (const fillergen::ClassDef& def : ClassesTxt().classes) {
+    std::size_t expected = Cascade(ClassesTxt(), def.name, memo);
     if (expected > 500) continue;  // the cheap ones; the rule is the same for all
     SCOPED_TRACE(def.name);
     engine::GameObject& o = Holder(0);
@@ -327,7 +318,7 @@ TEST_F(Filler, AttachingToAnActiveObjectAddsTheQuotedNumberOfComponents) {
     engine::Behaviour& b = filler::FindClass(name)->add(o);
     o.SetActive(true);
     EXPECT_EQ(o.ComponentCount(), 2 + additions);
-    EXPECT_EQ(Cascade(DataFile(), name, memo), additions);
+    EXPECT_EQ(Cascade(ClassesTxt(), name, memo), additions);
     o.SetActive(false);
     Dispatch::OnApplicationQuit(b);
     scene.DestroyImmediate(Parent(o));

@@ -10,24 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/game/filler/ClassesTxt.h"
 #include "tools/filler/ClassFile.h"
 
 namespace fillergen {
 namespace {
 
-const ClassFile& Data() {
-  static const ClassFile file = [] {
-    std::ifstream in(FILLER_CLASSES_FILE);
-    std::vector<std::string> errors;
-    ClassFile f = ParseClassFile(in, errors);
-    EXPECT_TRUE(errors.empty());
-    return f;
-  }();
-  return file;
-}
-
 const Mover* FindMover(const std::string& cls, const std::string& name) {
-  const ClassDef* c = Data().Find(cls);
+  const ClassDef* c = ClassesTxt().Find(cls);
   if (!c) return nullptr;
   for (const Mover& m : c->movers) {
     if (m.name == name) return &m;
@@ -94,7 +84,7 @@ std::vector<StepToken> ParseFixed(const std::vector<std::string>& words, bool* v
 TEST(MoverSteps, EveryMoverHasWhatItsClassFixes) {
   const auto fixed = ReadFixed();
   std::size_t movers = 0, stated = 0;
-  for (const ClassDef& c : Data().classes) {
+  for (const ClassDef& c : ClassesTxt().classes) {
     for (const Mover& m : c.movers) {
       ++movers;
       auto it = fixed.find({c.name, m.name});
@@ -211,7 +201,7 @@ TEST(MoverSteps, FormsOccurAsTheFamilyCountsThem) {
       {"O B Z A C", 60}, {"B A C", 48},    {"B Z C", 48},    {"O Z A C", 41},
       {"O A A C", 41},   {"B Z A C", 5},   {"B B Z A C", 4}, {"B A A C", 4}};
   std::map<std::string, std::size_t> counted;
-  for (const ClassDef& c : Data().classes) {
+  for (const ClassDef& c : ClassesTxt().classes) {
     for (const Mover& m : c.movers) {
       MoverShape shape = ShapeOf(m);
       EXPECT_EQ(shape.problem, "") << c.name << "." << m.name;

@@ -5,7 +5,6 @@
 // parent active, its steps are read from classes.txt and run on a small hierarchy.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "game/filler/PropsForMissionAeroplane.h"
 #include "game/filler/RockBombBulletGameAeroplane.h"
 #include "game/filler/SettlementScoreAeroplane.h"
+#include "tests/game/filler/ClassesTxt.h"
 #include "tests/game/filler/QuietLog.h"
 #include "tools/filler/ClassFile.h"
 
@@ -34,18 +34,9 @@ namespace {
 using engine::Vector3;
 using engine::detail::Dispatch;
 
-const fillergen::ClassFile& DataFile() {
-  static const fillergen::ClassFile file = [] {
-    std::ifstream in(FILLER_CLASSES_FILE);
-    std::vector<std::string> errors;
-    return fillergen::ParseClassFile(in, errors);
-  }();
-  return file;
-}
-
 // A mover's steps as classes.txt gives them, for the runtime.
 std::vector<filler::Step> StepsOf(const std::string& cls, const std::string& mover) {
-  const fillergen::ClassDef* c = DataFile().Find(cls);
+  const fillergen::ClassDef* c = ClassesTxt().Find(cls);
   EXPECT_NE(c, nullptr) << cls;
   std::vector<filler::Step> steps;
   if (!c) return steps;

@@ -65,10 +65,6 @@ namespace home_test {
 
 using Heard = engine::testing::HeardNotification;
 
-inline void ResetSingletons() {
-  Singletons::ResetAll();
-}
-
 /// What the store holds before start-up.
 struct Saved {
   std::string targets = R"([{"placeIndex":0,"id":1}])";
@@ -133,7 +129,7 @@ struct HomeParts : TestGameParts {
 class HomeFixture : public ::testing::Test {
  protected:
   HomeFixture() {
-    ResetSingletons();
+    Singletons::ResetAll();
     static GameOutside outside;  // the simulated ad SDK
     ScreenOutside::Use(outside);
     GameGlobalData::Load();
@@ -143,7 +139,7 @@ class HomeFixture : public ::testing::Test {
     InstallWalletStandIn();
     ApplicationFacade::Instance().SetLoginSteps(login);
   }
-  ~HomeFixture() override { ResetSingletons(); }
+  ~HomeFixture() override { Singletons::ResetAll(); }
 
   // The real wallet; TIMER_SPEED_UP {seconds, rate} grows the bank without starting its
   // countdown, so the popup's numbers stay put between taps.

@@ -80,9 +80,7 @@ class NewPlanePlace : public NewPlaneTest, public ::testing::WithParamInterface<
 TEST_P(NewPlanePlace, PlaceNoteFollowsTheTable) {
   const PlaceCase c = GetParam();
   ASSERT_EQ(GameGlobalData::mergeTargetJson[c.id - 1].UnLockPlace > 0, c.opensPlace);
-  SavedBoard saved;
-  saved.unlockID = c.id;
-  Boot(saved);
+  BootAtLevel(c.id);
   Announce(c.id);
   app.StepSeconds(3.2f);
   EXPECT_EQ(Shown(C().place.Get()), c.opensPlace);

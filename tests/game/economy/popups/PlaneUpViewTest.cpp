@@ -31,9 +31,7 @@ class PlaneUpOffer : public PlaneUpTest, public ::testing::WithParamInterface<Of
 
 TEST_P(PlaneUpOffer, ShowsBoughtAndOfferedLevels) {
   const OfferCase c = GetParam();
-  SavedBoard saved;
-  saved.unlockID = c.unlockID;
-  Boot(saved);
+  BootAtLevel(c.unlockID);
   Open(c.bought);
   EXPECT_EQ(TextOf<PlaneUpView>("panel/txtCur"), "LV." + std::to_string(c.bought));
   EXPECT_EQ(TextOf<PlaneUpView>("panel/txtNext"), "LV." + std::to_string(c.offered));

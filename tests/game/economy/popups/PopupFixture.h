@@ -56,10 +56,6 @@ namespace popup_test {
 
 using Heard = engine::testing::HeardNotification;
 
-inline void ResetSingletons() {
-  Singletons::ResetAll();
-}
-
 /// What the store holds before start-up.
 struct SavedBoard {
   int placeCount = 6;
@@ -73,7 +69,7 @@ struct SavedBoard {
 class PopupFixture : public ::testing::Test, public ScreenOutside {
  protected:
   PopupFixture() {
-    ResetSingletons();
+    Singletons::ResetAll();
     GameGlobalData::Load();
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     LanguageManager::Instance().Init();
@@ -89,7 +85,7 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
             "PopupRecorder"));
     ScreenOutside::Use(*this);
   }
-  ~PopupFixture() override { ResetSingletons(); }
+  ~PopupFixture() override { Singletons::ResetAll(); }
 
   engine::KeyValueStore& Store() { return app.Store(); }
 

@@ -56,9 +56,7 @@ class ShopFirstScroll : public ShopTest, public ::testing::WithParamInterface<Sc
 
 TEST_P(ShopFirstScroll, BuildsEveryRowAndScrollsOnlyFromLevelFour) {
   const ScrollCase c = GetParam();
-  SavedBoard saved;
-  saved.unlockID = c.unlockID;
-  Boot(saved);
+  BootAtLevel(c.unlockID);
   Open();
   EXPECT_EQ(Mediator().Rows().size(), GameGlobalData::mergeTargetJson.size());
   EXPECT_TRUE(Views().IsSpriteMarkActive());
