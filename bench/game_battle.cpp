@@ -18,7 +18,6 @@
 #include "game/battle/CommonCube.h"
 #include "game/battle/CubeManager.h"
 #include "game/battle/GameItemMgr.h"
-#include "game/battle/ILevelHelp.h"
 #include "game/battle/Pickups.h"
 #include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
@@ -32,6 +31,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/MergeTargetMgr.h"
+#include "tests/game/battle/IdleLevelHelp.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ class Game {
     Home();
     Send("GAME_START", LevelType::Level);
     app.Step(2);
-    BattleManagers::cubeMgr->SetCubeHelp<IdleHelp>();
+    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     BattleManagers::cubeMgr->OnResume();
     G::isShield = true;
     PlayerManager::Instance().GetLeaderObj()->SetShooting(false);
@@ -138,15 +138,6 @@ class Game {
     Send("GAME_SUCCESS");
     app.Step(240);
   }
-
-  struct IdleHelp : ILevelHelp {
-    void OnInit() override {}
-    void OnUpdate(float) override {}
-    void ResleaseLevel() override {}
-    void OnPause() override {}
-    void OnResume() override {}
-    void OnStop() override {}
-  };
 
   engine::testing::TestApp app;
   engine::Transform* muzzle = nullptr;
