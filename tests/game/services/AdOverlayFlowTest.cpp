@@ -11,16 +11,6 @@
 using engine::android::AndroidPlatform;
 using Tarnwick::AdManager;
 
-namespace {
-// Frames of the running application, each after the SDK's threads have settled.
-void Frames(engine::testing::TestApp& app, int count) {
-  for (int i = 0; i < count; ++i) {
-    ASSERT_TRUE(AndroidPlatform::Current().WaitIdle(std::chrono::seconds(5)));
-    app.Step();
-  }
-}
-}  // namespace
-
 // The desktop game's path: the application's own platform, a three-second simulated
 // video drawn as an overlay, and the reward paid from the close one frame later.
 TEST(AdOverlayFlow, VideoPlaysItsSecondsOnTheOverlayThenPays) {
@@ -37,13 +27,13 @@ TEST(AdOverlayFlow, VideoPlaysItsSecondsOnTheOverlayThenPays) {
   sdk.SetOptions(options);
 
   ServicesStartup::Run(/*withOutSDK=*/false, nullptr);
-  Frames(app, 3);
+  app.Step(3);
   ASSERT_TRUE(AdManager::Instance().IsLoad(GameGlobalData::AD_VEDIO, "offline"));
 
   std::optional<bool> paid;
   AdManager::Instance().ShowVideo(GameGlobalData::AD_VEDIO, "offline",
                                   [&](bool rewarded) { paid = rewarded; });
-  Frames(app, 2);
+  app.Step(2);
   engine::android::AdOverlayState overlay = sdk.Overlay();
   ASSERT_TRUE(overlay.showing);
   EXPECT_GT(overlay.secondsLeft, 2.9f);
@@ -58,7 +48,7 @@ TEST(AdOverlayFlow, VideoPlaysItsSecondsOnTheOverlayThenPays) {
   EXPECT_FALSE(paid.has_value());
 
   app.StepSeconds(1.6f);
-  Frames(app, 2);
+  app.Step(2);
   EXPECT_FALSE(sdk.Overlay().showing);
   EXPECT_EQ(paid, true);
   EXPECT_NE(std::find(notes.begin(), notes.end(), "Video_Close"), notes.end());
