@@ -59,7 +59,6 @@ Collider2D* ColliderPointer::Under(Vector2 screen, int* layer) const {
 }
 
 std::optional<int> ColliderPointer::PressLayer(Vector2 screen) const {
-  if (holding_) return std::nullopt;
   int layer = 0;
   if (!Under(screen, &layer)) return std::nullopt;
   return layer;
@@ -68,17 +67,22 @@ std::optional<int> ColliderPointer::PressLayer(Vector2 screen) const {
 bool ColliderPointer::HandlePointer(const PointerEvent& event) {
   switch (event.phase) {
     case PointerPhase::Down: {
-      if (holding_) return false;
+      if (holding_ && event.finger != finger_) return false;  // a second finger
+      // The same finger again: its Up never came (lost to an ad screen or a focus
+      // change). End that press where it was, or no collider could be pressed again.
+      if (holding_) HandlePointer({PointerPhase::Up, lastScreen_, finger_});
       Collider2D* front = Under(event.screen, nullptr);
       if (!front) return false;
       holding_ = true;
       finger_ = event.finger;
+      lastScreen_ = event.screen;
       pressed_.Reset(&front->GetGameObject());
       Send(front->GetGameObject(), Mouse::Down);
       return true;
     }
     case PointerPhase::Move:
       if (!holding_ || event.finger != finger_) return false;
+      lastScreen_ = event.screen;
       if (GameObject* object = pressed_.Get()) Send(*object, Mouse::Drag);
       return true;
     case PointerPhase::Up: {

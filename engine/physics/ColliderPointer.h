@@ -43,6 +43,7 @@ class ColliderPointer : public PointerHandler {
   Ref<GameObject> pressed_;
   bool holding_ = false;
   int finger_ = 0;
+  Vector2 lastScreen_;  // where the held finger was last
 };
 
 }  // namespace engine

@@ -68,6 +68,21 @@ TEST_F(PointerTest, OtherFingersWaitForTheFirstRelease) {
   EXPECT_EQ(Take(), (Lines{"plane:down", "plane:up"}));
 }
 
+// A press whose Up was lost (an ad screen took the finger) must not hold the colliders:
+// the next press of that finger ends it where it was, then lands as usual.
+TEST_F(PointerTest, PressAfterALostReleaseEndsTheOldOneAndLands) {
+  Box("place", {1, -1});
+  Box("plane", {3, -1});
+  EXPECT_TRUE(Send(PointerPhase::Down, {100, 100}));
+  EXPECT_TRUE(Send(PointerPhase::Move, {120, 100}));
+  EXPECT_TRUE(Send(PointerPhase::Down, {300, 100}));
+  EXPECT_TRUE(Send(PointerPhase::Move, {320, 100}));
+  EXPECT_TRUE(Send(PointerPhase::Up, {320, 100}));
+  EXPECT_EQ(Take(), (Lines{"place:down", "place:drag", "place:up", "plane:down", "plane:drag",
+                           "plane:up"}));
+  EXPECT_EQ(pointer.PressLayer({300, 100}).has_value(), true);
+}
+
 TEST_F(PointerTest, DisabledBehavioursHearNothing) {
   GameObject& plane = Box("plane", {1, -1});
   plane.GetComponent<Recorder>()->SetEnabled(false);

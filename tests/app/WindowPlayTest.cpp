@@ -1,0 +1,378 @@
+// The game in its real window, played with the mouse as a player plays it: a private X
+// server, real X input events, frames paced in real time and the rewarded videos'
+// countdown on the window's own clock; the program run as main() runs it, twice on one
+// save folder (closed with the window's close button in between).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Program.h"
+#include "engine/app/Application.h"
+#include "engine/app/SceneScriptHost.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/Player.h"
+#include "game/battle/PlayerManager.h"
+#include "game/core/GameUtils.h"
+#include "game/core/Singleton.h"
+#include "tests/app/XSession.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+// Plays a list of steps, one call a frame: each step is called after every presented
+// frame until it says it is done, and fails the run when it takes longer than its time.
+class WindowPlayer {
+ public:
+  using Step = std::function<bool()>;
+
+  explicit WindowPlayer(xsession::XMouse& mouse) : mouse_(mouse) {}
+
+  void Then(std::string what, Step step, double timeoutSeconds = 15) {
+    steps_.push_back({std::move(what), std::move(step), timeoutSeconds});
+  }
+
+  // Hooks for RunProgram.
+  skymerge::ProgramHooks Hooks() {
+    skymerge::ProgramHooks hooks;
+    hooks.stopRequested = [this] { return !failure_.empty(); };
+    hooks.afterFrame = [this](engine::Application& app, engine::Window&) { AfterFrame(app); };
+    return hooks;
+  }
+
+  const std::string& Failure() const { return failure_; }
+  /// The steps done so far, each with its time and frames.
+  const std::string& Trace() const { return trace_; }
+  bool Done() const { return steps_.empty(); }
+  std::string Pending() const { return steps_.empty() ? "" : steps_.front().what; }
+
+  // What the steps read: the running game as the scripts read it.
+  engine::SceneScriptHost& Host() { return *host_; }
+  json State() { return json::parse(host_->StateJson()); }
+  bool OnScreen(const std::string& path) { return host_->ScreenPointOf(path).has_value(); }
+  engine::Vector2 PointOf(const std::string& path) {
+    return host_->ScreenPointOf(path).value_or(engine::Vector2{-1, -1});
+  }
+  bool ScreenOpen(const std::string& name) {
+    for (const std::string& open : host_->OpenScreens()) {
+      if (open == name) return true;
+    }
+    return false;
+  }
+  std::string Phase() { return host_->BattlePhase().value_or("none"); }
+  xsession::XMouse& Mouse() { return mouse_; }
+  /// Frames presented since the current step began.
+  int StepFrames() const { return stepFrames_; }
+
+  // Steps made of the mouse.
+  void Until(std::string what, std::function<bool()> condition, double timeoutSeconds = 15) {
+    Then(std::move(what), std::move(condition), timeoutSeconds);
+  }
+  /// A press held about as long as a finger's tap (0.15 s), then let go. A player aims
+  /// at what stands still: it waits until the object has been on screen in one place for
+  /// a tenth of a second (a popup's pop-in over), counted against the step's time.
+  void Tap(const std::string& path) {
+    struct Aim {
+      std::optional<Clock::time_point> pressed;
+      engine::Vector2 at{-1, -1};
+      int stillFrames = 0;
+    };
+    auto aim = std::make_shared<Aim>();
+    Then("tap " + path, [this, path, aim] {
+      if (!aim->pressed) {
+        const auto at = host_->ScreenPointOf(path);
+        if (!at) return false;
+        aim->stillFrames = (*at - aim->at).SqrMagnitude() < 0.25f ? aim->stillFrames + 1 : 0;
+        aim->at = *at;
+        if (aim->stillFrames < 6) return false;
+        mouse_.MoveTo(aim->at);
+        mouse_.Press();
+        aim->pressed = Clock::now();
+        return false;
+      }
+      if (Clock::now() - *aim->pressed < std::chrono::milliseconds(150)) return false;
+      mouse_.Release();
+      return true;
+    });
+  }
+  /// Press at `from`, move there to `to` over `seconds`, a step every frame, let go.
+  void Drag(const std::string& from, const std::string& to, double seconds) {
+    Then("drag " + from + " to " + to, [this, from, to, seconds] {
+      if (StepFrames() == 0) {
+        dragFrom_ = PointOf(from);
+        dragTo_ = PointOf(to);
+        mouse_.MoveTo(dragFrom_);
+        mouse_.Press();
+        pressedAt_ = Clock::now();
+        return false;
+      }
+      const double t =
+          std::chrono::duration<double>(Clock::now() - pressedAt_).count() / seconds;
+      mouse_.MoveTo(dragFrom_ + (dragTo_ - dragFrom_) * static_cast<float>(std::min(t, 1.0)));
+      if (t < 1.0) return false;
+      mouse_.Release();
+      return true;
+    }, seconds + 10);
+  }
+  void CloseWindow() {
+    Then("close the window", [this] {
+      mouse_.CloseWindow();
+      return true;
+    });
+  }
+
+ private:
+  struct Entry {
+    std::string what;
+    Step step;
+    double timeoutSeconds;
+  };
+
+  void AfterFrame(engine::Application& app) {
+    if (app_ != &app) {
+      app_ = &app;
+      host_ = std::make_unique<engine::SceneScriptHost>(app);
+    }
+    if (steps_.empty() || !failure_.empty()) return;
+    if (!mouseFound_) {
+      mouseFound_ = mouse_.Find("skymerge");
+      if (!mouseFound_) return;
+    }
+    if (stepFrames_ == 0 && !started_) {
+      started_ = true;
+      stepStart_ = Clock::now();
+    }
+    Entry& entry = steps_.front();
+    const bool done = entry.step();
+    ++stepFrames_;
+    if (done) {
+      trace_ += "  " + std::to_string(std::chrono::duration<double>(Clock::now() - stepStart_).count()) +
+                " s, " + std::to_string(stepFrames_) + " frames: " + entry.what + "\n";
+      steps_.pop_front();
+      stepFrames_ = 0;
+      started_ = false;
+      return;
+    }
+    if (std::chrono::duration<double>(Clock::now() - stepStart_).count() > entry.timeoutSeconds) {
+      const std::string picture = ::testing::TempDir() + "window_play_failed.png";
+      host_->Screenshot(picture);
+      failure_ = "step '" + entry.what + "' not done after " +
+                 std::to_string(static_cast<int>(entry.timeoutSeconds)) + " s; open screens: " +
+                 State()["screens"].dump() + ", battle " + Phase() + " (pictured in " + picture + ")";
+    }
+  }
+
+  xsession::XMouse& mouse_;
+  engine::Application* app_ = nullptr;
+  std::unique_ptr<engine::SceneScriptHost> host_;
+  std::deque<Entry> steps_;
+  std::string failure_;
+  std::string trace_;
+  bool mouseFound_ = false;
+  bool started_ = false;
+  int stepFrames_ = 0;
+  Clock::time_point stepStart_;
+  Clock::time_point pressedAt_;
+  engine::Vector2 dragFrom_, dragTo_;
+};
+
+class WindowPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    server_ = xsession::XServer::Start(error);
+    ASSERT_TRUE(server_) << error;
+    mouse_ = xsession::XMouse::Connect(error);
+    ASSERT_TRUE(mouse_) << error;
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_RENDER_DRIVER");  // the renderer a player gets
+    folder_ = std::filesystem::temp_directory_path() /
+              ("skymerge-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    unsetenv("SKYMERGE_SERVER_TIME");
+    engine::Clock::UseReal();
+  }
+
+  // One run of the program on the test's save folder, as main() runs it: the window,
+  // the saves, and their end when the window is closed.
+  void Run(WindowPlayer& player, std::optional<double> clock) {
+    engine::RunOptions options;
+    options.dataDir = folder_.string();
+    options.seed = 11;
+    options.quiet = true;
+    options.clock = clock;
+    if (!clock) engine::Clock::UseReal();
+    // The service's time as its reply would give it: the test asks no network.
+    const double now = clock.value_or(engine::Clock::UnixSeconds());
+    setenv("SKYMERGE_SERVER_TIME", std::to_string(static_cast<long long>(now)).c_str(), 1);
+    EXPECT_EQ(skymerge::RunProgram(options, player.Hooks()), 0);
+    Singletons::ResetAll();
+    std::printf("steps done:\n%s", player.Trace().c_str());
+    EXPECT_EQ(player.Failure(), "");
+    EXPECT_TRUE(player.Done()) << "the window closed before: " << player.Pending();
+  }
+
+  std::unique_ptr<xsession::XServer> server_;
+  std::unique_ptr<xsession::XMouse> mouse_;
+  std::filesystem::path folder_;
+};
+
+// The aircraft on each place, "-" for an empty one and "L" for a locked one.
+std::string BoardOf(const json& state) {
+  std::string board;
+  for (const json& place : state["board"]) {
+    if (!board.empty()) board += " ";
+    if (place["locked"].get<bool>()) {
+      board += "L";
+    } else if (place.contains("aircraft")) {
+      board += std::to_string(place["aircraft"].get<int>());
+    } else {
+      board += "-";
+    }
+  }
+  return board;
+}
+
+// A new player's session, start to end, in the window: the tutorial's buy and merge, its
+// battle steered with the mouse and claimed, two buys, a place unlocked by a rewarded
+// video and a merge right after it; the window closed; an hour later the offline popup
+// claimed, with the board, the level and the wallet as they were left.
+TEST_F(WindowPlay, NewPlayerSessionThenAnHourAwayKeepsEverything) {
+  const std::string place = "LayerUI_70/default_place";
+  json closing;
+  {
+    WindowPlayer p(*mouse_);
+    p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
+    p.Tap("btnBuy");
+    p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
+    p.Drag(place + "[0]", place + "[1]", 0.5);
+    p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
+    p.Tap("btnCloseBottom");
+    p.Until("home", [&] { return !p.ScreenOpen("NewPlaneView"); });
+
+    // The battle: the press on Start flies the aircraft, the held mouse steers it across
+    // the lanes until the battle ends, won or lost.
+    float steerFrom = 0, steerTo = 0;
+    p.Then("press Start", [&] {
+      if (!p.OnScreen("eventHandlerStart")) return false;
+      p.Mouse().MoveTo(p.PointOf("eventHandlerStart"));
+      p.Mouse().Press();
+      return true;
+    });
+    p.Until("the battle", [&] { return p.Phase() == "running"; });
+    p.Then("steer left then right", [&] {
+      Player* plane = PlayerManager::Instance().GetLeaderObj();
+      if (!plane) return false;
+      const int frame = p.StepFrames();
+      p.Mouse().MoveTo({frame < 45 ? 300.0f : 780.0f, p.PointOf("eventHandlerStart").y});
+      if (frame == 44) steerFrom = plane->GetTransform().Position().x;
+      if (frame == 89) steerTo = plane->GetTransform().Position().x;
+      return frame >= 89;
+    });
+    p.Then("fly to the end", [&] {
+      const std::string phase = p.Phase();
+      if (phase == "continue" || phase == "result" || phase == "flyout") {
+        p.Mouse().Release();
+        return true;
+      }
+      // Sweep the lanes slowly, as a player who has not learnt to read the blocks.
+      const float x = 540 + 300 * std::sin(p.StepFrames() / 90.0f);
+      p.Mouse().MoveTo({x, p.PointOf("eventHandlerStart").y});
+      return false;
+    }, 240);
+    p.Then("no revive", [&] {
+      if (p.Phase() != "continue") return true;
+      if (p.OnScreen("btnExit") && p.StepFrames() % 30 == 0) {
+        p.Mouse().MoveTo(p.PointOf("btnExit"));
+        p.Mouse().Press();
+        p.Mouse().Release();
+      }
+      return false;
+    });
+    p.Until("the result", [&] { return p.OnScreen("btnReward"); }, 20);
+    p.Tap("btnReward");
+    p.Until("home after the claim", [&] { return p.Phase() == "none"; }, 20);
+
+    p.Tap("btnBuy");
+    p.Until("a buy", [&] { return BoardOf(p.State()) == "1 2 - - L L"; });
+    p.Tap("btnBuy");
+    p.Until("another buy", [&] { return BoardOf(p.State()) == "1 2 1 - L L"; });
+
+    // The first locked place, by video; the press is held as a finger's is, so the video
+    // starts under it. The VIP popup that the video earns, closed.
+    p.Tap(place + "[4]");
+    p.Until("the video", [&] { return BoardOf(p.State()) == "1 2 1 - - L"; });
+    const std::string great = "MainCanvas/LayerUI_130/ui_rewardtipview/panel/btnClose";
+    p.Tap(great);
+    p.Until("home after the popup", [&] { return !p.ScreenOpen("RewardTipView"); });
+    p.Drag(place + "[0]", place + "[2]", 0.5);
+    p.Until("the merge after the unlock", [&] { return BoardOf(p.State()) == "- 2 2 - - L"; },
+            5);
+    p.Drag(place + "[2]", place + "[1]", 0.5);
+    p.Until("and the next", [&] { return BoardOf(p.State()) == "- 3 - - - L"; }, 10);
+    p.Then("read the board", [&] {
+      closing = p.State();
+      return true;
+    });
+    p.CloseWindow();
+    Run(p, std::nullopt);
+    EXPECT_GT(std::abs(steerTo - steerFrom), 1.0f) << "the aircraft did not follow the mouse";
+  }
+  ASSERT_FALSE(closing.is_null());
+
+  // An hour away.
+  const double away = engine::Clock::UnixSeconds() + 3600;
+  {
+    WindowPlayer p(*mouse_);
+    double offered = 0, before = 0;
+    json opening;
+    p.Until("the offline popup", [&] { return p.OnScreen("btnGet"); });
+    p.Then("read it", [&] {
+      opening = p.State();
+      before = opening["values"]["gold"].get<double>();
+      const auto text = p.Host().TextOf("MainCanvas/LayerUI_100/ui_offlineview/panel/txtEarning");
+      offered = text ? GameUtils::UnitToFloat(*text) : 0;
+      return true;
+    });
+    p.Tap("btnGet");
+    p.Until("the claim", [&] { return !p.ScreenOpen("OfflineView"); });
+    p.Until("its coins landed", [&] {
+      const json state = p.State();
+      return state["coinFlights"]["gold"].get<double>() == 0 &&
+             state["values"]["gold"].get<double>() > before;
+    });
+    json claimed;
+    p.Then("read the wallet", [&] {
+      claimed = p.State();
+      return true;
+    });
+    p.CloseWindow();
+    Run(p, away);
+    ASSERT_FALSE(opening.is_null());
+    EXPECT_EQ(BoardOf(opening), BoardOf(closing));
+    EXPECT_EQ(opening["values"]["levelID"], closing["values"]["levelID"]);
+    EXPECT_EQ(opening["values"]["unlockID"], 3);
+    EXPECT_EQ(opening["values"]["diamond"], closing["values"]["diamond"]);
+    EXPECT_GE(before, closing["values"]["gold"].get<double>());
+    EXPECT_GT(offered, 0);
+    EXPECT_NEAR(claimed["values"]["gold"].get<double>() - before, offered, offered * 0.01 + 1);
+  }
+}
+
+}  // namespace
