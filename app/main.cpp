@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->headless && !options->script.empty()) options->headless = true;
-  if (options->quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+  engine::Log::SetEchoLevel(options->verbose && !options->quiet ? engine::LogLevel::Message
+                                                                 : engine::LogLevel::Warning);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

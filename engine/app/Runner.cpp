@@ -23,7 +23,7 @@ std::string RunUsage() {
   return "usage: skymerge [--headless] [--frames N] [--seed S] [--screenshot FILE.png]\n"
          "                [--script FILE|-] [--state-out FILE.json] [--data-dir DIR]\n"
          "                [--clock UNIX_SECONDS] [--tz +HH:MM] [--lang en|cn|tc] [--quiet]\n"
-         "                [--report-first-frame]";
+         "                [--verbose] [--report-first-frame]";
 }
 
 std::optional<int> ParseUtcOffset(const std::string& text) {
@@ -54,6 +54,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       options.headless = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--report-first-frame") {
       options.reportFirstFrame = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--clock") {

@@ -20,7 +20,8 @@ struct RunOptions {
   std::optional<double> clock;  // fake wall clock start (Unix seconds)
   std::optional<int> utcOffsetSeconds;
   std::string language;  // empty: from the environment
-  bool quiet = false;
+  bool quiet = false;    // the console shows warnings and errors only (the default)
+  bool verbose = false;  // the console shows message lines too
   bool reportFirstFrame = false;  // window: "first frame" on stdout once it is shown
 };
 
