@@ -197,7 +197,8 @@ class WindowPlay : public ::testing::Test {
     mouse_ = xsession::XMouse::Connect(error);
     ASSERT_TRUE(mouse_) << error;
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    unsetenv("SDL_RENDER_DRIVER");  // the renderer a player gets
+    // The renderer a player gets, unless the run asks for one (the suite asks for the
+    // software one: the GL drivers' own allocations would read as leaks under LSan).
     folder_ = std::filesystem::temp_directory_path() /
               ("skymerge-window-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
@@ -279,11 +280,13 @@ TEST_F(WindowPlay, NewPlayerSessionThenAnHourAwayKeepsEverything) {
     p.Then("steer left then right", [&] {
       Player* plane = PlayerManager::Instance().GetLeaderObj();
       if (!plane) return false;
+      // A quarter of a second each way: the aircraft follows the finger within a few
+      // frames, long before the first row of blocks comes down, however slow the frames.
       const int frame = p.StepFrames();
-      p.Mouse().MoveTo({frame < 45 ? 300.0f : 780.0f, p.PointOf("eventHandlerStart").y});
-      if (frame == 44) steerFrom = plane->GetTransform().Position().x;
-      if (frame == 89) steerTo = plane->GetTransform().Position().x;
-      return frame >= 89;
+      p.Mouse().MoveTo({frame < 15 ? 300.0f : 780.0f, p.PointOf("eventHandlerStart").y});
+      if (frame == 14) steerFrom = plane->GetTransform().Position().x;
+      if (frame == 29) steerTo = plane->GetTransform().Position().x;
+      return frame >= 29;
     });
     p.Then("fly to the end", [&] {
       const std::string phase = p.Phase();

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,27 @@
 #include <cstring>
 
 #include "engine/render/Letterbox.h"
+
+// Under LeakSanitizer: the session bus that SDL's X11 driver opens and Mesa's software GL
+// driver keep some buffers until the process ends.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libGLX_mesa.so\n";
+}
+
+namespace {
+// SDL loads the X libraries itself and unloads them when the window closes, which leaves
+// what they keep for the process unnamed in a leak report. Kept loaded, they are named.
+[[maybe_unused]] const bool pinned = [] {
+  for (const char* name : {"libX11.so.6", "libX11-xcb.so.1", "libXcursor.so.1", "libXext.so.6",
+                           "libXfixes.so.3", "libXi.so.6", "libXrandr.so.2", "libXss.so.1",
+                           "libxkbcommon.so.0", "libGL.so.1", "libEGL.so.1",
+                           "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(name, RTLD_NOW | RTLD_NODELETE);
+  }
+  return true;
+}();
+}  // namespace
 
 namespace xsession {
 
