@@ -38,7 +38,8 @@ MergePlaceSetting MergePlaceSettingFor(float h) {
   MergePlaceSetting s;
   s.maxCount = MergeSystem::MAX_PLACE_COUNT;
   s.initX = -4.08f;
-  s.inttY = h * -1.64f / 9.6f;
+  // Three rows of places fit between the side buttons and the start buttons below.
+  s.inttY = h * -0.64f / 9.6f;
   s.rowOffest = 2.66f;
   s.columnOffset = h * 2.05f / 9.6f;
   return s;

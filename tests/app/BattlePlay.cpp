@@ -63,7 +63,9 @@ void BattlePlay::Boot(Start start) {
   store.SetInt("GameLevelID", start.levelID);
   store.SetInt("GameUnLockID", start.unlockID);
   store.SetInt("GameCurPlaneID", start.unlockID);
-  store.SetString("MergeTargets", "[]");  // an empty board earns nothing meanwhile
+  store.SetInt("MergePlaceCount", start.places);
+  store.SetInt("MergeLockPlaceCount", start.lockedPlaces);
+  store.SetString("MergeTargets", start.aircraft);
   skymerge::BuildGameScene(app_->App());
   host_ = std::make_unique<engine::SceneScriptHost>(app_->App());
   app_->StepSeconds(1);

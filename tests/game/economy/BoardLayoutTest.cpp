@@ -33,7 +33,7 @@ TEST_P(PlaceLayout, CentresEveryRow) {
     const engine::Vector3 at = Place(k).GetTransform().LocalPosition();
     const auto [x, row] = c.xRow[static_cast<std::size_t>(k)];
     EXPECT_NEAR(at.x, x, 1e-4f) << "place " << k;
-    EXPECT_NEAR(at.y, h * -1.64f / 9.6f - static_cast<float>(row) * h * 2.05f / 9.6f, 1e-4f)
+    EXPECT_NEAR(at.y, h * -0.64f / 9.6f - static_cast<float>(row) * h * 2.05f / 9.6f, 1e-4f)
         << "place " << k;
   }
 }
