@@ -257,9 +257,33 @@ void BattlePlay::Pilot() {
       best = lane;
     }
   }
+  SteerTowards(at, LaneX(best), kFlyY);
+}
+
+void BattlePlay::HoldLane(int lane) {
+  Player* plane = PlayerManager::Instance().GetLeaderObj();
+  if (!plane) {
+    app_->Step();
+    return;
+  }
+  if (!holding_) {
+    finger_ = kHold;
+    app_->Down(finger_);
+    holding_ = true;
+  }
+  const engine::Vector3 at = plane->GetTransform().Position();
+  SteerTowards(at, LaneX(lane), at.y);
+}
+
+int BattlePlay::AircraftLane() {
+  Player* plane = PlayerManager::Instance().GetLeaderObj();
+  return plane ? LaneOf(plane->GetTransform().Position().x) : -1;
+}
+
+void BattlePlay::SteerTowards(const engine::Vector3& at, float x, float y) {
   const float ppu = UIViewManager::Instance().mainCamera()->PixelsPerUnit();
-  const float dx = std::clamp((LaneX(best) - at.x) * ppu, -90.0f, 90.0f);
-  const float dy = std::clamp((kFlyY - at.y) * ppu * -1, -20.0f, 20.0f);
+  const float dx = std::clamp((x - at.x) * ppu, -90.0f, 90.0f);
+  const float dy = std::clamp((y - at.y) * ppu * -1, -20.0f, 20.0f);
   finger_ = finger_ + engine::Vector2{dx, dy};
   if (finger_.x < 120 || finger_.x > 960 || finger_.y < 700 || finger_.y > 1850) {
     app_->Up(finger_);  // lift and take hold again in the middle

@@ -31,6 +31,8 @@ class BattlePlay : public ::testing::Test {
   ~BattlePlay() override;
 
   engine::testing::TestApp& App() { return *app_; }
+  /// The lane the aircraft flies in (0-4, left to right), or -1 with no aircraft.
+  static int AircraftLane();
   nlohmann::json State();
   std::string Phase() { return State()["battle"]["phase"].get<std::string>(); }
 
@@ -46,6 +48,9 @@ class BattlePlay : public ::testing::Test {
   /// covers what follows. It holds the lane that lives longest, or slides through a gap
   /// into one that does, and flies low for more time to shoot.
   void Pilot();
+  /// One frame of a simple player: slides straight into `lane` (0-4, left to right) and
+  /// holds it, whatever comes.
+  void HoldLane(int lane);
   /// Pilots frames until the battle's phase is one of `phases` or `seconds` passed.
   bool PilotUntil(std::initializer_list<const char*> phases, float seconds);
   /// Frames until the phase is one of `phases` (no steering).
@@ -70,6 +75,9 @@ class BattlePlay : public ::testing::Test {
   bool Screenshot(const std::string& file);
 
  private:
+  // Moves the finger so the aircraft at `at` heads for (x, y), a frame's swipe at most.
+  void SteerTowards(const engine::Vector3& at, float x, float y);
+
   std::unique_ptr<engine::testing::TestApp> app_;
   std::unique_ptr<engine::SceneScriptHost> host_;
   engine::Vector2 finger_;

@@ -66,6 +66,54 @@ INSTANTIATE_TEST_SUITE_P(
                               {.levelID = 1, .unlockID = 5, .seed = 1}}),
     [](const ::testing::TestParamInfo<WinCase>& info) { return std::string(info.param.name); });
 
+// A new player who has not learnt to steer yet: the finger that pressed Start stays where
+// it is, so the aircraft flies the middle lane it starts in. Level 1, with the level-2
+// aircraft the tutorial gives, is won that way whatever the seed (the blocks' hit points
+// and drops); later levels that open on walls let that player survive the opening at least.
+struct StillCase {
+  std::string name;
+  battle_play::Start start;
+  float openingSeconds;  // 0: flown to the end and won
+};
+
+void PrintTo(const StillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HeldStill : public BattlePlay, public ::testing::WithParamInterface<StillCase> {};
+
+TEST_P(HeldStill, TheStartingLaneIsFlownThrough) {
+  const StillCase& c = GetParam();
+  Boot(c.start);
+  PressAndHold("eventHandlerStart");
+  ASSERT_EQ(Phase(), "running");
+  const float seconds = c.openingSeconds > 0 ? c.openingSeconds : 240;
+  const bool ended = StepUntil({"flyout", "continue", "result"}, seconds);
+  EXPECT_EQ(AircraftLane(), 2);
+  if (c.openingSeconds > 0) {
+    EXPECT_FALSE(ended) << Phase() << " at " << G::curlevelProgress << " of "
+                        << G::levelTotalProgress;
+    return;
+  }
+  ASSERT_TRUE(ended) << Phase();
+  EXPECT_EQ(Phase(), "flyout") << "lost at " << G::curlevelProgress << " of "
+                               << G::levelTotalProgress;
+}
+
+StillCase FirstBattle(uint64_t seed) {
+  return {"FirstBattleSeed" + std::to_string(seed), {.levelID = 0, .unlockID = 2, .seed = seed}, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HeldStill,
+    ::testing::Values(FirstBattle(1), FirstBattle(2), FirstBattle(3), FirstBattle(4),
+                      FirstBattle(5), FirstBattle(6), FirstBattle(7), FirstBattle(8),
+                      StillCase{"LevelFiveOpening", {.levelID = 4, .unlockID = 8, .seed = 1}, 20},
+                      StillCase{"LevelSixOpening", {.levelID = 5, .unlockID = 8, .seed = 1}, 20},
+                      StillCase{
+                          "LevelSixOpeningSeed2", {.levelID = 5, .unlockID = 8, .seed = 2}, 20}),
+    [](const ::testing::TestParamInfo<StillCase>& info) { return info.param.name; });
+
 // The blocks laid on the lane grid, never two in one place: consecutive rows and modules
 // stand a block height apart. Before the first battle the player sits on the home screen
 // for a while (the spawner must lay nothing there).
@@ -130,12 +178,13 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, BlocksApart,
                                   "sHome";
                          });
 
-// A crash on purpose (the finger held still), a revive by video, then the level flown to
-// its end: one level further, one result.
+// A crash on purpose (held in the left lane, into the first wall), a revive by video, then
+// the level flown to its end: one level further, one result.
 TEST_F(Played, ARevivedLevelOneWinsOneLevelAndOneResult) {
   Boot({.levelID = 0, .unlockID = 20});
   PressAndHold("eventHandlerStart");
-  ASSERT_TRUE(StepUntil({"continue"}, 120)) << Phase();
+  for (int frame = 0; frame < 60 * 120 && Phase() == "running"; ++frame) HoldLane(0);
+  ASSERT_EQ(Phase(), "continue");
   Revive();
   ASSERT_EQ(Phase(), "running");
   ASSERT_TRUE(PilotUntil({"flyout", "continue", "result"}, 240)) << Phase();

@@ -69,8 +69,10 @@ class Unprotected : public BattleFixture {
  public:
   explicit Unprotected(uint64_t seed = 5) : BattleFixture(seed) {}
 
-  /// A still finger on the aircraft: it shoots its lane only and meets a block.
+  /// A still finger on the aircraft: it shoots its lane only and meets a block (level 3's
+  /// last wall closes the middle lane).
   RunResult PlayUntilFail() {
+    G::levelID = 2;
     Send("GAME_START", LevelType::Level);
     const engine::Vector3 world = Plane().GetTransform().Position();
     app.Down(Screen(world));
@@ -145,6 +147,7 @@ RunResult PlayOnce(uint64_t seed) {
   engine::testing::TestApp app(engine::testing::TestAppOptions{.seed = seed});
   std::vector<battle_test::Heard> heard;
   battle_test::BootBattle(heard);
+  GameGlobalData::levelID = 2;  // level 3, whose last wall closes the middle lane
   ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);
   const engine::Vector3 world = PlayerManager::Instance().GetLeaderObj()->GetTransform().Position();
   const engine::Vector3 s = UIViewManager::Instance().mainCamera()->WorldToScreenPoint(world);

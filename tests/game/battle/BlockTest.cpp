@@ -24,7 +24,7 @@ using G = GameGlobalData;
 class Blocks : public BattleFixture {
  protected:
   Blocks() {
-    G::levelDynamicRate = 10;
+    G::levelDynamicRate = 20;
     Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
     Cubes().OnResume();
     Items().OnPlay();
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ColorBands,
                                            BandCase{80, 4}));
 
 TEST_F(Blocks, KeepsItsSpawnColourIndexAfterHits) {
-  // The rate of level 0, stage 0 at dynamic rate 10 is 10 (Level1Rate 1).
+  // The rate of level 0, stage 0 at dynamic rate 20 is 10 (Level1Rate 0.5).
   CubeColor::cubeColorChangeVale1 = 2;
   CubeColor::cubeColorChangeVale2 = 4;
   CubeColor::cubeColorChangeVale3 = 8;

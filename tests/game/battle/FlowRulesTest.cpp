@@ -21,7 +21,8 @@ class FlowRules : public BattleFixture {
   FlowRules() : BattleFixture(5) {}
 
  protected:
-  // A still finger on the aircraft until a block meets it.
+  // A still finger on the aircraft until a block meets it (level 3's last wall closes the
+  // middle lane).
   void PlayUntilFail() {
     app.Down(Screen(Plane().GetTransform().Position()));
     StepUntil([this] { return HeardAny("GAME_FAIL"); }, 300);
@@ -47,6 +48,7 @@ class FlowRules : public BattleFixture {
 };
 
 TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {
+  G::levelID = 2;
   Send("GAME_START", LevelType::Level);
   PlayUntilFail();
   EXPECT_EQ(BattlePhases::Current(), BattlePhase::Continue);
@@ -59,7 +61,7 @@ TEST_F(FlowRules, ARevivedRunThatPassesWinsOneLevelWithOneResult) {
   // meets the flying aircraft.
   OnThePlane<EndCube>("Cube/cube_end", {1, 0, 0});
   app.StepSeconds(4);
-  EXPECT_EQ(G::levelID, 1);
+  EXPECT_EQ(G::levelID, 3);
   EXPECT_EQ(CountHeard("GAME_SUCCESS"), 1);
   EXPECT_EQ(CountHeard("GAME_RESULT"), 1);
   EXPECT_EQ(BattlePhases::Current(), BattlePhase::Result);

@@ -24,7 +24,7 @@ class Spawner : public BattleFixture {
   Spawner() {
     G::levelID = 0;
     G::levelProgress = 0;
-    G::levelDynamicRate = 10;  // stage 0 of level 0: rate 10
+    G::levelDynamicRate = 20;  // stage 0 of level 0 (Level1Rate 0.5): rate 10
     Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
   }
   template <class T>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -225,6 +226,49 @@ TEST_F(LevelDesign, TheFirstLevelsLayNoRowOfHeavyBlocksOnly) {
       }
     }
   }
+}
+
+// A battle starts with the aircraft in the middle lane, and a new player has not learnt to
+// steer yet: the sub-levels a battle opens with keep that lane free of obstacles in the
+// rows that reach the aircraft in its first seconds of blocks (after the first row), and
+// level 1, the tutorial's battle, keeps it free throughout, so a finger that never moves
+// flies it through.
+TEST_F(LevelDesign, BattlesOpenWithTheStartingLaneFree) {
+  constexpr int kStartLane = 2;
+  constexpr float kFairStart = 3;  // seconds
+  struct Opening {
+    std::string what;
+    int subLevel;
+    float speed;
+    float seconds;
+  };
+  std::vector<Opening> openings;
+  const float first = Condition::CUBE_MOVE_SPEEDS.front();
+  const LevelStruct& one = G::levelJson.front();
+  for (int id : {one.Level1, one.Level2, one.Level3})
+    openings.push_back({"level 1", id, first, std::numeric_limits<float>::infinity()});
+  for (const LevelStruct& level : G::levelJson)
+    openings.push_back({"level " + std::to_string(level.ID), level.Level1, first, kFairStart});
+  const GoldLevelStruct& gold = G::goldLevelJson.front();
+  for (int id : Range(gold.RandomLevel1[0], gold.RandomLevel1[1]))
+    openings.push_back({"the gold level", id, Condition::CUBE_MOVE_SPEED_GOLD_LEVEL, kFairStart});
+  const EndlessLevelStruct& endless = G::endlessJson.front();
+  for (int id : Range(endless.RandomLevel[0], endless.RandomLevel[1]))
+    openings.push_back({"the endless mode", id, first, kFairStart});
+
+  std::set<std::string> faults;
+  for (const Opening& opening : openings) {
+    const SubLevelStruct& sub = G::subLevelJson[opening.subLevel - 1];
+    const std::vector<LaidRow> rows = Laid(sub, false);  // the middle lane mirrors onto itself
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (static_cast<float>(k) * kBlockHeight / opening.speed > opening.seconds) break;
+      if (!IsObstacle(rows[k].cells[kStartLane])) continue;
+      faults.insert(opening.what + ": " + Where(sub, false, rows[k]));
+      break;
+    }
+  }
+  for (const std::string& where : faults)
+    ADD_FAILURE() << where << ": an obstacle in the starting lane";
 }
 
 }  // namespace
