@@ -73,6 +73,11 @@ class Graphics {
   virtual void SetClip(const Rect* clip) = 0;
   /// Width and height in design pixels of one line of text at a size.
   virtual Vector2 MeasureText(std::string_view text, float pixelSize) = 0;
+  /// Later draws go to a transparent layer until EndLayer, which puts the layer on the
+  /// frame at `alpha`: only inside `shape` (triangles, design pixels) with `keepInside`,
+  /// else everywhere but inside it. A shape mask for any mesh; layers do not nest.
+  virtual void BeginLayer() = 0;
+  virtual void EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) = 0;
   /// Ends the frame (shows it in a window).
   virtual void End() = 0;
 };
@@ -95,6 +100,11 @@ class RecordingGraphics : public Graphics {
   void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) override;
   void DrawText(const TextDraw& text) override;
   void SetClip(const Rect* /*clip*/) override {}
+  /// Layers are counted, and draws inside them recorded as usual.
+  void BeginLayer() override { ++layers_; }
+  void EndLayer(const std::vector<Vector2>& /*shape*/, bool /*keepInside*/,
+                float /*alpha*/) override {}
+  int Layers() const { return layers_; }
   /// A fixed advance of half the pixel size per byte: stable, not typographic.
   Vector2 MeasureText(std::string_view text, float pixelSize) override;
   void End() override { ++frames_; }
@@ -107,6 +117,7 @@ class RecordingGraphics : public Graphics {
   std::vector<Command> commands_;
   Color clear_;
   int frames_ = 0;
+  int layers_ = 0;
 };
 
 }  // namespace engine

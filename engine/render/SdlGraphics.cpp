@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -172,7 +173,13 @@ struct SdlGraphics::Impl {
   };
   std::unordered_map<std::string, Layout> layouts;
 
+  // The offscreen layer of BeginLayer, the output's size, kept between frames.
+  SDL_Texture* layer = nullptr;
+  int layerW = 0, layerH = 0;
+  bool inLayer = false;
+
   ~Impl() {
+    if (layer) SDL_DestroyTexture(layer);
     for (auto& [file, decoding] : pending) {
       if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
     }
@@ -646,6 +653,65 @@ void SdlGraphics::SetClip(const Rect* clip) {
   SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
                 int(std::ceil(r.h))};
   SDL_RenderSetClipRect(m.renderer, &rect);
+}
+
+void SdlGraphics::BeginLayer() {
+  Impl& m = *impl_;
+  if (m.inLayer) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m.renderer, &w, &h);
+  if (!m.layer || m.layerW != w || m.layerH != h) {
+    if (m.layer) SDL_DestroyTexture(m.layer);
+    m.layer = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    m.layerW = w;
+    m.layerH = h;
+    if (!m.layer) {
+      Log::Error(std::string("SdlGraphics: no layer texture: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetTextureBlendMode(m.layer, SDL_BLENDMODE_BLEND);
+  }
+  if (SDL_SetRenderTarget(m.renderer, m.layer) != 0) return;
+  m.inLayer = true;
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 0);
+  SDL_RenderClear(m.renderer);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  m.ClipToDesign();
+}
+
+void SdlGraphics::EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) {
+  Impl& m = *impl_;
+  if (!m.inLayer) return;
+  const Uint8 a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+  std::vector<SDL_Vertex> out;
+  out.reserve(shape.size());
+  for (const Vector2& v : shape) {
+    Vector2 p = m.box.ToOutput(v);
+    SDL_FPoint uv{p.x / float(m.layerW), p.y / float(m.layerH)};
+    out.push_back({{p.x, p.y}, SDL_Color{255, 255, 255, a}, uv});
+  }
+  const int count = int(out.size() / 3 * 3);
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  if (!keepInside && count > 0) {
+    // Punch the shape out of the layer: written, not blended, as transparent.
+    for (SDL_Vertex& v : out) v.color = SDL_Color{0, 0, 0, 0};
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m.renderer, nullptr, out.data(), count, nullptr, 0);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(m.renderer, nullptr);
+  m.inLayer = false;
+  m.ClipToDesign();
+  SDL_SetTextureColorMod(m.layer, 255, 255, 255);
+  if (keepInside) {
+    // The layer seen through the shape: each vertex samples the layer where it lies.
+    SDL_SetTextureAlphaMod(m.layer, 255);
+    if (count > 0) SDL_RenderGeometry(m.renderer, m.layer, out.data(), count, nullptr, 0);
+  } else {
+    SDL_SetTextureAlphaMod(m.layer, a);
+    SDL_RenderCopy(m.renderer, m.layer, nullptr, nullptr);
+  }
 }
 
 Vector2 SdlGraphics::MeasureText(std::string_view text, float pixelSize) {

@@ -38,6 +38,8 @@ class SdlGraphics : public Graphics {
   void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) override;
   void DrawText(const TextDraw& text) override;
   void SetClip(const Rect* clip) override;
+  void BeginLayer() override;
+  void EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) override;
   Vector2 MeasureText(std::string_view text, float pixelSize) override;
   void End() override;
 

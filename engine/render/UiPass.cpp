@@ -142,22 +142,53 @@ void DrawItem(const UiDrawItem& item, Graphics& graphics) {
   }
 }
 
+// Draws the item into a layer at full alpha and puts the layer on the frame inside (or
+// outside) the mask's mesh at the item's alpha: one blend, so the item's own alpha is
+// not applied twice.
+void DrawThroughShape(const UiDrawItem& item, const UiDrawItem& mask, bool keepInside,
+                      Graphics& graphics) {
+  std::vector<Vector2> shape;
+  shape.reserve(mask.triangles.size());
+  for (const UiScreenVertex& v : mask.triangles) shape.push_back(v.position);
+  UiDrawItem opaque = item;
+  const bool text = item.kind == UiDrawItem::Kind::Text;  // its runs carry their own alpha
+  const float alpha = text ? item.runTint.a : item.color.a;
+  (text ? opaque.runTint : opaque.color).a = 1;
+  for (UiScreenVertex& v : opaque.triangles) v.color.a /= alpha;
+  graphics.BeginLayer();
+  graphics.SetClip(item.clipped ? &item.clip : nullptr);
+  DrawItem(opaque, graphics);
+  graphics.SetClip(nullptr);
+  graphics.EndLayer(shape, keepInside, alpha);
+}
+
 }  // namespace
 
 void DrawUiItem(const CanvasDrawList& list, const UiDrawItem& item, Graphics& graphics) {
   const Rect screen{0, 0, 1e6f, 1e6f};
   if (!item.visible || item.color.a <= 0) return;
+  if (item.kind == UiDrawItem::Kind::Mesh && item.triangles.empty()) return;
+  const UiDrawItem* mask = item.maskItem >= 0 && std::size_t(item.maskItem) < list.items.size()
+                               ? &list.items[std::size_t(item.maskItem)]
+                               : nullptr;
+  if (mask && mask->kind == UiDrawItem::Kind::Mesh) {
+    // A mesh mask (cut-out shapes): through its triangles, or around them when inverted.
+    if (mask->triangles.empty()) {
+      if (!item.maskInverted) return;  // the mask draws nothing: nothing shows through
+    } else {
+      DrawThroughShape(item, *mask, !item.maskInverted, graphics);
+      return;
+    }
+  }
   Rect outer = item.clipped ? item.clip : screen;
-  bool holed =
-      item.maskInverted && item.maskItem >= 0 && std::size_t(item.maskItem) < list.items.size();
-  if (!holed) {
+  if (!item.maskInverted || !mask || mask->kind == UiDrawItem::Kind::Mesh) {
     graphics.SetClip(item.clipped ? &item.clip : nullptr);
     DrawItem(item, graphics);
     graphics.SetClip(nullptr);
     return;
   }
-  // Around the hole: the bands above, below, left and right of the mask's box.
-  Rect hole = list.items[std::size_t(item.maskItem)].bounds;
+  // Around a rectangular mask: the bands above, below, left and right of its box.
+  Rect hole = mask->bounds;
   Rect bands[4] = {{outer.x, outer.y, outer.width, hole.y - outer.y},
                    {outer.x, hole.YMax(), outer.width, outer.YMax() - hole.YMax()},
                    {outer.x, hole.y, hole.x - outer.x, hole.height},

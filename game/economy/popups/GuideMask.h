@@ -3,8 +3,8 @@
 /// direct child of the GuideMask's rectangle, which covers the screen); GuideMask, while
 /// guiding, cuts that hole into its MutiRect graphic every frame, so that touches pass
 /// through the hole only, and lays the dark bands around it (below, above, left,
-/// right). The bands stand in for an inverted mask: the renderer cuts an inverted
-/// image only by the whole box of the mask's graphic, which here is the screen.
+/// right): one rectangle needs no inverted mask (RevertMask), whose extra drawing pass
+/// only a hole of another shape would need.
 #include <vector>
 
 #include "engine/base/Math.h"

@@ -2,8 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SdlGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/mask/Gradient.h"
@@ -98,6 +105,91 @@ TEST_F(Masks, WorldRectangleMapsToWhatTheCameraShows) {
   EXPECT_NEAR(r.y, 0.5f, 1e-5f);
   EXPECT_NEAR(r.width, 0.1f, 1e-5f);
   EXPECT_NEAR(r.height, 0.1f, 1e-5f);
+}
+
+// The tutorial's overlay (the widget layout: a MutiRect mask with the dark RevertMask
+// inside) over a blue backdrop, drawn by the software renderer at half size: the dark
+// covers everything but the two rectangles and the circle, each cut to its own shape.
+class Spotlight : public Masks {
+ protected:
+  Spotlight() {
+    UIViewManager::Instance();  // the main camera
+    engine::GameObject& root = engine::CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    Element("backdrop", root, {0, 0, 1080, 1920}).AddComponent<engine::Image>().SetColor(kBlue);
+    engine::Image& plane = Element("icon", root, {628, 544, 256, 256})
+                               .AddComponent<engine::Image>("Sprite/sprites_plane/plane_3");
+    plane.SetPreserveAspect(true);
+    auto& label = Element("label", root, {594, 1344, 378, 192}).AddComponent<engine::Text>("BUY");
+    label.SetFontSize(110);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject* mask =
+        engine::LayoutLoader::Instantiate("UI/Widget/tutorial_mask", &root.GetTransform());
+    overlay = mask ? mask->GetComponent<MutiRect>() : nullptr;
+  }
+
+  engine::GameObject& Element(const char* name, engine::GameObject& parent, engine::Rect screen) {
+    engine::GameObject& object = engine::CreateObject(name, &parent.GetTransform());
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetSizeDelta(screen.Size());
+    rect.SetAnchoredPosition({screen.x + screen.width / 2, 1920 - screen.y - screen.height / 2});
+    return object;
+  }
+
+  static constexpr engine::Color kBlue{0.2f, 0.6f, 1.0f, 1};
+  MutiRect* overlay = nullptr;
+};
+
+TEST_F(Spotlight, HolesOfEveryShapeShowWhatLiesBelow) {
+  ASSERT_NE(overlay, nullptr);
+  overlay->AddRect({0.1f, 0.6f, 0.3f, 0.15f});   // screen x 108..432, y 480..768
+  overlay->AddRect({0.55f, 0.2f, 0.35f, 0.1f});  // x 594..972, y 1344..1536
+  overlay->AddCircle({0.7f, 0.65f}, 0.08f);      // centre (756, 672), radius 153.6
+  auto graphics = engine::SdlGraphics::CreateOffscreen(540, 960);
+  ASSERT_TRUE(graphics);
+  app.App().GetRenderWorld().Draw(*graphics);
+  if (const char* dir = std::getenv("SKYMERGE_SHOTS")) {
+    std::filesystem::create_directories(dir);
+    graphics->SavePng(std::filesystem::path(dir) / "tutorial_spotlight.png");
+  }
+  const float a = float(0x73) / 255;  // the overlay's alpha
+  const engine::Color dark{kBlue.r * (1 - a), kBlue.g * (1 - a), kBlue.b * (1 - a), 1};
+  auto at = [&](float x, float y) { return graphics->PixelAt(int(x / 2), int(y / 2)); };
+  auto near = [](engine::Color c, engine::Color want) {
+    return std::fabs(c.r - want.r) < 0.02f && std::fabs(c.g - want.g) < 0.02f &&
+           std::fabs(c.b - want.b) < 0.02f;
+  };
+  struct Probe {
+    float x, y;
+    bool hole;
+  };
+  const Probe probes[] = {
+      {150, 520, true},   {400, 740, true},   {90, 624, false},   {270, 800, false},
+      {620, 1360, true},  {950, 1520, true},  {783, 1570, false}, {560, 1440, false},
+      {756, 600, true},   {756 + 140, 672, true}, {756 + 170, 672, false},
+      {756 + 120, 672 + 120, false},  // inside the circle's box, outside the circle
+      {540, 1000, false}, {540, 1800, false},  // between the holes, below them
+  };
+  for (const Probe& p : probes) {
+    const engine::Color c = at(p.x, p.y);
+    EXPECT_TRUE(near(c, p.hole ? kBlue : dark))
+        << "(" << p.x << ", " << p.y << ") " << (p.hole ? "in a hole" : "under the overlay")
+        << ": " << c.r << " " << c.g << " " << c.b;
+  }
+  // Touches go the same way: through the holes only.
+  EXPECT_FALSE(overlay->IsRaycastLocationValid({150, 520}));
+  EXPECT_FALSE(overlay->IsRaycastLocationValid({756 + 140, 672}));
+  EXPECT_TRUE(overlay->IsRaycastLocationValid({756 + 120, 672 + 120}));
+}
+
+TEST_F(Spotlight, AnEmptyCutOutListDarkensTheWholeScreen) {
+  ASSERT_NE(overlay, nullptr);
+  auto graphics = engine::SdlGraphics::CreateOffscreen(540, 960);
+  ASSERT_TRUE(graphics);
+  app.App().GetRenderWorld().Draw(*graphics);
+  const engine::Color c = graphics->PixelAt(270, 480);
+  EXPECT_NEAR(c.b, 1 - float(0x73) / 255, 0.02f);
 }
 
 }  // namespace
