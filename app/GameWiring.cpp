@@ -1,5 +1,8 @@
 #include "app/GameWiring.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "app/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -179,7 +182,10 @@ void BuildGameScene(engine::Application& app) {
   RegisterGameState();
   static WiredGameParts parts;
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
-  GameScene::CreateGameManager(scene, parts, /*isTest=*/false, /*withOutSDK=*/false);
+  // SKYMERGE_DEV_PANEL=1 is the developer switch: the developer panel shows.
+  const char* devPanel = std::getenv("SKYMERGE_DEV_PANEL");
+  const bool isTest = devPanel && std::string_view(devPanel) == "1";
+  GameScene::CreateGameManager(scene, parts, isTest, /*withOutSDK=*/false);
   // Start-up has bound every folder's commands by now (the battle's in Awake).
   ApplicationFacade::Instance().RequireParts();
 }

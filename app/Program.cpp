@@ -154,6 +154,16 @@ int RunWindowed(engine::Application& app, engine::Window& window,
   calls.pointer = [&](const engine::PointerEvent& e) {
     finger.Forward(e, ads.Overlay().showing, app.GetInput());
   };
+  // The keyboard goes to the focused field, except while the ad screen shows.
+  calls.keyboard = [&](const engine::KeyboardEvent& e) {
+    if (ads.Overlay().showing) return;
+    if (e.key) {
+      app.GetInput().PushKey(*e.key);
+    } else {
+      app.GetInput().PushText(e.text);
+    }
+  };
+  calls.wantsText = [&] { return app.GetInput().TextFocus() != nullptr; };
   calls.background = [&](bool background) {
     if (background) {
       app.Pause();

@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -86,6 +87,7 @@ std::optional<Vector2> SceneScriptHost::ScreenPointOf(const std::string& path) {
 std::optional<std::string> SceneScriptHost::TextOf(const std::string& path) {
   GameObject* object = FindObject(path);
   if (!object) return std::nullopt;
+  if (auto* field = object->GetComponent<InputField>()) return field->GetText();
   if (auto* text = object->GetComponent<Text>()) return text->GetText();
   if (auto* mesh = object->GetComponent<TextMesh>()) return mesh->GetText();
   return std::nullopt;

@@ -3,7 +3,7 @@
 /// scene, "Root/Child/Leaf" from a root object, where a segment "name[k]" takes the
 /// k-th active object of that name among its siblings (a name alone is searched in the
 /// whole scene); a UI element answers with the centre of its screen rectangle, a world
-/// object with its position through the main camera; texts are read from Text and TextMesh,
+/// object with its position through the main camera; texts are read from InputField (its value), Text and TextMesh,
 /// videos are scripted on the simulated ad SDK, screenshots use the software renderer
 /// and the state is the StateSnapshot (which also answers the open screens and the
 /// battle's phase).

@@ -40,6 +40,8 @@ constexpr Syntax kSyntax[] = {
     {"expect-text", ScriptCommand::Kind::ExpectText, 0, 1},
     {"state", ScriptCommand::Kind::State, 0, 1},
     {"wait-until", ScriptCommand::Kind::WaitUntil, 0, 0},  // parsed by ParseWaitUntil
+    {"type", ScriptCommand::Kind::Type, 0, 0},             // the rest of the line
+    {"key", ScriptCommand::Kind::Key, 0, 1},
     {"quit", ScriptCommand::Kind::Quit, 0, 0},
 };
 
@@ -225,7 +227,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     std::vector<std::string> words = Words(line);
     // A trailing comment, except in a text that runs to the end of the line.
     const bool textToEnd =
-        !words.empty() && (words[0] == "expect-text" ||
+        !words.empty() && (words[0] == "expect-text" || words[0] == "type" ||
                            (words[0] == "wait-until" && words.size() > 1 && words[1] == "text"));
     if (!textToEnd) {
       line = WithoutComment(line);
@@ -255,6 +257,9 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
       if (words.size() < 3) return fail("expect-text needs a path and a text");
       command.path = words[1];
       command.text = RestAfterWords(line, 2);
+    } else if (syntax->kind == ScriptCommand::Kind::Type) {
+      if (words.size() < 2) return fail("type needs a text");
+      command.text = RestAfterWords(line, 1);
     } else {
       if (words.size() != expected) {
         return fail(words[0] + " takes " + std::to_string(expected - 1) + " arguments, got " +
@@ -271,6 +276,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     if (command.kind == ScriptCommand::Kind::Video && command.path != "reward" &&
         command.path != "close" && command.path != "fail") {
       return fail("video takes reward, close or fail, got '" + command.path + "'");
+    }
+    if (command.kind == ScriptCommand::Kind::Key && command.path != "enter" &&
+        command.path != "backspace") {
+      return fail("key takes enter or backspace, got '" + command.path + "'");
     }
     if ((command.kind == ScriptCommand::Kind::Wait ||
          command.kind == ScriptCommand::Kind::Background ||
@@ -414,6 +423,16 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
         }
         break;
       }
+      case ScriptCommand::Kind::Type:
+      case ScriptCommand::Kind::Key:
+        if (!input.TextFocus()) return fail(c, "no text field has the focus");
+        if (c.kind == ScriptCommand::Kind::Type) {
+          input.PushText(c.text);
+        } else {
+          input.PushKey(c.path == "enter" ? Key::Enter : Key::Backspace);
+        }
+        frames(1);
+        break;
       case ScriptCommand::Kind::Quit:
         app.Quit();
         break;

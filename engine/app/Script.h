@@ -16,6 +16,9 @@
 ///   video reward|close|fail       how the next rewarded video ends
 ///   screenshot FILE.png
 ///   expect-text PATH TEXT         TEXT is the rest of the line
+///   type TEXT                     types TEXT (the rest of the line) into the focused
+///                                 field, then a frame; fails when no field has the focus
+///   key enter|backspace           one editing key to the focused field, then a frame
 ///   state FILE.json               writes the state snapshot now
 ///   wait-until CONDITION [TIMEOUT] frames until CONDITION holds; fails after TIMEOUT
 ///                                 seconds (default 30). CONDITION is one of
@@ -52,6 +55,8 @@ struct ScriptCommand {
     ExpectText,
     State,
     WaitUntil,
+    Type,
+    Key,
     Quit
   };
   /// What a wait-until waits for.
@@ -59,9 +64,9 @@ struct ScriptCommand {
   Kind kind = Kind::Wait;
   int line = 0;
   std::vector<float> numbers;
-  std::string path;                         // object path, file name or video outcome
+  std::string path;                         // object path, file name, video outcome or key
   std::string path2;                        // drag-object target
-  std::string text;                         // expect-text, wait-until text
+  std::string text;                         // expect-text, wait-until text, type
   Condition condition = Condition::Screen;  // wait-until; path holds the name, path or phase
 };
 

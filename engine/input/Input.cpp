@@ -47,6 +47,17 @@ std::vector<PointerHandler*> Input::PressOrder(Vector2 screen) const {
   return order;
 }
 
+void Input::SetTextFocus(TextReceiver* receiver) {
+  if (focus_ == receiver) return;
+  TextReceiver* lost = focus_;
+  focus_ = receiver;
+  if (lost) lost->OnFocusLost();
+}
+
+void Input::DropTextFocus(const TextReceiver& receiver) {
+  if (focus_ == &receiver) focus_ = nullptr;
+}
+
 void Input::Step() {
   wentDown_ = false;
   wentUp_ = false;
@@ -59,6 +70,7 @@ void Input::Step() {
         held_ = true;
         wentDown_ = true;
         captured_ = nullptr;
+        SetTextFocus(nullptr);  // a press on a field gives it back
         for (PointerHandler* handler : PressOrder(event.screen)) {
           if (handler->HandlePointer(event)) {
             captured_ = handler;
@@ -77,6 +89,16 @@ void Input::Step() {
         if (captured_) captured_->HandlePointer(event);
         captured_ = nullptr;
         break;
+    }
+  }
+  std::vector<KeyEvent> keys;
+  keys.swap(keys_);
+  for (const KeyEvent& key : keys) {
+    if (!focus_) continue;
+    if (key.isText) {
+      focus_->OnText(key.text);
+    } else {
+      focus_->OnKey(key.key);
     }
   }
 }

@@ -22,6 +22,7 @@ struct Window::Impl {
   bool background = false;
   bool minimised = false;
   bool focused = true;
+  bool textInput = false;
 
   ~Impl() {
     graphics.reset();
@@ -93,6 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     return nullptr;
   }
   impl->graphics = SdlGraphics::ForRenderer(impl->renderer);  // takes the decodes over
+  SDL_StopTextInput();  // on by default on desktops; only while a field has the focus
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -104,6 +106,16 @@ Vector2 Window::ToDesign(Vector2 windowPixel) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(impl_->window, &w, &h);
   return Letterbox::Fit(w, h).ToDesign(windowPixel);
+}
+
+void Window::SetTextInput(bool on) {
+  if (impl_->textInput == on) return;
+  impl_->textInput = on;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 WindowEvents Window::Poll() {
@@ -151,6 +163,16 @@ WindowEvents Window::Poll() {
         if (m.pressed) {
           events.pointer.push_back(
               {PointerPhase::Move, ToDesign({float(e.motion.x), float(e.motion.y)}), 0});
+        }
+        break;
+      case SDL_TEXTINPUT:
+        events.keyboard.push_back({e.text.text, std::nullopt});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          events.keyboard.push_back({{}, Key::Backspace});
+        } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+          events.keyboard.push_back({{}, Key::Enter});
         }
         break;
       case SDL_MOUSEBUTTONUP:

@@ -2,12 +2,15 @@
 /// Window: the game's desktop window (SDL2), 540x960 portrait by default, resizable,
 /// the 1080x1920 design area letterboxed into it. The windowed runner polls it once
 /// per frame, pushes its pointer events into Input and draws with its Graphics.
-/// The mouse is the finger: the left button down, motion while held, and up.
+/// The mouse is the finger: the left button down, motion while held, and up. The
+/// keyboard types into the focused text field: text input (on only while a field has
+/// the focus), Backspace, and Enter (also the keypad's).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Graphics.h"
 
@@ -26,9 +29,16 @@ struct WindowOptions {
   std::vector<std::string> firstSheets;
 };
 
+/// Typed text, or an editing key when `key` is set.
+struct KeyboardEvent {
+  std::string text;  // UTF-8
+  std::optional<Key> key;
+};
+
 /// What happened to the window since the last Poll.
 struct WindowEvents {
   std::vector<PointerEvent> pointer;  // design pixels
+  std::vector<KeyboardEvent> keyboard;
   bool quitRequested = false;         // the window was closed
   /// Set when the game went to the background (focus lost, minimised: true) or came
   /// back (false); unset when nothing changed.
@@ -46,6 +56,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   WindowEvents Poll();
+  /// Switches SDL's text input on or off (the runner asks for it while a field has the
+  /// focus); nothing when unchanged.
+  void SetTextInput(bool on);
   Graphics& GetGraphics();
   /// A window pixel (mouse coordinates) to design pixels through the letterbox.
   Vector2 ToDesign(Vector2 windowPixel) const;

@@ -28,6 +28,9 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
     for (const PointerEvent& event : events.pointer) {
       if (calls.pointer && !background) calls.pointer(event);
     }
+    for (const KeyboardEvent& event : events.keyboard) {
+      if (calls.keyboard && !background) calls.keyboard(event);
+    }
     if (events.background && *events.background != background) {
       background = *events.background;
       if (calls.background) calls.background(background);
@@ -47,6 +50,7 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
                                              : float(now - last);
     last = now;
     if (calls.frame) calls.frame(dt);
+    window.SetTextInput(calls.wantsText && calls.wantsText());
     world.Draw(window.GetGraphics());
     ++frames;
     Call(calls.shown);

@@ -2,7 +2,7 @@
 /// The windowed runner's loop and the headless screenshot, for the runner in app/ (the
 /// Application sits above render, so its calls come in as functions).
 ///
-/// Each turn: poll the window (pointer events, close, focus), run one frame, draw it
+/// Each turn: poll the window (pointer and keyboard events, close, focus), run one frame, draw it
 /// with RenderWorld into the window, then wait for the next frame at
 /// Time::TargetFrameRate(). While the window is in the background no frames run (the
 /// game is paused, as on a phone); the first frame back is not charged the time away.
@@ -13,12 +13,15 @@
 
 namespace engine {
 
+struct KeyboardEvent;
 class RenderWorld;
 class Window;
 
 struct WindowLoopCalls {
   std::function<void(float unscaledSeconds)> frame;  // Application::Frame
   std::function<void(const PointerEvent&)> pointer;  // Input::Push
+  std::function<void(const KeyboardEvent&)> keyboard;  // Input::PushText / PushKey
+  std::function<bool()> wantsText;                     // a text field has the focus
   std::function<void(bool background)> background;   // Application::Pause / Resume
   std::function<void()> quit;                        // Application::Quit (window closed)
   std::function<bool()> keepRunning;                 // false ends the loop

@@ -39,9 +39,12 @@
 ///   Text              text, fontSize, color, alignment (UpperLeft .. LowerRight),
 ///                     richText, horizontalOverflow (Wrap | Overflow), verticalOverflow
 ///                     (Truncate | Overflow), lineSpacing, font, raycastTarget
-///   Button, Toggle, Slider (selectables)   interactable, targetGraphic (ref),
+///   Button, Toggle, Slider, InputField (selectables)   interactable, targetGraphic (ref),
 ///                     colorTint, normalColor, pressedColor, disabledColor, pressedScale
 ///   Toggle            + isOn, checkGraphic (ref)
+///   InputField        + textComponent (ref, the Text showing the value), placeholder
+///                     (ref), text, contentType (Standard | IntegerNumber |
+///                     DecimalNumber), characterLimit
 ///   Slider            + minValue, maxValue, value, wholeNumbers, direction
 ///                     (LeftToRight | RightToLeft | BottomToTop | TopToBottom),
 ///                     fillRect (ref), handleRect (ref)

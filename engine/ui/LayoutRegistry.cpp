@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutLoader.h"
@@ -231,6 +232,32 @@ void RegisterUiComponents(LayoutRegistry& registry) {
           if (Toggle* t = self.Get()) t->SetCheckGraphic(graphic);
         });
         return &toggle;
+      });
+  registry.RegisterWithContext(
+      "InputField", [](GameObject& object, const json& props, LayoutContext& context) -> Component* {
+        static constexpr std::pair<std::string_view, InputContentType> kContent[] = {
+            {"Standard", InputContentType::Standard},
+            {"IntegerNumber", InputContentType::IntegerNumber},
+            {"DecimalNumber", InputContentType::DecimalNumber}};
+        auto& field = object.AddComponent<InputField>();
+        ApplySelectable(field, props, context);
+        field.contentType = ReadEnum(props, "contentType", kContent, InputContentType::Standard);
+        field.characterLimit = ReadInt(props, "characterLimit", 0);
+        Ref<InputField> self(field);
+        const std::string text = ReadString(props, "text");
+        BindRef<Text>(props, "textComponent", context, [self, text](Text* shown) {
+          if (InputField* f = self.Get()) {
+            f->textComponent = shown;
+            f->SetText(text);
+          }
+        });
+        BindRef<Text>(props, "placeholder", context, [self](Text* shown) {
+          if (InputField* f = self.Get()) {
+            f->placeholder = shown;
+            f->SetText(f->GetText());
+          }
+        });
+        return &field;
       });
   registry.RegisterWithContext(
       "Slider", [](GameObject& object, const json& props, LayoutContext& context) -> Component* {

@@ -1,6 +1,6 @@
 #pragma once
 /// The level-module editor's list of module numbers, as numbers and as "3,7,12" text.
-/// (The tile-map labelling aids of the engine's editor have no use on this platform.)
+/// (LevelModNumber labels the modules' tile maps; the running game uses neither.)
 #include <string>
 #include <vector>
 

@@ -16,9 +16,10 @@
 
 namespace {
 
-// A field read as a number; blank or not a number reads as 0 (logged).
+// A field read as a number; blank reads as 0, and so does a text that is not a number
+// (logged).
 template <class T>
-T ReadField(const engine::Ref<engine::Text>& field, const char* what) {
+T ReadField(const engine::Ref<engine::InputField>& field, const char* what) {
   if (!field) return T{};
   const std::string& text = field->GetText();
   T value{};

@@ -1,10 +1,11 @@
 #pragma once
 /// The developer panel's layout component: the enter button, the menu and the level
-/// panel. The three fields are texts the tester edits (the toolkit has no input field).
+/// panel with the three input fields the tester types into.
 #include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 class TestViewComponent : public engine::Behaviour {
@@ -18,7 +19,7 @@ class TestViewComponent : public engine::Behaviour {
   engine::Ref<engine::GameObject> objLevel;
   engine::Ref<engine::Button> btnLevelEnter;
   engine::Ref<engine::Button> btnLevelClose;
-  engine::Ref<engine::Text> inputFieldLevel;
-  engine::Ref<engine::Text> inputFieldGold;
-  engine::Ref<engine::Text> inputFieldDiamond;
+  engine::Ref<engine::InputField> inputFieldLevel;
+  engine::Ref<engine::InputField> inputFieldGold;
+  engine::Ref<engine::InputField> inputFieldDiamond;
 };

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "line 1: a duration cannot be negative"},
         BadLine{"video maybe", "line 1: video takes reward, close or fail, got 'maybe'"},
         BadLine{"expect-text Gold", "line 1: expect-text needs a path and a text"},
+        BadLine{"type", "line 1: type needs a text"},
+        BadLine{"key tab", "line 1: key takes enter or backspace, got 'tab'"},
         BadLine{"wait-until", "line 1: wait-until needs a condition"},
         BadLine{"wait-until dialog Shop",
                 "line 1: wait-until takes screen, no-screen, object, text or "
@@ -220,6 +222,31 @@ TEST(ScriptRun, PlaysTouchesClockAndExpectations) {
   EXPECT_EQ(RunScript(app.App(), *missing, host, failure), ScriptResult::Failed);
   EXPECT_EQ(failure, "line 1: no object 'Nowhere'");
   app.App().GetInput().RemoveHandler(handler);
+}
+
+class RecordingReceiver : public TextReceiver {
+ public:
+  std::vector<std::string> got;
+  void OnText(std::string_view utf8) override { got.emplace_back(utf8); }
+  void OnKey(Key key) override { got.emplace_back(key == Key::Enter ? "<enter>" : "<back>"); }
+  void OnFocusLost() override { got.emplace_back("<lost>"); }
+};
+
+TEST(ScriptRun, TypesIntoTheFocusedFieldAndFailsWithoutOne) {
+  testing::TestApp app;
+  FakeHost host;
+  RecordingReceiver field;
+  std::string error, failure;
+  auto commands = ParseScript("type 5000 # all of it\nkey backspace\nkey enter\n", error);
+  ASSERT_TRUE(commands) << error;
+  EXPECT_EQ(RunScript(app.App(), *commands, host, failure), ScriptResult::Failed);
+  EXPECT_EQ(failure, "line 1: no text field has the focus");
+  app.App().GetInput().SetTextFocus(&field);
+  const uint64_t before = Time::FrameCount();
+  EXPECT_EQ(RunScript(app.App(), *commands, host, failure), ScriptResult::Completed) << failure;
+  EXPECT_EQ(field.got, (std::vector<std::string>{"5000 # all of it", "<back>", "<enter>"}));
+  EXPECT_EQ(Time::FrameCount() - before, 3u);  // a frame after each
+  app.App().GetInput().SetTextFocus(nullptr);
 }
 
 // Each condition comes true at frame 90 of the run (1.5 s): a wait-until of 2 s returns

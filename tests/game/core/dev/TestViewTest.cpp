@@ -3,7 +3,10 @@
 
 #include <any>
 
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/testing/NotificationRecorder.h"
+#include "engine/ui/InputField.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/dev/LevelModEditorComponent.h"
@@ -88,6 +91,48 @@ TEST_F(DevPanel, LevelBeyondTheTableStopsAtItsEnd) {
   EXPECT_EQ(GameGlobalData::levelID, rows);
   EXPECT_EQ(GameGlobalData::maxLevel, 7);
   EXPECT_DOUBLE_EQ(std::any_cast<double>(seen[0].second), 0) << "a non-number adds nothing";
+}
+
+// What a tester does: focus each field and type into it (the caret is at the end).
+TEST_F(DevPanel, TypedLevelGoldAndDiamondsReachTheGame) {
+  panel->btnEnter->Click();
+  panel->btnLevel->Click();
+  EXPECT_EQ(panel->inputFieldLevel->contentType, engine::InputContentType::IntegerNumber);
+  EXPECT_EQ(panel->inputFieldGold->contentType, engine::InputContentType::DecimalNumber);
+  engine::Input& input = app.App().GetInput();
+  auto type = [&](engine::InputField& field, const char* text) {
+    field.Focus();
+    ASSERT_TRUE(field.IsFocused());
+    while (!field.GetText().empty()) input.PushKey(engine::Key::Backspace);
+    input.PushText(text);
+    app.Step();
+  };
+  type(*panel->inputFieldLevel, "12");
+  type(*panel->inputFieldGold, "5000");
+  type(*panel->inputFieldDiamond, "3x0");  // the letter is not taken
+  EXPECT_EQ(panel->inputFieldDiamond->GetText(), "30");
+  panel->btnLevelEnter->Click();
+  EXPECT_EQ(GameGlobalData::levelID, 11);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(seen[0].second), 5000);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(seen[1].second), 30);
+}
+
+// A field left empty reads 0: no level below the first, no gold, no diamonds, no warning.
+TEST_F(DevPanel, EmptyFieldsReadZero) {
+  GameGlobalData::levelID = 5;
+  panel->btnEnter->Click();
+  panel->btnLevel->Click();
+  for (auto* field : {&panel->inputFieldLevel, &panel->inputFieldGold, &panel->inputFieldDiamond}) {
+    (*field)->SetText("");
+  }
+  engine::LogCapture log;
+  panel->btnLevelEnter->Click();
+  EXPECT_EQ(GameGlobalData::levelID, 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::any_cast<double>(seen[0].second), 0);
+  EXPECT_FLOAT_EQ(std::any_cast<float>(seen[1].second), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST(TestDataRotation, FourBattlesCycleTheThreeTracks) {
