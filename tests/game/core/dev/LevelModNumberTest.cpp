@@ -22,6 +22,8 @@ constexpr const char* kNotANumber = "模块命名格式不正确,请以mod_xx方
 
 class ModuleMaps : public screens_test::ScreensFixture {
  protected:
+  ModuleMaps() { GameGlobalData::Load(); }  // the block table names the tiles
+
   // A tile map named `name` with the module's cells (lane x, row y) named by the block
   // table, and a labelled world text under it.
   engine::Tilemap& MakeMap(const std::string& name, const LevelModGrid& grid) {

@@ -103,7 +103,7 @@ TEST_F(DevPanel, TypedLevelGoldAndDiamondsReachTheGame) {
   auto type = [&](engine::InputField& field, const char* text) {
     field.Focus();
     ASSERT_TRUE(field.IsFocused());
-    while (!field.GetText().empty()) input.PushKey(engine::Key::Backspace);
+    for (std::size_t i = field.GetText().size(); i > 0; --i) input.PushKey(engine::Key::Backspace);
     input.PushText(text);
     app.Step();
   };

@@ -143,7 +143,7 @@ class Spotlight : public Masks {
 
 TEST_F(Spotlight, HolesOfEveryShapeShowWhatLiesBelow) {
   ASSERT_NE(overlay, nullptr);
-  overlay->AddRect({0.1f, 0.6f, 0.3f, 0.15f});   // screen x 108..432, y 480..768
+  overlay->AddRect({0.1f, 0.6f, 0.3f, 0.16875f});  // a square: x 108..432, y 444..768
   overlay->AddRect({0.55f, 0.2f, 0.35f, 0.1f});  // x 594..972, y 1344..1536
   overlay->AddCircle({0.7f, 0.65f}, 0.08f);      // centre (756, 672), radius 153.6
   auto graphics = engine::SdlGraphics::CreateOffscreen(540, 960);
@@ -167,7 +167,7 @@ TEST_F(Spotlight, HolesOfEveryShapeShowWhatLiesBelow) {
   const Probe probes[] = {
       {150, 520, true},   {400, 740, true},   {90, 624, false},   {270, 800, false},
       {620, 1360, true},  {950, 1520, true},  {783, 1570, false}, {560, 1440, false},
-      {756, 600, true},   {756 + 140, 672, true}, {756 + 170, 672, false},
+      {756 - 140, 672, true},   {756 + 140, 672, true}, {756 + 170, 672, false},
       {756 + 120, 672 + 120, false},  // inside the circle's box, outside the circle
       {540, 1000, false}, {540, 1800, false},  // between the holes, below them
   };
