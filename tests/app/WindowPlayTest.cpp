@@ -15,11 +15,13 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "engine/app/Application.h"
 #include "engine/app/SceneScriptHost.h"
 #include "engine/base/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
@@ -73,6 +75,8 @@ class WindowPlayer {
   }
   std::string Phase() { return host_->BattlePhase().value_or("none"); }
   xsession::XMouse& Mouse() { return mouse_; }
+  /// An input field has the keyboard focus (the window's text input is on after the frame).
+  bool Typing() const { return app_ && app_->GetInput().TextFocus() != nullptr; }
   /// Frames presented since the current step began.
   int StepFrames() const { return stepFrames_; }
 
@@ -206,6 +210,7 @@ class WindowPlay : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);
+    unsetenv("SKYMERGE_DEV_PANEL");
     unsetenv("SKYMERGE_SERVER_TIME");
     engine::Clock::UseReal();
   }
@@ -376,6 +381,54 @@ TEST_F(WindowPlay, NewPlayerSessionThenAnHourAwayKeepsEverything) {
     EXPECT_GT(offered, 0);
     EXPECT_NEAR(claimed["values"]["gold"].get<double>() - before, offered, offered * 0.01 + 1);
   }
+}
+
+// A tester at the keyboard: with the developer switch on, the level panel's fields take
+// real key presses (each shows a digit to clear first; the letter is not a number and is
+// not taken), and Enter on the panel sets level 12 and adds 5000 gold and 30 diamonds.
+TEST_F(WindowPlay, DeveloperPanelTakesTypedLevelGoldAndDiamonds) {
+  setenv("SKYMERGE_DEV_PANEL", "1", 1);
+  WindowPlayer p(*mouse_);
+  double goldBefore = 0;
+  json entered;
+  std::string diamondField;
+  p.Until("the panel's button", [&] { return p.OnScreen("btnEnter"); });
+  p.Then("read the wallet", [&] {
+    goldBefore = p.State()["values"]["gold"].get<double>();
+    return true;
+  });
+  p.Tap("btnEnter");
+  p.Tap("btnLevel");
+  const auto typeInto = [&](const std::string& field, std::vector<std::string> keys,
+                            const std::string& shown) {
+    p.Tap(field);
+    p.Until("the focus on " + field, [&] { return p.Typing(); });
+    p.Then("type into " + field, [&p, keys = std::move(keys)] {
+      p.Mouse().Keys(keys);
+      return true;
+    });
+    p.Until(field + " shows " + shown, [&p, field, shown] {
+      return p.Host().TextOf(field) == shown;
+    }, 5);
+  };
+  typeInto("inputFieldLevel", {"BackSpace", "1", "2"}, "12");
+  typeInto("inputFieldGold", {"BackSpace", "5", "0", "0", "0"}, "5000");
+  typeInto("inputFieldDiamond", {"BackSpace", "3", "x", "0", "Return"}, "30");
+  p.Until("Enter lets the focus go", [&] {
+    diamondField = p.Host().TextOf("inputFieldDiamond").value_or("?");
+    return !p.Typing();
+  }, 5);
+  p.Tap("btnLevelEnter");
+  p.Until("the level and the wallet", [&] {
+    entered = p.State();
+    return entered["values"]["levelID"] == 11;
+  }, 5);
+  p.CloseWindow();
+  Run(p, std::nullopt);
+  ASSERT_FALSE(entered.is_null());
+  EXPECT_EQ(diamondField, "30");
+  EXPECT_DOUBLE_EQ(entered["values"]["gold"].get<double>() - goldBefore, 5000);
+  EXPECT_DOUBLE_EQ(entered["values"]["diamond"].get<double>(), 30);
 }
 
 }  // namespace

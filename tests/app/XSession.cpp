@@ -167,6 +167,17 @@ void XMouse::Release() {
   impl_->Flush();
 }
 
+void XMouse::Keys(const std::vector<std::string>& keysyms) {
+  ::Display* d = impl_->display;
+  for (const std::string& name : keysyms) {
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name.c_str()));
+    if (code == 0) continue;
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+  }
+  impl_->Flush();
+}
+
 void XMouse::CloseWindow() {
   ::Display* d = impl_->display;
   XEvent event;

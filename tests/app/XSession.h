@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -38,6 +39,9 @@ class XMouse {
   void MoveTo(engine::Vector2 design);
   void Press();
   void Release();
+  /// Presses and lets go of each key named, by X keysym ("1", "BackSpace", "Return"):
+  /// the keyboard of the same server, whose keys go to the window under the mouse.
+  void Keys(const std::vector<std::string>& keysyms);
   /// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
   void CloseWindow();
   /// The window's size in pixels.
