@@ -153,6 +153,7 @@ void DrawThroughShape(const UiDrawItem& item, const UiDrawItem& mask, bool keepI
   UiDrawItem opaque = item;
   const bool text = item.kind == UiDrawItem::Kind::Text;  // its runs carry their own alpha
   const float alpha = text ? item.runTint.a : item.color.a;
+  if (alpha <= 0) return;
   (text ? opaque.runTint : opaque.color).a = 1;
   for (UiScreenVertex& v : opaque.triangles) v.color.a /= alpha;
   graphics.BeginLayer();
