@@ -192,10 +192,14 @@ int RunWindowed(engine::Application& app, engine::Window& window,
 
 int RunProgram(const engine::RunOptions& options, const ProgramHooks& hooks) {
   // Headless runs keep time by their frames, so a script's `wait 60` is a minute of
-  // wall clock too; the window follows the real clock unless told otherwise.
-  if (options.headless || options.clock || options.utcOffsetSeconds) {
-    engine::Clock::UseFake(options.clock.value_or(engine::Clock::UnixSeconds()),
-                           options.utcOffsetSeconds.value_or(engine::Clock::UtcOffsetSeconds()));
+  // wall clock too; the window follows the real clock, from another time when told, and
+  // so keeps moving while it is hidden.
+  const double startSeconds = options.clock.value_or(engine::Clock::UnixSeconds());
+  const int utcOffset = options.utcOffsetSeconds.value_or(engine::Clock::UtcOffsetSeconds());
+  if (options.headless) {
+    engine::Clock::UseFake(startSeconds, utcOffset);
+  } else if (options.clock || options.utcOffsetSeconds) {
+    engine::Clock::UseShifted(startSeconds, utcOffset);
   }
 
   // The window always saves; a headless run only when given a folder, so tests and CI

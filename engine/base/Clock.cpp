@@ -11,7 +11,15 @@ struct FakeState {
   double unixSeconds = 0;
   double monotonic = 0;
   int utcOffset = 0;
+  // The real clock shifted (UseShifted): seconds added to it, and the zone.
+  bool shifted = false;
+  double shift = 0;
 };
+
+double RealUnixSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
 
 FakeState& Fake() {
   static FakeState state;
@@ -32,17 +40,18 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 
 double Clock::UnixSeconds() {
   if (Fake().active) return Fake().unixSeconds;
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
+  return RealUnixSeconds() + Fake().shift;
 }
 
 int64_t Clock::UnixMillis() {
-  if (Fake().active) return static_cast<int64_t>(Fake().unixSeconds * 1000.0);
+  if (Fake().active || Fake().shifted) return static_cast<int64_t>(UnixSeconds() * 1000.0);
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int Clock::UtcOffsetSeconds() { return Fake().active ? Fake().utcOffset : RealUtcOffset(); }
+int Clock::UtcOffsetSeconds() {
+  return Fake().active || Fake().shifted ? Fake().utcOffset : RealUtcOffset();
+}
 
 double Clock::MonotonicSeconds() {
   if (Fake().active) return Fake().monotonic;
@@ -55,6 +64,15 @@ void Clock::UseFake(double unixSeconds, int utcOffsetSeconds) {
 }
 
 void Clock::UseReal() { Fake() = FakeState{}; }
+
+void Clock::UseShifted(double unixSeconds, int utcOffsetSeconds) {
+  FakeState state;
+  state.shifted = true;
+  state.shift = unixSeconds - RealUnixSeconds();
+  state.utcOffset = utcOffsetSeconds;
+  Fake() = state;
+}
+
 bool Clock::IsFake() { return Fake().active; }
 
 void Clock::Advance(double seconds) {

@@ -19,6 +19,10 @@ class Clock {
   /// Fake clock: frozen at the given time until Advance or SetUnixSeconds moves it.
   static void UseFake(double unixSeconds, int utcOffsetSeconds = 0);
   static void UseReal();
+  /// The real clock set to another time and zone: reads `unixSeconds` now and moves on
+  /// with the real time, also between frames (a window started at a given time). Not a
+  /// fake: Advance and SetUnixSeconds do nothing; UseReal ends it.
+  static void UseShifted(double unixSeconds, int utcOffsetSeconds);
   static bool IsFake();
   /// Moves the fake wall and monotonic clocks forward (negative is ignored for the
   /// monotonic one). No effect on the real clock.

@@ -49,7 +49,20 @@ class WindowPlayer {
   // Hooks for RunProgram.
   skymerge::ProgramHooks Hooks() {
     skymerge::ProgramHooks hooks;
-    hooks.stopRequested = [this] { return !failure_.empty(); };
+    // Asked on every pass of the program's loop, frames or not: a hidden window is shown
+    // again from here, and a window that draws no frame for a minute fails the run.
+    lastFrame_ = Clock::now();
+    hooks.stopRequested = [this] {
+      if (showAt_ && Clock::now() >= *showAt_) {
+        showAt_.reset();
+        mouse_.ShowWindow();
+      }
+      if (failure_.empty() && !steps_.empty() &&
+          Clock::now() - lastFrame_ > std::chrono::minutes(1)) {
+        failure_ = "no frame for a minute at step '" + steps_.front().what + "'";
+      }
+      return !failure_.empty();
+    };
     hooks.afterFrame = [this](engine::Application& app, engine::Window&) { AfterFrame(app); };
     return hooks;
   }
@@ -130,6 +143,15 @@ class WindowPlayer {
       return true;
     }, seconds + 10);
   }
+  /// The window hidden (no frames run) for `seconds`, then shown again.
+  void HideWindowFor(double seconds) {
+    Then("hide the window for " + std::to_string(seconds) + " s", [this, seconds] {
+      mouse_.HideWindow();
+      showAt_ = Clock::now() +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      return true;
+    });
+  }
   void CloseWindow() {
     Then("close the window", [this] {
       mouse_.CloseWindow();
@@ -145,6 +167,7 @@ class WindowPlayer {
   };
 
   void AfterFrame(engine::Application& app) {
+    lastFrame_ = Clock::now();
     if (app_ != &app) {
       app_ = &app;
       host_ = std::make_unique<engine::SceneScriptHost>(app);
@@ -189,6 +212,8 @@ class WindowPlayer {
   int stepFrames_ = 0;
   Clock::time_point stepStart_;
   Clock::time_point pressedAt_;
+  std::optional<Clock::time_point> showAt_;
+  Clock::time_point lastFrame_;
   engine::Vector2 dragFrom_, dragTo_;
 };
 
@@ -429,6 +454,37 @@ TEST_F(WindowPlay, DeveloperPanelTakesTypedLevelGoldAndDiamonds) {
   EXPECT_EQ(diamondField, "30");
   EXPECT_DOUBLE_EQ(entered["values"]["gold"].get<double>() - goldBefore, 5000);
   EXPECT_DOUBLE_EQ(entered["values"]["diamond"].get<double>(), 30);
+}
+
+// Started at a given time (--clock), the window's clock still runs while it is hidden: a
+// battle hidden for three seconds comes back on its pause screen.
+TEST_F(WindowPlay, ABattleHiddenAWhileOnAGivenClockReturnsPaused) {
+  const std::string place = "LayerUI_70/default_place";
+  WindowPlayer p(*mouse_);
+  p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
+  p.Tap("btnBuy");
+  p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
+  p.Drag(place + "[0]", place + "[1]", 0.5);
+  p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
+  p.Tap("btnCloseBottom");
+  p.Until("home", [&] { return !p.ScreenOpen("NewPlaneView"); });
+  p.Tap("eventHandlerStart");
+  p.Until("the battle", [&] { return p.Phase() == "running"; });
+  double hiddenAt = 0;
+  p.Then("read the clock", [&] {
+    hiddenAt = engine::Clock::UnixSeconds();
+    return true;
+  });
+  p.HideWindowFor(3);
+  p.Until("the pause screen", [&] { return p.ScreenOpen("PauseView"); }, 10);
+  double shownAt = 0;
+  p.Then("read the clock again", [&] {
+    shownAt = engine::Clock::UnixSeconds();
+    return p.Phase() == "paused";
+  });
+  p.CloseWindow();
+  Run(p, 1767225600);
+  EXPECT_GE(shownAt - hiddenAt, 3);
 }
 
 }  // namespace

@@ -192,4 +192,17 @@ void XMouse::CloseWindow() {
   impl_->Flush();
 }
 
+void XMouse::HideWindow() {
+  XUnmapWindow(impl_->display, impl_->window);
+  impl_->Flush();
+}
+
+void XMouse::ShowWindow() {
+  XMapWindow(impl_->display, impl_->window);
+  impl_->Flush();
+  // With no window manager to do it, the restored window gets the focus back here.
+  XSetInputFocus(impl_->display, impl_->window, RevertToParent, CurrentTime);
+  impl_->Flush();
+}
+
 }  // namespace xsession

@@ -44,6 +44,9 @@ class XMouse {
   void Keys(const std::vector<std::string>& keysyms);
   /// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
   void CloseWindow();
+  /// Unmaps the window, as a minimise does, and maps and focuses it again.
+  void HideWindow();
+  void ShowWindow();
   /// The window's size in pixels.
   std::optional<std::pair<int, int>> WindowSize();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "engine/base/Clock.h"
@@ -114,6 +115,32 @@ TEST(ClockTest, FakeClockMovesOnlyWhenTold) {
   EXPECT_DOUBLE_EQ(Clock::MonotonicSeconds(), mono + 2.5);
   Clock::UseReal();
   EXPECT_GT(Clock::UnixSeconds(), 1.7e9);
+}
+
+// A window started at a given time (--clock): its clock reads that time, then keeps the
+// real clock's pace whether frames run or not (a hidden window runs none).
+TEST(ClockTest, ShiftedClockStartsAtItsTimeAndMovesWithTheRealClock) {
+  const auto real = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  Clock::UseShifted(1767225600, 8 * 3600);
+  const double shift = Clock::UnixSeconds() - real();
+  EXPECT_NEAR(Clock::UnixSeconds(), 1767225600, 1.0);
+  EXPECT_EQ(Clock::UtcOffsetSeconds(), 8 * 3600);
+  EXPECT_FALSE(Clock::IsFake()) << "frames take the real time, not a fixed step";
+  const double first = Clock::UnixSeconds();
+  const double mono = Clock::MonotonicSeconds();
+  for (const double start = real(); real() - start < 0.005;) {
+  }
+  EXPECT_GT(Clock::UnixSeconds(), first + 0.004) << "the clock stood still between frames";
+  EXPECT_NEAR(Clock::UnixSeconds() - real(), shift, 0.001);
+  EXPECT_GT(Clock::MonotonicSeconds(), mono + 0.004);
+  EXPECT_NEAR(static_cast<double>(Clock::UnixMillis()) / 1000, Clock::UnixSeconds(), 0.01);
+  Clock::Advance(100);  // moves only a fake clock
+  EXPECT_NEAR(Clock::UnixSeconds() - real(), shift, 0.001);
+  Clock::UseReal();
+  EXPECT_NEAR(Clock::UnixSeconds(), real(), 0.01);
 }
 
 }  // namespace
