@@ -8,6 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
@@ -168,12 +170,22 @@ void GameManager::OnApplicationFocus(bool focused) {
 
 void GameManager::OnApplicationQuit() { SaveGame(); }
 
-void GameManager::SaveGame() {
+void GameManager::SaveGame() { Save(true); }
+
+void GameManager::SaveProgress() { Save(false); }
+
+GameManager* GameManager::Find() {
+  engine::GameObject* object = engine::FindObject("GameManager");
+  return object ? object->GetComponent<GameManager>() : nullptr;
+}
+
+void GameManager::Save(bool uploadPlayTime) {
   GameParts& steps = Parts();
   steps.SaveBoard();
   GamePrefsHelper::Instance().SaveGlobalData();
   steps.SaveManagers();
-  steps.UploadPlayTime();
+  // The play-time events close the running intervals: only on leaving play.
+  if (uploadPlayTime) steps.UploadPlayTime();
   // Make it durable now: a phone may end an app in the background without a word.
   engine::KeyValueStore::Shared().Save();
 }
@@ -186,7 +198,12 @@ void GameManager::CheckOfflineEarning() {
       0.2f,
       [this] {
         GameParts& steps = Parts();
-        steps.CheckOfflineEarning([&steps](int seconds) { steps.ShowOffline(seconds); });
+        // What is offered is saved with the boxes it dropped and the time it was counted
+        // to, so a close or a kill with the popup open neither loses it nor counts it twice.
+        steps.CheckOfflineEarning([this, &steps](int seconds) {
+          SaveProgress();
+          steps.ShowOffline(seconds);
+        });
       },
       engine::Ref<engine::Object>(this));
 }

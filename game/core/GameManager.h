@@ -37,6 +37,11 @@ class GameManager : public engine::Behaviour {
 
   /// Writes the whole saved state: board, shared values, managers, play time.
   void SaveGame();
+  /// SaveGame without the play-time events, for a save in the middle of play (offline
+  /// earnings offered, a battle's return home): one commit of the same state.
+  void SaveProgress();
+  /// The scene's GameManager; nullptr before start-up and in scenes without one.
+  static GameManager* Find();
   /// After 0.2 s asks the board for offline earnings (nothing during the tutorial, and
   /// at most one check pending at a time).
   void CheckOfflineEarning();
@@ -58,6 +63,7 @@ class GameManager : public engine::Behaviour {
 
  private:
   void OnReturn();
+  void Save(bool uploadPlayTime);
   /// The parts; throws std::logic_error when none were handed over.
   GameParts& Parts() const;
 

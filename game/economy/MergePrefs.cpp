@@ -226,3 +226,26 @@ double MergePrefs::GetOfflineDeltaTime() const {
 void MergePrefs::SetOffline(double value) {
   Store().SetString(kOffline, GameUtils::RoundTripText(value));
 }
+
+MergePrefs::UnclaimedOffline MergePrefs::GetOfflineUnclaimed() const {
+  if (!Store().HasKey(kOfflineSeconds) && !Store().HasKey(kOfflineEarning)) return {};
+  const int seconds = Store().GetInt(kOfflineSeconds, 0);
+  const std::string text = Store().GetString(kOfflineEarning, "");
+  double gold = 0;
+  if (seconds <= 0 || !GameUtils::TryParseDouble(text, gold) || gold < 0) {
+    engine::Log::Error("MergePrefs: unclaimed offline earning \"" + engine::TextExcerpt(text, 40) +
+                       "\" for " + std::to_string(seconds) + " s is not an amount; none offered");
+    return {};
+  }
+  return {gold, seconds};
+}
+
+void MergePrefs::SetOfflineUnclaimed(const UnclaimedOffline& unclaimed) {
+  if (unclaimed.seconds <= 0) {
+    Store().DeleteKey(kOfflineEarning);
+    Store().DeleteKey(kOfflineSeconds);
+    return;
+  }
+  Store().SetString(kOfflineEarning, GameUtils::RoundTripText(unclaimed.gold));
+  Store().SetInt(kOfflineSeconds, unclaimed.seconds);
+}

@@ -1,7 +1,8 @@
 #pragma once
 /// MergePrefs: the merge board in the key-value store ("MergePlaceCount",
 /// "MergeLockPlaceCount", "MergeTargets", "MergeGifts", "MergeTargetsBuyCost<id>",
-/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline", "MergePendingGifts"). Created and loaded by
+/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline", "MergePendingGifts", "MergeOfflineEarning",
+/// "MergeOfflineSeconds"). Created and loaded by
 /// MergeSystem::Init; written back by the save step and, for prices and new levels, at
 /// once. Reads engine::KeyValueStore::Shared() on every call.
 ///
@@ -27,6 +28,8 @@ class MergePrefs {
   static constexpr const char* kBuyDiamondCost = "MergeTargetsBuyDiamondCost";
   static constexpr const char* kOffline = "MergeOffline";
   static constexpr const char* kPending = "MergePendingGifts";
+  static constexpr const char* kOfflineEarning = "MergeOfflineEarning";
+  static constexpr const char* kOfflineSeconds = "MergeOfflineSeconds";
   static constexpr int kDefaultPlaceCount = 6;
   static constexpr int kDefaultLockPlaceCount = 2;
 
@@ -56,6 +59,16 @@ class MergePrefs {
   /// Seconds since the last save; 0 when never saved.
   double GetOfflineDeltaTime() const;
   void SetOffline(double value);
+  /// Offline gold offered and not yet claimed, and the seconds it was earned in.
+  struct UnclaimedOffline {
+    double gold = 0;
+    int seconds = 0;
+  };
+  /// "MergeOfflineEarning" and "MergeOfflineSeconds"; none ({0, 0}) when missing, or when
+  /// either is not a number in range (logged).
+  UnclaimedOffline GetOfflineUnclaimed() const;
+  /// Writes both; none (0 seconds) deletes them.
+  void SetOfflineUnclaimed(const UnclaimedOffline& unclaimed);
 
  private:
   int _placeCount = kDefaultPlaceCount;

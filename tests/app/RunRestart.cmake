@@ -1,8 +1,9 @@
 # Two runs of skymerge on one save folder: the first script ends with a quit (MODE quit)
 # or is killed with SIGKILL as soon as it has written ${STATE}.done (MODE kill); the
-# second script starts on what was saved.
+# second script starts on what was saved, and a third one (THIRD) on what the second saved.
 #   -DSKYMERGE=... -DFIRST=script -DSECOND=script -DMODE=quit|kill -DWORK=folder
 #   [-DEXPECT_FIRST=path=value;...] [-DEXPECT_SECOND=path=value;...]
+#   [-DTHIRD=script [-DEXPECT_THIRD=path=value;...]]
 # ${STATE} in a script is its state file; JSON paths as in RunScript.cmake.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -49,4 +50,16 @@ if(NOT status EQUAL 0)
 endif()
 if(EXPECT_SECOND)
   check(${WORK}/second.json "${EXPECT_SECOND}")
+endif()
+
+if(THIRD)
+  prepare(${THIRD} ${WORK}/third.json ${WORK}/third.txt)
+  execute_process(COMMAND ${SKYMERGE} ${common} --script ${WORK}/third.txt
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "third run: status ${status}\n${out}${err}")
+  endif()
+  if(EXPECT_THIRD)
+    check(${WORK}/third.json "${EXPECT_THIRD}")
+  endif()
 endif()

@@ -12,10 +12,14 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
   MergeSystem& board = MergeSystem::Instance();
   MergePrefs* prefs = board.mergePrefs();
   if (!prefs || !board.targetMgr()) return;
+  const bool earlierRun = RestoreUnclaimed();
   const double away = prefs->GetOfflineDeltaTime();
   // A clock far off (or a corrupt stamp) must not overflow the int below.
-  if (!(away >= setting.offlineMinTime)) return;
-  if (board.targetMgr()->GetList().empty()) return;
+  if (!(away >= setting.offlineMinTime) || board.targetMgr()->GetList().empty()) {
+    // The run before ended with the popup open: offer it again.
+    if (earlierRun && onComplete) onComplete(_unclaimedSeconds);
+    return;
+  }
   const int d = away >= 1e9 ? 1000000000 : static_cast<int>(away);
   const int t =
       std::clamp(d, setting.offlineMinTime, std::max(setting.offlineMinTime, GetMaxOfflineTime()));
@@ -29,12 +33,36 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
     _curOfflineEarning = earning;
     _unclaimedSeconds = t;
   }
+  SaveUnclaimed();
   if (setting.isGift && setting.offlineGiftDistance > 0) {
     const int n = std::clamp(setting.offlineGiftCount * (t / setting.offlineGiftDistance), 0,
                              setting.offlineGiftMaxCount * setting.offlineGiftCount);
     SpawnNewGift(n);
   }
   if (onComplete) onComplete(_unclaimedSeconds);
+}
+
+void OfflineMgr::OnClaimed() {
+  _unclaimedSeconds = 0;
+  SaveUnclaimed();
+}
+
+bool OfflineMgr::RestoreUnclaimed() {
+  if (_restored) return false;
+  _restored = true;
+  MergePrefs* prefs = MergeSystem::Instance().mergePrefs();
+  const MergePrefs::UnclaimedOffline saved =
+      prefs ? prefs->GetOfflineUnclaimed() : MergePrefs::UnclaimedOffline{};
+  if (saved.seconds <= 0) return false;
+  _curOfflineEarning = saved.gold;
+  _unclaimedSeconds = saved.seconds;
+  return true;
+}
+
+void OfflineMgr::SaveUnclaimed() const {
+  if (MergePrefs* prefs = MergeSystem::Instance().mergePrefs()) {
+    prefs->SetOfflineUnclaimed({_unclaimedSeconds > 0 ? _curOfflineEarning : 0, _unclaimedSeconds});
+  }
 }
 
 double OfflineMgr::GetOfflineByTime(int seconds) const {

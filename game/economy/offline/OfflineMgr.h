@@ -28,10 +28,13 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
   /// Calls onComplete with the credited seconds when an absence pays; nothing (no call)
   /// for less than offlineMinTime away, a first run, or an empty board. While an earlier
-  /// absence is still unclaimed, the new one is added to it (gold and seconds).
+  /// absence is still unclaimed, the new one is added to it (gold and seconds). What is
+  /// credited stays saved until it is claimed: the first check of a run offers what an
+  /// earlier run left unclaimed, with or without a new absence.
   void CheckOfflineEarning(const std::function<void(int)>& onComplete);
-  /// The wallet has paid curOfflineEarning: the next absence starts afresh.
-  void OnClaimed() { _unclaimedSeconds = 0; }
+  /// The wallet is paying curOfflineEarning: the next absence starts afresh, and the saved
+  /// amount goes (the wallet's save makes both durable at once).
+  void OnClaimed();
   /// Seconds credited and not yet claimed (0 when claimed).
   int unclaimedSeconds() const { return _unclaimedSeconds; }
   /// The board's gold for `seconds` at its per-second earning (no buff, no speed-up).
@@ -47,6 +50,11 @@ class OfflineMgr : public Singleton<OfflineMgr> {
  private:
   friend class Singleton<OfflineMgr>;
   OfflineMgr() = default;
+  /// The saved unclaimed amount, once a run; true when there was one.
+  bool RestoreUnclaimed();
+  void SaveUnclaimed() const;
+
   double _curOfflineEarning = 0;
   int _unclaimedSeconds = 0;
+  bool _restored = false;
 };

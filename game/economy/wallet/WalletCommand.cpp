@@ -214,12 +214,16 @@ void WalletCommand::ResetForTests() {
 
 void WalletCommand::Execute(const engine::Notification& n) {
   const std::string& name = n.Name();
-  if (name == Commands::COIN_OFFLINE_ADD) {
-    AddGold(GetCurOfflineEarning(n.Body()));
+  if (name == Commands::COIN_OFFLINE_ADD || name == Commands::COIN_OFFLINE_ADD_ANIM) {
+    // The saved unclaimed amount goes in the wallet's own save: paid once, after a kill too.
+    const double amount = GetCurOfflineEarning(n.Body());
     OfflineMgr::Instance().OnClaimed();
-  } else if (name == Commands::COIN_OFFLINE_ADD_ANIM) {
-    FloatGold(GetCurOfflineEarning(n.Body()), {0, 0});
-    OfflineMgr::Instance().OnClaimed();
+    if (name == Commands::COIN_OFFLINE_ADD) {
+      AddGold(amount);
+      SaveWallet();
+    } else {
+      FloatGold(amount, {0, 0});
+    }
   } else if (name == Commands::COIN_ADD_ANIM) {
     double amount = 0;
     if (ReadNumber(n, amount)) FloatGold(amount, {0, 0});

@@ -102,8 +102,10 @@ TEST_F(Startup, PartsRunInStartUpSaveAndReturnOrder) {
   app.App().Pause();
   app.App().Resume();
   app.StepSeconds(0.5f);
+  // The offer is saved before it shows, without the play-time events.
   EXPECT_EQ(parts.steps, (std::vector<std::string>{"SaveBoard", "SaveManagers", "UploadPlayTime",
-                                                   "CheckOfflineEarning", "ShowOffline 600"}));
+                                                   "CheckOfflineEarning", "SaveBoard",
+                                                   "SaveManagers", "ShowOffline 600"}));
 }
 
 TEST_F(Startup, HomeViewsOpenAtTheFirstFrame) {
