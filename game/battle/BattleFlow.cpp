@@ -391,4 +391,6 @@ void BattleFlow::GameMain() {
   G::tempTimeMainStart_ = now;
   BattleManagers::DailyFeatures().GradeShowWin();
   BattleManagers::DailyFeatures().GradeShowLevelType();
+  // The battle's level and claim are durable once home, not only at the next background.
+  if (GameManager* manager = GameManager::Find()) manager->SaveProgress();
 }
