@@ -1,6 +1,7 @@
 # Runs skymerge on a script and checks its exit status, its output and the state file.
 #   -DSKYMERGE=... -DSCRIPT=... -DEXPECT_STATUS=N [-DEXPECT_OUTPUT=regex]
 #   [-DSTATE=file -DEXPECT_STATE=regex] [-DEXPECT_JSON=path=value;...] [-DSTDIN=ON]
+#   [-DLANGUAGE=en|cn|tc]
 # JSON checks as in StateChecks.cmake. With STDIN the script goes in on standard input
 # (`--script -`).
 include(${CMAKE_CURRENT_LIST_DIR}/StateChecks.cmake)
@@ -13,13 +14,17 @@ if(STATE)
   file(REMOVE ${STATE})
 endif()
 set(input)
+set(language)
+if(LANGUAGE)
+  set(language --lang ${LANGUAGE})
+endif()
 if(STDIN)
   set(input INPUT_FILE ${script})
   set(script -)
 endif()
 execute_process(
   COMMAND ${SKYMERGE} --headless --quiet --script ${script} --clock 1767225600 --tz +08:00
-          --seed 7
+          --seed 7 ${language}
   ${input}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECT_STATUS)

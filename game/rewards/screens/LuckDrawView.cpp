@@ -230,6 +230,8 @@ void LuckDrawViewMediator::SetRewardView(int index) {
     }
   }
   if (LuckDrawProxy* proxy = Proxy()) proxy->OnReward(proxy->LastIndex());
+  // The spin is spent now: the count under the panel says so at once.
+  SetFreeCount(GameGlobalData::luckDrawFreeCount);
 }
 
 void LuckDrawViewMediator::ClickRewardClose() {

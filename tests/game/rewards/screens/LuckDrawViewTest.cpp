@@ -70,7 +70,7 @@ TEST_F(LuckDrawScreen, AGrantedVideoSpinsOntoTheDrawnSlotThenOpensTheRewardPanel
   EXPECT_FALSE(Med().IsBusy());
   EXPECT_NEAR(Angle(c->tranTable->LocalEulerAngles().z), Angle(index * 60.0f), 0.5f);
   EXPECT_EQ(GameGlobalData::luckDrawFreeCount, 2) << "the spin is spent when the panel opens";
-  EXPECT_EQ(c->txtFreeTip->GetText(), FreeTip(3)) << "refreshed only when the panel closes";
+  EXPECT_EQ(c->txtFreeTip->GetText(), FreeTip(2)) << "the count follows the spend";
   EXPECT_TRUE(c->imgReward->HasSprite());
   Press(c->btnRewardClose.Get());
   EXPECT_FALSE(Shown(c->objReward));
