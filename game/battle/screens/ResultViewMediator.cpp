@@ -109,6 +109,8 @@ void ResultViewMediator::HandleNotification(const engine::Notification& n) {
       SetLevelTip();
       InitRewardDic();
       ShowReward();
+      // A failure says so even with nothing to claim and no video.
+      if (ShowsFailure()) SetActive(c->detailText.Get(), true);
       SetActive(c->objDistance.Get(), false);
       break;
   }
@@ -175,6 +177,10 @@ void ResultViewMediator::SetBestDistance(float distance) {
                             {"<color=#1864ab>" + std::to_string(rate) + "</color>"}));
 }
 
+bool ResultViewMediator::ShowsFailure() const {
+  return G::gameType == LevelType::Level && !isPass;
+}
+
 bool ResultViewMediator::IsSixTimes() const {
   return G::gameType == LevelType::Level && G::battleEndTimes >= 5;
 }
@@ -187,13 +193,13 @@ void ResultViewMediator::RefreshAdState() {
     const bool loaded = screenkit::IsVideoLoaded(kTag6);
     screenkit::SetVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), loaded,
                               LanguageConfig::common_getReward6);
-    SetActive(c->detailText.Get(), loaded);
+    SetActive(c->detailText.Get(), loaded || ShowsFailure());
   } else {
     SetActive(c->btnReward3.Get(), true);
     const bool loaded = screenkit::IsVideoLoaded(kTag3);
     screenkit::SetVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), loaded,
                               LanguageConfig::common_getReward3);
-    SetActive(c->detailText.Get(), loaded);
+    SetActive(c->detailText.Get(), loaded || ShowsFailure());
   }
 }
 
