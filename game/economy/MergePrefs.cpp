@@ -233,8 +233,9 @@ MergePrefs::UnclaimedOffline MergePrefs::GetOfflineUnclaimed() const {
   const std::string text = Store().GetString(kOfflineEarning, "");
   double gold = 0;
   if (seconds <= 0 || !GameUtils::TryParseDouble(text, gold) || gold < 0) {
-    engine::Log::Error("MergePrefs: unclaimed offline earning \"" + engine::TextExcerpt(text, 40) +
-                       "\" for " + std::to_string(seconds) + " s is not an amount; none offered");
+    engine::Log::Error(std::string("MergePrefs: ") + kOfflineEarning + " \"" +
+                       engine::TextExcerpt(text, 40) + "\" for " + kOfflineSeconds + " " +
+                       std::to_string(seconds) + " is not an unclaimed amount; none offered");
     return {};
   }
   return {gold, seconds};

@@ -1,6 +1,9 @@
 // Offline earnings (the 300 s minimum, the 3 h cap, the VIP cap, the boxes) and the
 // speed-up bank (purchases, the one-second countdown, the factor on the board).
+#include <cstddef>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
@@ -80,6 +83,57 @@ TEST_F(Offline, ASecondReturnBeforeTheClaimAddsToTheUnclaimedEarning) {
   EXPECT_EQ(Check(), 300) << "after the claim an absence starts afresh";
   EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), 300 * perSecond);
 }
+
+// What an earlier run offered and left unclaimed: offered by the first check, alone or
+// with a new absence, paid once; a saved amount that is not one is logged and dropped.
+struct SavedOfferCase {
+  const char* name;
+  const char* gold;
+  int seconds;
+  double away;
+  int credited;  // -1: nothing
+  int errors;
+};
+
+void PrintTo(const SavedOfferCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedOffer : public Offline, public ::testing::WithParamInterface<SavedOfferCase> {};
+
+TEST_P(SavedOffer, IsOfferedByTheFirstCheckAndGoesWithItsClaim) {
+  const SavedOfferCase c = GetParam();
+  BootIdle(With(12, 0));
+  const double perSecond = Board().GetEarningDuration();
+  Store().SetString("MergeOfflineEarning", c.gold);
+  Store().SetInt("MergeOfflineSeconds", c.seconds);
+  AwayFor(c.away);
+  EXPECT_EQ(Check(), c.credited);
+  EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), static_cast<std::size_t>(c.errors));
+  if (c.credited < 0) return;
+  const double saved = c.errors == 0 && c.seconds > 0 ? std::stod(c.gold) : 0;
+  const double fresh = c.away >= 300 ? c.away * perSecond : 0;
+  EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), saved + fresh);
+  EXPECT_EQ(Store().GetInt("MergeOfflineSeconds", 0), c.credited) << "the sum is saved";
+
+  const double before = GameGlobalData::gold;
+  Send("COIN_OFFLINE_ADD");
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, before + saved + fresh);
+  EXPECT_FALSE(Store().HasKey("MergeOfflineEarning"));
+  EXPECT_FALSE(Store().HasKey("MergeOfflineSeconds"));
+  AwayFor(0);  // the save that showed the popup
+  EXPECT_EQ(Check(), -1) << "claimed once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, SavedOffer,
+    ::testing::Values(SavedOfferCase{"Alone", "5000", 1200, 100, 1200, 0},
+                      SavedOfferCase{"WithANewAbsence", "5000", 1200, 600, 1800, 0},
+                      SavedOfferCase{"ClockSetBack", "5000", 1200, -3600, 1200, 0},
+                      SavedOfferCase{"NotANumber", "lots", 1200, 100, -1, 1},
+                      SavedOfferCase{"NegativeGold", "-5", 1200, 600, 600, 1},
+                      SavedOfferCase{"NoSeconds", "5000", 0, 100, -1, 1}),
+    [](const ::testing::TestParamInfo<SavedOfferCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(Offline, GoldIgnoresBuffsAndSpeedUp) {
   BootIdle(With(6, 2, R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":2}])", 2));
