@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
   if (!options->headless && !options->script.empty()) options->headless = true;
   engine::Log::SetEchoLevel(options->verbose && !options->quiet ? engine::LogLevel::Message
                                                                  : engine::LogLevel::Warning);
+  // Closing the terminal that started the game (SIGHUP) ends it as SIGTERM does.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  std::signal(SIGHUP, OnSignal);
 
   skymerge::ProgramHooks hooks;
   hooks.stopRequested = [] { return interrupted != 0; };

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +24,9 @@ namespace {
 // what we bind.
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
-// What went wrong while opening, which decides what happens to the file.
-enum class OpenFailure { None, Corrupt, Busy, Unavailable };
+// What went wrong while opening, which decides what happens to the file: only a
+// corrupt one is moved aside; one we may not open is left as it is.
+enum class OpenFailure { None, Corrupt, Busy, Denied, Unavailable };
 
 OpenFailure Classify(int code) {
   switch (code & 0xff) {
@@ -33,13 +37,14 @@ OpenFailure Classify(int code) {
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
     case SQLITE_MISMATCH:
+    case SQLITE_IOERR:
+    case SQLITE_ERROR:
+      return OpenFailure::Corrupt;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-    case SQLITE_IOERR:
     case SQLITE_READONLY:
-    case SQLITE_ERROR:
-      return OpenFailure::Corrupt;
+      return OpenFailure::Denied;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return OpenFailure::Busy;
@@ -76,6 +81,35 @@ fs::path MoveAside(const fs::path& path) {
   if (fs::exists(fs::symlink_status(wal, ec))) fs::rename(wal, WithSuffix(aside, "-wal"), ec);
   fs::remove(WithSuffix(path, "-shm"), ec);
   return aside;
+}
+
+// The database or its log exists but we may not read it.
+bool ReadDenied(const fs::path& path) {
+  std::error_code ec;
+  for (const fs::path& file : {path, WithSuffix(path, "-wal")}) {
+    if (fs::exists(fs::symlink_status(file, ec)) && ::access(file.c_str(), R_OK) != 0 &&
+        errno == EACCES) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A copy of the database and its log in a fresh temporary folder, so SQLite can replay
+// the log where it may write its index; empty when it cannot be made.
+fs::path CopyForReading(const fs::path& path) {
+  std::string folder = (fs::temp_directory_path() / "skymerge-store-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) return {};
+  const fs::path copy = fs::path(folder) / path.filename();
+  std::error_code ec;
+  fs::copy_file(path, copy, ec);
+  const fs::path wal = WithSuffix(path, "-wal");
+  if (!ec && fs::exists(wal, ec)) fs::copy_file(wal, WithSuffix(copy, "-wal"), ec);
+  if (ec) {
+    fs::remove_all(folder, ec);
+    return {};
+  }
+  return copy;
 }
 
 }  // namespace
@@ -164,6 +198,20 @@ void SqliteStore::OpenDatabase() {
   std::error_code ec;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), ec);
 
+  // A FIFO or device would block the open (or worse): not ours to read or replace.
+  const fs::file_status status = fs::status(path_, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    Log::Error("SqliteStore: " + path_.string() +
+               " is not a regular file; left as it is, running in memory, nothing will be saved");
+    return;
+  }
+  if (ReadDenied(path_)) {
+    Log::Error("SqliteStore: no permission to read " + path_.string() +
+               " (not damage: left as it is); running on defaults in memory, nothing will be "
+               "saved");
+    return;
+  }
+
   if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
     Log::Error("SqliteStore: " + path_.string() + " is empty (0 bytes); starting on defaults");
   }
@@ -171,17 +219,18 @@ void SqliteStore::OpenDatabase() {
   // One attempt: open, configure, check and read every row. On failure leaves db_ unset
   // and values_ empty and returns what went wrong. A read-only attempt only reads (and
   // keeps no handle); "immutable" also reads where SQLite could not keep its lock file.
-  enum class Mode { ReadWrite, ReadOnly, Immutable };
-  auto attempt = [this](Mode mode, std::string& error) -> OpenFailure {
+  // A copy is opened for writing (to replay its log) but only read.
+  enum class Mode { ReadWrite, ReadOnly, Immutable, Copy };
+  auto attempt = [this](Mode mode, std::string& error, const fs::path& path) -> OpenFailure {
     values_.clear();
     auto db = std::make_unique<Database>();
     int code;
-    if (mode == Mode::ReadWrite) {
-      code = sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    if (mode == Mode::ReadWrite || mode == Mode::Copy) {
+      code = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     } else {
       const std::string uri =
-          "file:" + path_.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
+          "file:" + path.string() + (mode == Mode::Immutable ? "?immutable=1" : "");
       code = sqlite3_open_v2(uri.c_str(), &db->handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                              nullptr);
     }
@@ -231,7 +280,13 @@ void SqliteStore::OpenDatabase() {
           break;
         }
         case kFloat: {
-          // A REAL beyond float reads as infinity (the plain cast would be undefined).
+          // SQLite keeps a NaN as NULL: read it back as NaN, not as 0, so the reader's
+          // check sees it. A REAL beyond float reads as infinity (the plain cast would be
+          // undefined).
+          if (sqlite3_column_type(*select, 2) == SQLITE_NULL) {
+            values_[key] = std::numeric_limits<float>::quiet_NaN();
+            continue;
+          }
           const double v = sqlite3_column_double(*select, 2);
           constexpr double kMax = std::numeric_limits<float>::max();
           values_[key] = v > kMax    ? std::numeric_limits<float>::infinity()
@@ -254,15 +309,20 @@ void SqliteStore::OpenDatabase() {
   };
 
   std::string error;
-  OpenFailure failure = attempt(Mode::ReadWrite, error);
-  if ((failure == OpenFailure::Corrupt || failure == OpenFailure::Busy) &&
+  OpenFailure failure = attempt(Mode::ReadWrite, error, path_);
+  if (failure != OpenFailure::None && failure != OpenFailure::Unavailable &&
       fs::exists(fs::symlink_status(path_, ec))) {
     // Readable but not writable (a read-only folder or file): read it and save nothing,
-    // rather than call it corrupt. Immutable only without a write-ahead log to miss.
+    // rather than call it corrupt. Immutable only without a write-ahead log to miss; with
+    // one (and no index SQLite may make here), a copy elsewhere replays it.
     std::string readError;
-    bool read = attempt(Mode::ReadOnly, readError) == OpenFailure::None;
+    bool read = attempt(Mode::ReadOnly, readError, path_) == OpenFailure::None;
     if (!read && !fs::exists(fs::symlink_status(WithSuffix(path_, "-wal"), ec))) {
-      read = attempt(Mode::Immutable, readError) == OpenFailure::None;
+      read = attempt(Mode::Immutable, readError, path_) == OpenFailure::None;
+    } else if (!read) {
+      const fs::path copy = CopyForReading(path_);
+      read = !copy.empty() && attempt(Mode::Copy, readError, copy) == OpenFailure::None;
+      if (!copy.empty()) fs::remove_all(copy.parent_path(), ec);
     }
     if (read) {
       Log::Error("SqliteStore: cannot write " + path_.string() + " (" + error +
@@ -280,7 +340,7 @@ void SqliteStore::OpenDatabase() {
     }
     Log::Error("SqliteStore: cannot read " + path_.string() + " (" + error + "); moved it to " +
                aside.string() + " and starting on defaults");
-    failure = attempt(Mode::ReadWrite, error);
+    failure = attempt(Mode::ReadWrite, error, path_);
   }
   if (failure != OpenFailure::None) {
     Log::Error("SqliteStore: cannot open " + path_.string() + " (" + error +

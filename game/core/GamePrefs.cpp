@@ -73,6 +73,10 @@ std::vector<int> GamePrefs::GetListInt(const std::string& key, int defaultValue)
   return list;
 }
 
+bool GamePrefs::HasKey(const std::string& key) {
+  return Store().HasKey(key);
+}
+
 void GamePrefs::SetInt(const std::string& key, int value) {
   Store().SetInt(key, value);
 }

@@ -20,6 +20,7 @@ class IPlayerPrefs {
   virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
   /// defaultValue is the default of the count and of every element.
   virtual std::vector<int> GetListInt(const std::string& key, int defaultValue) = 0;
+  virtual bool HasKey(const std::string& key) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetBool(const std::string& key, bool value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
@@ -39,6 +40,7 @@ class GamePrefs : public IPlayerPrefs {
   float GetFloat(const std::string& key, float defaultValue) override;
   std::string GetString(const std::string& key, const std::string& defaultValue) override;
   std::vector<int> GetListInt(const std::string& key, int defaultValue) override;
+  bool HasKey(const std::string& key) override;
   void SetInt(const std::string& key, int value) override;
   void SetBool(const std::string& key, bool value) override;
   void SetFloat(const std::string& key, float value) override;

@@ -7,6 +7,7 @@
 #include "engine/json/JsonText.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 const std::string kGold = "GameGold";
@@ -36,50 +37,22 @@ const std::string kEndlessLevelRefreshTime = "EndlessLevelRefreshTime";
 const std::string kEndlessBestDistance = "EndlessBestDistance";
 const std::string kLevelFialCount = "LevelFialCount";
 const std::string kGradeGP = "GradeGP";
-constexpr double kMaxSeconds = GameUtils::kMaxUnixSeconds;
-// Levels played past the table; far more than anyone plays, far from int overflow.
-constexpr int kMaxRepeatedLevels = 100000000;
 }  // namespace
 
-double GamePrefsHelper::GetDouble(const std::string& key, const std::string& defaultText,
-                                  double defaultValue, double max) {
-  std::string text = prefs_->GetString(key, defaultText);
-  double value = 0;
-  if (!GameUtils::TryParseDouble(text, value)) {
-    engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is not a number (\"" +
-                         engine::TextExcerpt(text, 40) + "\"); using " + defaultText);
-    return defaultValue;
-  }
-  if (value < 0 || value > max) {
-    engine::Log::Warning(
-        "GamePrefsHelper: saved \"" + key + "\" is " + engine::TextExcerpt(text, 40) +
-        (value < 0 ? ", below zero" : ", out of range") + "; using " + defaultText);
-    return defaultValue;
-  }
-  return value;
+double GamePrefsHelper::GetDouble(const std::string& key) {
+  return savedkeys::ReadNumberText(key, prefs_.get());
 }
-
-// Amounts and rates: not finite or below zero reads the default.
-float GamePrefsHelper::GetAmount(const std::string& key, float defaultValue) {
-  const float value = prefs_->GetFloat(key, defaultValue);
-  if (std::isfinite(value) && value >= 0) return value;
-  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" is " +
-                       GameUtils::RoundTripText(value) +
-                       (std::isfinite(value) ? ", below zero" : ", not a finite number") +
-                       "; using " + GameUtils::RoundTripText(defaultValue));
-  return defaultValue;
+float GamePrefsHelper::GetAmount(const std::string& key) {
+  return savedkeys::ReadFloat(key, {}, prefs_.get());
 }
-
-// An int outside [min, max] reads as the nearest end.
-int GamePrefsHelper::GetClamped(const std::string& key, int defaultValue, int min, int max,
-                                const char* range) {
-  const int value = prefs_->GetInt(key, defaultValue);
-  if (min > max || (value >= min && value <= max)) return value;
-  const int clamped = std::clamp(value, min, max);
-  engine::Log::Warning("GamePrefsHelper: saved \"" + key + "\" " + std::to_string(value) +
-                       " is outside " + range + " [" + std::to_string(min) + ", " +
-                       std::to_string(max) + "]; using " + std::to_string(clamped));
-  return clamped;
+int GamePrefsHelper::GetCount(const std::string& key) {
+  return savedkeys::ReadInt(key, prefs_.get());
+}
+bool GamePrefsHelper::GetFlag(const std::string& key) {
+  return savedkeys::ReadBool(key, prefs_.get());
+}
+std::vector<int> GamePrefsHelper::GetList(const std::string& key) {
+  return savedkeys::ReadList(key, prefs_.get());
 }
 
 // Round-trip text: 1e15 and above keep every digit, and the reader accepts it as well
@@ -151,167 +124,174 @@ void GamePrefsHelper::SaveGlobalData() {
 }
 
 double GamePrefsHelper::GetGold() {
-  return GetDouble(kGold, "1000", 1000);
+  return GetDouble(kGold);
 }
 void GamePrefsHelper::SetGold(double value) {
   SetDouble(kGold, value);
 }
 float GamePrefsHelper::GetDiamond() {
-  return GetAmount(kDiamond, 0);
+  return GetAmount(kDiamond);
 }
 void GamePrefsHelper::SetDiamond(float value) {
   prefs_->SetFloat(kDiamond, value);
 }
 int GamePrefsHelper::GetUnlockID() {
-  return GetClamped(kUnlockID, 1, 1, static_cast<int>(GameGlobalData::mergeTargetJson.size()),
-                    "the aircraft table");
+  // Out of range reads what the saved board proves (its highest aircraft), never the top.
+  const int stored = prefs_->GetInt(kUnlockID, 1);
+  // Not an integer (reported by the read) reads the board's level too.
+  const bool unreadable = stored == 1 && prefs_->HasKey(kUnlockID) &&
+                          prefs_->GetInt(kUnlockID, 0) == 0;
+  if (!unreadable && savedkeys::IsValid(kUnlockID, stored)) return stored;
+  const int proved = std::max(1, savedkeys::HighestSavedAircraft(prefs_.get()));
+  if (unreadable) return proved;
+  return static_cast<int>(savedkeys::Checked(kUnlockID, stored, proved));
 }
 void GamePrefsHelper::SetUnlockID(int value) {
-  if (value > prefs_->GetInt(kUnlockID, 1)) prefs_->SetInt(kUnlockID, value);
+  // A bad stored value (one that read the default) is no level to keep.
+  const int stored = prefs_->GetInt(kUnlockID, 1);
+  if (value > stored || !savedkeys::IsValid(kUnlockID, stored)) prefs_->SetInt(kUnlockID, value);
 }
 int GamePrefsHelper::GetCurPlaneID() {
-  return GetClamped(kCurPlaneID, 1, 1, static_cast<int>(GameGlobalData::mergeTargetJson.size()),
-                    "the aircraft table");
+  return GetCount(kCurPlaneID);
 }
 void GamePrefsHelper::SetCurPlaneID(int value) {
   prefs_->SetInt(kCurPlaneID, value);
 }
 bool GamePrefsHelper::GetSound() {
-  return prefs_->GetBool(kSound, true);
+  return GetFlag(kSound);
 }
 void GamePrefsHelper::SetSound(bool value) {
   prefs_->SetBool(kSound, value);
 }
 bool GamePrefsHelper::GetShake() {
-  return prefs_->GetBool(kShake, true);
+  return GetFlag(kShake);
 }
 void GamePrefsHelper::SetShake(bool value) {
   prefs_->SetBool(kShake, value);
 }
 float GamePrefsHelper::GetSpeedUpRate() {
-  return GetAmount(kSpeedUpRate, 1);
+  return GetAmount(kSpeedUpRate);
 }
 void GamePrefsHelper::SetSpeedUpRate(float value) {
   prefs_->SetFloat(kSpeedUpRate, value);
 }
 double GamePrefsHelper::GetSpeedUpTime() {
-  return GetDouble(kSpeedUpTime, "0", 0, kMaxSeconds);
+  return GetDouble(kSpeedUpTime);
 }
 void GamePrefsHelper::SetSpeedUpTime(double value) {
   SetDouble(kSpeedUpTime, value);
 }
 int GamePrefsHelper::GetLevelID() {
-  // levelJson.size() is past the last row: the levels that repeat (counted by MaxLevel).
-  return GetClamped(kLevelID, 0, 0, static_cast<int>(GameGlobalData::levelJson.size()),
-                    "the level table");
+  // The level table's length is past the last row: the levels that repeat (MaxLevel).
+  return GetCount(kLevelID);
 }
 void GamePrefsHelper::SetLevelID(int value) {
   prefs_->SetInt(kLevelID, value);
 }
 float GamePrefsHelper::GetLevelDynamicRate() {
-  return GetAmount(kLevelDynamicRate, 0);
+  return GetAmount(kLevelDynamicRate);
 }
 void GamePrefsHelper::SetLevelDynamicRate(float value) {
   prefs_->SetFloat(kLevelDynamicRate, value);
 }
 std::vector<int> GamePrefsHelper::GetPlaneGift() {
-  return prefs_->GetListInt(kPlaneGift, 0);
+  return GetList(kPlaneGift);
 }
 void GamePrefsHelper::SetPlaneGift(const std::vector<int>& value) {
   prefs_->SetListInt(kPlaneGift, value);
 }
 std::vector<int> GamePrefsHelper::GetPlaneAirdropGift() {
-  return prefs_->GetListInt(kPlaneAirdropGift, 0);
+  return GetList(kPlaneAirdropGift);
 }
 void GamePrefsHelper::SetPlaneAirdropGift(const std::vector<int>& value) {
   prefs_->SetListInt(kPlaneAirdropGift, value);
 }
 int GamePrefsHelper::GetGoldLevelFreeCount() {
-  return prefs_->GetInt(kGoldLevelFreeCount, 3);
+  return GetCount(kGoldLevelFreeCount);
 }
 void GamePrefsHelper::SetGoldLevelFreeCount(int value) {
   prefs_->SetInt(kGoldLevelFreeCount, value);
 }
 double GamePrefsHelper::GetGoldLevelRefreshTime() {
-  return GetDouble(kGoldLevelRefreshTime, "0", 0, kMaxSeconds);
+  return GetDouble(kGoldLevelRefreshTime);
 }
 void GamePrefsHelper::SetGoldLevelRefreshTime(double value) {
   SetDouble(kGoldLevelRefreshTime, value);
 }
 bool GamePrefsHelper::GetFirstGoldLevel() {
-  return prefs_->GetBool(kFirstGoldLevel, true);
+  return GetFlag(kFirstGoldLevel);
 }
 void GamePrefsHelper::SetFirstGoldLevel(bool value) {
   prefs_->SetBool(kFirstGoldLevel, value);
 }
 int GamePrefsHelper::GetPlayerNewGuideIndex() {
-  return prefs_->GetInt(kPlayerNewGuideIndex, 0);
+  return GetCount(kPlayerNewGuideIndex);
 }
 void GamePrefsHelper::SetPlayerNewGuideIndex(int value) {
   prefs_->SetInt(kPlayerNewGuideIndex, value);
 }
 int GamePrefsHelper::GetMaxLevel() {
-  return GetClamped(kMaxLevel, 0, 0, kMaxRepeatedLevels, "the level count");
+  return GetCount(kMaxLevel);
 }
 void GamePrefsHelper::SetMaxLevel(int value) {
   prefs_->SetInt(kMaxLevel, value);
 }
 int GamePrefsHelper::GetLuckDrawFreeCount() {
-  return prefs_->GetInt(kLuckDrawFreeCount, 3);
+  return GetCount(kLuckDrawFreeCount);
 }
 void GamePrefsHelper::SetLuckDrawFreeCount(int value) {
   prefs_->SetInt(kLuckDrawFreeCount, value);
 }
 double GamePrefsHelper::GetLuckDrawRefreshTime() {
-  return GetDouble(kLuckDrawRefreshTime, "0", 0, kMaxSeconds);
+  return GetDouble(kLuckDrawRefreshTime);
 }
 void GamePrefsHelper::SetLuckDrawRefreshTime(double value) {
   SetDouble(kLuckDrawRefreshTime, value);
 }
 std::vector<int> GamePrefsHelper::GetBoughtSceneIDs() {
-  return prefs_->GetListInt(kBoughtSceneIDs, 0);
+  return GetList(kBoughtSceneIDs);
 }
 void GamePrefsHelper::SetBoughtSceneIDs(const std::vector<int>& value) {
   prefs_->SetListInt(kBoughtSceneIDs, value);
 }
 int GamePrefsHelper::GetEndlessFreeCount() {
-  return prefs_->GetInt(kEndlessFreeCount, 0);
+  return GetCount(kEndlessFreeCount);
 }
 void GamePrefsHelper::SetEndlessFreeCount(int value) {
   prefs_->SetInt(kEndlessFreeCount, value);
 }
 int GamePrefsHelper::GetEndlessVideoCount() {
-  return prefs_->GetInt(kEndlessVideoCount, 0);
+  return GetCount(kEndlessVideoCount);
 }
 void GamePrefsHelper::SetEndlessVideoCount(int value) {
   prefs_->SetInt(kEndlessVideoCount, value);
 }
 bool GamePrefsHelper::GetFirstEndless() {
-  return prefs_->GetBool(kFirstEndless, true);
+  return GetFlag(kFirstEndless);
 }
 void GamePrefsHelper::SetFirstEndless(bool value) {
   prefs_->SetBool(kFirstEndless, value);
 }
 double GamePrefsHelper::GetEndlessLevelRefreshTime() {
-  return GetDouble(kEndlessLevelRefreshTime, "0", 0, kMaxSeconds);
+  return GetDouble(kEndlessLevelRefreshTime);
 }
 void GamePrefsHelper::SetEndlessLevelRefreshTime(double value) {
   SetDouble(kEndlessLevelRefreshTime, value);
 }
 float GamePrefsHelper::GetEndlessBestDistance() {
-  return GetAmount(kEndlessBestDistance, 0);
+  return GetAmount(kEndlessBestDistance);
 }
 void GamePrefsHelper::SetEndlessBestDistance(float value) {
   prefs_->SetFloat(kEndlessBestDistance, value);
 }
 int GamePrefsHelper::GetLevelFialCount() {
-  return prefs_->GetInt(kLevelFialCount, 0);
+  return GetCount(kLevelFialCount);
 }
 void GamePrefsHelper::SetLevelFialCount(int value) {
   prefs_->SetInt(kLevelFialCount, value);
 }
 bool GamePrefsHelper::GetGradeGP() {
-  return prefs_->GetBool(kGradeGP, false);
+  return GetFlag(kGradeGP);
 }
 void GamePrefsHelper::SetGradeGP(bool value) {
   prefs_->SetBool(kGradeGP, value);

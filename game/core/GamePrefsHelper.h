@@ -2,9 +2,9 @@
 /// The 27 saved values of the shared state, each under its fixed key and default. Nothing
 /// is cached: every getter reads the store and every setter writes it. Start-up calls
 /// LoadGlobalData once; the save on going to the background or quitting calls
-/// SaveGlobalData. Doubles are stored as round-trip number text; a stored text that is
-/// not a number reads as the default, with a warning.
-#include <limits>
+/// SaveGlobalData. Doubles are stored as round-trip number text. Defaults and valid
+/// ranges are the rows of SavedKeys: a stored value outside its row reads the default,
+/// with a warning.
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,10 +83,12 @@ class GamePrefsHelper : public Singleton<GamePrefsHelper> {
   friend class Singleton<GamePrefsHelper>;
   GamePrefsHelper() : prefs_(std::make_unique<GamePrefs>()) {}
 
-  double GetDouble(const std::string& key, const std::string& defaultText, double defaultValue,
-                   double max = std::numeric_limits<double>::max());
-  float GetAmount(const std::string& key, float defaultValue);
-  int GetClamped(const std::string& key, int defaultValue, int min, int max, const char* range);
+  // Each reads key with the default and range of its row in SavedKeys.
+  double GetDouble(const std::string& key);
+  float GetAmount(const std::string& key);
+  int GetCount(const std::string& key);
+  bool GetFlag(const std::string& key);
+  std::vector<int> GetList(const std::string& key);
   void SetDouble(const std::string& key, double value);
 
   std::unique_ptr<IPlayerPrefs> prefs_;

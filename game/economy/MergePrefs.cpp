@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SavedKeys.h"
 #include "game/economy/MergePlace.h"
 #include "game/economy/MergeTarget.h"
 
@@ -20,11 +21,10 @@ engine::KeyValueStore& Store() {
 
 const char* kFirstStartTargets = R"([{"placeIndex":0,"id":1}])";
 
-// A JSON array of objects whose integer members name the record's fields. Anything else
-// is refused as a whole: a half-read board would lose aircraft silently.
+// Integer members name the record's fields; absent ones keep their initial value.
 bool ReadIntMember(const nlohmann::json& row, const char* name, int& out) {
   auto it = row.find(name);
-  if (it == row.end()) return true;  // absent members keep their initial value
+  if (it == row.end()) return true;
   if (!it->is_number_integer()) return false;
   const auto v = it->get<int64_t>();
   if (v < -1000000 || v > 1000000) return false;
@@ -32,6 +32,9 @@ bool ReadIntMember(const nlohmann::json& row, const char* name, int& out) {
   return true;
 }
 
+// A JSON array of records, read row by row: each row that is not a record of integer
+// members is logged and skipped, the others kept. Text that is no array at all reads
+// as none (false).
 template <class Row, class Fill>
 bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows, Fill fill,
                const char* fallback) {
@@ -48,8 +51,8 @@ bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows,
     Row row{};
     if (!doc[i].is_object() || !fill(doc[i], row)) {
       engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row " + std::to_string(i) +
-                         " is not a record: " + engine::JsonExcerpt(doc[i]) + "; " + fallback);
-      return false;
+                         " is not a record: " + engine::JsonExcerpt(doc[i]) + "; skipped");
+      continue;
     }
     rows.push_back(row);
   }
@@ -102,8 +105,14 @@ void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
   }
   // A bad count costs that count only: the default, or as many places as the saved
   // aircraft and boxes stand on.
-  const SavedCount places = ReadCount(kPlaceCount, kDefaultPlaceCount, 1, maxPlaceCount);
-  const SavedCount locks = ReadCount(kLockPlaceCount, kDefaultLockPlaceCount, 0, maxPlaceCount);
+  const SavedKey& placeRow = savedkeys::Row(kPlaceCount);
+  const SavedKey& lockRow = savedkeys::Row(kLockPlaceCount);
+  const SavedCount places =
+      ReadCount(kPlaceCount, kDefaultPlaceCount, static_cast<int>(placeRow.min),
+                std::min(static_cast<int>(placeRow.max), maxPlaceCount));
+  const SavedCount locks =
+      ReadCount(kLockPlaceCount, kDefaultLockPlaceCount, static_cast<int>(lockRow.min),
+                std::min(static_cast<int>(lockRow.max), maxPlaceCount));
   _placeCount = places.value;
   if (!places.ok) {
     // A good lock count still says how many places lay past the aircraft.
@@ -116,16 +125,26 @@ void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
   // Locked places are the last ones; none may hold a saved aircraft or box.
   const int free = _placeCount - PlacesNeeded(_placeCount);
   _lockplaceCount = locks.value;
+  // A good lock count stands: an aircraft or box saved on a locked place is the row
+  // that goes (the board's spawn skips it), never the lock.
   if (!locks.ok || locks.value > _placeCount) {
     _lockplaceCount = std::min(kDefaultLockPlaceCount, free);
     engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " +
                        (locks.ok ? std::to_string(locks.value) + " is out of range" : locks.what) +
                        "; using " + std::to_string(_lockplaceCount));
-  } else if (locks.value > free) {
-    _lockplaceCount = free;
-    engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " + std::to_string(locks.value) +
-                       " would lock saved aircraft; using " + std::to_string(_lockplaceCount));
   }
+}
+
+template <class Row>
+std::vector<Row> MergePrefs::WithoutLockedPlaces(std::vector<Row> rows, const char* key) const {
+  const int firstLocked = _placeCount - _lockplaceCount;
+  std::erase_if(rows, [&](const Row& row) {
+    if (row.placeIndex < firstLocked || row.placeIndex >= _placeCount) return false;
+    engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row on place " +
+                       std::to_string(row.placeIndex) + " lies on a locked place; skipped");
+    return true;
+  });
+  return rows;
 }
 
 std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
@@ -139,7 +158,7 @@ std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
       },
       "starting from the first-start aircraft");
   if (!ok) return {{0, 1}};
-  return rows;
+  return WithoutLockedPlaces(rows, kTargets);
 }
 
 std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
@@ -154,7 +173,7 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
       },
       "starting without gift boxes");
   if (!ok) return {};
-  return rows;
+  return WithoutLockedPlaces(rows, kGifts);
 }
 
 void MergePrefs::SetMergeTarget(const std::vector<MergeTarget*>& targets) {
@@ -179,6 +198,14 @@ std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
     return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
   }, "starting without pending boxes");
   if (!ok) return {};
+  // The game never queues that many: a longer queue is damage, not boxes to hand out.
+  const double max = savedkeys::Max(savedkeys::Row(kPending));
+  if (static_cast<double>(rows.size()) > max) {
+    engine::Log::Error(std::string("MergePrefs: \"") + kPending + "\" holds " +
+                       std::to_string(rows.size()) + " boxes, above " +
+                       std::to_string(static_cast<int>(max)) + "; starting without pending boxes");
+    return {};
+  }
   return rows;
 }
 
@@ -194,27 +221,20 @@ void MergePrefs::SetLockPlaceCount() {
 }
 
 float MergePrefs::GetBuyCost(int id) const {
-  return Store().GetFloat(kBuyCost + std::to_string(id), 0);
+  return savedkeys::ReadFloat(kBuyCost + std::to_string(id), 0.0f);
 }
 void MergePrefs::SetBuyCost(int id, float value) {
   Store().SetFloat(kBuyCost + std::to_string(id), value);
 }
 float MergePrefs::GetBuyDiamondCost(int id) const {
-  return Store().GetFloat(kBuyDiamondCost + std::to_string(id), 0);
+  return savedkeys::ReadFloat(kBuyDiamondCost + std::to_string(id), 0.0f);
 }
 void MergePrefs::SetBuyDiamondCost(int id, float value) {
   Store().SetFloat(kBuyDiamondCost + std::to_string(id), value);
 }
 
 double MergePrefs::GetOfflineTime() const {
-  double value = 0;
-  const std::string text = Store().GetString(kOffline, "0");
-  if (!GameUtils::TryParseDouble(text, value) || value > GameUtils::kMaxUnixSeconds) {
-    engine::Log::Error("MergePrefs: \"MergeOffline\" is not a time: " +
-                       engine::TextExcerpt(text, 40));
-    return 0;
-  }
-  return value;
+  return savedkeys::ReadNumberText(kOffline);
 }
 
 double MergePrefs::GetOfflineDeltaTime() const {

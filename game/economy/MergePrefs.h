@@ -6,11 +6,13 @@
 /// MergeSystem::Init; written back by the save step and, for prices and new levels, at
 /// once. Reads engine::KeyValueStore::Shared() on every call.
 ///
-/// Bad saved text never stops the board: a count out of range reads the default or
-/// what the saved aircraft and boxes need, locked places never hold saved ones, and a
-/// "MergeTargets" or "MergeGifts" that is not a JSON array of records is logged and read
-/// as the first-start aircraft (or no boxes); the stored text and every other key stay
-/// as they were until the next save.
+/// Bad saved text never stops the board (the rules are the board's rows in SavedKeys): a
+/// count out of range reads the default or what the saved aircraft and boxes need; a
+/// row that is not a record, or that lies on a locked place, is logged and skipped and
+/// the other rows kept (the lock stays: paid places are not opened for free); a
+/// "MergeTargets" or "MergeGifts" that is no JSON array at all reads
+/// as the first-start aircraft (or no boxes). A bad price reads the table's price.
+/// The stored text and every other key stay as they were until the next save.
 #include <string>
 #include <vector>
 
@@ -71,6 +73,9 @@ class MergePrefs {
   void SetOfflineUnclaimed(const UnclaimedOffline& unclaimed);
 
  private:
+  template <class Row>
+  std::vector<Row> WithoutLockedPlaces(std::vector<Row> rows, const char* key) const;
+
   int _placeCount = kDefaultPlaceCount;
   int _lockplaceCount = kDefaultLockPlaceCount;
 };

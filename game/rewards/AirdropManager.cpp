@@ -11,6 +11,7 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
@@ -28,7 +29,7 @@ void AirdropManager::Init() {
 }
 
 void AirdropManager::InitAirDrop() {
-  lastAirDrop = engine::KeyValueStore::Shared().GetInt(kKey, 0);
+  lastAirDrop = savedkeys::ReadInt(kKey);
 }
 
 void AirdropManager::InitAirdrop() {

@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/ui/UIViewManager.h"
 
 using G = GameGlobalData;
@@ -16,9 +17,8 @@ constexpr const char* kEndlessKey = "isFirstFinishEndlessLv";
 namespace Tarnwick {
 
 void GradeManager::Init() {
-  engine::KeyValueStore& store = engine::KeyValueStore::Shared();
-  isFirstFinishGoldLv = store.GetInt(kGoldKey, 1);
-  isFirstFinishEndlessLv = store.GetInt(kEndlessKey, 1);
+  isFirstFinishGoldLv = savedkeys::ReadInt(kGoldKey);
+  isFirstFinishEndlessLv = savedkeys::ReadInt(kEndlessKey);
 }
 
 void GradeManager::Save() {

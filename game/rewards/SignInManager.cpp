@@ -11,6 +11,7 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/core/SavedKeys.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/services/AnalyzeManager.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kDaysKey = "signinDays";
 constexpr const char* kTimeKey = "signinTime";
+constexpr double kDay = 86400;
 
 engine::KeyValueStore& Store() {
   return engine::KeyValueStore::Shared();
@@ -44,24 +46,20 @@ void SignInManager::Save() {
 }
 
 void SignInManager::GetSignInDaysDB() {
-  int days = Store().GetInt(kDaysKey, 0);
-  if (days < 0 || days > 7) {
-    engine::Log::Error("SignInManager: \"signinDays\" holds " + std::to_string(days) +
-                       "; starting a new cycle");
-    days = 0;
-  }
-  signinDays = days;
+  signinDays = savedkeys::ReadInt(kDaysKey);
 }
 
 void SignInManager::GetSigninTime() {
-  const std::string text = Store().GetString(kTimeKey, "0");
-  double stamp = 0;
-  if (!GameUtils::TryParseDouble(text, stamp) || stamp < 0 || stamp > GameUtils::kMaxUnixSeconds) {
-    engine::Log::Error("SignInManager: \"signinTime\" holds \"" + engine::TextExcerpt(text, 40) +
-                       "\"; reading it as never claimed");
-    stamp = 0;
+  const double stamp = std::floor(savedkeys::ReadNumberText(kTimeKey));
+  // A claim stamped by a clock far ahead would keep the sign-in closed until that day.
+  const double now = engine::Clock::UnixSeconds();
+  if (stamp > now + kDay) {
+    engine::Log::Warning("SignInManager: saved \"signinTime\" " + std::to_string(int64_t(stamp)) +
+                         " lies more than a day ahead of the clock; counting it as today's claim");
+    signinTime = std::floor(now);
+    return;
   }
-  signinTime = std::floor(stamp);
+  signinTime = stamp;
 }
 
 void SignInManager::SetSignInDaysDB(int day) {

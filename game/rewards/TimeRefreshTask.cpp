@@ -10,6 +10,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 constexpr const char* kKey = "DayRefreshTime";
@@ -20,7 +21,8 @@ void TimeRefreshTask::Init() {
   const std::string text = engine::KeyValueStore::Shared().GetString(kKey, "0");
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+  if (ec != std::errc() || end != text.data() + text.size() ||
+      !savedkeys::IsValid(kKey, static_cast<double>(value))) {
     engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" +
                        engine::TextExcerpt(text, 40) +
                        "\"; the next check starts a new day record");

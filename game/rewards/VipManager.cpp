@@ -16,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/wallet/WalletCommand.h"
@@ -58,22 +59,12 @@ void VipManager::Save() {
   SetLvDB();
 }
 
-namespace {
-int ReadCount(const char* key) {
-  const int value = Store().GetInt(key, 0);
-  if (value >= 0) return value;
-  engine::Log::Error(std::string("VipManager: \"") + key + "\" holds " + std::to_string(value) +
-                     "; reading 0");
-  return 0;
-}
-}  // namespace
-
 void VipManager::GetProgressDB() {
-  progress = ReadCount(kProgressKey);
+  progress = savedkeys::ReadInt(kProgressKey);
 }
 
 void VipManager::GetLvDB() {
-  lv = ReadCount(kLvKey);
+  lv = savedkeys::ReadInt(kLvKey);
 }
 
 void VipManager::SetProgressDB() {

@@ -136,20 +136,18 @@ const BadValue kBadValues[] = {
     {"RateNaN", "SpeedUpRate", Float("SpeedUpRate", kNaN), [](Loaded& v) { v.speedUpRate = 1; }},
     {"SpeedUpTimeNegative", "SpeedUpTime", Text("SpeedUpTime", "-60"), [](Loaded&) {}},
     {"SpeedUpTimeHuge", "SpeedUpTime", Text("SpeedUpTime", "1e300"), [](Loaded&) {}},
-    {"UnlockAboveTable", "GameUnLockID", Int("GameUnLockID", 51),
-     [](Loaded& v) { v.unlockID = 50; }},
-    {"UnlockIntMax", "GameUnLockID", Int("GameUnLockID", kIntMax),
-     [](Loaded& v) { v.unlockID = 50; }},
-    // Read as 1, then the board's level-3 aircraft raise it back to 3, with a line of
-    // their own.
-    {"UnlockNegative", "GameUnLockID", Int("GameUnLockID", -7), [](Loaded&) {}, 2},
-    {"UnlockWrongType", "GameUnLockID", Text("GameUnLockID", "3"), [](Loaded&) {}, 2},
+    // Out of range reads what the board proves: its level-3 aircraft, never the top.
+    {"UnlockAboveTable", "GameUnLockID", Int("GameUnLockID", 51), [](Loaded&) {}},
+    {"UnlockIntMax", "GameUnLockID", Int("GameUnLockID", kIntMax), [](Loaded&) {}},
+    {"UnlockNegative", "GameUnLockID", Int("GameUnLockID", -7), [](Loaded&) {}},
+    {"UnlockWrongType", "GameUnLockID", Text("GameUnLockID", "3"), [](Loaded&) {}},
     {"PlaneAboveTable", "GameCurPlaneID", Int("GameCurPlaneID", 99),
-     [](Loaded& v) { v.planeID = 50; }},
-    {"LevelIntMax", "GameLevelID", Int("GameLevelID", kIntMax), [](Loaded& v) { v.levelID = 200; }},
+     [](Loaded& v) { v.planeID = 1; }},
+    {"PlaneAboveUnlocked", "GameCurPlaneID", Int("GameCurPlaneID", 40),
+     [](Loaded& v) { v.planeID = 1; }},
+    {"LevelIntMax", "GameLevelID", Int("GameLevelID", kIntMax), [](Loaded& v) { v.levelID = 0; }},
     {"LevelNegative", "GameLevelID", Int("GameLevelID", -1), [](Loaded& v) { v.levelID = 0; }},
-    {"MaxLevelIntMax", "MaxLevel", Int("MaxLevel", kIntMax),
-     [](Loaded& v) { v.maxLevel = 100000000; }},
+    {"MaxLevelIntMax", "MaxLevel", Int("MaxLevel", kIntMax), [](Loaded& v) { v.maxLevel = 0; }},
     // The aircraft stand on 6 places and one more was locked: 7 again.
     {"PlaceCountNegative", "MergePlaceCount", Int("MergePlaceCount", -1), [](Loaded&) {}},
     {"PlaceCountZero", "MergePlaceCount", Int("MergePlaceCount", 0), [](Loaded&) {}},
@@ -158,7 +156,13 @@ const BadValue kBadValues[] = {
     {"LockCountAboveBoard", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 99),
      [](Loaded&) {}},  // the default 2 would lock place 5's aircraft: 1
     {"LockCountNegative", "MergeLockPlaceCount", Int("MergeLockPlaceCount", -4), [](Loaded&) {}},
-    {"LockCountOverAircraft", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 3), [](Loaded&) {}},
+    // Places 4 to 6 locked: the aircraft saved on place 5 is the row that goes, the lock
+    // stays (paid places are not opened for free).
+    {"LockCountOverAircraft", "MergeTargets", Int("MergeLockPlaceCount", 3),
+     [](Loaded& v) {
+       v.lockedCount = 3;
+       v.board = {{0, 1}, {1, 2}, {2, 3}};
+     }},
     {"SigninTimeHuge", "signinTime", Text("signinTime", "1e300"),
      [](Loaded& v) { v.signinTime = 0; }},
     {"SigninTimeLongText", "signinTime", Text("signinTime", std::string(5000, '9')),

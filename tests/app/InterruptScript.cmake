@@ -1,7 +1,7 @@
-# Plays a script in a fresh data folder and sends skymerge SIGNAL (TERM or INT) once the
+# Plays a script in a fresh data folder and sends skymerge SIGNAL (TERM, INT or HUP) once the
 # script has written its state file; the run must save and end as a `quit` does. A second
 # run on the same folder then writes the state that was saved.
-#   -DSKYMERGE=... -DSCRIPT=... -DSIGNAL=TERM|INT -DWORK=folder [-DEXPECT_JSON=path=value;...]
+#   -DSKYMERGE=... -DSCRIPT=... -DSIGNAL=TERM|INT|HUP -DWORK=folder [-DEXPECT_JSON=path=value;...]
 include(${CMAKE_CURRENT_LIST_DIR}/StateChecks.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)

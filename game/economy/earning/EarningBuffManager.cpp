@@ -10,6 +10,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 
@@ -162,18 +163,18 @@ void EarningBuffManager::Save() {
 
 void EarningBuffManager::Recovery() {
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
-  const int n = store.GetInt(keyCount, 0);
+  const int n = savedkeys::ReadInt(keyCount);
   if (n <= 0) return;
   const double now = Now();
   // Older saves kept local wall-clock ends: the zone's offset comes off.
-  const double shift = store.GetInt(keyClock, 0) == 1 ? 0 : engine::Clock::UtcOffsetSeconds();
+  const double shift = savedkeys::ReadInt(keyClock) == 1 ? 0 : engine::Clock::UtcOffsetSeconds();
   for (int i = 0; i < n; ++i) {
     const std::string text = store.GetString(EntryKey(i), "");
     if (text.empty()) continue;
     double buff = 0, overTime = 0;
     int type = 0;
-    if (!ParseEntry(text, buff, overTime, type)) {
-      engine::Log::Error("EarningBuffManager: saved buff " + EntryKey(i) + " is not readable: \"" +
+    if (!ParseEntry(text, buff, overTime, type) || !savedkeys::IsValid(EntryKey(i), buff)) {
+      engine::Log::Error("EarningBuffManager: saved buff \"" + EntryKey(i) + "\" is not readable: \"" +
                          engine::TextExcerpt(text, 60) + "\"; skipped");
       continue;
     }

@@ -213,12 +213,12 @@ struct CorruptCase {
 
 class CorruptDouble : public Prefs, public testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptDouble, FallsBackToTheDefaultWithAWarning) {
+TEST_P(CorruptDouble, FallsBackToTheDefaultWithALoggedError) {
   store.SetString(GetParam().key, GetParam().text);
   store.SetInt("GameUnLockID", 7);
   engine::LogCapture log;
   helper().LoadGlobalData();  // must not throw
-  EXPECT_TRUE(log.Contains(GetParam().key, engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains(GetParam().key, engine::LogLevel::Error));
   EXPECT_EQ(G::unlockID, 7);  // the other values still load
   // Nothing already saved is overwritten by the read.
   EXPECT_EQ(std::get<std::string>(store.Values().at(GetParam().key)), GetParam().text);
@@ -242,7 +242,7 @@ TEST_F(Prefs, AbsurdListCountReadsEmpty) {
   store.SetInt("BoughtSceneIDsCount", 2000000000);
   engine::LogCapture log;
   EXPECT_TRUE(helper().GetBoughtSceneIDs().empty());
-  EXPECT_TRUE(log.Contains("BoughtSceneIDsCount", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("BoughtSceneIDsCount", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   EXPECT_TRUE(app.Log().Contains("names no place or no aircraft", engine::LogLevel::Warning));
 }
 
-TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndNeverLockSavedAircraft) {
+// A bad count reads the default or what the saved aircraft need; a good lock count
+// stands, and an aircraft saved on a locked place is the one that goes.
+TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndAGoodLockStands) {
   struct CountCase {
     int placeCount, lockCount;
     const char* targets;
@@ -133,7 +135,7 @@ TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndNeverLockSavedAircraft) {
   const CountCase cases[] = {
       {40, 50, R"([{"placeIndex":0,"id":1}])", 6, 2, 1},
       {-3, 1, R"([{"placeIndex":0,"id":1},{"placeIndex":8,"id":1}])", 10, 1, 2},
-      {6, 2, R"([{"placeIndex":5,"id":1}])", 6, 0, 1},  // was loaded onto a locked place
+      {6, 2, R"([{"placeIndex":5,"id":1}])", 6, 2, 0},  // on a locked place: dropped
       {9, 50, R"([{"placeIndex":7,"id":1}])", 9, 1, 1},
   };
   bool booted = false;

@@ -180,14 +180,14 @@ TEST_F(Vip, AGapInTheTableIsLoggedAndNotCounted) {
   EXPECT_TRUE(log.Contains("VIP level 2", engine::LogLevel::Error));
 }
 
-TEST_F(Vip, SavedLevelAboveAShortenedTableKeepsTheTopRowsBonuses) {
+// No rule of the game reaches a level past the table: such a save is damage and pays
+// no bonus.
+TEST_F(Vip, SavedLevelAboveTheTableReadsNoLevelWithALoggedError) {
   Store().SetInt("Viplv", 7);
   vip().Init();
-  EXPECT_TRUE(vip().IsMaxLv());
-  EXPECT_EQ(vip().GetOfflineBuff(), 360 * 60);
-  EXPECT_FLOAT_EQ(vip().GetEarningBuff(), 0);
-  G::VipJson = {Row(1, 1, 5, 240, 10), Row(2, 2, 10, 300, 20)};
-  EXPECT_FLOAT_EQ(vip().GetEarningBuff(), 10);
+  EXPECT_EQ(vip().lv, 0);
+  EXPECT_FALSE(vip().IsMaxLv());
+  EXPECT_TRUE(log.Contains("\"Viplv\" is 7", engine::LogLevel::Error));
 }
 
 TEST_F(Vip, SaveAndInitRoundTrip) {

@@ -1,0 +1,293 @@
+#include "game/core/SavedKeys.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/json/JsonText.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefs.h"
+#include "game/core/GameUtils.h"
+#include "game/core/Singleton.h"
+
+namespace {
+
+using B = SavedBound;
+using T = SavedType;
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+constexpr double kDoubleMax = std::numeric_limits<double>::max();
+constexpr double kIntMax = std::numeric_limits<int>::max();
+constexpr double kStamp = GameUtils::kMaxUnixSeconds;
+constexpr double kAny = 0;  // a bound a row does not use
+// Levels played past the table; far more than anyone plays, far from int overflow.
+constexpr double kMaxRepeatedLevels = 100000000;
+constexpr double kQueued = savedkeys::kMaxQueued;
+
+// name, type, default, min, max, bound from, rule, prefixed, element min, max, bound from
+const std::vector<SavedKey> kKeys = {
+    // The shared values, in load order.
+    {"GameGold", T::NumberText, 1000, 0, kDoubleMax, B::Fixed, "finite, not below zero"},
+    {"GameDiamond", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
+    {"GameUnLockID", T::Int, 1, 1, kAny, B::AircraftTable,
+     "an aircraft level; out of range reads the saved board's highest aircraft (1 without)"},
+    {"GameCurPlaneID", T::Int, 1, 1, kAny, B::Unlocked, "an unlocked aircraft level"},
+    {"GameSound", T::Bool, 1, 0, 1},
+    {"GameShake", T::Bool, 1, 0, 1},
+    {"SpeedUpRate", T::Float, 1, 1, savedkeys::kMaxSpeedUpRate, B::Fixed,
+     "1 idle, at most the factor the speed-up shop sells"},
+    {"SpeedUpTime", T::NumberText, 0, 0, savedkeys::kMaxSpeedUpBank, B::Fixed,
+     "seconds, at most what the speed-up shop leaves in the bank"},
+    {"GameLevelID", T::Int, 0, 0, kAny, B::LevelTable,
+     "a level index; the table's length stands for the repeated levels"},
+    {"GameLevelDynamicRate", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
+    {"GamingPlaneGiftID", T::IntList, 0, 0, kQueued, B::Fixed, "battle boxes being handed over",
+     false, 0, kIntMax},
+    {"AirdropPlaneGiftID", T::IntList, 0, 0, kQueued, B::Fixed,
+     "airdrop aircraft waiting; each an unlocked level", false, 1, kAny, B::Unlocked},
+    {"GoldLevelFreeCount", T::Int, 3, 0, 3, B::Fixed, "free gold-level tickets, 3 at most"},
+    {"GoldLevelRefreshTime", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds, 0 none"},
+    {"FirstGoldLevel", T::Bool, 1, 0, 1},
+    {"PlayerNewGuideIndex", T::Int, 0, -1, 2, B::Fixed, "tutorial step 0 to 2, -1 over"},
+    {"MaxLevel", T::Int, 0, 0, kMaxRepeatedLevels, B::Fixed, "levels played past the table"},
+    {"LuckDrawFreeCount", T::Int, 3, 0, 3, B::Fixed, "lucky-wheel spins, 3 at most"},
+    {"LuckDrawRefreshTime", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds, 0 none"},
+    {"BoughtSceneIDs", T::IntList, 0, 0, kQueued, B::Fixed, "scene ids", false, 0, kIntMax},
+    {"EndlessFreeCount", T::Int, 0, 0, 3, B::Fixed, "free endless plays used today, 3 at most"},
+    {"EndlessVideoCount", T::Int, 0, 0, kIntMax, B::Fixed, "not below zero"},
+    {"FirstEndless", T::Bool, 1, 0, 1},
+    {"EndlessLevelRefreshTime", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds, 0 none"},
+    {"EndlessBestDistance", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
+    {"LevelFialCount", T::Int, 0, 0, kIntMax, B::Fixed, "not below zero"},
+    {"GradeGP", T::Bool, 0, 0, 1},
+    // The board.
+    {"MergePlaceCount", T::Int, 6, 1, 12, B::Fixed,
+     "places on the board; a bad one reads what the saved aircraft and boxes stand on"},
+    {"MergeLockPlaceCount", T::Int, 2, 0, 12, B::Fixed,
+     "locked places, past every saved aircraft and box"},
+    {"MergeTargets", T::JsonRows, 0, 0, 12, B::Fixed,
+     "records {placeIndex, id} on free places; a bad row is skipped"},
+    {"MergeGifts", T::JsonRows, 0, 0, 12, B::Fixed,
+     "records {placeIndex, id, targetID} on free places; a bad row is skipped"},
+    {"MergePendingGifts", T::JsonRows, 0, 0, kQueued, B::Fixed,
+     "records {weight, targetID}; a bad row is skipped"},
+    {"MergeTargetsBuyCost", T::Float, 0, std::numeric_limits<float>::min(), kFloatMax, B::Fixed,
+     "gold price of aircraft <id>, above zero and finite; otherwise the table's price", true},
+    {"MergeTargetsBuyDiamondCost", T::Float, 0, std::numeric_limits<float>::min(), kFloatMax,
+     B::Fixed, "diamond price of aircraft <id>, above zero and finite; otherwise the table's",
+     true},
+    {"MergeOffline", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds of the last save"},
+    {"EarningBuffCountNew", T::Int, 0, 0, kQueued, B::Fixed, "earning buffs saved"},
+    {"EarningBuffCountNew", T::Text, 0, 0, 5, B::Fixed,
+     "buff <i>: \"buff_end_type\", buff 0 to 5; a bad one is skipped", true},
+    {"EarningBuffClock", T::Int, 0, 0, 1, B::Fixed, "1: ends in Unix seconds"},
+    // The daily features.
+    {"VipProgress", T::Int, 0, 0, kIntMax, B::Fixed, "videos towards the next VIP level"},
+    {"Viplv", T::Int, 0, 0, kAny, B::VipTop, "a VIP level of the table"},
+    {"signinDays", T::Int, 0, 0, 7, B::Fixed, "days claimed in the cycle"},
+    {"signinTime", T::NumberText, 0, 0, kStamp, B::Fixed,
+     "Unix seconds of the last claim; more than a day ahead of the clock reads today"},
+    {"DayRefreshTime", T::Text, 0, 0, kStamp, B::Fixed, "whole Unix seconds, 0 none"},
+    {"lastAirDrop", T::Int, 0, 0, 4, B::Fixed, "airdrop kind 1 to 4, 0 none"},
+    {"isFirstFinishGoldLv", T::Int, 1, 0, 1},
+    {"isFirstFinishEndlessLv", T::Int, 1, 0, 1},
+};
+
+double TableBound(SavedBound from, double fixed) {
+  using G = GameGlobalData;
+  switch (from) {
+    case B::Fixed:
+      return fixed;
+    case B::AircraftTable:
+      return G::mergeTargetJson.empty() ? kIntMax : static_cast<double>(G::mergeTargetJson.size());
+    case B::Unlocked:
+      return G::mergeTargetJson.empty() ? kIntMax : G::unlockID;
+    case B::LevelTable:
+      return G::levelJson.empty() ? kIntMax : static_cast<double>(G::levelJson.size());
+    case B::VipTop: {
+      if (G::VipJson.empty()) return kIntMax;
+      double top = 0;
+      for (const VipStruct& row : G::VipJson) top = std::max(top, static_cast<double>(row.level));
+      return top;
+    }
+  }
+  return fixed;
+}
+
+bool Within(double value, double min, double max) {
+  return value >= min && value <= max;  // false for NaN
+}
+
+std::string NumberText(double value) {
+  return engine::TextExcerpt(GameUtils::RoundTripText(value), 40);
+}
+
+// Keys reported since the start (or the tests' reset).
+std::set<std::string, std::less<>>& Reported() {
+  static std::set<std::string, std::less<>> reported;
+  static const bool joined = Singletons::Join([] { Reported().clear(); });
+  (void)joined;
+  return reported;
+}
+
+// Once per key: prices are read on every refresh of the shop and the board.
+void Report(std::string_view key, const std::string& what, double fallback) {
+  if (!Reported().emplace(key).second) return;
+  engine::Log::Error("saved \"" + std::string(key) + "\" " + what + "; reading " +
+                       NumberText(fallback));
+}
+
+}  // namespace
+
+namespace savedkeys {
+
+const std::vector<SavedKey>& All() {
+  return kKeys;
+}
+
+const SavedKey& Row(std::string_view key) {
+  for (const SavedKey& row : kKeys) {
+    if (!row.prefixed && key == row.name) return row;
+  }
+  for (const SavedKey& row : kKeys) {
+    const std::string_view prefix = row.name;
+    if (!row.prefixed || key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) {
+      continue;
+    }
+    const std::string_view rest = key.substr(prefix.size());
+    if (std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); })) {
+      return row;
+    }
+  }
+  throw engine::OutOfRange("savedkeys::Row: no saved key \"" + std::string(key) + "\"");
+}
+
+double Max(const SavedKey& row) {
+  return TableBound(row.maxFrom, row.max);
+}
+
+bool IsValid(std::string_view key, double value) {
+  const SavedKey& row = Row(key);
+  return Within(value, row.min, Max(row));
+}
+
+double Checked(std::string_view key, double value, std::optional<double> fallback) {
+  const SavedKey& row = Row(key);
+  const double max = Max(row);
+  if (Within(value, row.min, max)) return value;
+  const double read = fallback.value_or(row.defaultValue);
+  std::string what = "is " + NumberText(value);
+  if (std::isnan(value)) {
+    what = "is not a number";
+  } else if (value < row.min) {
+    // A price's least value is the least float above zero.
+    what += row.min > 0 && row.min < 1 ? ", not above 0" : ", below " + NumberText(row.min);
+  } else {
+    what += ", above " + NumberText(max);
+  }
+  if (*row.rule) what += std::string(" (") + row.rule + ")";
+  Report(key, what, read);
+  return read;
+}
+
+int CheckedInt(std::string_view key, int value) {
+  return static_cast<int>(Checked(key, value));
+}
+
+std::vector<int> CheckedList(std::string_view key, std::vector<int> list) {
+  const SavedKey& row = Row(key);
+  if (static_cast<double>(list.size()) > row.max) {
+    Report(std::string(key) + "Count",
+           "holds " + std::to_string(list.size()) + " entries, above " + NumberText(row.max), 0);
+    return {};
+  }
+  const double max = TableBound(row.elementMaxFrom, row.elementMax);
+  std::vector<int> kept;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (Within(list[i], row.elementMin, max)) {
+      kept.push_back(list[i]);
+      continue;
+    }
+    engine::Log::Error("saved \"" + std::string(key) + std::to_string(i) + "\" is " +
+                         std::to_string(list[i]) + ", outside [" + NumberText(row.elementMin) +
+                         ", " + NumberText(max) + "]; skipped");
+  }
+  return kept;
+}
+
+int ReadInt(const std::string& key, IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  return CheckedInt(key, from.GetInt(key, static_cast<int>(Row(key).defaultValue)));
+}
+
+bool ReadBool(const std::string& key, IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  // Only 1 reads true; anything but 0 or 1 is logged.
+  const int value = from.GetInt(key, static_cast<int>(Row(key).defaultValue));
+  if (value != 0 && value != 1) Checked(key, value, 0);
+  return value == 1;
+}
+
+float ReadFloat(const std::string& key, std::optional<float> fallback, IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  const float defaultValue = fallback.value_or(static_cast<float>(Row(key).defaultValue));
+  const float value = from.GetFloat(key, defaultValue);
+  // What the reader falls back to needs no check; only a stored value does.
+  if (value == defaultValue) return value;
+  return static_cast<float>(Checked(key, value, defaultValue));
+}
+
+double ReadNumberText(const std::string& key, IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  const SavedKey& row = Row(key);
+  const std::string defaultText = GameUtils::RoundTripText(row.defaultValue);
+  const std::string text = from.GetString(key, defaultText);
+  double value = 0;
+  if (!GameUtils::TryParseDouble(text, value)) {
+    engine::Log::Error("saved \"" + key + "\" is not a number (\"" +
+                         engine::TextExcerpt(text, 40) + "\"); reading " + defaultText);
+    return row.defaultValue;
+  }
+  return Checked(key, value);
+}
+
+std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  // The count first: a damaged one must not make us read its millions of entries.
+  const int count = from.GetInt(key + "Count", 0);
+  if (count < 0 || count > Row(key).max) {
+    Report(key + "Count", "is " + std::to_string(count) + ", outside [0, " +
+                              NumberText(Row(key).max) + "]", 0);
+    return {};
+  }
+  std::vector<int> list;
+  for (int i = 0; i < count; ++i) list.push_back(from.GetInt(key + std::to_string(i), 0));
+  return CheckedList(key, std::move(list));
+}
+
+int HighestSavedAircraft(IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  const std::optional<nlohmann::json> doc = engine::ParseJson(from.GetString("MergeTargets", ""));
+  if (!doc || !doc->is_array()) return 0;
+  const double top = TableBound(B::AircraftTable, 0);
+  int highest = 0;
+  for (const nlohmann::json& row : *doc) {
+    if (!row.is_object()) continue;
+    auto id = row.find("id");
+    if (id == row.end() || !id->is_number_integer()) continue;
+    const auto value = id->get<int64_t>();
+    if (value >= 1 && static_cast<double>(value) <= top) highest = std::max(highest, int(value));
+  }
+  return highest;
+}
+
+}  // namespace savedkeys

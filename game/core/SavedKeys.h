@@ -1,0 +1,81 @@
+#pragma once
+/// Every key the game reads from the save, in one table: its type, its default, the
+/// values the game's own rules can produce, and what any other value reads. Each read
+/// of a saved number goes through Checked (or the Read calls over the shared store): a
+/// value outside its row logs one warning naming the key and reads the default, and the
+/// other keys are left as they are. Bounds that depend on the balance tables (aircraft,
+/// levels, VIP levels) are taken when the value is read; an empty table sets no bound.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/GamePrefs.h"
+
+enum class SavedType {
+  Int,         // the store's int
+  Bool,        // the int 1 (true) or 0
+  Float,       // the store's float
+  NumberText,  // round-trip number text (doubles, Unix stamps)
+  IntList,     // key + "Count" and key + index, each an int
+  JsonRows,    // a JSON array of records, checked row by row by its reader
+  Text,        // text parsed by its reader
+};
+
+/// Where a bound comes from when it is not a constant.
+enum class SavedBound { Fixed, AircraftTable, Unlocked, LevelTable, VipTop };
+
+struct SavedKey {
+  const char* name;  // exact key, or the prefix of "<name><index>" keys when prefixed
+  SavedType type;
+  double defaultValue;
+  double min;
+  double max;
+  SavedBound maxFrom = SavedBound::Fixed;  // overrides max when not Fixed
+  const char* rule = "";                   // what the range is, as a reader would say it
+  bool prefixed = false;
+  /// For an IntList: the range of each element (the count uses min and max).
+  double elementMin = 0;
+  double elementMax = 0;
+  SavedBound elementMaxFrom = SavedBound::Fixed;
+};
+
+namespace savedkeys {
+
+/// Boxes and lists the game can queue; any longer saved list is damage.
+constexpr int kMaxQueued = 1000;
+/// Largest bank the speed-up shop can leave: it sells 150 s while the bank is below 1440 s.
+constexpr double kMaxSpeedUpBank = 1440 + 150;
+constexpr double kMaxSpeedUpRate = 2;
+
+const std::vector<SavedKey>& All();
+/// The row of key (a prefixed row matches its prefix followed by digits); throws
+/// engine::OutOfRange for a key the table does not hold.
+const SavedKey& Row(std::string_view key);
+/// The upper bound of row now (its tables read at this moment).
+double Max(const SavedKey& row);
+/// Whether value is one the game's rules can produce for key. Quiet.
+bool IsValid(std::string_view key, double value);
+/// value when valid for key, else fallback (the row's default when not given), with one
+/// warning naming the key, the value and what is read instead.
+double Checked(std::string_view key, double value, std::optional<double> fallback = {});
+int CheckedInt(std::string_view key, int value);
+/// A list read under key: the row's default (empty) when the count is beyond the row,
+/// and each element outside its range skipped, each with one warning.
+std::vector<int> CheckedList(std::string_view key, std::vector<int> list);
+
+/// Reads with the row's default and range, through prefs (the shared store when none);
+/// a value of another type is reported by GamePrefs and reads the default.
+int ReadInt(const std::string& key, IPlayerPrefs* prefs = nullptr);
+bool ReadBool(const std::string& key, IPlayerPrefs* prefs = nullptr);
+/// fallback stands for the row's default (a price's default is the table's price).
+float ReadFloat(const std::string& key, std::optional<float> fallback = {},
+                IPlayerPrefs* prefs = nullptr);
+/// Number text; text that is not a number reads the default with one warning.
+double ReadNumberText(const std::string& key, IPlayerPrefs* prefs = nullptr);
+std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs = nullptr);
+/// The highest aircraft level of the saved board ("MergeTargets", read quietly), 0 when
+/// it holds none: what an unlocked level out of range reads instead.
+int HighestSavedAircraft(IPlayerPrefs* prefs = nullptr);
+
+}  // namespace savedkeys

@@ -1,0 +1,307 @@
+// The real program on a real SQLite save holding one bad value: a minute of play (a buy
+// on the board, a diamond buy in the shop, an hour away, the offline claim) ends with
+// no more gold or diamonds than the same play on the untouched save, one log line names
+// the key, and every other key ends as the untouched run leaves it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float, std::string>;
+using Save = std::map<std::string, Value>;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// A player past the tutorial with level 6 unlocked (the shop sells aircraft 4 for
+// diamonds), two aircraft on a board of 12 places with 2 locked, an empty speed-up bank.
+Save GoodSave() {
+  return {
+      {"GameGold", std::string("50000")},
+      {"GameDiamond", 100.0f},
+      {"GameUnLockID", 6},
+      {"GameCurPlaneID", 6},
+      {"SpeedUpRate", 1.0f},
+      {"SpeedUpTime", std::string("0")},
+      {"GameLevelID", 4},
+      {"MaxLevel", 0},
+      {"PlayerNewGuideIndex", -1},
+      {"GoldLevelFreeCount", 2},
+      {"LuckDrawFreeCount", 1},
+      {"EndlessFreeCount", 1},
+      {"LevelFialCount", 1},
+      {"EndlessBestDistance", 120.0f},
+      {"signinTime", std::string("1767139200")},  // yesterday
+      {"signinDays", 2},
+      {"VipProgress", 1},
+      {"Viplv", 1},
+      {"lastAirDrop", 2},
+      {"MergePlaceCount", 12},
+      {"MergeLockPlaceCount", 2},
+      {"MergeTargets",
+       std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
+      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
+  };
+}
+
+const char* kPlay = R"(wait 1
+tap-object btnBuy
+wait 1
+tap-object btnShop
+wait 3
+tap-object btnBuyDiamond
+wait 1
+tap-object btnClose
+wait 1
+background 3600
+wait-until screen OfflineView 5
+wait 2
+tap-object btnGet
+wait 3
+state STATE
+quit
+)";
+
+struct PlayResult {
+  double gold = 0;
+  double diamond = 0;
+  std::map<std::string, std::string> saved;  // every row of the store after the run
+  std::string log;
+};
+
+void Write(const fs::path& folder, const Save& save) {
+  auto store = engine::SqliteStore::Open(folder);
+  for (const auto& [key, value] : save) {
+    if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
+    if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) store->SetString(key, *s);
+  }
+  store->Save();
+}
+
+// Every row of a database file as "type:value", read with the sqlite3 library itself.
+std::map<std::string, std::string> ReadBack(const fs::path& db) {
+  std::map<std::string, std::string> rows;
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT key, type, quote(value) FROM kv", -1, &select,
+                           nullptr) == SQLITE_OK) {
+      while (sqlite3_step(select) == SQLITE_ROW) {
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+            std::to_string(sqlite3_column_int(select, 1)) + ":" +
+            reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+      }
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(handle);
+  return rows;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+PlayResult Play(const fs::path& folder, const Save& save) {
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  Write(folder / "data", save);
+  const fs::path state = folder / "state.json";
+  std::string script = kPlay;
+  script.replace(script.find("STATE"), 5, state.string());
+  std::ofstream(folder / "play.txt") << script;
+  const std::string command = std::string(SKYMERGE_BINARY) +
+                              " --headless --quiet --seed 7 --clock 1767225600 --tz +08:00"
+                              " --data-dir " + (folder / "data").string() + " --script " +
+                              (folder / "play.txt").string() + " > " +
+                              (folder / "log.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  PlayResult run;
+  run.log = ReadText(folder / "log.txt");
+  EXPECT_EQ(status, 0) << run.log;
+  const nlohmann::json snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
+  if (snapshot.is_discarded()) {
+    ADD_FAILURE() << "no state written:\n" << run.log;
+    return run;
+  }
+  run.gold = snapshot["values"]["gold"].get<double>();
+  run.diamond = snapshot["values"]["diamond"].get<double>();
+  run.saved = ReadBack(folder / "data" / "store.db");
+  return run;
+}
+
+struct BadValue {
+  const char* name;
+  const char* key;
+  Value value;
+  /// Keys that follow from the bad one read as its default (beside gold and diamonds,
+  /// which are compared by amount).
+  std::vector<std::string> follows = {};
+  /// Other keys the bad value needs (a list's count); they may change too.
+  Save with = {};
+  /// The bad key itself ends as the untouched run leaves it (its good rows are kept).
+  bool keyKept = false;
+};
+
+void PrintTo(const BadValue& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string kManyBoxes = [] {
+  std::string rows = "[";
+  for (int i = 0; i < 5000; ++i) rows += std::string(i ? "," : "") + R"({"weight":2,"targetID":0})";
+  return rows + "]";
+}();
+
+// The board's keys that a different purchase or claim changes.
+const std::vector<std::string> kBoard = {"MergeTargets", "MergeGifts", "MergePendingGifts"};
+// With no diamonds (or no free place) the shop's diamond buy fails and sets no new price.
+const std::vector<std::string> kNoDiamondBuy = {"MergeTargets", "MergeGifts", "MergePendingGifts",
+                                                "MergeTargetsBuyDiamondCost4"};
+// With the board full of boxes no aircraft is bought either.
+const std::vector<std::string> kNoBuy = {"MergeTargets", "MergeGifts", "MergePendingGifts",
+                                         "MergeTargetsBuyDiamondCost4", "MergeTargetsBuyCost1"};
+
+const BadValue kBadValues[] = {
+    {"GoldNegative", "GameGold", std::string("-5")},
+    {"GoldNotANumber", "GameGold", std::string("1e400")},
+    {"DiamondNegative", "GameDiamond", -3.0f, kNoDiamondBuy},
+    {"DiamondInfinite", "GameDiamond", kInf, kNoDiamondBuy},
+    {"DiamondNaN", "GameDiamond", kNaN, kNoDiamondBuy},
+    {"UnlockAboveTable", "GameUnLockID", 51},
+    {"UnlockNegative", "GameUnLockID", -7},
+    {"PlaneAboveUnlocked", "GameCurPlaneID", 40},
+    {"RateAboveShop", "SpeedUpRate", 1000.0f},
+    {"RateNaN", "SpeedUpRate", kNaN},
+    {"RateBelowOne", "SpeedUpRate", 0.5f},
+    {"BankOfCenturies", "SpeedUpTime", std::string("198700000000")},
+    {"BankNegative", "SpeedUpTime", std::string("-60")},
+    {"LevelAboveTable", "GameLevelID", kIntMax},
+    {"DynamicRateInfinite", "GameLevelDynamicRate", kInf},
+    {"GoldTicketsNegative", "GoldLevelFreeCount", -5},
+    {"GoldTicketsAboveCap", "GoldLevelFreeCount", kIntMax},
+    {"GoldTicketStampHuge", "GoldLevelRefreshTime", std::string("1e300")},
+    {"GuideStepUnknown", "PlayerNewGuideIndex", 99},
+    {"MaxLevelHuge", "MaxLevel", kIntMax},
+    {"WheelSpinsAboveCap", "LuckDrawFreeCount", kIntMax, {"LuckDrawRefreshTime"}},
+    {"WheelStampHuge", "LuckDrawRefreshTime", std::string("1e300")},
+    {"EndlessPlaysNegative", "EndlessFreeCount", -1},
+    {"EndlessVideosNegative", "EndlessVideoCount", -1},
+    {"EndlessStampHuge", "EndlessLevelRefreshTime", std::string("1e300")},
+    {"EndlessBestNegative", "EndlessBestDistance", -1.0f},
+    {"FailCountNegative", "LevelFialCount", -1},
+    {"AirdropQueueHuge", "AirdropPlaneGiftIDCount", 100000},
+    {"BattleBoxesHuge", "GamingPlaneGiftIDCount", 100000},
+    {"ScenesHuge", "BoughtSceneIDsCount", 100000},
+    {"GoldPriceNegative", "MergeTargetsBuyCost1", -1e30f},
+    {"GoldPriceInfinite", "MergeTargetsBuyCost2", kInf},
+    {"GoldPriceNaN", "MergeTargetsBuyCost2", kNaN},
+    {"DiamondPriceNegative", "MergeTargetsBuyDiamondCost4", -1e30f},
+    {"PlaceCountAboveBoard", "MergePlaceCount", 99, kNoDiamondBuy},
+    {"LockCountAboveBoard", "MergeLockPlaceCount", 99},
+    {"PendingBoxesHuge", "MergePendingGifts", kManyBoxes},
+    {"OfflineStampHuge", "MergeOffline", std::string("1e300"), {"MergePendingGifts"}},
+    {"BuffCountHuge", "EarningBuffCountNew", 100000},
+    {"VipAboveTable", "Viplv", 99},
+    {"VipProgressNegative", "VipProgress", -1},
+    {"SigninDaysAboveCycle", "signinDays", 99},
+    {"AirdropKindUnknown", "lastAirDrop", 9},
+    {"GradeFlagUnknown", "isFirstFinishGoldLv", 5},
+    {"EndlessGradeFlagUnknown", "isFirstFinishEndlessLv", -2},
+    {"SoundFlagUnknown", "GameSound", 5},
+    {"ShakeFlagUnknown", "GameShake", -1},
+    {"FirstGoldLevelFlagUnknown", "FirstGoldLevel", 7},
+    {"FirstEndlessFlagUnknown", "FirstEndless", 2},
+    {"RatedFlagUnknown", "GradeGP", 3},
+    {.name = "BuffClockUnknown",
+     .key = "EarningBuffClock",
+     .value = 7,
+     .with = {{"EarningBuffCountNew", 1}, {"EarningBuffCountNew0", std::string("2_1767229200_0")}}},
+    {"DayStampNegative", "DayRefreshTime", std::string("-5")},
+    {"SigninStampHuge", "signinTime", std::string("1e300")},
+    {.name = "AirdropAircraftAboveUnlocked",
+     .key = "AirdropPlaneGiftID0",
+     .value = 40,
+     .with = {{"AirdropPlaneGiftIDCount", 1}}},
+    {.name = "BuffAboveAnyReward",
+     .key = "EarningBuffCountNew0",
+     .value = std::string("1000_1767229200_0"),
+     .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}}},
+    // The board's rows: each bad one is skipped, the good ones kept, so the board ends
+    // as the untouched one does; an aircraft on a locked place is dropped, the lock kept.
+    {.name = "BoardRowsSomeBad",
+     .key = "MergeTargets",
+     .value = std::string(R"([{"placeIndex":0,"id":6},"a string",{"placeIndex":1,"id":3.5},)"
+                          R"({"placeIndex":1,"id":"3"},{"placeIndex":1e9,"id":2},)"
+                          R"({"placeIndex":1,"id":5}])"),
+     .keyKept = true},
+    {.name = "BoardRowOnLockedPlace",
+     .key = "MergeTargets",
+     .value = std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                          R"({"placeIndex":11,"id":6}])"),
+     .keyKept = true},
+    {.name = "BoxRowsSomeBad",
+     .key = "MergeGifts",
+     .value = std::string(R"([{"placeIndex":10,"id":1,"targetID":2},[1,2],)"
+                          R"({"placeIndex":3,"id":1,"targetID":-1e30}])"),
+     .follows = kBoard},
+};
+
+class BadSavedValueInPlay : public testing::TestWithParam<BadValue> {
+ protected:
+  static fs::path Folder(const std::string& name) {
+    return fs::path(SAVED_VALUES_WORK) / name;
+  }
+};
+
+TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
+  const BadValue& c = GetParam();
+  const PlayResult good = Play(Folder(std::string(c.name) + "-untouched"), GoodSave());
+  Save bad = GoodSave();
+  bad[c.key] = c.value;
+  for (const auto& [key, value] : c.with) bad[key] = value;
+  const PlayResult run = Play(Folder(c.name), bad);
+
+  EXPECT_LE(run.gold, good.gold);
+  EXPECT_LE(run.diamond, good.diamond);
+  EXPECT_NE(run.log.find(std::string("\"") + c.key), std::string::npos)
+      << "no line names " << c.key << ":\n" << run.log;
+
+  std::set<std::string> free = {"GameGold", "GameDiamond"};
+  if (!c.keyKept) free.insert(c.key);
+  free.insert(c.follows.begin(), c.follows.end());
+  for (const auto& [key, value] : c.with) free.insert(key);
+  for (const auto& [key, value] : good.saved) {
+    if (free.count(key)) continue;
+    auto it = run.saved.find(key);
+    ASSERT_NE(it, run.saved.end()) << key << " is gone";
+    EXPECT_EQ(it->second, value) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BadSavedValueInPlay, testing::ValuesIn(kBadValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
