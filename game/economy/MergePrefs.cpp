@@ -33,8 +33,8 @@ bool ReadIntMember(const nlohmann::json& row, const char* name, int& out) {
 }
 
 // A JSON array of records, read row by row: each row that is not a record of integer
-// members is logged and skipped, the others kept. Text that is no array at all reads
-// as none (false).
+// members is logged and skipped, the others kept. Text that is no array at all, or
+// none of whose rows is readable, reads as none (false).
 template <class Row, class Fill>
 bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows, Fill fill,
                const char* fallback) {
@@ -55,6 +55,11 @@ bool ParseRows(const std::string& text, const char* key, std::vector<Row>& rows,
       continue;
     }
     rows.push_back(row);
+  }
+  if (rows.empty() && !doc.empty()) {
+    engine::Log::Error(std::string("MergePrefs: \"") + key + "\" holds no readable row; " +
+                       fallback);
+    return false;
   }
   return true;
 }

@@ -233,7 +233,8 @@ const BadValue kBadValues[] = {
     {"SoundFlagUnknown", "GameSound", 5},
     {"ShakeFlagUnknown", "GameShake", -1},
     {"FirstGoldLevelFlagUnknown", "FirstGoldLevel", 7},
-    {"FirstEndlessFlagUnknown", "FirstEndless", 2},
+    // Read as false (only 1 is true): the day's endless refresh runs.
+    {"FirstEndlessFlagUnknown", "FirstEndless", 2, {"EndlessFreeCount", "EndlessLevelRefreshTime"}},
     {"RatedFlagUnknown", "GradeGP", 3},
     {.name = "BuffClockUnknown",
      .key = "EarningBuffClock",

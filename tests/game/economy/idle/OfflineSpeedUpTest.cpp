@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Absences, OfflineAway,
                                            AwayCase{899, 0, 899, 2}, AwayCase{7200, 0, 7200, 6},
                                            AwayCase{5 * 3600, 3 * 3600, 10800, 6},
                                            AwayCase{5 * 3600, 4 * 3600, 14400, 6},
-                                           AwayCase{-50, 0, -1, 0}, AwayCase{1e12, 0, 10800, 6}));
+                                           AwayCase{-50, 0, -1, 0},
+                                           // A stamp before 1970 is no time the game saves.
+                                           AwayCase{1e12, 0, -1, 0}));
 
 TEST_F(Offline, NothingOnAFirstRunOrAnEmptyBoard) {
   BootIdle(SavedBoard{});
