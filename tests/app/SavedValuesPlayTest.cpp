@@ -4,6 +4,7 @@
 // the key, and every other key ends as the untouched run leaves it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,9 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/Errors.h"
 #include "engine/store/SqliteStore.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 
@@ -304,5 +307,25 @@ TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BadSavedValueInPlay, testing::ValuesIn(kBadValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every row of the saved-keys table has a bad value played above (a list by its count
+// or an entry).
+TEST(BadSavedValueTable, CoversEveryKeyTheGameReads) {
+  std::set<const SavedKey*> covered;
+  for (const BadValue& c : kBadValues) {
+    const std::string key = c.key;
+    try {
+      covered.insert(&savedkeys::Row(key));
+    } catch (const engine::OutOfRange&) {
+      // A list's count ("<name>Count") or entry ("<name><index>").
+      std::string list = key.ends_with("Count") ? key.substr(0, key.size() - 5) : key;
+      while (!list.empty() && std::isdigit(static_cast<unsigned char>(list.back()))) list.pop_back();
+      covered.insert(&savedkeys::Row(list));
+    }
+  }
+  for (const SavedKey& row : savedkeys::All()) {
+    EXPECT_TRUE(covered.count(&row)) << "no bad value for \"" << row.name << "\"";
+  }
+}
 
 }  // namespace
