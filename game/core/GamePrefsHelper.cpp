@@ -139,8 +139,8 @@ int GamePrefsHelper::GetUnlockID() {
   // Out of range reads what the saved board proves (its highest aircraft), never the top.
   const int stored = prefs_->GetInt(kUnlockID, 1);
   // Not an integer (reported by the read) reads the board's level too.
-  const bool unreadable = stored == 1 && prefs_->HasKey(kUnlockID) &&
-                          prefs_->GetInt(kUnlockID, 0) == 0;
+  const bool unreadable =
+      stored == 1 && prefs_->HasKey(kUnlockID) && prefs_->GetInt(kUnlockID, 0) == 0;
   if (!unreadable && savedkeys::IsValid(kUnlockID, stored)) return stored;
   const int proved = std::max(1, savedkeys::HighestSavedAircraft(prefs_.get()));
   if (unreadable) return proved;

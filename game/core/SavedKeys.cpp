@@ -137,7 +137,7 @@ std::set<std::string, std::less<>>& Reported() {
 void Report(std::string_view key, const std::string& what, double fallback) {
   if (!Reported().emplace(key).second) return;
   engine::Log::Error("saved \"" + std::string(key) + "\" " + what + "; reading " +
-                       NumberText(fallback));
+                     NumberText(fallback));
 }
 
 }  // namespace
@@ -212,8 +212,8 @@ std::vector<int> CheckedList(std::string_view key, std::vector<int> list) {
       continue;
     }
     engine::Log::Error("saved \"" + std::string(key) + std::to_string(i) + "\" is " +
-                         std::to_string(list[i]) + ", outside [" + NumberText(row.elementMin) +
-                         ", " + NumberText(max) + "]; skipped");
+                       std::to_string(list[i]) + ", outside [" + NumberText(row.elementMin) + ", " +
+                       NumberText(max) + "]; skipped");
   }
   return kept;
 }
@@ -251,8 +251,8 @@ double ReadNumberText(const std::string& key, IPlayerPrefs* prefs) {
   const std::string text = from.GetString(key, defaultText);
   double value = 0;
   if (!GameUtils::TryParseDouble(text, value)) {
-    engine::Log::Error("saved \"" + key + "\" is not a number (\"" +
-                         engine::TextExcerpt(text, 40) + "\"); reading " + defaultText);
+    engine::Log::Error("saved \"" + key + "\" is not a number (\"" + engine::TextExcerpt(text, 40) +
+                       "\"); reading " + defaultText);
     return row.defaultValue;
   }
   return Checked(key, value);
@@ -264,8 +264,8 @@ std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs) {
   // The count first: a damaged one must not make us read its millions of entries.
   const int count = from.GetInt(key + "Count", 0);
   if (count < 0 || count > Row(key).max) {
-    Report(key + "Count", "is " + std::to_string(count) + ", outside [0, " +
-                              NumberText(Row(key).max) + "]", 0);
+    Report(key + "Count",
+           "is " + std::to_string(count) + ", outside [0, " + NumberText(Row(key).max) + "]", 0);
     return {};
   }
   std::vector<int> list;

@@ -3,6 +3,7 @@
 // no more gold or diamonds than the same play on the untouched save, one log line names
 // the key, and every other key ends as the untouched run leaves it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cctype>
 #include <cmath>
@@ -17,8 +18,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "engine/base/Errors.h"
 #include "engine/store/SqliteStore.h"
@@ -59,8 +58,7 @@ Save GoodSave() {
       {"lastAirDrop", 2},
       {"MergePlaceCount", 12},
       {"MergeLockPlaceCount", 2},
-      {"MergeTargets",
-       std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
+      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
       {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
   };
 }
@@ -137,7 +135,8 @@ PlayResult Play(const fs::path& folder, const Save& save) {
   std::ofstream(folder / "play.txt") << script;
   const std::string command = std::string(SKYMERGE_BINARY) +
                               " --headless --quiet --seed 7 --clock 1767225600 --tz +08:00"
-                              " --data-dir " + (folder / "data").string() + " --script " +
+                              " --data-dir " +
+                              (folder / "data").string() + " --script " +
                               (folder / "play.txt").string() + " > " +
                               (folder / "log.txt").string() + " 2>&1";
   const int status = std::system(command.c_str());
@@ -275,9 +274,7 @@ const BadValue kBadValues[] = {
 
 class BadSavedValueInPlay : public testing::TestWithParam<BadValue> {
  protected:
-  static fs::path Folder(const std::string& name) {
-    return fs::path(SAVED_VALUES_WORK) / name;
-  }
+  static fs::path Folder(const std::string& name) { return fs::path(SAVED_VALUES_WORK) / name; }
 };
 
 TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
@@ -291,7 +288,8 @@ TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
   EXPECT_LE(run.gold, good.gold);
   EXPECT_LE(run.diamond, good.diamond);
   EXPECT_NE(run.log.find(std::string("\"") + c.key), std::string::npos)
-      << "no line names " << c.key << ":\n" << run.log;
+      << "no line names " << c.key << ":\n"
+      << run.log;
 
   std::set<std::string> free = {"GameGold", "GameDiamond"};
   if (!c.keyKept) free.insert(c.key);
@@ -319,7 +317,8 @@ TEST(BadSavedValueTable, CoversEveryKeyTheGameReads) {
     } catch (const engine::OutOfRange&) {
       // A list's count ("<name>Count") or entry ("<name><index>").
       std::string list = key.ends_with("Count") ? key.substr(0, key.size() - 5) : key;
-      while (!list.empty() && std::isdigit(static_cast<unsigned char>(list.back()))) list.pop_back();
+      while (!list.empty() && std::isdigit(static_cast<unsigned char>(list.back())))
+        list.pop_back();
       covered.insert(&savedkeys::Row(list));
     }
   }

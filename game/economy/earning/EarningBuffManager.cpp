@@ -174,8 +174,8 @@ void EarningBuffManager::Recovery() {
     double buff = 0, overTime = 0;
     int type = 0;
     if (!ParseEntry(text, buff, overTime, type) || !savedkeys::IsValid(EntryKey(i), buff)) {
-      engine::Log::Error("EarningBuffManager: saved buff \"" + EntryKey(i) + "\" is not readable: \"" +
-                         engine::TextExcerpt(text, 60) + "\"; skipped");
+      engine::Log::Error("EarningBuffManager: saved buff \"" + EntryKey(i) +
+                         "\" is not readable: \"" + engine::TextExcerpt(text, 60) + "\"; skipped");
       continue;
     }
     const double left = std::max(0.0, overTime - shift - now);
