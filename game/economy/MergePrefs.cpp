@@ -254,12 +254,14 @@ void MergePrefs::SetOffline(double value) {
 
 MergePrefs::UnclaimedOffline MergePrefs::GetOfflineUnclaimed() const {
   if (!Store().HasKey(kOfflineSeconds) && !Store().HasKey(kOfflineEarning)) return {};
+  // Both keys by their rows of the saved-keys table; one line names the pair.
   const int seconds = Store().GetInt(kOfflineSeconds, 0);
   const std::string text = Store().GetString(kOfflineEarning, "");
   double gold = 0;
-  if (seconds <= 0 || !GameUtils::TryParseDouble(text, gold) || gold < 0) {
-    engine::Log::Error(std::string("MergePrefs: ") + kOfflineEarning + " \"" +
-                       engine::TextExcerpt(text, 40) + "\" for " + kOfflineSeconds + " " +
+  if (seconds <= 0 || !savedkeys::IsValid(kOfflineSeconds, seconds) ||
+      !GameUtils::TryParseDouble(text, gold) || !savedkeys::IsValid(kOfflineEarning, gold)) {
+    engine::Log::Error(std::string("MergePrefs: saved \"") + kOfflineEarning + "\" \"" +
+                       engine::TextExcerpt(text, 40) + "\" for \"" + kOfflineSeconds + "\" " +
                        std::to_string(seconds) + " is not an unclaimed amount; none offered");
     return {};
   }

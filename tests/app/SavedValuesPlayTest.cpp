@@ -225,6 +225,8 @@ const BadValue kBadValues[] = {
     {"LockCountAboveBoard", "MergeLockPlaceCount", 99},
     {"PendingBoxesHuge", "MergePendingGifts", kManyBoxes},
     {"OfflineStampHuge", "MergeOffline", std::string("1e300"), {"MergePendingGifts"}},
+    {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
+    {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
     {"VipAboveTable", "Viplv", 99},
     {"VipProgressNegative", "VipProgress", -1},
