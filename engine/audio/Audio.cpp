@@ -53,9 +53,17 @@ void Audio::SetCurrent(Audio* audio) {
 
 Audio::Voice* Audio::Find(VoiceId voice) {
   if (voice == 0) return nullptr;
-  auto it =
-      std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
-  return it == voices_.end() ? nullptr : &*it;
+  auto it = indexOf_.find(voice);
+  return it == indexOf_.end() ? nullptr : &voices_[it->second];
+}
+
+void Audio::Erase(std::size_t index) {
+  indexOf_.erase(voices_[index].id);
+  if (index + 1 != voices_.size()) {
+    voices_[index] = voices_.back();
+    indexOf_[voices_[index].id] = index;
+  }
+  voices_.pop_back();
 }
 
 const Audio::Voice* Audio::Find(VoiceId voice) const {
@@ -75,16 +83,17 @@ Audio::VoiceId Audio::Play(const AudioClip& clip, VoiceOptions options) {
   voice.loop = options.loop;
   voice.mute = options.mute;
   voice.handle = backend_->Start(clip, Effective(voice), voice.loop);
+  indexOf_[voice.id] = voices_.size();
   voices_.push_back(voice);
   return voice.id;
 }
 
 void Audio::Stop(VoiceId voice) {
-  auto it =
-      std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
-  if (voice == 0 || it == voices_.end()) return;
-  if (it->handle) backend_->Stop(it->handle);
-  voices_.erase(it);
+  auto it = indexOf_.find(voice);
+  if (voice == 0 || it == indexOf_.end()) return;
+  const std::size_t index = it->second;
+  if (voices_[index].handle) backend_->Stop(voices_[index].handle);
+  Erase(index);
 }
 
 void Audio::StopAll() {
@@ -92,6 +101,7 @@ void Audio::StopAll() {
     if (voice.handle) backend_->Stop(voice.handle);
   }
   voices_.clear();
+  indexOf_.clear();
 }
 
 bool Audio::IsPlaying(VoiceId voice) const {
@@ -132,19 +142,20 @@ void Audio::SetPaused(bool paused) {
 
 void Audio::Step(float unscaledDt) {
   if (paused_ || !(unscaledDt > 0) || !std::isfinite(unscaledDt)) return;
-  // Order kept: voices are few and Play appends, so a stable erase costs nothing.
-  std::erase_if(voices_, [&](Voice& voice) {
+  // Walked from the back so that an ended voice is replaced by one already stepped.
+  for (std::size_t i = voices_.size(); i-- > 0;) {
+    Voice& voice = voices_[i];
     voice.playedSeconds += unscaledDt;
-    if (voice.playedSeconds < voice.lengthSeconds - kEndSlackSeconds) return false;
+    if (voice.playedSeconds < voice.lengthSeconds - kEndSlackSeconds) continue;
     if (voice.loop) {
       voice.playedSeconds =
           std::fmod(voice.playedSeconds + kEndSlackSeconds, voice.lengthSeconds) - kEndSlackSeconds;
       voice.playedSeconds = std::max(voice.playedSeconds, 0.0);
-      return false;
+      continue;
     }
     if (voice.handle) backend_->Release(voice.handle);
-    return true;
-  });
+    Erase(i);
+  }
 }
 
 }  // namespace engine

@@ -8,10 +8,11 @@
 /// time, whatever the back-end does, so a headless run or a test sees IsPlaying turn
 /// false exactly when the stepped time passes the clip's length. Voice ids are unique
 /// in the process, so an id from another (or a destroyed) Audio reads as not playing.
-/// Main thread only.
+/// Every call on one voice takes constant time. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -82,9 +83,12 @@ class Audio {
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
   float Effective(const Voice& voice) const;
+  /// Drops voices_[index] by moving the last voice into its place.
+  void Erase(std::size_t index);
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
+  std::unordered_map<VoiceId, std::size_t> indexOf_;  // into voices_
   float masterVolume_ = 1;
   bool paused_ = false;
 };
