@@ -27,7 +27,11 @@ void AudioManager::Init(const std::vector<std::string>& clipNames) {
   if (!_obj) {
     // The engine hears every source alike, so the carrier needs no listener component.
     _obj = &engine::CreateObject("AudioManager");
-    for (int i = 0; i < _audioSourceCount; ++i) _audioSourceList.emplace_back(&CreateSource());
+    for (int i = 0; i < _audioSourceCount; ++i) {
+      engine::AudioSource& source = CreateSource();
+      _audioSourceList.emplace_back(&source);
+      _copies[""].emplace_back(&source);
+    }
     for (int i = 0; i < _audioBgmCount; ++i) {
       engine::AudioSource& source = CreateSource();
       source.SetLoop(true);
@@ -80,22 +84,34 @@ void AudioManager::PlayBgm(const std::string& name) {
   source->Play();
 }
 
-engine::AudioSource& AudioManager::ChooseSource() {
-  for (const auto& ref : _audioSourceList) {
-    engine::AudioSource* source = ref.Get();
-    if (source && !source->IsPlaying()) {
-      source->SetVolume(_volumeSound);
-      return *source;
+// The clip's oldest copy when it has ended or the clip sounds kMaxCopies times already;
+// else the oldest source of another clip (or never played) that has ended; else a new one.
+engine::AudioSource& AudioManager::ChooseSource(const std::string& name) {
+  auto idle = [](const engine::Ref<engine::AudioSource>& s) { return s && !s->IsPlaying(); };
+  std::deque<engine::Ref<engine::AudioSource>>& copies = _copies[name];
+  engine::Ref<engine::AudioSource> chosen;
+  if (!copies.empty() && (idle(copies.front()) || copies.size() >= kMaxCopies)) {
+    chosen = copies.front();
+    copies.pop_front();
+  } else {
+    for (auto& [clip, others] : _copies) {
+      if (&others == &copies || others.empty() || !idle(others.front())) continue;
+      chosen = others.front();
+      others.pop_front();
+      break;
     }
   }
-  engine::AudioSource& added = CreateSource();
-  _audioSourceList.emplace_back(&added);
-  added.SetVolume(_volumeSound);
-  return added;
+  if (!chosen) {  // none free, or the carrier was destroyed
+    chosen = &CreateSource();
+    _audioSourceList.push_back(chosen);
+  }
+  copies.push_back(chosen);
+  chosen->SetVolume(_volumeSound);
+  return *chosen;
 }
 
 void AudioManager::PlaySound(const std::string& name, bool isReuse) {
-  engine::AudioSource& source = ChooseSource();
+  engine::AudioSource& source = ChooseSource(name);
   engine::AudioClip* held = source.Clip();
   if (!(isReuse && held && held->Path() == name)) source.SetClip(&GetAudioClip(name));
   source.SetLoop(false);

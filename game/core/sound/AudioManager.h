@@ -3,10 +3,14 @@
 /// one scene object "AudioManager". Start-up loads every clip once (Init); callers then
 /// name a sound by its resource path ("Sound/button").
 ///  - music: one looping source (PlayBgm replaces what plays);
-///  - effects: a pool of sources (5 at first) that grows for good when all are busy;
+///  - effects: a pool of sources (5 at first) that grows for good when all are busy,
+///    with at most kMaxCopies copies of one clip sounding at once: a further play of it
+///    restarts its oldest copy. Choosing a source looks at one source per clip path at
+///    most, however many sources there are;
 ///  - reserved sounds (clicks, block breaks, the sprint): one source per clip, not
 ///    restarted or layered while it plays (PlaySpeciSound).
 /// SetAllVolume(1, 1) / (0, 0) is the sound switch. Main thread only.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +28,9 @@ class GameObject;
 
 class AudioManager : public Singleton<AudioManager> {
  public:
+  /// Copies of one clip that may sound at once on the pooled sources.
+  static constexpr std::size_t kMaxCopies = 8;
+
   ~AudioManager();
 
   /// Builds the carrier object and sources (first call) and loads the clips in order;
@@ -72,12 +79,17 @@ class AudioManager : public Singleton<AudioManager> {
   engine::AudioSource& CreateSource();
   /// The name's own source at the sound volume, or nullptr while it still plays.
   engine::AudioSource* IdleSpeciSource(const std::string& name);
-  engine::AudioSource& ChooseSource();
+  /// A pooled source for a play of the clip at that path.
+  engine::AudioSource& ChooseSource(const std::string& name);
 
   std::map<std::string, engine::Ref<engine::AudioClip>, std::less<>> _audioClipDic;
   std::map<std::string, engine::Ref<engine::AudioSource>, std::less<>> _speciAudioPool;
   std::vector<engine::Ref<engine::AudioSource>> _audioBgmList;
   std::vector<engine::Ref<engine::AudioSource>> _audioSourceList;
+  // The pooled sources by the clip path they last played ("" before their first),
+  // each list oldest start first. All copies of a clip are equally long, so the front of
+  // a clip's list is the first of them to end.
+  std::map<std::string, std::deque<engine::Ref<engine::AudioSource>>, std::less<>> _copies;
   engine::Ref<engine::GameObject> _obj;
   int _audioSourceCount = 5;
   int _audioBgmCount = 1;

@@ -78,7 +78,8 @@ TEST_F(Wheel, PlayDrawsASlotPlaysTheSoundAndTellsTheScreen) {
     wheelSounds +=
         source && source->Clip() && source->Clip()->Path() == "Sound/wheel" && source->IsPlaying();
   }
-  EXPECT_EQ(wheelSounds, 600) << "every spin plays the wheel, none cut short";
+  EXPECT_EQ(wheelSounds, static_cast<int>(AudioManager::kMaxCopies))
+      << "every spin plays the wheel, the oldest copies giving way to the newest";
   EXPECT_EQ(proxy->LastIndex(), played.back());
   EXPECT_LT(wins[0], wins[1]);
   EXPECT_LT(wins[1], wins[2]);

@@ -1,6 +1,9 @@
 // The sound manager: its pools, the reserved per-clip sources, volumes and music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -43,6 +46,32 @@ TEST_F(Sound, PoolGrowsToTheMostEffectsAtOnceAndKeepsThatSize) {
   EXPECT_EQ(PlayingPooled(), 0);
   for (int i = 0; i < 6; ++i) Audio().PlaySound("Sound/coin");
   EXPECT_EQ(Audio().PooledSourceCount(), 6u) << "free sources are reused first";
+}
+
+TEST_F(Sound, OneClipSoundsAtMostMaxCopiesAtOnceTheNewestFromTheirStart) {
+  const int cap = static_cast<int>(AudioManager::kMaxCopies);
+  Audio().PlaySound("Sound/victory");
+  for (int i = 0; i < cap; ++i) Audio().PlaySound("Sound/hitbrick");
+  app.Step();
+  for (int i = 0; i < 2 * cap; ++i) Audio().PlaySound("Sound/hitbrick");
+  int hits = 0, victories = 0;
+  for (const auto& source : Audio().PooledSources()) {
+    if (!source->IsPlaying()) continue;
+    const std::string& path = source->Clip()->Path();
+    victories += path == "Sound/victory";
+    if (path != "Sound/hitbrick") continue;
+    ++hits;
+    EXPECT_FLOAT_EQ(source->Time(), 0) << "the oldest copies restart for the newest plays";
+  }
+  EXPECT_EQ(hits, cap);
+  EXPECT_EQ(victories, 1) << "another clip is not cut short";
+  EXPECT_EQ(Audio().PooledSourceCount(), static_cast<std::size_t>(cap) + 1);
+  // Ended copies serve any clip, while the long one still sounds.
+  app.StepSeconds(0.2f);
+  ASSERT_TRUE(Audio().IsPlaying("Sound/victory"));
+  for (int i = 0; i < cap; ++i) Audio().PlaySound("Sound/coin");
+  EXPECT_EQ(PlayingPooled(), cap + 1);
+  EXPECT_EQ(Audio().PooledSourceCount(), static_cast<std::size_t>(cap) + 1);
 }
 
 TEST_F(Sound, ReservedSoundIsNotLayeredWhilePlaying) {
