@@ -97,10 +97,7 @@ void TweenHandle::DoSetSnapping(bool snapping) {
   if (auto* s = State()) s->snapping = snapping;
 }
 void TweenHandle::DoSetTarget(Object& target) {
-  if (auto* s = State()) {
-    s->target.Reset(&target);
-    s->hasTarget = true;
-  }
+  if (auto* s = State()) owner_->impl_->SetTarget(*s, &target);
 }
 void TweenHandle::DoPause(bool paused) {
   if (auto* s = State()) s->paused = paused;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -39,6 +40,8 @@ struct TweenState {
 
   Ref<Object> target;
   bool hasTarget = false;
+  const Object* indexedBy = nullptr;  // its key in Impl::byTarget while alive
+  uint64_t created = 0;               // creation order across the service
 
   float duration = 0;
   float delay = 0;
@@ -82,9 +85,14 @@ struct Tweens::Impl {
   std::vector<uint32_t> freeSlots;
   std::vector<uint32_t> dying;             // killed; freed once `order` no longer holds them
   std::vector<detail::TweenState*> order;  // top-level tweens in creation order
+  // The live tweens on each target (inside sequences too): calls by target touch these.
+  std::unordered_map<const Object*, std::vector<detail::TweenState*>> byTarget;
+  uint64_t created = 0;
   std::size_t aliveCount = 0;
 
   detail::TweenState& Create(Object* target, float seconds, Ease ease);
+  /// Points s at target (nullptr: none), keeping byTarget in step.
+  void SetTarget(detail::TweenState& s, Object* target);
 
   /// Reads start values and runs OnStart.
   void Start(detail::TweenState& s);
@@ -98,7 +106,8 @@ struct Tweens::Impl {
   void Kill(detail::TweenState& s, bool silently = false);
   /// False when s or one of its tweens targets a destroyed object.
   static bool TargetsAlive(const detail::TweenState& s);
-  static bool Targets(const detail::TweenState& s, const Object& target);
+  /// The live top-level tweens and sequences on target (all of them for nullptr), in
+  /// creation order.
   std::vector<detail::TweenState*> TopLevel(const Object* target) const;
 
  private:

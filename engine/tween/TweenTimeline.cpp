@@ -53,15 +53,29 @@ TweenState& Tweens::Impl::Create(Object* target, float seconds, Ease ease) {
   TweenState& s = *slots[slot];
   s.slot = slot;
   s.alive = true;
+  s.created = ++created;
   s.duration = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
   s.ease = ease;
-  if (target) {
-    s.target.Reset(target);
-    s.hasTarget = true;
-  }
+  SetTarget(s, target);
   order.push_back(&s);
   ++aliveCount;
   return s;
+}
+
+void Tweens::Impl::SetTarget(TweenState& s, Object* target) {
+  if (s.indexedBy) {
+    auto it = byTarget.find(s.indexedBy);
+    std::vector<TweenState*>& on = it->second;
+    *std::find(on.begin(), on.end(), &s) = on.back();
+    on.pop_back();
+    if (on.empty()) byTarget.erase(it);
+    s.indexedBy = nullptr;
+  }
+  if (!target) return;
+  s.target.Reset(target);
+  s.hasTarget = true;
+  s.indexedBy = target;
+  byTarget[target].push_back(&s);
 }
 
 void Tweens::Impl::Start(TweenState& s) {
@@ -221,6 +235,7 @@ void Tweens::Impl::Kill(TweenState& s, bool silently) {
   ++s.generation;
   --aliveCount;
   dying.push_back(s.slot);
+  if (s.indexedBy) SetTarget(s, nullptr);
   for (detail::SequenceItem& item : s.items) {
     if (ChildValid(item)) Kill(*item.child, silently);
   }
@@ -235,19 +250,26 @@ bool Tweens::Impl::TargetsAlive(const TweenState& s) {
   return true;
 }
 
-bool Tweens::Impl::Targets(const TweenState& s, const Object& target) {
-  if (s.hasTarget && s.target.Get() == &target) return true;
-  for (const detail::SequenceItem& item : s.items) {
-    if (ChildValid(item) && Targets(*item.child, target)) return true;
-  }
-  return false;
-}
-
 std::vector<TweenState*> Tweens::Impl::TopLevel(const Object* target) const {
   std::vector<TweenState*> found;
-  for (TweenState* s : order) {
-    if (s->alive && !s->parent && (!target || Targets(*s, *target))) found.push_back(s);
+  if (!target) {
+    for (TweenState* s : order) {
+      if (s->alive && !s->parent) found.push_back(s);
+    }
+    return found;
   }
+  auto it = byTarget.find(target);
+  if (it == byTarget.end()) return found;
+  for (TweenState* s : it->second) {
+    // An entry whose target died is a new object at the old address: not this one.
+    if (s->target.Get() != target) continue;
+    TweenState* top = s;
+    while (top->parent) top = top->parent;
+    if (top->alive) found.push_back(top);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const TweenState* x, const TweenState* y) { return x->created < y->created; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 

@@ -380,6 +380,19 @@ TEST_F(TweenTest, FloatBySetterAndTarget) {
   EXPECT_NEAR(value, 3.5f, 1e-4f);
 }
 
+TEST_F(TweenTest, RetargetedTweenAnswersToItsNewTargetOnly) {
+  GameObject& first = scene.CreateObject("first");
+  GameObject& second = scene.CreateObject("second");
+  float value = 0;
+  Tween tween = Tweens::Float(0, 1, 1, [&](float v) { value = v; }).SetTarget(first);
+  tween.SetTarget(second);
+  EXPECT_FALSE(Tweens::IsTweening(first));
+  EXPECT_EQ(Tweens::Kill(first), 0);
+  EXPECT_TRUE(Tweens::IsTweening(second));
+  EXPECT_EQ(Tweens::Kill(second), 1);
+  EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(TweenTest, ZeroDurationEndsOnItsFirstStep) {
   Transform& t = NewTransform();
   int started = 0;
