@@ -52,7 +52,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::IsInWorld() const {
-  return fixture_ || (trigger_ && trigger_->proxy >= 0);
+  return fixture_ || (trigger_ && trigger_->proxy >= 0 && !trigger_->parked);
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

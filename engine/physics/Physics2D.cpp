@@ -25,6 +25,8 @@ Physics2D* current = nullptr;
 
 constexpr float kMinExtent = 0.005f;  // Box2D needs shapes with some area
 constexpr float kMoved = 1e-5f;       // transform changes below this are float noise
+// Where parked trigger proxies wait: far from anything a game places or asks about.
+const b2AABB kParkingBox{b2Vec2(1e9f, 1e9f), b2Vec2(1e9f + 1, 1e9f + 1)};
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -93,24 +95,58 @@ PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
   return a < b ? PairKey{a, b} : PairKey{b, a};
 }
 
+bool Hears(Contact kind, const Behaviour& b) {
+  switch (kind) {
+    case Contact::Enter:
+      return detail::Dispatch::HearsTriggerEnter(b);
+    case Contact::Stay:
+      return detail::Dispatch::HearsTriggerStay(b);
+    case Contact::Exit:
+      return detail::Dispatch::HearsTriggerExit(b);
+  }
+  return false;
+}
+
+// The behaviours of the body's object that may hear triggers, rebuilt when its
+// components changed.
+const std::vector<Behaviour*>& Hearers(PhysicsBody& record) {
+  const GameObject& object = *record.object;
+  if (record.hearersKnown && record.hearersVersion == object.ComponentsVersion()) {
+    return record.hearers;
+  }
+  record.hearers.clear();
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i));
+    if (b && detail::Dispatch::HearsTriggers(*b)) record.hearers.push_back(b);
+  }
+  record.hearersVersion = object.ComponentsVersion();
+  record.hearersKnown = true;
+  return record.hearers;
+}
+
 // The trigger message to the enabled behaviours of self's object, about other.
-void Send(Contact kind, Collider2D& self, Collider2D& other) {
+void Send(Contact kind, Collider2D& self, Collider2D& other, PhysicsBody* record) {
   GameObject& object = self.GetGameObject();
   // Most objects have a few behaviours: no allocation for them.
   constexpr std::size_t kInline = 8;
   Ref<Behaviour> inlineTargets[kInline];
   std::vector<Ref<Behaviour>> moreTargets;
   std::size_t count = 0;
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(&object.ComponentAt(i));
-    if (!b || !b->IsActiveAndEnabled()) continue;
-    if (kind == Contact::Stay && !detail::Dispatch::HearsTriggerStay(*b)) continue;
+  auto consider = [&](Behaviour* b) {
+    if (!b || !b->IsActiveAndEnabled() || !Hears(kind, *b)) return;
     if (count < kInline) {
       inlineTargets[count] = b;
     } else {
       moreTargets.emplace_back(b);
     }
     ++count;
+  };
+  if (record && record->object == &object) {
+    for (Behaviour* b : Hearers(*record)) consider(b);
+  } else {  // the collider left the world for good: no record to ask
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      consider(dynamic_cast<Behaviour*>(&object.ComponentAt(i)));
+    }
   }
   if (count == 0) return;
   Ref<Collider2D> otherRef(other);
@@ -137,7 +173,10 @@ void Send(Contact kind, Collider2D& self, Collider2D& other) {
 struct Physics2D::Impl {
   b2World world{b2Vec2(0, -9.81f)};                  // bodies and solid colliders
   b2DynamicTree triggers[32];  // trigger colliders by layer (TriggerShape proxies)
-  std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order: deterministic walks
+  // Creation order: deterministic walks. A dropped body leaves a hole (null) until the
+  // next step closes the holes, so that dropping one costs the same however many there are.
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  std::size_t holes = 0;
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
   std::vector<Pair> pairs;  // trigger contacts now, sorted by key
@@ -169,15 +208,26 @@ struct Physics2D::Impl {
     record->syncedScale = t.LossyScale();
     PhysicsBody& made = *record;
     byObject[&object] = &made;
+    made.index = bodies.size();
     bodies.push_back(std::move(record));
     return made;
   }
 
-  void DropIfEmpty(PhysicsBody& record) {
-    if (!record.colliders.empty() || record.rigidbody) return;
+  // True when the record was dropped (record is gone then).
+  bool DropIfEmpty(PhysicsBody& record) {
+    if (!record.colliders.empty() || !record.parked.empty() || record.rigidbody) return false;
     world.DestroyBody(record.body);
     byObject.erase(record.object);
-    std::erase_if(bodies, [&](const auto& b) { return b.get() == &record; });
+    bodies[record.index].reset();
+    ++holes;
+    return true;
+  }
+
+  void CloseHoles() {
+    if (holes == 0) return;
+    std::erase(bodies, nullptr);
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->index = i;
+    holes = 0;
   }
 
   b2Filter FilterFor(int layer, bool trigger) const {
@@ -215,8 +265,15 @@ struct Physics2D::Impl {
       }
       t.placed = record.body->GetTransform();
       t.Shape().ComputeAABB(&t.bounds, t.placed, 0);
-      t.tree = LayerIndex(record.object->Layer());
-      t.proxy = triggers[t.tree].CreateProxy(t.bounds, &collider);
+      const int tree = LayerIndex(record.object->Layer());
+      if (t.parked && tree == t.tree) {
+        triggers[tree].MoveProxy(t.proxy, t.bounds, b2Vec2_zero);  // woken where it is now
+      } else {
+        if (t.proxy >= 0) triggers[t.tree].DestroyProxy(t.proxy);
+        t.tree = tree;
+        t.proxy = triggers[t.tree].CreateProxy(t.bounds, &collider);
+      }
+      t.parked = false;
       return;
     }
     b2FixtureDef def;
@@ -247,6 +304,7 @@ struct Physics2D::Impl {
     if (collider.trigger_ && collider.trigger_->proxy >= 0) {
       triggers[collider.trigger_->tree].DestroyProxy(collider.trigger_->proxy);
       collider.trigger_->proxy = -1;
+      collider.trigger_->parked = false;
     }
   }
 
@@ -286,11 +344,17 @@ Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() {
   for (auto& record : impl_->bodies) {
-    for (Collider2D* c : record->colliders) {
-      c->physics_ = nullptr;
-      c->body_ = nullptr;
-      c->fixture_ = nullptr;
-      if (c->trigger_) c->trigger_->proxy = -1;
+    if (!record) continue;
+    for (const auto* list : {&record->colliders, &record->parked}) {
+      for (Collider2D* c : *list) {
+        c->physics_ = nullptr;
+        c->body_ = nullptr;
+        c->fixture_ = nullptr;
+        if (c->trigger_) {
+          c->trigger_->proxy = -1;
+          c->trigger_->parked = false;
+        }
+      }
     }
     if (record->rigidbody) {
       record->rigidbody->physics_ = nullptr;
@@ -332,7 +396,9 @@ void Physics2D::SetLayersCollide(int a, int b, bool collide) {
     impl_->masks[x] &= ~(1u << y);
     impl_->masks[y] &= ~(1u << x);
   }
-  for (auto& record : impl_->bodies) record->shapesDirty = true;
+  for (auto& record : impl_->bodies) {
+    if (record) record->shapesDirty = true;
+  }
 }
 
 std::size_t Physics2D::ColliderCount() const {
@@ -343,7 +409,10 @@ std::size_t Physics2D::TriggerPairCount() const {
 }
 
 void Physics2D::Add(Collider2D& collider) {
-  if (collider.physics_) return;
+  if (collider.physics_) {
+    if (collider.physics_ == this && collider.trigger_ && collider.trigger_->parked) Wake(collider);
+    return;
+  }
   PhysicsBody& record = impl_->BodyFor(collider.GetGameObject());
   record.colliders.push_back(&collider);
   collider.physics_ = this;
@@ -356,12 +425,54 @@ void Physics2D::Add(Collider2D& collider) {
   Impl::ApplyMass(record);
 }
 
+void Physics2D::Wake(Collider2D& collider) {
+  PhysicsBody& record = *collider.body_;
+  std::erase(record.parked, &collider);
+  const Transform& t = record.object->GetTransform();
+  if (record.colliders.empty() && !record.rigidbody) {
+    // Alone on its body: placed at the transform, as a new body would be.
+    const b2Vec2 p = ToB2(t.Position().XY());
+    const float angle = t.EulerAngles().z * kDegToRad;
+    record.body->SetTransform(p, angle);
+    record.syncedPosition = p;
+    record.syncedAngle = angle;
+    record.syncedLayer = record.object->Layer();
+    record.syncedScale = t.LossyScale();
+  }
+  record.colliders.push_back(&collider);
+  ++impl_->colliderCount;
+  const Vector3 scale = t.LossyScale();
+  // The shape is fitted anew (cheap); the proxy is kept unless it changes tree or kind.
+  if (!collider.IsTrigger()) impl_->DropShape(record, collider);
+  impl_->BuildFixture(record, collider, scale);
+  if (ScaleChanged(scale, record.syncedScale)) record.shapesDirty = true;
+  Impl::ApplyMass(record);
+}
+
 void Physics2D::Remove(Collider2D& collider, bool sendExits) {
   PhysicsBody* record = collider.body_;
   if (!record) return;
-  impl_->DropShape(*record, collider);
-  collider.physics_ = nullptr;
-  collider.body_ = nullptr;
+  TriggerShape* trigger = collider.trigger_.get();
+  if (trigger && trigger->parked) {  // out for good
+    impl_->DropShape(*record, collider);
+    collider.physics_ = nullptr;
+    collider.body_ = nullptr;
+    std::erase(record->parked, &collider);
+    impl_->DropIfEmpty(*record);
+    return;
+  }
+  // A trigger disabled on an object that stays is parked, to be woken as it was.
+  const bool park = sendExits && trigger && trigger->proxy >= 0 &&
+                    !collider.IsDestroying() && !collider.GetGameObject().IsDestroying();
+  if (park) {
+    impl_->triggers[trigger->tree].MoveProxy(trigger->proxy, kParkingBox, b2Vec2_zero);
+    trigger->parked = true;
+    record->parked.push_back(&collider);
+  } else {
+    impl_->DropShape(*record, collider);
+    collider.physics_ = nullptr;
+    collider.body_ = nullptr;
+  }
   std::erase(record->colliders, &collider);
   --impl_->colliderCount;
   std::vector<Pair> ended;
@@ -384,10 +495,10 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
     // The leaving side hears it only while its object stays (a disabled collider).
     Ref<Collider2D> other(a == &collider ? b : a);
     Ref<Collider2D> leaving(collider);
-    Send(Contact::Exit, *other, collider);
+    Send(Contact::Exit, *other, collider, other->body_);
     if (other && leaving && collider.GetGameObject().ActiveInHierarchy() &&
         !collider.GetGameObject().IsDestroying()) {
-      Send(Contact::Exit, collider, *other);
+      Send(Contact::Exit, collider, *other, collider.body_);
     }
   }
 }
@@ -409,18 +520,22 @@ void Physics2D::Detach(Rigidbody2D& body) {
   body.physics_ = nullptr;
   body.body_ = nullptr;
   record->rigidbody = nullptr;
-  if (record->colliders.empty()) {
-    impl_->DropIfEmpty(*record);
-    return;
-  }
+  if (impl_->DropIfEmpty(*record)) return;
   record->body->SetType(b2_staticBody);
   record->body->SetEnabled(true);
 }
 
 void Physics2D::SyncTransforms() {
   for (auto& owned : impl_->bodies) {
+    if (!owned) continue;
     PhysicsBody& record = *owned;
     const Transform& t = record.object->GetTransform();
+    // Untouched since the last sync: nothing to look at.
+    if (!record.shapesDirty && record.object->Layer() == record.syncedLayer &&
+        t.WorldStamp() <= record.syncedStamp) {
+      continue;
+    }
+    record.syncedStamp = Transform::LatestStamp();
     if (record.shapesDirty || ScaleChanged(t.LossyScale(), record.syncedScale)) {
       impl_->RebuildShapes(record);
     } else if (record.object->Layer() != record.syncedLayer) {
@@ -450,6 +565,8 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::Step(float seconds) {
   Impl& impl = *impl_;
+  // No game code runs before the messages, so the walks below meet no holes.
+  impl.CloseHoles();
   SyncTransforms();
   if (seconds > 0) impl.world.Step(seconds, 8, 3);
 
@@ -521,7 +638,7 @@ void Physics2D::Step(float seconds) {
         const bool sameLayer = tree == layer;
         ForEachTriggerInBox(impl.triggers[tree], t->bounds, [&](Collider2D* other) {
           const PhysicsBody* body = other->body_;
-          if (body == &record) return;
+          if (body == &record || other->trigger_->parked) return;
           if (sameLayer && other->InstanceId() < trigger->InstanceId()) return;
           if (!body->body->IsEnabled()) return;
           const TriggerShape& o = *other->trigger_;
@@ -577,10 +694,10 @@ void Physics2D::Step(float seconds) {
     Collider2D* a = e.pair.first.Get();
     Collider2D* b = e.pair.second.Get();
     if (!a || !b) continue;
-    Send(e.kind, *a, *b);
+    Send(e.kind, *a, *b, a->body_);
     a = e.pair.first.Get();
     b = e.pair.second.Get();
-    if (a && b) Send(e.kind, *b, *a);
+    if (a && b) Send(e.kind, *b, *a, b->body_);
   }
 }
 
@@ -617,7 +734,7 @@ std::vector<Collider2D*> Physics2D::Query(Vector2 center, float radius, Vector2 
   });
   for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
     ForEachTriggerInBox(impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
-      if (!c->body_->body->IsEnabled()) return;
+      if (c->trigger_->parked || !c->body_->body->IsEnabled()) return;
       if (b2TestOverlap(shape, 0, &c->trigger_->Shape(), 0, identity, c->trigger_->placed)) {
         found.push_back(c);
       }
@@ -640,7 +757,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
   });
   for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
     ForEachTriggerInBox(self.impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
-      if (!c->body_->body->IsEnabled()) return;
+      if (c->trigger_->parked || !c->body_->body->IsEnabled()) return;
       if (c->trigger_->Shape().TestPoint(c->trigger_->placed, ToB2(point))) found.push_back(c);
     });
   }

@@ -85,6 +85,8 @@ class Physics2D {
   struct Impl;
 
   void Add(Collider2D& collider);
+  /// A parked trigger back in the world, on its kept body and proxy.
+  void Wake(Collider2D& collider);
   /// sendExits false: the collider is being deleted without the scene (no messages).
   void Remove(Collider2D& collider, bool sendExits);
   void Attach(Rigidbody2D& body);

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+class Behaviour;
 class Collider2D;
 class Rigidbody2D;
 }  // namespace engine
@@ -21,13 +22,23 @@ struct PhysicsBody {
   Ref<GameObject> alive;
   b2Body* body = nullptr;
   Rigidbody2D* rigidbody = nullptr;
-  std::vector<Collider2D*> colliders;
+  std::vector<Collider2D*> colliders;  // in the world
+  // Triggers disabled on an object that stays: their shape and tree proxy wait, parked
+  // out of every query, for the collider to be enabled again (pooled objects).
+  std::vector<Collider2D*> parked;
+  std::size_t index = 0;  // in the service's list of bodies
   // What the body was last placed at or wrote back, to see game code moving the transform.
   b2Vec2 syncedPosition{0, 0};
   float syncedAngle = 0;  // radians
   Vector3 syncedScale{1, 1, 1};
   int syncedLayer = 0;
+  uint64_t syncedStamp = 0;  // the transforms' latest stamp when last synced
   bool shapesDirty = true;
+  // The object's behaviours that may hear trigger messages, in component order, as of
+  // the object's components at hearersVersion.
+  std::vector<Behaviour*> hearers;
+  uint32_t hearersVersion = 0;
+  bool hearersKnown = false;
 };
 
 /// A trigger's shape. Triggers stay out of the Box2D world, which would only pair them
@@ -39,6 +50,7 @@ struct TriggerShape {
   bool isCircle = false;
   int32 proxy = -1;  // in the tree while >= 0
   int tree = 0;      // the tree of its layer
+  bool parked = false;  // the proxy waits at the parking box, out of every query
   b2Transform placed;
   b2AABB bounds;  // tight, at `placed`
   const b2Shape& Shape() const {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The base versions of the per-frame messages only record that the subclass does not
+// The base versions of the per-frame and trigger messages only record that the subclass does not
 // implement them; the scene then drops the behaviour from that message's list.
 void Behaviour::FixedUpdate() { messages_ &= static_cast<uint8_t>(~(1u << 0)); }
 void Behaviour::Update() { messages_ &= static_cast<uint8_t>(~(1u << 1)); }
@@ -13,6 +13,12 @@ void Behaviour::LateUpdate() { messages_ &= static_cast<uint8_t>(~(1u << 2)); }
 void Behaviour::OnGUI() { messages_ &= static_cast<uint8_t>(~(1u << 3)); }
 void Behaviour::OnTriggerStay2D(Collider2D& /*other*/) {
   messages_ &= static_cast<uint8_t>(~(1u << 4));
+}
+void Behaviour::OnTriggerEnter2D(Collider2D& /*other*/) {
+  messages_ &= static_cast<uint8_t>(~(1u << 5));
+}
+void Behaviour::OnTriggerExit2D(Collider2D& /*other*/) {
+  messages_ &= static_cast<uint8_t>(~(1u << 6));
 }
 
 Behaviour::Behaviour() = default;

@@ -54,9 +54,9 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
   // Physics: triggers touching this object's colliders, and the finger on a collider.
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& other);
   virtual void OnTriggerStay2D(Collider2D& other);
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& other);
   virtual void OnMouseDown() {}
   virtual void OnMouseDrag() {}
   virtual void OnMouseUp() {}
@@ -71,8 +71,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool onLists_ = false;     // enabled on an active object: OnEnable ran, OnDisable due
   bool pendingStart_ = false;
-  uint8_t messages_ = 0xff;  // which per-frame messages (and trigger stay) are still
-                             // believed implemented
+  uint8_t messages_ = 0xff;  // which per-frame and trigger messages are still believed
+                             // implemented
   int32_t listIndex_[4] = {-1, -1, -1, -1};
 };
 

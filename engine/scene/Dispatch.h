@@ -40,6 +40,10 @@ class Dispatch {
   }
   /// False once the behaviour showed it has no OnTriggerStay2D of its own.
   static bool HearsTriggerStay(const Behaviour& b) { return b.messages_ & (1u << 4); }
+  static bool HearsTriggerEnter(const Behaviour& b) { return b.messages_ & (1u << 5); }
+  static bool HearsTriggerExit(const Behaviour& b) { return b.messages_ & (1u << 6); }
+  /// False once the behaviour showed it has none of the three trigger messages.
+  static bool HearsTriggers(const Behaviour& b) { return b.messages_ & (7u << 4); }
   static void OnTriggerStay2D(Behaviour& b, Collider2D& other) {
     Guard(b, "OnTriggerStay2D", [&] { b.OnTriggerStay2D(other); });
   }

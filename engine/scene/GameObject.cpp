@@ -29,6 +29,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* transform = dynamic_cast<Transform*>(&added)) transform_ = transform;
   }
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   ++scene_->hierarchyVersion_;
   scene_->OnAttached(added);
 }
@@ -82,6 +83,7 @@ void GameObject::RemoveComponent(Component& component) {
     if (it->get() == &component) {
       std::unique_ptr<Component> doomed = std::move(*it);
       components_.erase(it);
+      ++componentsVersion_;
       ++scene_->hierarchyVersion_;
       return;
     }
@@ -103,6 +105,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   transform->CopyFrom(*old);
   transform_ = transform.get();
   components_.front() = std::move(transform);
+  ++componentsVersion_;
   transform_->OnParentChanged();
 }
 

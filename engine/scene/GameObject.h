@@ -3,6 +3,7 @@
 /// component) and its other components, and nothing else: scheduling, drawing and
 /// physics belong to their own services. Created by Scene::CreateObject (or
 /// engine::CreateObject), destroyed with engine::Destroy at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,8 @@ class GameObject final : public Object {
   GameObject& ChildObject(int index) const;
 
   std::size_t ComponentCount() const { return components_.size(); }
+  /// Changes whenever a component is added or removed.
+  uint32_t ComponentsVersion() const { return componentsVersion_; }
   Component& ComponentAt(std::size_t index) const { return *components_.at(index); }
 
   /// Replaces the transform by one of another kind (a RectTransform), keeping the
@@ -122,6 +125,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   bool destroyPrepared_ = false;  // disabled and told of its destruction
   std::size_t sceneIndex_ = 0;
+  uint32_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 
+uint64_t latestStamp = 0;  // main thread only, as the scene
+
 // Erase from the back: children usually go in reverse order when a subtree is deleted.
 void EraseFromBack(std::vector<Transform*>& list, Transform* item) {
   auto it = std::find(list.rbegin(), list.rend(), item);
@@ -28,7 +30,18 @@ void EraseFromBack(std::vector<Transform*>& list, Transform* item) {
 
 }  // namespace
 
+uint64_t Transform::LatestStamp() { return latestStamp; }
+
+void Transform::Touch() { stamp_ = ++latestStamp; }
+
+uint64_t Transform::WorldStamp() const {
+  uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  return stamp;
+}
+
 Transform::Transform() {
+  Touch();
   Scene& scene = GetGameObject().GetScene();
   scene.roots_.push_back(this);
   ++scene.hierarchyVersion_;
@@ -43,7 +56,10 @@ Transform::~Transform() {
       EraseFromBack(GetGameObject().GetScene().roots_, this);
     }
   }
-  for (Transform* child : children_) child->parent_ = nullptr;
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->Touch();
+  }
 }
 
 void Transform::CopyFrom(Transform& other) {
@@ -61,6 +77,7 @@ void Transform::CopyFrom(Transform& other) {
   localPosition_ = other.localPosition_;
   localEuler_ = other.localEuler_;
   localScale_ = other.localScale_;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -90,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                    SafeDivide(worldScale.z, parentScale.z)};
   }
+  Touch();
   GetGameObject().UpdateActiveInHierarchy(parent_ ? parent_->GetGameObject().ActiveInHierarchy()
                                                   : true);
   OnParentChanged();
@@ -160,6 +178,7 @@ void Transform::DetachChildren() {
 
 void Transform::SetLocalPosition(Vector3 position) {
   localPosition_ = position;
+  Touch();
   OnLocalChanged();
 }
 
@@ -173,6 +192,7 @@ void Transform::SetPosition(Vector3 position) {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   localEuler_ = degrees;
+  Touch();
   OnLocalChanged();
 }
 
@@ -189,6 +209,7 @@ void Transform::SetEulerAngles(Vector3 degrees) {
 
 void Transform::SetLocalScale(Vector3 scale) {
   localScale_ = scale;
+  Touch();
   OnLocalChanged();
 }
 

@@ -4,6 +4,7 @@
 /// degrees; the 2D engine composes only the rotation about z (x and y are stored and
 /// read back, for flips and tweens, but do not turn children). World values are
 /// computed from the parent chain on request.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,13 @@ class Transform : public Component {
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
+  /// Stamps from one counter, raised by every change of a transform's local position,
+  /// rotation, scale or parent. WorldStamp is the latest over this transform and its
+  /// parents: above a stamp read earlier, the world placement may have changed since.
+  uint64_t WorldStamp() const;
+  /// The latest stamp handed out so far.
+  static uint64_t LatestStamp();
+
  protected:
   /// Called after the parent changed (RectTransform recomputes its placement).
   virtual void OnParentChanged() {}
@@ -67,6 +75,7 @@ class Transform : public Component {
   friend class GameObject;
   friend class Scene;
   void CopyFrom(Transform& other);
+  void Touch();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -74,6 +83,7 @@ class Transform : public Component {
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
+  uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

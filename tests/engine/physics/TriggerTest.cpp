@@ -101,6 +101,76 @@ TEST_F(PhysicsTest, ReactivatedColliderEntersAgain) {
   EXPECT_EQ(Take(), (Lines{"magnet:enter:coin/Untagged", "coin:enter:magnet/Untagged"}));
 }
 
+// A pooled object's trigger, switched off and on again, keeps its place in the world
+// meanwhile: out of every query and contact while off, and back where its object is now.
+TEST_F(PhysicsTest, PooledTriggerIsOutOfSightWhileOffAndComesBackWhereItIsNow) {
+  Box("magnet", {0, 0}, {2, 2}, true, "Magnet");
+  GameObject& coin = Box("coin", {0.5f, 0});
+  Collider2D& collider = *coin.GetComponent<Collider2D>();
+  Steps(1);
+  coin.SetActive(false);
+  Take();
+  EXPECT_FALSE(collider.IsInWorld());
+  EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0}).size(), 1u) << "the magnet alone";
+  coin.GetTransform().SetPosition({10, 0, 0});
+  Steps(2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(Physics2D::OverlapPointAll({10, 0}).empty());
+  coin.SetActive(true);
+  EXPECT_TRUE(collider.IsInWorld());
+  EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), &collider) << "at once, before a step";
+  Steps(1);
+  EXPECT_TRUE(Take().empty());
+
+  // Off again, back beside the magnet on a layer that does not meet it: no contact.
+  collider.SetEnabled(false);
+  Take();
+  coin.GetTransform().SetPosition({0.5f, 0, 0});
+  coin.SetLayer(9);
+  physics.SetLayersCollide(0, 9, false);
+  collider.SetEnabled(true);
+  Steps(1);
+  EXPECT_TRUE(Take().empty());
+  coin.SetLayer(0);
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"magnet:enter:coin/Untagged", "coin:enter:magnet/Magnet"}));
+  EXPECT_EQ(physics.ColliderCount(), 2u);
+  scene.Destroy(coin);
+  scene.FlushDestroyed();
+  EXPECT_EQ(physics.ColliderCount(), 1u);
+}
+
+TEST_F(PhysicsTest, BodyWhoseTriggerIsOffStopsFallingWhenItsRigidbodyGoes) {
+  GameObject& coin = Box("coin", {20, 0});
+  Rigidbody2D& body = coin.AddComponent<Rigidbody2D>();
+  Steps(5);
+  const float fallen = coin.GetTransform().Position().y;
+  ASSERT_LT(fallen, 0);
+  coin.GetComponent<Collider2D>()->SetEnabled(false);
+  body.SetEnabled(false);
+  Steps(5);
+  EXPECT_EQ(coin.GetTransform().Position().y, fallen);
+  coin.GetComponent<Collider2D>()->SetEnabled(true);
+  Steps(5);
+  EXPECT_EQ(coin.GetTransform().Position().y, fallen) << "a static trigger now";
+  EXPECT_EQ(Physics2D::OverlapPoint({20, fallen}), coin.GetComponent<Collider2D>());
+}
+
+TEST_F(PhysicsTest, BehavioursAddedOrRemovedDuringAContactHearOnlyWhileThere) {
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<BoxCollider2D>(Vector2{1, 1}).SetTrigger(true);
+  Box("b", {0.5f, 0});
+  Steps(2);
+  EXPECT_EQ(Take(), (Lines{"b:enter:a/Untagged", "b:stay:a/Untagged"}));
+  Recorder& late = a.AddComponent<Recorder>(log);
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"a:stay:b/Untagged", "b:stay:a/Untagged"}));
+  scene.Destroy(late);
+  scene.FlushDestroyed();
+  Steps(1);
+  EXPECT_EQ(Take(), (Lines{"b:stay:a/Untagged"}));
+}
+
 TEST_F(PhysicsTest, LayersThatDoNotCollideNeverMeet) {
   GameObject& a = Box("a", {0, 0});
   GameObject& b = Box("b", {0.5f, 0});
