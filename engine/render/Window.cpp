@@ -147,6 +147,11 @@ WindowEvents Window::Poll() {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_MAXIMIZED:
             m.minimised = false;
+            events.redraw = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            events.redraw = true;
             break;
           default:
             break;

@@ -43,6 +43,8 @@ struct WindowEvents {
   /// Set when the game went to the background (focus lost, minimised: true) or came
   /// back (false); unset when nothing changed.
   std::optional<bool> background;
+  /// The window's content needs drawing again (shown, uncovered, resized).
+  bool redraw = false;
 };
 
 class Window {

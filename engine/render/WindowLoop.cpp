@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "engine/render/FrameFilter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/render/Window.h"
@@ -22,6 +23,7 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
   int frames = 0;
   bool background = false;
   double last = Clock::MonotonicSeconds();
+  FrameFilter filter(window.GetGraphics());
   while (!calls.keepRunning || calls.keepRunning()) {
     double frameSeconds = 1.0 / std::max(1, Time::TargetFrameRate());
     WindowEvents events = window.Poll();
@@ -35,7 +37,9 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
       background = *events.background;
       if (calls.background) calls.background(background);
       last = Clock::MonotonicSeconds();  // the time away is not a frame's time
+      filter.Invalidate();
     }
+    if (events.redraw) filter.Invalidate();
     if (events.quitRequested) {
       Call(calls.quit);
       break;
@@ -51,7 +55,7 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
     last = now;
     if (calls.frame) calls.frame(dt);
     window.SetTextInput(calls.wantsText && calls.wantsText());
-    world.Draw(window.GetGraphics());
+    world.Draw(filter);
     ++frames;
     Call(calls.shown);
     if (options.pace && !Clock::IsFake()) {

@@ -2,8 +2,9 @@
 /// The windowed runner's loop and the headless screenshot, for the runner in app/ (the
 /// Application sits above render, so its calls come in as functions).
 ///
-/// Each turn: poll the window (pointer and keyboard events, close, focus), run one frame, draw it
-/// with RenderWorld into the window, then wait for the next frame at
+/// Each turn: poll the window (pointer and keyboard events, close, focus), run one frame,
+/// draw it with RenderWorld into the window (through a FrameFilter: a frame that draws
+/// what the last one drew is not drawn or presented again), then wait for the next frame at
 /// Time::TargetFrameRate(). While the window is in the background no frames run (the
 /// game is paused, as on a phone); the first frame back is not charged the time away.
 #include <functional>

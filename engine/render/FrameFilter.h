@@ -1,0 +1,63 @@
+#pragma once
+/// FrameFilter: Graphics in front of another that passes a frame on only when its calls
+/// differ from the last frame it passed on. An unchanged frame is neither drawn nor
+/// presented again: the window keeps showing the last one. The window's loop draws
+/// through one, so a still screen costs the frame's logic and a comparison only.
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+class FrameFilter : public Graphics {
+ public:
+  explicit FrameFilter(Graphics& inner) : inner_(inner) {}
+
+  void Begin(Color color) override;
+  void DrawImage(const ImageDraw& image) override;
+  void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) override;
+  void DrawText(const TextDraw& text) override;
+  void SetClip(const Rect* clip) override;
+  Vector2 MeasureText(std::string_view text, float pixelSize) override {
+    return inner_.MeasureText(text, pixelSize);
+  }
+  /// Passes the frame on unless it equals the last one passed on.
+  void End() override;
+
+  /// The next frame is passed on whatever it holds (the window was uncovered, resized).
+  void Invalidate() { forced_ = true; }
+  std::size_t FramesPassed() const { return passed_; }
+  std::size_t FramesSkipped() const { return skipped_; }
+
+ private:
+  struct Call {
+    enum class Kind { Image, Triangles, Text, Clip, NoClip } kind = Kind::Image;
+    bool hasSprite = false;
+    Sprite sprite;     // a copy: the caller's may change or go
+    ImageDraw image;   // Image, its sprite pointer unset
+    std::vector<Vertex> vertices;  // Triangles
+    TextDraw text;     // Text
+    Rect clip;         // Clip
+  };
+  Call& Next(Call::Kind kind);
+  void SetSprite(Call& call, const Sprite* sprite);
+  static bool Same(const Call& a, const Call& b);
+  void Replay();
+
+  Graphics& inner_;
+  // This frame's calls are the first `count_` of `calls_`; the last frame passed on is
+  // `shown_` (kept whole, its elements reused to spare allocations).
+  std::vector<Call> calls_;
+  std::size_t count_ = 0;
+  std::vector<Call> shown_;
+  std::size_t shownCount_ = 0;
+  Color clear_;
+  Color shownClear_;
+  bool anyShown_ = false;
+  bool forced_ = false;
+  std::size_t passed_ = 0;
+  std::size_t skipped_ = 0;
+};
+
+}  // namespace engine
