@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleTypes.h"
+#include "game/battle/BulletManager.h"
 #include "game/core/Condition.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/effects/EffectHelper.h"
@@ -31,6 +32,7 @@ void Bullet::Clean() {
   isDirty = true;
   // Spent bullets all wait at one point: left on, every pair of them would touch.
   for (engine::Collider2D* c : _colliders) c->SetEnabled(false);
+  if (_pool) _pool->Spent(*this);
 }
 
 void Bullet::SetParent(engine::Transform* parent) {

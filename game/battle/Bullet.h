@@ -15,6 +15,8 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+class BulletManager;
+
 class Bullet : public engine::Behaviour {
  public:
   /// Spent and free for reuse.
@@ -40,6 +42,12 @@ class Bullet : public engine::Behaviour {
   float _atk = 0;
   std::vector<engine::SpriteRenderer*> _renderers;
   std::vector<engine::Collider2D*> _colliders;
+
+ private:
+  friend class BulletManager;
+  BulletManager* _pool = nullptr;  // told when the bullet is spent
+  BulletType _poolKey = BulletType::SmallBullet;  // the kind it was spawned as
+  std::size_t _poolIndex = 0;                     // in the pool's list of that kind
 };
 
 class SmallBullet : public Bullet {

@@ -10,12 +10,31 @@
 BulletManager::BulletManager()
     : _parent(&UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75)) {}
 
+BulletManager::~BulletManager() {
+  for (auto& [type, list] : _poolDic) {
+    for (const auto& ref : list) {
+      if (Bullet* bullet = ref.Get()) bullet->_pool = nullptr;
+    }
+  }
+}
+
+void BulletManager::Spent(Bullet& bullet) {
+  auto it = _poolDic.find(bullet._poolKey);
+  if (it == _poolDic.end() || bullet._poolIndex >= it->second.size() ||
+      it->second[bullet._poolIndex].Get() != &bullet) {
+    return;
+  }
+  _spent[bullet._poolKey].insert(bullet._poolIndex);
+}
+
 Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& resPath) {
   std::vector<engine::Ref<Bullet>>& list = _poolDic[key];
-  std::erase_if(list, [](const engine::Ref<Bullet>& ref) { return !ref; });
-  for (const auto& ref : list) {
-    Bullet* bullet = ref.Get();
-    if (bullet->isDirty) {
+  std::set<std::size_t>& spent = _spent[key];
+  while (!spent.empty()) {
+    const std::size_t index = *spent.begin();
+    spent.erase(spent.begin());
+    Bullet* bullet = list[index].Get();
+    if (bullet && bullet->isDirty) {
       bullet->Init();
       return bullet;
     }
@@ -30,6 +49,9 @@ Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& resPath) {
   }
   bullet->Init();
   bullet->SetParent(_parent.Get());
+  bullet->_pool = this;
+  bullet->_poolKey = key;
+  bullet->_poolIndex = list.size();
   list.emplace_back(bullet);
   return bullet;
 }
@@ -55,6 +77,7 @@ void BulletManager::Destroy() {
     }
   }
   _poolDic.clear();
+  _spent.clear();
 }
 
 int BulletManager::Count(BulletType type) const {

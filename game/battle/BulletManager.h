@@ -3,6 +3,7 @@
 /// bullet in list order and instantiates only when every bullet of the kind flies;
 /// bullets are never removed during the run. The parent is layer 75, taken on first use.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,19 @@ class BulletManager : public Singleton<BulletManager> {
   int FlyingCount(BulletType type) const;
   std::vector<Bullet*> Bullets(BulletType type) const;
 
+  ~BulletManager();
+
  private:
   friend class Singleton<BulletManager>;
+  friend class Bullet;
   BulletManager();
   Bullet* SpawnBullet(BulletType key, const std::string& resPath);
+  /// A pooled bullet was spent: free for the next spawn of its kind.
+  void Spent(Bullet& bullet);
 
   std::map<BulletType, std::vector<engine::Ref<Bullet>>> _poolDic;
+  // The spent bullets of each kind by their index in _poolDic's list, so that a spawn
+  // takes the first of them without walking the flying ones.
+  std::map<BulletType, std::set<std::size_t>> _spent;
   engine::Ref<engine::Transform> _parent;
 };

@@ -126,6 +126,24 @@ TEST_F(Guns, PoolReusesTheFirstSpentBulletAndCleanSpendsAll) {
   EXPECT_EQ(BulletManager::Instance().Count(BulletType::SmallBullet), 5);
 }
 
+TEST_F(Guns, PoolSkipsASpentBulletThatWasDestroyed) {
+  engine::GameObject& muzzle = app.GetScene().CreateObject("muzzle");
+  Vorskel::ShooterChange shooter;
+  shooter.Init(Gun(10), &muzzle.GetTransform());
+  for (int i = 0; i < 3; ++i) shooter.Fire();
+  auto bullets = BulletManager::Instance().Bullets(BulletType::SmallBullet);
+  ASSERT_EQ(bullets.size(), 3u);
+  engine::Ref<Bullet> second(bullets[1]);
+  BulletManager::Instance().Clean();
+  app.GetScene().Destroy(bullets[0]->GetGameObject());
+  app.Step();
+  shooter.Fire();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->isDirty) << "the first spent bullet still there";
+  EXPECT_EQ(BulletManager::Instance().Count(BulletType::SmallBullet), 2);
+  EXPECT_EQ(BulletManager::Instance().FlyingCount(BulletType::SmallBullet), 1);
+}
+
 TEST_F(Guns, BulletsReachTheTopAndAreSpent) {
   engine::GameObject& muzzle = app.GetScene().CreateObject("muzzle");
   Vorskel::ShooterChange shooter;
