@@ -1,5 +1,6 @@
 // Whole-game frames, no drawing: the home screen with 0, 6 or 12 aircraft; a battle at
-// full load (100 blocks, 150 bullets in flight, 30 pickups, the HUD); and the frames
+// full load (100 blocks, 150 bullets in flight, 30 pickups, the HUD), and at that load
+// multiplied to see the cost grow with it; and the frames
 // after a level that ended with its bullets in the air. One game is booted for the
 // program; each case brings it to its state first.
 #include <benchmark/benchmark.h>
@@ -39,6 +40,7 @@ using G = GameGlobalData;
 
 constexpr int kBlocks = 100;
 constexpr int kBullets = 150;
+constexpr int kVolley = 9;  // bullets a volley of the gun below fires, about
 constexpr int kPickups = 30;
 
 class Game {
@@ -84,8 +86,8 @@ class Game {
   }
 
   // A normal level with standing blocks that no bullet kills, the guns quiet: the
-  // frame's loads are set by Keep().
-  void FullLoad() {
+  // frame's loads, `load` times the full load, are set by Keep().
+  void FullLoad(int load = 1) {
     Home();
     Send("GAME_START", LevelType::Level);
     app.Step(2);
@@ -96,7 +98,7 @@ class Game {
     const UIViewManager& views = UIViewManager::Instance();
     // Twenty rows on the lane grid from the middle of the screen up: nine in sight, the
     // rest queued above the top edge as the spawner lays them.
-    for (int i = 0; i < kBlocks; ++i) {
+    for (int i = 0; i < kBlocks * load; ++i) {
       auto* cube = BattleManagers::cubeMgr->SpawnNewCube<CommonCube>("Cube/cube_common");
       cube->OnInit({1e9f, i % 5, i / 5, false, -views.screenHeightHalf()});
       BattleManagers::cubeMgr->AddCube(cube);
@@ -111,20 +113,25 @@ class Game {
     vo.Type = ShooterType::Change;
     gun.Init(vo, leader);
     for (int i = 0; i < 120; ++i) {
-      Keep();
+      Keep(load);
       app.Step();
     }
   }
 
   // Up to two volleys a frame (nine bullets each) while fewer than kBullets fly: a
   // steady stream into the lowest blocks, about 150 in the air; the pickups topped up.
-  void Keep() {
+  // At `load` times that, as many more volleys, bullets and pickups.
+  void Keep(int load = 1) {
     G::cubeMoveSpeed = 0;
-    for (int volley = 0; volley < 2; ++volley) {
-      if (BulletManager::Instance().FlyingCount(BulletType::SmallBullet) < kBullets) gun.Fire();
+    // Counted once a frame, a volley adding about nine: counting the pool for each volley
+    // would cost the frame more than the game's own work at high loads.
+    int flying = BulletManager::Instance().FlyingCount(BulletType::SmallBullet);
+    for (int volley = 0; volley < 2 * load && flying < kBullets * load; ++volley) {
+      gun.Fire();
+      flying += kVolley;
     }
     int items = static_cast<int>(BattleManagers::itemMgr->Items().size());
-    for (; items < kPickups; ++items) {
+    for (; items < kPickups * load; ++items) {
       if (auto* item = BattleManagers::itemMgr->Spawn<GoldItem>()) {
         item->OnShow({1.0, {-2.0f + static_cast<float>(items % 5), 2.0f}});
       }
@@ -186,11 +193,13 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrame)->Arg(0)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// The argument multiplies the full load: the frame's cost should grow with it linearly.
 void BM_BattleFrameFullLoad(benchmark::State& state) {
   Game& game = TheGame();
-  game.FullLoad();
+  const int load = static_cast<int>(state.range(0));
+  game.FullLoad(load);
   for (auto _ : state) {
-    game.Keep();
+    game.Keep(load);
     game.app.Step();
   }
   state.counters["blocks"] = static_cast<double>(BattleManagers::cubeMgr->Cubes().size());
@@ -199,7 +208,7 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
   state.counters["pickups"] = static_cast<double>(BattleManagers::itemMgr->Items().size());
   Counters(state);
 }
-BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameFullLoad)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameAfterLevel(benchmark::State& state) {
   Game& game = TheGame();

@@ -1,6 +1,8 @@
-// The physics step of a full battle through the engine (BM_BattleStep) beside a bare
-// Box2D program that builds the same scene and finds the same trigger pairs
-// (BM_BattleStepRaw), with the same argument: bullets in flight. Both: 100 blocks
+// The physics step of a full battle through the engine (BM_BattleStep) beside bare Box2D
+// programs that build the same scene and find the same trigger pairs, with the same
+// argument: bullets in flight. BM_BattleStepRaw puts every sensor in one world and asks
+// its broad phase around each; BM_BattleStepRawTrees does what the engine does, one
+// dynamic tree per layer, moved proxies, the smaller of two layers asking. Both: 100 blocks
 // falling in five lanes, 30 pickups under gravity, the aircraft with its magnet, walls
 // at the sides; bullets fly up and wrap; layers as the battle sets them (bullets meet
 // only blocks). Game code moves bullets and blocks between steps, as tweens and the
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -204,6 +207,126 @@ void BM_BattleStepRaw(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleStepRaw)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Bare Box2D by the engine's method: the pickups fall in a world of bodies without
+// fixtures; every shape is a proxy in its layer's b2DynamicTree, moved when its place
+// changed; of two layers that meet, the one with fewer proxies asks the other's tree;
+// the sorted pairs are compared with the last step's.
+void BM_BattleStepRawTrees(benchmark::State& state) {
+  const std::vector<Body> scenery = Scenery(static_cast<int>(state.range(0)));
+  b2World world(b2Vec2(0, -9.81f));
+  world.SetAllowSleeping(false);
+  struct Item {
+    b2Body* body = nullptr;  // pickups
+    b2Transform placed;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    bool isCircle = false;
+    int layer = 0;
+    float dy = 0;
+    int32 proxy = -1;
+    b2AABB bounds;
+    const b2Shape& Shape() const {
+      return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
+    }
+  };
+  std::vector<Item> items(scenery.size());
+  std::array<b2DynamicTree, 32> trees;
+  int count[32] = {};
+  for (std::size_t i = 0; i < scenery.size(); ++i) {
+    const Body& body = scenery[i];
+    Item& item = items[i];
+    item.layer = body.layer;
+    item.dy = body.dy;
+    item.isCircle = body.circle;
+    if (body.circle) {
+      item.circle.m_radius = body.size.x;
+    } else {
+      item.box.SetAsBox(body.size.x / 2, body.size.y / 2);
+    }
+    item.placed.Set(body.at, 0);
+    if (body.dynamic) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position = body.at;
+      def.fixedRotation = true;
+      item.body = world.CreateBody(&def);
+    }
+    item.Shape().ComputeAABB(&item.bounds, item.placed, 0);
+    item.proxy = trees[item.layer].CreateProxy(item.bounds, reinterpret_cast<void*>(i));
+    ++count[item.layer];
+  }
+  uint32_t asks[32] = {};
+  for (int a = 0; a < 32; ++a) {
+    for (int b = 0; b < 32; ++b) {
+      if (!count[a] || !count[b] || !Meet(a, b)) continue;
+      if (a == b || count[a] < count[b] || (count[a] == count[b] && a < b)) asks[a] |= 1u << b;
+    }
+  }
+  struct Query {
+    const std::vector<Item>* items;
+    const b2DynamicTree* tree;
+    std::size_t self;
+    std::vector<uint64_t>* found;
+    bool QueryCallback(int32 proxy) {
+      const auto index = reinterpret_cast<std::size_t>(tree->GetUserData(proxy));
+      const Item& a = (*items)[self];
+      const Item& b = (*items)[index];
+      if (index == self || (a.layer == b.layer && index < self)) return true;
+      if (b2TestOverlap(&a.Shape(), 0, &b.Shape(), 0, a.placed, b.placed)) {
+        const uint64_t lo = std::min(self, index), hi = std::max(self, index);
+        found->push_back(lo << 32 | hi);
+      }
+      return true;
+    }
+  };
+  std::vector<uint64_t> before, now;
+  std::size_t pairs = 0, changes = 0;
+  for (auto _ : state) {
+    for (Item& item : items) {
+      if (item.dy == 0) continue;
+      item.placed.p.y = Wrap(item.placed.p.y + item.dy);
+    }
+    world.Step(0.02f, 8, 3);
+    for (Item& item : items) {
+      b2Transform xf = item.body ? item.body->GetTransform() : item.placed;
+      if (item.body) item.placed = xf;
+      b2AABB box;
+      item.Shape().ComputeAABB(&box, item.placed, 0);
+      if (box.lowerBound == item.bounds.lowerBound && box.upperBound == item.bounds.upperBound) {
+        continue;
+      }
+      trees[item.layer].MoveProxy(item.proxy, box, box.lowerBound - item.bounds.lowerBound);
+      item.bounds = box;
+    }
+    now.clear();
+    Query query{&items, nullptr, 0, &now};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      query.self = i;
+      for (uint32_t mask = asks[items[i].layer]; mask; mask &= mask - 1) {
+        query.tree = &trees[std::countr_zero(mask)];
+        query.tree->Query(&query, items[i].bounds);
+      }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    std::size_t i = 0, j = 0;
+    while (i < now.size() || j < before.size()) {
+      if (j == before.size() || (i < now.size() && now[i] < before[j])) {
+        ++changes, ++i;
+      } else if (i == now.size() || before[j] < now[i]) {
+        ++changes, ++j;
+      } else {
+        ++i, ++j;
+      }
+    }
+    std::swap(before, now);
+    pairs += before.size();
+  }
+  benchmark::DoNotOptimize(changes);
+  state.counters["pairs"] = static_cast<double>(pairs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BattleStepRawTrees)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapBox(benchmark::State& state) {
   Physics2D physics;
