@@ -79,15 +79,25 @@ struct PairKey {
   auto operator<=>(const PairKey&) const = default;
 };
 
+// A contact between two colliders in the world. Plain pointers: a collider leaving the
+// world takes its pairs with it (Remove).
 struct Pair {
+  PairKey key;
+  Collider2D* first;  // the older collider, which hears of the contact first
+  Collider2D* second;
+};
+
+// A message due about a pair, held by weak references: an earlier message may destroy
+// either collider.
+struct Delivery {
+  Contact kind;
   PairKey key;
   Ref<Collider2D> first, second;
 };
 
-struct ContactEvent {
-  Contact kind;
-  Pair pair;
-};
+bool KeyLess(const Pair& x, const Pair& y) {
+  return x.key < y.key;
+}
 
 PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
   const uint64_t a = x.InstanceId();
@@ -122,6 +132,15 @@ const std::vector<Behaviour*>& Hearers(PhysicsBody& record) {
   record.hearersVersion = object.ComponentsVersion();
   record.hearersKnown = true;
   return record.hearers;
+}
+
+// Whether a behaviour of the body's object may hear the message now.
+bool Listened(Contact kind, PhysicsBody* record) {
+  if (!record) return true;  // no record to ask: Send looks
+  for (const Behaviour* b : Hearers(*record)) {
+    if (Hears(kind, *b) && b->IsActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 // The trigger message to the enabled behaviours of self's object, about other.
@@ -181,6 +200,7 @@ struct Physics2D::Impl {
   std::size_t colliderCount = 0;
   std::vector<Pair> pairs;  // trigger contacts now, sorted by key
   std::vector<Pair> found;  // this step's, before they become `pairs`
+  std::vector<Pair> events[3];  // the step's entered, stayed and left pairs, by Contact
   uint32_t masks[32];
   bool warnedNoService = false;
 
@@ -475,11 +495,11 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
   }
   std::erase(record->colliders, &collider);
   --impl_->colliderCount;
-  std::vector<Pair> ended;
+  std::vector<Delivery> ended;
   const uint64_t id = collider.InstanceId();
   std::erase_if(impl_->pairs, [&](const Pair& p) {
     if (p.key.a != id && p.key.b != id) return false;
-    ended.push_back(p);
+    ended.push_back({Contact::Exit, p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second)});
     return true;
   });
   if (record->colliders.empty() && !record->rigidbody) {
@@ -488,7 +508,7 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
     Impl::ApplyMass(*record);
   }
   if (!sendExits) return;
-  for (const Pair& p : ended) {
+  for (const Delivery& p : ended) {
     Collider2D* a = p.first.Get();
     Collider2D* b = p.second.Get();
     if (!a || !b) continue;
@@ -573,6 +593,7 @@ void Physics2D::Step(float seconds) {
   // Bodies the world moved write back to their transforms (z stays the transform's).
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
+    if (!record.rigidbody) continue;  // static
     b2Body& body = *record.body;
     if (body.GetType() == b2_staticBody || !body.IsEnabled()) continue;
     const b2Vec2 p = body.GetPosition();
@@ -597,11 +618,14 @@ void Physics2D::Step(float seconds) {
   uint32_t solidLayers = 0;
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
-    if (!record.body->IsEnabled()) continue;
+    const bool enabled = record.body->IsEnabled();
     const int layer = LayerIndex(record.syncedLayer);
     for (Collider2D* c : record.colliders) {
-      if (c->fixture_) solidLayers |= 1u << layer;
-      if (c->trigger_ && c->trigger_->proxy >= 0) ++triggerCount[layer];
+      if (c->fixture_ && enabled) solidLayers |= 1u << layer;
+      if (c->trigger_) {
+        c->trigger_->bodyEnabled = enabled;
+        if (enabled && c->trigger_->proxy >= 0) ++triggerCount[layer];
+      }
     }
   }
   uint32_t asks[32] = {};  // trigger layers whose triggers a layer's triggers look for
@@ -621,7 +645,7 @@ void Physics2D::Step(float seconds) {
     // The older collider hears of a contact first.
     Collider2D* first = trigger.InstanceId() < other.InstanceId() ? &trigger : &other;
     Collider2D* second = first == &trigger ? &other : &trigger;
-    found.push_back({KeyOf(trigger, other), Ref<Collider2D>(first), Ref<Collider2D>(second)});
+    found.push_back({KeyOf(trigger, other), first, second});
   };
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
@@ -637,11 +661,10 @@ void Physics2D::Step(float seconds) {
         const int tree = std::countr_zero(mask);
         const bool sameLayer = tree == layer;
         ForEachTriggerInBox(impl.triggers[tree], t->bounds, [&](Collider2D* other) {
-          const PhysicsBody* body = other->body_;
-          if (body == &record || other->trigger_->parked) return;
+          if (other->body_ == &record) return;
           if (sameLayer && other->InstanceId() < trigger->InstanceId()) return;
-          if (!body->body->IsEnabled()) return;
           const TriggerShape& o = *other->trigger_;
+          if (o.parked || !o.bodyEnabled) return;
           if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed))
             add(*trigger, *other);
         });
@@ -661,42 +684,55 @@ void Physics2D::Step(float seconds) {
       }
     }
   }
-  std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  std::sort(found.begin(), found.end(), KeyLess);
   found.erase(std::unique(found.begin(), found.end(),
                           [](const Pair& x, const Pair& y) { return x.key == y.key; }),
               found.end());
 
-  std::vector<ContactEvent> events;
+  // Entered, stayed and left pairs, each in key order, delivered in that order.
+  std::vector<Pair>* events = impl.events;
+  for (int k = 0; k < 3; ++k) events[k].clear();
   std::size_t i = 0, j = 0;
   const std::vector<Pair>& before = impl.pairs;
   while (i < found.size() || j < before.size()) {
     if (j == before.size() || (i < found.size() && found[i].key < before[j].key)) {
-      events.push_back({Contact::Enter, found[i++]});
+      events[static_cast<int>(Contact::Enter)].push_back(found[i++]);
     } else if (i == found.size() || before[j].key < found[i].key) {
-      events.push_back({Contact::Exit, before[j++]});
+      events[static_cast<int>(Contact::Exit)].push_back(before[j++]);
     } else {
-      events.push_back({Contact::Stay, found[i++]});
+      events[static_cast<int>(Contact::Stay)].push_back(found[i++]);
       ++j;
     }
   }
   std::swap(impl.pairs, found);
-  std::stable_sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
-    return static_cast<int>(x.kind) < static_cast<int>(y.kind);
-  });
 
+  // Until a message is sent no game code runs: every collider of the lists is alive and
+  // pairs that no behaviour of either object hears are passed over. From the first
+  // message on, the rest are held by weak references (a message may destroy colliders).
+  std::vector<Delivery> deliveries;
+  for (int k = 0; k < 3; ++k) {
+    const Contact kind = static_cast<Contact>(k);
+    for (const Pair& p : events[k]) {
+      if (deliveries.empty() && !Listened(kind, p.first->body_) &&
+          !Listened(kind, p.second->body_)) {
+        continue;
+      }
+      deliveries.push_back({kind, p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second)});
+    }
+  }
   // Deliver after the step: a message may end a contact delivered later in the list.
-  for (const ContactEvent& e : events) {
+  for (const Delivery& e : deliveries) {
     if (e.kind != Contact::Exit &&
-        !std::binary_search(impl.pairs.begin(), impl.pairs.end(), e.pair,
-                            [](const Pair& x, const Pair& y) { return x.key < y.key; })) {
+        !std::binary_search(impl.pairs.begin(), impl.pairs.end(), Pair{e.key, nullptr, nullptr},
+                            KeyLess)) {
       continue;
     }
-    Collider2D* a = e.pair.first.Get();
-    Collider2D* b = e.pair.second.Get();
+    Collider2D* a = e.first.Get();
+    Collider2D* b = e.second.Get();
     if (!a || !b) continue;
     Send(e.kind, *a, *b, a->body_);
-    a = e.pair.first.Get();
-    b = e.pair.second.Get();
+    a = e.first.Get();
+    b = e.second.Get();
     if (a && b) Send(e.kind, *b, *a, b->body_);
   }
 }

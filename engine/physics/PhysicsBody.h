@@ -51,6 +51,7 @@ struct TriggerShape {
   int32 proxy = -1;  // in the tree while >= 0
   int tree = 0;      // the tree of its layer
   bool parked = false;  // the proxy waits at the parking box, out of every query
+  bool bodyEnabled = true;  // its body in the simulation, as of the step's start
   b2Transform placed;
   b2AABB bounds;  // tight, at `placed`
   const b2Shape& Shape() const {
