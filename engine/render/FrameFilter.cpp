@@ -1,6 +1,9 @@
 #include "engine/render/FrameFilter.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -102,6 +105,95 @@ bool FrameFilter::Same(const Call& a, const Call& b) {
   return false;
 }
 
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.XMax(), b.XMax()), y1 = std::max(a.YMax(), b.YMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Blended edges and rounding reach a little past a shape.
+Rect Grown(const Rect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+}  // namespace
+
+bool FrameFilter::Bounds(const Call& call, Rect& bounds) {
+  switch (call.kind) {
+    case Call::Kind::Image: {
+      const ImageDraw& image = call.image;
+      const float c = std::fabs(std::cos(image.rotationDegrees * kDegToRad));
+      const float s = std::fabs(std::sin(image.rotationDegrees * kDegToRad));
+      const float w = std::fabs(image.size.x) * c + std::fabs(image.size.y) * s;
+      const float h = std::fabs(image.size.x) * s + std::fabs(image.size.y) * c;
+      bounds = Grown({image.center.x - w / 2, image.center.y - h / 2, w, h}, 2);
+      return std::isfinite(w) && std::isfinite(h);
+    }
+    case Call::Kind::Triangles: {
+      if (call.vertices.empty()) {
+        bounds = {};
+        return true;
+      }
+      float x0 = call.vertices[0].position.x, x1 = x0;
+      float y0 = call.vertices[0].position.y, y1 = y0;
+      for (const Vertex& v : call.vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+      }
+      bounds = Grown({x0, y0, x1 - x0, y1 - y0}, 2);
+      return std::isfinite(x1 - x0) && std::isfinite(y1 - y0);
+    }
+    case Call::Kind::Text: {
+      // One line, not turned: placed in its box by its alignment, as measured.
+      const TextDraw& text = call.text;
+      if (text.wrap || text.rotationDegrees != 0) return false;
+      float width = 0, height = 0;
+      for (const TextRun& run : text.runs) {
+        if (run.text.find('\n') != std::string::npos) return false;
+        const Vector2 size =
+            inner_.MeasureText(run.text, run.pixelSize > 0 ? run.pixelSize : text.pixelSize);
+        width += size.x;
+        height = std::max(height, size.y);
+      }
+      const Rect& box = text.box;
+      const float x = text.align == TextAlign::Left    ? box.x
+                      : text.align == TextAlign::Right ? box.XMax() - width
+                                                       : box.x + (box.width - width) / 2;
+      const float y = text.verticalAlign == TextVerticalAlign::Top      ? box.y
+                      : text.verticalAlign == TextVerticalAlign::Bottom ? box.YMax() - height
+                                                                        : box.y + (box.height - height) / 2;
+      // Glyphs may overhang their advance (italic, bold, accents).
+      bounds = Grown({x, y, width, height}, 4 + text.pixelSize / 4);
+      return std::isfinite(width) && std::isfinite(height);
+    }
+    case Call::Kind::Clip:
+    case Call::Kind::NoClip:
+      return false;
+  }
+  return false;
+}
+
+bool FrameFilter::ChangedArea(Rect& area) {
+  if (!anyShown_ || forced_ || count_ != shownCount_ || !engine::Same(clear_, shownClear_)) {
+    return false;
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (Same(calls_[i], shown_[i])) continue;
+    Rect now, before;
+    if (!Bounds(calls_[i], now) || !Bounds(shown_[i], before)) return false;
+    const Rect both = Union(now, before);
+    area = any ? Union(area, both) : both;
+    any = true;
+  }
+  // A large change is drawn whole: the saving would be small.
+  return any && area.width * area.height < 0.4f * float(kDesignWidth) * float(kDesignHeight);
+}
+
 void FrameFilter::End() {
   bool same = anyShown_ && !forced_ && count_ == shownCount_ && engine::Same(clear_, shownClear_);
   for (std::size_t i = 0; same && i < count_; ++i) same = Same(calls_[i], shown_[i]);
@@ -109,13 +201,52 @@ void FrameFilter::End() {
     ++skipped_;
     return;
   }
-  Replay();
+  Rect area;
+  if (ChangedArea(area) && inner_.BeginPartial(clear_, area)) {
+    ReplayPartial(area);
+    ++partial_;
+  } else {
+    Replay();
+  }
   std::swap(calls_, shown_);
   shownCount_ = count_;
   shownClear_ = clear_;
   anyShown_ = true;
   forced_ = false;
   ++passed_;
+}
+
+void FrameFilter::ReplayPartial(const Rect& area) {
+  // Every call in order, clipped by the back-end; images and triangles wholly outside the
+  // area are passed over.
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Call& call = calls_[i];
+    const Sprite* sprite = call.hasSprite ? &call.sprite : nullptr;
+    Rect bounds;
+    switch (call.kind) {
+      case Call::Kind::Image: {
+        if (Bounds(call, bounds) && !bounds.Overlaps(area)) break;
+        ImageDraw image = call.image;
+        image.sprite = sprite;
+        inner_.DrawImage(image);
+        break;
+      }
+      case Call::Kind::Triangles:
+        if (Bounds(call, bounds) && !bounds.Overlaps(area)) break;
+        inner_.DrawTriangles(sprite, call.vertices);
+        break;
+      case Call::Kind::Text:
+        inner_.DrawText(call.text);
+        break;
+      case Call::Kind::Clip:
+        inner_.SetClip(&call.clip);
+        break;
+      case Call::Kind::NoClip:
+        inner_.SetClip(nullptr);
+        break;
+    }
+  }
+  inner_.End();
 }
 
 void FrameFilter::Replay() {

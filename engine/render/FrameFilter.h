@@ -1,8 +1,10 @@
 #pragma once
 /// FrameFilter: Graphics in front of another that passes a frame on only when its calls
 /// differ from the last frame it passed on. An unchanged frame is neither drawn nor
-/// presented again: the window keeps showing the last one. The window's loop draws
-/// through one, so a still screen costs the frame's logic and a comparison only.
+/// presented again: the window keeps showing the last one. When a few images moved or
+/// changed (a bobbing arrow, a counter), and the back-end keeps its frames, only the area
+/// they covered and cover now is drawn again (Graphics::BeginPartial). The window's loop
+/// draws through one, so a still screen costs the frame's logic and a comparison only.
 #include <cstddef>
 #include <vector>
 
@@ -29,6 +31,8 @@ class FrameFilter : public Graphics {
   void Invalidate() { forced_ = true; }
   std::size_t FramesPassed() const { return passed_; }
   std::size_t FramesSkipped() const { return skipped_; }
+  /// Of the frames passed on, those drawn as a part of the last one.
+  std::size_t FramesPartial() const { return partial_; }
 
  private:
   struct Call {
@@ -43,7 +47,13 @@ class FrameFilter : public Graphics {
   Call& Next(Call::Kind kind);
   void SetSprite(Call& call, const Sprite* sprite);
   static bool Same(const Call& a, const Call& b);
+  /// Design pixels the call may touch; false when that cannot be told cheaply.
+  bool Bounds(const Call& call, Rect& bounds);
+  /// The area covering every call that differs from the last frame's; false when the
+  /// whole frame should be drawn.
+  bool ChangedArea(Rect& area);
   void Replay();
+  void ReplayPartial(const Rect& area);
 
   Graphics& inner_;
   // This frame's calls are the first `count_` of `calls_`; the last frame passed on is
@@ -58,6 +68,7 @@ class FrameFilter : public Graphics {
   bool forced_ = false;
   std::size_t passed_ = 0;
   std::size_t skipped_ = 0;
+  std::size_t partial_ = 0;
 };
 
 }  // namespace engine

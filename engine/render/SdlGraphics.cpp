@@ -156,6 +156,17 @@ struct SdlGraphics::Impl {
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
+  // A window draws its frames into `canvas` (output size), copied to the window at End,
+  // so that the next frame may redraw a part of it (BeginPartial).
+  SDL_Texture* canvas = nullptr;
+  int canvasW = 0, canvasH = 0;
+  bool canvasShown = false;  // holds the last frame shown
+  bool keepNext = false;     // a partial frame was asked for: keep the next whole one
+  bool toCanvas = false;     // this frame draws into it
+  bool partial = false;      // this frame redraws `partialClip` only (output pixels)
+  SDL_Rect partialClip{};
+  bool clippedOut = false;   // the current clip leaves nothing to draw
+
   struct Piece {
     SDL_Texture* texture = nullptr;
     float x = 0;  // from the line's start, output pixels
@@ -188,6 +199,7 @@ struct SdlGraphics::Impl {
       if (texture) SDL_DestroyTexture(texture);
     }
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    if (canvas) SDL_DestroyTexture(canvas);
     if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (ttfStarted) TTF_Quit();
@@ -438,7 +450,34 @@ struct SdlGraphics::Impl {
     Rect area = box.Area();
     SDL_Rect clip{int(std::floor(area.x)), int(std::floor(area.y)), int(std::ceil(area.width)),
                   int(std::ceil(area.height))};
+    SetClipRect(clip);
+  }
+
+  // Clips to `clip` (output pixels), within the partial frame's area when there is one.
+  void SetClipRect(SDL_Rect clip) {
+    clippedOut = false;
+    if (partial && !SDL_IntersectRect(&clip, &partialClip, &clip)) {
+      clippedOut = true;
+      return;
+    }
     SDL_RenderSetClipRect(renderer, &clip);
+  }
+
+  // A window's frames go to the canvas, made (again) at the output's size; false when it
+  // cannot be made (the frame then draws straight to the window).
+  bool TargetCanvas(int w, int h) {
+    if (surface) return false;
+    if (!canvas || canvasW != w || canvasH != h) {
+      if (canvas) SDL_DestroyTexture(canvas);
+      canvasShown = false;
+      canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!canvas) return false;
+      SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);  // copied pixel for pixel
+      canvasW = w;
+      canvasH = h;
+    }
+    return SDL_SetRenderTarget(renderer, canvas) == 0;
   }
 };
 
@@ -535,6 +574,15 @@ void SdlGraphics::Begin(Color color) {
     m.layouts.clear();
   }
   m.box = fit;
+  m.partial = false;
+  m.clippedOut = false;
+  // Whole frames go straight to the window, but for one that a partial frame may follow.
+  m.toCanvas = m.keepNext && m.TargetCanvas(w, h);
+  m.keepNext = false;
+  if (!m.toCanvas) {
+    m.canvasShown = false;
+    if (m.canvas) SDL_SetRenderTarget(m.renderer, nullptr);
+  }
   SDL_RenderSetClipRect(m.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
@@ -547,8 +595,43 @@ void SdlGraphics::Begin(Color color) {
   m.ClipToDesign();
 }
 
+bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
+  Impl& m = *impl_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m.renderer, &w, &h);
+  const Letterbox fit = Letterbox::Fit(w, h);
+  if (m.surface) return false;
+  if (!m.canvas || !m.canvasShown || m.canvasW != w || m.canvasH != h ||
+      fit.scale != m.box.scale || SDL_SetRenderTarget(m.renderer, m.canvas) != 0) {
+    m.keepNext = true;
+    return false;
+  }
+  ++m.frame;
+  m.toCanvas = true;
+  // Whole output pixels around the area, a pixel more on each side for blended edges.
+  const SDL_FRect r = m.ToOutput(area);
+  SDL_Rect clip{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.w)) + 3,
+                int(std::ceil(r.h)) + 3};
+  const Rect design = m.box.Area();
+  const SDL_Rect inside{int(std::floor(design.x)), int(std::floor(design.y)),
+                        int(std::ceil(design.width)), int(std::ceil(design.height))};
+  m.partial = false;
+  m.clippedOut = !SDL_IntersectRect(&clip, &inside, &m.partialClip);
+  m.partial = true;
+  if (!m.clippedOut) {
+    SDL_RenderSetClipRect(m.renderer, &m.partialClip);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    SDL_Color c = ToSdl(color.WithAlpha(1));
+    SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(m.renderer, &m.partialClip);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  }
+  return true;
+}
+
 void SdlGraphics::DrawImage(const ImageDraw& image) {
   Impl& m = *impl_;
+  if (m.clippedOut) return;
   SDL_Color color = ToSdl(image.color);
   if (color.a == 0) return;
   if (!image.sprite || !image.sprite->IsSet()) {
@@ -585,6 +668,7 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
 
 void SdlGraphics::DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) {
   Impl& m = *impl_;
+  if (m.clippedOut) return;
   SDL_Texture* texture = sprite && sprite->IsSet() ? m.Texture(sprite->texture) : nullptr;
   if (sprite && sprite->IsSet() && !texture) return;
   int tw = 1, th = 1;
@@ -609,6 +693,7 @@ void SdlGraphics::DrawTriangles(const Sprite* sprite, const std::vector<Vertex>&
 
 void SdlGraphics::DrawText(const TextDraw& text) {
   Impl& m = *impl_;
+  if (m.clippedOut) return;
   if (text.runs.empty()) return;
   Impl::Layout* layout = m.LayoutFor(text);
   if (!layout) return;
@@ -652,7 +737,7 @@ void SdlGraphics::SetClip(const Rect* clip) {
   SDL_FRect r = m.ToOutput(*clip);
   SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.w)),
                 int(std::ceil(r.h))};
-  SDL_RenderSetClipRect(m.renderer, &rect);
+  m.SetClipRect(rect);
 }
 
 void SdlGraphics::BeginLayer() {
@@ -729,6 +814,15 @@ void SdlGraphics::End() {
     SDL_RenderFlush(m.renderer);
     return;
   }
+  if (m.toCanvas) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    SDL_RenderCopy(m.renderer, m.canvas, nullptr, nullptr);
+    m.canvasShown = true;
+    m.toCanvas = false;
+  }
+  m.partial = false;
+  m.clippedOut = false;
   if (captureNext_) {
     captureNext_ = false;
     int w = 0, h = 0;

@@ -42,6 +42,12 @@ class SdlGraphics : public Graphics {
   void EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) override;
   Vector2 MeasureText(std::string_view text, float pixelSize) override;
   void End() override;
+  /// In a window, over the last frame when it was kept: a whole frame goes straight to
+  /// the window unless a partial frame was asked for just before it (and refused), in
+  /// which case it is drawn into a texture kept for the frames after it, which may then
+  /// redraw a part of it. So a screen changing all over pays no copy, a still one with
+  /// a small animation redraws only that.
+  bool BeginPartial(Color color, const Rect& area) override;
 
   /// Offscreen: writes the image as PNG; in a window, the last captured frame. False
   /// (logged) on failure or when there is nothing to write.

@@ -157,6 +157,10 @@ WindowEvents Window::Poll() {
             break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        events.redraw = true;  // the kept frame may be lost
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !m.pressed) {
           m.pressed = true;

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "DemoScene.h"
 #include "RenderFixture.h"
 #include "engine/base/Log.h"
+#include "engine/render/FrameFilter.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/render/Window.h"
@@ -141,6 +144,43 @@ TEST_F(DemoSceneTest, WindowFramesAreTheSameWhicheverSheetsDecodeFirst) {
           << c.what << ", frame " << frame;
     }
   }
+}
+
+// Small changes redraw only their area over the frame kept from before; each frame
+// still shows what a whole frame drawn headless shows.
+TEST_F(DemoSceneTest, WindowFramesRedrawnInPartShowWhatAWholeFrameShows) {
+  WindowOptions options;
+  options.renderDriver = "software";
+  auto window = Window::Open(options);
+  if (!window) GTEST_SKIP() << "no video driver";
+  auto* graphics = dynamic_cast<SdlGraphics*>(&window->GetGraphics());
+  ASSERT_NE(graphics, nullptr);
+  Build();
+  GameObject* plane = scene_.Find("Demo/plane");
+  GameObject* hp = scene_.Find("Demo/cube/hp");
+  ASSERT_TRUE(plane && hp);
+  FrameFilter filter(*graphics);
+  auto offscreen = SdlGraphics::CreateOffscreen(540, 960);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { plane->GetTransform().Translate({0.3f, 0.2f, 0}); },
+      [&] { plane->GetTransform().Translate({0.3f, 0.2f, 0}); },
+      [&] { hp->GetComponent<TextMesh>()->SetText("7"); },
+      [&] { plane->GetTransform().SetEulerAngles({0, 0, 30}); },
+  };
+  int frame = 0;
+  for (const auto& change : changes) {
+    change();
+    window->Poll();
+    graphics->CaptureNextFrame();
+    world_.Draw(filter);
+    world_.Draw(*offscreen);
+    EXPECT_LT(DifferingPixels(graphics->Capture(), offscreen->Capture(), 3), 540 * 960 / 1000)
+        << "frame " << frame;
+    ++frame;
+  }
+  EXPECT_EQ(filter.FramesPassed(), 5u);
+  EXPECT_EQ(filter.FramesPartial(), 3u) << "the first change finds no frame kept";
 }
 
 }  // namespace
