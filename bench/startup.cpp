@@ -9,8 +9,15 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/bench_startup
 // Without one both fall back to SDL's dummy video driver and the software renderer,
 // where a window costs almost nothing and the ratio says little.
+//
+// Idling: the game left alone at home for 5 s (from 1 s after its first frame), beside
+// the minimal window presenting a cleared frame at the same 60 a second
+// (--minimal-window-idle): the CPU each used over those 5 s, as a share of one core, and
+// the peak resident memory (VmHWM) at their end. BM_WindowedIdleOffline is the game with
+// its offline earnings popup open (a save left at home half an hour earlier).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +27,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -46,10 +56,37 @@ int MinimalWindow() {
   return 0;
 }
 
+// Presents a cleared frame 60 times a second until killed, paced as the game's loop is.
+int MinimalWindowIdle() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        540, 960, SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) return 1;
+  for (bool first = true;; first = false) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return 0;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (first) {
+      std::fputs("first frame\n", stdout);
+      std::fflush(stdout);
+    }
+    const double spent =
+        double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    if (spent < 1 / 60.0) SDL_Delay(Uint32((1 / 60.0 - spent) * 1000));
+  }
+}
+
 struct Timing {
   bool ok = false;
   double firstFrame = 0;  // seconds from spawn to the "first frame" line
   double exit = 0;        // seconds from spawn to the end of the process
+  bool exitedOk = false;  // status 0, whether or not it printed the line
 };
 
 // Runs the program to its end, its standard output read through a pipe.
@@ -90,7 +127,8 @@ Timing Run(std::vector<std::string> args) {
   int status = 0;
   waitpid(pid, &status, 0);
   timing.exit = std::chrono::duration<double>(Clock::now() - start).count();
-  timing.ok = marked && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  timing.exitedOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  timing.ok = marked && timing.exitedOk;
   return timing;
 }
 
@@ -110,6 +148,159 @@ void TimeRuns(benchmark::State& state, std::vector<std::string> args, const char
     state.counters["to_exit_ms"] = exitSeconds * 1000 / double(state.iterations());
   }
 }
+
+// CPU seconds (user and system) a live process has used so far; negative when unknown.
+double CpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+  }
+  return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// A line of /proc/<pid>/status in MiB ("VmHWM", "VmRSS"); negative when absent.
+double StatusMiB(pid_t pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024;
+  }
+  return -1;
+}
+
+struct Idle {
+  bool ok = false;
+  double cpuShare = 0;  // of one core over the measured time
+  double peakMiB = 0;
+};
+
+// Starts the program, waits for its first frame and a second more, then measures its
+// CPU over `seconds` and its peak memory; ends it with SIGTERM.
+Idle MeasureIdle(std::vector<std::string> args, double seconds) {
+  Idle idle;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return idle;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (!spawned) {
+    close(out[0]);
+    return idle;
+  }
+  std::string text;
+  char buffer[4096];
+  bool marked = false;
+  while (!marked) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, std::size_t(n));
+    marked = text.find("first frame\n") != std::string::npos;
+  }
+  if (marked) {
+    using Clock = std::chrono::steady_clock;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double cpu0 = CpuSeconds(pid);
+    const Clock::time_point t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double cpu1 = CpuSeconds(pid);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    idle.peakMiB = StatusMiB(pid, "VmHWM");
+    idle.cpuShare = (cpu1 - cpu0) / wall;
+    idle.ok = cpu0 >= 0 && cpu1 >= 0 && idle.peakMiB > 0;
+  }
+  kill(pid, SIGTERM);
+  while (read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return idle;
+}
+
+void ReportIdle(benchmark::State& state, std::vector<std::string> args, const char* failure) {
+  double cpu = 0, peak = 0;
+  for (auto _ : state) {
+    const Idle idle = MeasureIdle(args, 5);
+    if (!idle.ok) {
+      state.SkipWithError(failure);
+      break;
+    }
+    state.SetIterationTime(5);
+    cpu += idle.cpuShare;
+    peak = std::max(peak, idle.peakMiB);
+  }
+  if (state.iterations() > 0) {
+    state.counters["cpu_percent"] = 100 * cpu / double(state.iterations());
+    state.counters["peak_rss_mib"] = peak;
+  }
+}
+
+std::string TempFolder(const char* what) {
+  return (std::filesystem::temp_directory_path() /
+          (std::string("skymerge-") + what + "-" + std::to_string(getpid())))
+      .string();
+}
+
+void BM_WindowedIdle(benchmark::State& state) {
+  const std::string folder = TempFolder("idle");
+  // The first run makes the save (its aircraft, no first-day popups left to show).
+  if (!Run({SKYMERGE_BINARY, "--frames", "120", "--report-first-frame", "--quiet", "--data-dir",
+            folder})
+           .ok) {
+    state.SkipWithError("skymerge --frames 120 failed");
+  }
+  ReportIdle(state,
+             {SKYMERGE_BINARY, "--report-first-frame", "--quiet", "--data-dir", folder},
+             "skymerge idling failed");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WindowedIdle)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+void BM_WindowedIdleOffline(benchmark::State& state) {
+  const std::string folder = TempFolder("offline");
+  const std::string script = folder + ".txt";
+  // Through the tutorial into the first battle and home again, headless on a fixed clock;
+  // the window then opens half an hour later, where the offline earnings wait.
+  constexpr long long kClock = 1767225600;  // 2026-01-01 00:00 UTC
+  {
+    std::ofstream out(script);
+    out << "wait 1\ntap-object btnBuy\nwait 1\n"
+           "drag-object LayerUI_70/default_place[0] LayerUI_70/default_place[1] 0.5\nwait 6\n"
+           "tap-object btnCloseBottom\nwait 2\ntap-object eventHandlerStart\nwait 3\n"
+           "background 5\nwait 1\ntap-object btnBack\nwait 3\nquit\n";
+  }
+  if (!Run({SKYMERGE_BINARY, "--headless", "--quiet", "--clock", std::to_string(kClock),
+            "--data-dir", folder, "--script", script})
+           .exitedOk) {
+    state.SkipWithError("the headless run that leaves the save failed");
+  }
+  ReportIdle(state,
+             {SKYMERGE_BINARY, "--report-first-frame", "--quiet", "--clock",
+              std::to_string(kClock + 1800), "--data-dir", folder},
+             "skymerge idling with the offline popup failed");
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(script);
+}
+BENCHMARK(BM_WindowedIdleOffline)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+void BM_WindowedIdleRaw(benchmark::State& state) {
+  ReportIdle(state, {self, "--minimal-window-idle"}, "the minimal idle window failed");
+}
+BENCHMARK(BM_WindowedIdleRaw)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 void BM_WindowedStartup(benchmark::State& state) {
   const std::string folder =
@@ -132,6 +323,7 @@ BENCHMARK(BM_WindowedStartupRaw)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0) return MinimalWindow();
+  if (argc > 1 && std::strcmp(argv[1], "--minimal-window-idle") == 0) return MinimalWindowIdle();
   self = std::filesystem::canonical("/proc/self/exe").string();
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
