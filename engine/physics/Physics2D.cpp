@@ -196,6 +196,9 @@ struct Physics2D::Impl {
   // next step closes the holes, so that dropping one costs the same however many there are.
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
   std::size_t holes = 0;
+  // Records whose triggers are all parked (pooled objects waiting): kept for their
+  // shapes and proxies, walked by no step.
+  std::vector<std::unique_ptr<PhysicsBody>> sleepers;
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
   std::vector<Pair> pairs;  // trigger contacts now, sorted by key
@@ -212,20 +215,14 @@ struct Physics2D::Impl {
   }
 
   PhysicsBody& BodyFor(GameObject& object) {
-    if (auto it = byObject.find(&object); it != byObject.end()) return *it->second;
+    if (auto it = byObject.find(&object); it != byObject.end()) {
+      WakeRecord(*it->second);
+      return *it->second;
+    }
     auto record = std::make_unique<PhysicsBody>();
     record->object = &object;
     record->alive.Reset(&object);
-    const Transform& t = object.GetTransform();
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position = ToB2(t.Position().XY());
-    def.angle = t.EulerAngles().z * kDegToRad;
-    record->body = world.CreateBody(&def);
-    record->syncedPosition = def.position;
-    record->syncedAngle = def.angle;
-    record->syncedLayer = object.Layer();
-    record->syncedScale = t.LossyScale();
+    PlaceNewBody(*record);
     PhysicsBody& made = *record;
     byObject[&object] = &made;
     made.index = bodies.size();
@@ -233,11 +230,64 @@ struct Physics2D::Impl {
     return made;
   }
 
+  // A static Box2D body for the record, at its object's transform.
+  void PlaceNewBody(PhysicsBody& record) {
+    const Transform& t = record.object->GetTransform();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(t.Position().XY());
+    def.angle = t.EulerAngles().z * kDegToRad;
+    record.body = world.CreateBody(&def);
+    record.syncedPosition = def.position;
+    record.syncedAngle = def.angle;
+    record.syncedLayer = record.object->Layer();
+    record.syncedScale = t.LossyScale();
+  }
+
+  // Takes the record out of `sleepers` (by moving the last one into its place).
+  std::unique_ptr<PhysicsBody> Unsleep(PhysicsBody& record) {
+    const std::size_t i = record.index;
+    std::unique_ptr<PhysicsBody> owned = std::move(sleepers[i]);
+    if (i + 1 != sleepers.size()) {
+      sleepers[i] = std::move(sleepers.back());
+      sleepers[i]->index = i;
+    }
+    sleepers.pop_back();
+    record.asleep = false;
+    return owned;
+  }
+
+  // A record left with parked triggers only goes to sleep.
+  void SleepIfParked(PhysicsBody& record) {
+    if (record.asleep || !record.colliders.empty() || record.rigidbody || record.parked.empty()) {
+      return;
+    }
+    world.DestroyBody(record.body);
+    record.body = nullptr;
+    std::unique_ptr<PhysicsBody> owned = std::move(bodies[record.index]);
+    ++holes;
+    record.index = sleepers.size();
+    record.asleep = true;
+    sleepers.push_back(std::move(owned));
+  }
+
+  void WakeRecord(PhysicsBody& record) {
+    if (!record.asleep) return;
+    std::unique_ptr<PhysicsBody> owned = Unsleep(record);
+    PlaceNewBody(record);
+    record.index = bodies.size();
+    bodies.push_back(std::move(owned));
+  }
+
   // True when the record was dropped (record is gone then).
   bool DropIfEmpty(PhysicsBody& record) {
     if (!record.colliders.empty() || !record.parked.empty() || record.rigidbody) return false;
-    world.DestroyBody(record.body);
     byObject.erase(record.object);
+    if (record.asleep) {
+      Unsleep(record);  // destroyed here
+      return true;
+    }
+    world.DestroyBody(record.body);
     bodies[record.index].reset();
     ++holes;
     return true;
@@ -363,6 +413,7 @@ struct Physics2D::Impl {
 Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() {
+  for (auto& record : impl_->sleepers) impl_->bodies.push_back(std::move(record));
   for (auto& record : impl_->bodies) {
     if (!record) continue;
     for (const auto* list : {&record->colliders, &record->parked}) {
@@ -416,8 +467,10 @@ void Physics2D::SetLayersCollide(int a, int b, bool collide) {
     impl_->masks[x] &= ~(1u << y);
     impl_->masks[y] &= ~(1u << x);
   }
-  for (auto& record : impl_->bodies) {
-    if (record) record->shapesDirty = true;
+  for (auto* list : {&impl_->bodies, &impl_->sleepers}) {
+    for (auto& record : *list) {
+      if (record) record->shapesDirty = true;
+    }
   }
 }
 
@@ -447,6 +500,7 @@ void Physics2D::Add(Collider2D& collider) {
 
 void Physics2D::Wake(Collider2D& collider) {
   PhysicsBody& record = *collider.body_;
+  impl_->WakeRecord(record);
   std::erase(record.parked, &collider);
   const Transform& t = record.object->GetTransform();
   if (record.colliders.empty() && !record.rigidbody) {
@@ -503,7 +557,7 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
     return true;
   });
   if (record->colliders.empty() && !record->rigidbody) {
-    impl_->DropIfEmpty(*record);
+    if (!impl_->DropIfEmpty(*record)) impl_->SleepIfParked(*record);
   } else {
     Impl::ApplyMass(*record);
   }
@@ -543,6 +597,7 @@ void Physics2D::Detach(Rigidbody2D& body) {
   if (impl_->DropIfEmpty(*record)) return;
   record->body->SetType(b2_staticBody);
   record->body->SetEnabled(true);
+  impl_->SleepIfParked(*record);
 }
 
 void Physics2D::SyncTransforms() {

@@ -16,7 +16,8 @@ class Rigidbody2D;
 
 namespace engine::detail {
 
-/// One Box2D body per object holding colliders or an enabled Rigidbody2D.
+/// One Box2D body per object holding colliders or an enabled Rigidbody2D (none while
+/// asleep).
 struct PhysicsBody {
   GameObject* object = nullptr;
   Ref<GameObject> alive;
@@ -26,7 +27,10 @@ struct PhysicsBody {
   // Triggers disabled on an object that stays: their shape and tree proxy wait, parked
   // out of every query, for the collider to be enabled again (pooled objects).
   std::vector<Collider2D*> parked;
-  std::size_t index = 0;  // in the service's list of bodies
+  std::size_t index = 0;  // in the service's list of bodies (of sleepers while asleep)
+  // Only parked triggers and no rigidbody: out of every walk, with no Box2D body (made
+  // again when a trigger wakes).
+  bool asleep = false;
   // What the body was last placed at or wrote back, to see game code moving the transform.
   b2Vec2 syncedPosition{0, 0};
   float syncedAngle = 0;  // radians
