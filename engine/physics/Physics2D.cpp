@@ -240,8 +240,22 @@ struct Physics2D::Impl {
     record.body = world.CreateBody(&def);
     record.syncedPosition = def.position;
     record.syncedAngle = def.angle;
+    record.syncedRot.Set(def.angle);
     record.syncedLayer = record.object->Layer();
     record.syncedScale = t.LossyScale();
+  }
+
+  // Whether Box2D needs the body where the transform is: for solid shapes or a rigidbody.
+  static bool Simulated(const PhysicsBody& record) {
+    if (record.rigidbody) return true;
+    return std::any_of(record.colliders.begin(), record.colliders.end(),
+                       [](const Collider2D* c) { return c->fixture_ != nullptr; });
+  }
+
+  // Where the body's shapes are now.
+  static b2Transform Placed(const PhysicsBody& record) {
+    if (Simulated(record)) return record.body->GetTransform();
+    return b2Transform(record.syncedPosition, record.syncedRot);
   }
 
   // Takes the record out of `sleepers` (by moving the last one into its place).
@@ -333,7 +347,7 @@ struct Physics2D::Impl {
                        std::max(kMinExtent, std::fabs(shape.size.y * scale.y) / 2), ToB2(offset),
                        0);
       }
-      t.placed = record.body->GetTransform();
+      t.placed = Placed(record);
       t.Shape().ComputeAABB(&t.bounds, t.placed, 0);
       const int tree = LayerIndex(record.object->Layer());
       if (t.parked && tree == t.tree) {
@@ -346,6 +360,9 @@ struct Physics2D::Impl {
       t.parked = false;
       return;
     }
+    // A body with triggers alone was not moved in Box2D: it is placed before its first
+    // solid shape.
+    if (!Simulated(record)) record.body->SetTransform(record.syncedPosition, record.syncedAngle);
     b2FixtureDef def;
     def.density = 1;
     def.friction = 0.4f;
@@ -380,7 +397,7 @@ struct Physics2D::Impl {
 
   // Fits the triggers' tree boxes to where the body is now.
   void PlaceTriggers(PhysicsBody& record) {
-    const b2Transform& xf = record.body->GetTransform();
+    const b2Transform xf = Placed(record);
     for (Collider2D* c : record.colliders) {
       TriggerShape* t = c->trigger_.get();
       if (!t || t->proxy < 0 || SameTransform(t->placed, xf)) continue;
@@ -510,6 +527,7 @@ void Physics2D::Wake(Collider2D& collider) {
     record.body->SetTransform(p, angle);
     record.syncedPosition = p;
     record.syncedAngle = angle;
+    record.syncedRot.Set(angle);
     record.syncedLayer = record.object->Layer();
     record.syncedScale = t.LossyScale();
   }
@@ -580,6 +598,7 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
 void Physics2D::Attach(Rigidbody2D& body) {
   if (body.physics_) return;
   PhysicsBody& record = impl_->BodyFor(body.GetGameObject());
+  if (!Impl::Simulated(record)) record.body->SetTransform(record.syncedPosition, record.syncedAngle);
   record.rigidbody = &body;
   body.physics_ = this;
   body.body_ = &record;
@@ -630,9 +649,10 @@ void Physics2D::SyncTransforms() {
     if (std::fabs(p.x - record.syncedPosition.x) > kMoved ||
         std::fabs(p.y - record.syncedPosition.y) > kMoved ||
         std::fabs(angle - record.syncedAngle) > kMoved) {
-      record.body->SetTransform(b2Vec2(p.x, p.y), angle);
+      if (angle != record.syncedAngle) record.syncedRot.Set(angle);
       record.syncedPosition = b2Vec2(p.x, p.y);
       record.syncedAngle = angle;
+      if (Impl::Simulated(record)) record.body->SetTransform(record.syncedPosition, angle);
     }
     impl_->PlaceTriggers(record);
   }
@@ -663,6 +683,7 @@ void Physics2D::Step(float seconds) {
     }
     record.syncedPosition = p;
     record.syncedAngle = angle;
+    record.syncedRot = body.GetTransform().q;
     impl.PlaceTriggers(record);
   }
 
@@ -704,14 +725,13 @@ void Physics2D::Step(float seconds) {
   };
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
-    if (!record.body->IsEnabled()) continue;
     const int layer = LayerIndex(record.syncedLayer);
     const uint32_t triggerMask = asks[layer];
     const uint32_t solidMask = impl.masks[layer] & solidLayers;
     if (!triggerMask && !solidMask) continue;
     for (Collider2D* trigger : record.colliders) {
       const TriggerShape* t = trigger->trigger_.get();
-      if (!t || t->proxy < 0) continue;
+      if (!t || t->proxy < 0 || !t->bodyEnabled) continue;
       for (uint32_t mask = triggerMask; mask; mask &= mask - 1) {
         const int tree = std::countr_zero(mask);
         const bool sameLayer = tree == layer;

@@ -32,8 +32,11 @@ struct PhysicsBody {
   // again when a trigger wakes).
   bool asleep = false;
   // What the body was last placed at or wrote back, to see game code moving the transform.
+  // A body with neither solid colliders nor a rigidbody is not moved in Box2D: its
+  // triggers are placed at these (Placed in Physics2D).
   b2Vec2 syncedPosition{0, 0};
   float syncedAngle = 0;  // radians
+  b2Rot syncedRot;        // of syncedAngle
   Vector3 syncedScale{1, 1, 1};
   int syncedLayer = 0;
   uint64_t syncedStamp = 0;  // the transforms' latest stamp when last synced

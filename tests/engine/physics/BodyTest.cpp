@@ -14,6 +14,25 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndWritesBackToItsTransform) {
   EXPECT_EQ(p.z, 75);  // z belongs to the transform
 }
 
+// A trigger moved around by game code, then given a rigidbody or a solid collider: the
+// body starts where the transform is now.
+TEST_F(PhysicsTest, TriggerMovedThenGivenABodyOrASolidShapeStartsWhereItIs) {
+  GameObject& falling = Box("falling", {0, 0}, {0.5f, 0.5f});
+  GameObject& wall = Box("wall", {20, 0}, {0.5f, 0.5f});
+  Steps(2);
+  falling.GetTransform().SetPosition({5, 3, 0});
+  wall.GetTransform().SetPosition({-5, 3, 0});
+  Steps(2);
+  falling.AddComponent<Rigidbody2D>();
+  Steps(1);
+  EXPECT_NEAR(falling.GetTransform().Position().x, 5, 1e-4f);
+  EXPECT_NEAR(falling.GetTransform().Position().y, 3, 0.01f);
+  wall.AddComponent<BoxCollider2D>(Vector2{1, 1});
+  EXPECT_EQ(Physics2D::OverlapBoxAll({-5, 3}, {0.1f, 0.1f}, 0).size(), 2u)
+      << "the trigger and the new solid box";
+  EXPECT_TRUE(Physics2D::OverlapBoxAll({20, 0}, {0.1f, 0.1f}, 0).empty());
+}
+
 TEST_F(PhysicsTest, KinematicSwitchWithZeroVelocityStopsAFallingBody) {
   GameObject& coin = Box("coin", {0, 0});
   auto& body = coin.AddComponent<Rigidbody2D>();
