@@ -87,6 +87,17 @@ void FrameFilter::SetClip(const Rect* clip) {
   if (clip) call.clip = *clip;
 }
 
+void FrameFilter::BeginLayer() {
+  Next(Call::Kind::BeginLayer);
+}
+
+void FrameFilter::EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) {
+  Call& call = Next(Call::Kind::EndLayer);
+  call.shape = shape;
+  call.keepInside = keepInside;
+  call.alpha = alpha;
+}
+
 bool FrameFilter::Same(const Call& a, const Call& b) {
   if (a.kind != b.kind || a.hasSprite != b.hasSprite) return false;
   if (a.hasSprite && !SameSprite(a.sprite, b.sprite)) return false;
@@ -100,7 +111,12 @@ bool FrameFilter::Same(const Call& a, const Call& b) {
     case Call::Kind::Clip:
       return a.clip == b.clip;
     case Call::Kind::NoClip:
+    case Call::Kind::BeginLayer:
       return true;
+    case Call::Kind::EndLayer:
+      return a.keepInside == b.keepInside && a.alpha == b.alpha &&
+             std::equal(a.shape.begin(), a.shape.end(), b.shape.begin(), b.shape.end(),
+                        [](Vector2 x, Vector2 y) { return engine::Same(x, y); });
   }
   return false;
 }
@@ -172,6 +188,8 @@ bool FrameFilter::Bounds(const Call& call, Rect& bounds) {
     }
     case Call::Kind::Clip:
     case Call::Kind::NoClip:
+    case Call::Kind::BeginLayer:
+    case Call::Kind::EndLayer:
       return false;
   }
   return false;
@@ -183,6 +201,8 @@ bool FrameFilter::ChangedArea(Rect& area) {
   }
   bool any = false;
   for (std::size_t i = 0; i < count_; ++i) {
+    // A layer is put on the frame as a whole (its shape may cover all of it).
+    if (calls_[i].kind == Call::Kind::BeginLayer) return false;
     if (Same(calls_[i], shown_[i])) continue;
     Rect now, before;
     if (!Bounds(calls_[i], now) || !Bounds(shown_[i], before)) return false;
@@ -244,6 +264,12 @@ void FrameFilter::ReplayPartial(const Rect& area) {
       case Call::Kind::NoClip:
         inner_.SetClip(nullptr);
         break;
+      case Call::Kind::BeginLayer:
+        inner_.BeginLayer();
+        break;
+      case Call::Kind::EndLayer:
+        inner_.EndLayer(call.shape, call.keepInside, call.alpha);
+        break;
     }
   }
   inner_.End();
@@ -272,6 +298,12 @@ void FrameFilter::Replay() {
         break;
       case Call::Kind::NoClip:
         inner_.SetClip(nullptr);
+        break;
+      case Call::Kind::BeginLayer:
+        inner_.BeginLayer();
+        break;
+      case Call::Kind::EndLayer:
+        inner_.EndLayer(call.shape, call.keepInside, call.alpha);
         break;
     }
   }

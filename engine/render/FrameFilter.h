@@ -21,6 +21,8 @@ class FrameFilter : public Graphics {
   void DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) override;
   void DrawText(const TextDraw& text) override;
   void SetClip(const Rect* clip) override;
+  void BeginLayer() override;
+  void EndLayer(const std::vector<Vector2>& shape, bool keepInside, float alpha) override;
   Vector2 MeasureText(std::string_view text, float pixelSize) override {
     return inner_.MeasureText(text, pixelSize);
   }
@@ -36,13 +38,17 @@ class FrameFilter : public Graphics {
 
  private:
   struct Call {
-    enum class Kind { Image, Triangles, Text, Clip, NoClip } kind = Kind::Image;
+    enum class Kind { Image, Triangles, Text, Clip, NoClip, BeginLayer, EndLayer } kind =
+        Kind::Image;
     bool hasSprite = false;
     Sprite sprite;     // a copy: the caller's may change or go
     ImageDraw image;   // Image, its sprite pointer unset
     std::vector<Vertex> vertices;  // Triangles
     TextDraw text;     // Text
     Rect clip;         // Clip
+    std::vector<Vector2> shape;  // EndLayer
+    bool keepInside = false;     // EndLayer
+    float alpha = 1;             // EndLayer
   };
   Call& Next(Call::Kind kind);
   void SetSprite(Call& call, const Sprite* sprite);

@@ -91,5 +91,29 @@ TEST_F(FrameFilterTest, APassedFrameIsTheFrameAsDrawn) {
   }
 }
 
+// A masked layer (the tutorial's cut-outs) is part of the frame: a moved hole is passed
+// on, layer and all, and an unchanged one is not drawn again.
+TEST(FrameFilterLayers, AChangedCutOutIsPassedOnWithItsLayer) {
+  RecordingGraphics shown;
+  FrameFilter filter(shown);
+  auto frame = [&](float holeX) {
+    const int before = shown.Frames();
+    filter.Begin(Color::Black());
+    filter.BeginLayer();
+    ImageDraw dim;
+    dim.size = {1080, 1920};
+    dim.center = {540, 960};
+    filter.DrawImage(dim);
+    filter.EndLayer({{holeX, 0}, {holeX + 100, 0}, {holeX, 100}}, false, 1);
+    filter.End();
+    return shown.Frames() > before;
+  };
+  EXPECT_TRUE(frame(10));
+  EXPECT_FALSE(frame(10));
+  EXPECT_TRUE(frame(20)) << "the hole moved";
+  EXPECT_EQ(shown.Layers(), 2);
+  EXPECT_EQ(filter.FramesPartial(), 0u) << "a layer is drawn with its whole frame";
+}
+
 }  // namespace
 }  // namespace engine::test
