@@ -1,7 +1,10 @@
 #include "app/GameWiring.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/GameState.h"
 #include "engine/app/Application.h"
@@ -21,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameParts.h"
 #include "game/core/GameScene.h"
+#include "game/core/Port.h"
 #include "game/core/Singleton.h"
 #include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
@@ -81,7 +85,7 @@ namespace skymerge {
 
 void RegisterScreens(UIViewManager& views) {
   auto banner = std::make_unique<TopBannerView>();
-  WalletCommand::SetCoinCounters(banner.get());
+  Port<ICoinCounters>::Use(*banner);
   views.RegisterView(std::move(banner));
   views.RegisterView(std::make_unique<MainView>());
   views.RegisterView(std::make_unique<ShopView>());
@@ -134,11 +138,7 @@ class WiredGameParts final : public GameParts {
     Tarnwick::GradeManager::Instance().Init();
   }
   void BuildMergeBoard() override { EconomyStartup::BuildMergeBoard(); }
-  // The battle's managers, with what the battle flow asks of the daily features.
-  void BuildBattleManagers() override {
-    static DailyFeaturesInBattle daily;
-    BattleManagers::Build(daily);
-  }
+  void BuildBattleManagers() override { BattleManagers::Build(); }
   void SaveBoard() override { MergeSystem::Instance().SaveMergePrefs(); }
   void SaveManagers() override {
     EarningBuffManager::Instance().Save();
@@ -155,39 +155,55 @@ class WiredGameParts final : public GameParts {
   void ShowHomeViews() override { ::ShowHomeViews(); }
 };
 
-// What each folder needs of the folders above it, handed over once.
-void Wire() {
-  // The daily features add their proxies and commands to the hub.
-  DailyFeatures::Install();
-  EconomyStartup::Install();
-  // Rewarded videos and web addresses for every screen.
-  static GameOutside outside;
-  ScreenOutside::Use(outside);
-  static GameDataInBattle gameData;
-  GameDataHelper::Use(gameData);
-  // What the economy asks of the daily features.
-  static DailyFeaturesInEconomy dailyInEconomy;
-  EconomyDailyFeatures::Use(dailyInEconomy);
-}
-
 }  // namespace
 
-void BuildGameScene(engine::Application& app) {
+// What each folder implements for the folders below it, owned here and handed over
+// before anything runs.
+struct WiredGame::Parts {
+  WiredGameParts startup;
+  GameOutside outside;  // rewarded videos and web addresses for every screen
+  GameDataInBattle gameData;
+  DailyFeaturesInEconomy dailyInEconomy;
+  DailyFeaturesInBattle dailyInBattle;
+};
+
+WiredGame::WiredGame(engine::Application& app) : parts_(std::make_unique<Parts>()) {
   // Every folder's layout types, once, before anything loads a layout.
   InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents,
                       &RegisterBattleLayoutComponents, &RegisterRewardsLayoutComponents});
   engine::Scene& scene = app.GetScene();
   GameScene::CreateSceneObjects(scene);
-  Wire();
+  // The daily features add their proxies, commands and login steps to the hub.
+  DailyFeatures::Install();
+  EconomyStartup::Install();
+  Port<ScreenOutside>::Use(parts_->outside);
+  Port<GameDataLinks>::Use(parts_->gameData);
+  Port<EconomyDailyFeatures>::Use(parts_->dailyInEconomy);
+  Port<BattleDailyFeatures>::Use(parts_->dailyInBattle);
   RegisterGameState();
-  static WiredGameParts parts;
   // The desktop runs the simulated publisher SDK, so rewarded videos work as on a phone.
+  // Start-up's Awake registers the screens (the banner's coin counters among them) and
+  // binds the battle's commands.
   // SKYMERGE_DEV_PANEL=1 is the developer switch: the developer panel shows.
   const char* devPanel = std::getenv("SKYMERGE_DEV_PANEL");
   const bool isTest = devPanel && std::string_view(devPanel) == "1";
-  GameScene::CreateGameManager(scene, parts, isTest, /*withOutSDK=*/false);
-  // Start-up has bound every folder's commands by now (the battle's in Awake).
-  ApplicationFacade::Instance().RequireParts();
+  GameScene::CreateGameManager(scene, parts_->startup, isTest, /*withOutSDK=*/false);
+  RequireWired();
+}
+
+WiredGame::~WiredGame() {
+  ShutdownGame();
+}
+
+void RequireWired() {
+  std::string missing = ApplicationFacade::Instance().MissingParts();
+  const std::vector<std::string> ports = Ports::Unset();
+  if (!ports.empty()) {
+    if (!missing.empty()) missing += "; ";
+    missing += "no implementation handed over for";
+    for (std::size_t i = 0; i < ports.size(); ++i) missing += (i ? ", " : " ") + ports[i];
+  }
+  if (!missing.empty()) throw std::logic_error("start-up: " + missing);
 }
 
 }  // namespace skymerge

@@ -240,10 +240,9 @@ int RunProgram(const engine::RunOptions& options, const ProgramHooks& hooks) {
   int status = 0;
   {
     engine::Application app(appOptions);
-    BuildGameScene(app);
+    WiredGame game(app);
     status = window ? RunWindowed(app, *window, options, hooks)
                     : RunHeadless(app, options, hooks);
-    ShutdownGame();
   }
   engine::KeyValueStore::Shared().Save();
   return status;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/GameWiring.h"
@@ -54,7 +55,7 @@ class Game {
     store.SetString("MergeTargets", "[]");
     store.SetInt("GameUnLockID", 12);  // the gift timers run, as in a long game
     store.SetString("MergeOffline", "0");
-    skymerge::BuildGameScene(app.App());
+    game_ = std::make_unique<skymerge::WiredGame>(app.App());
     app.Step(60);
   }
 
@@ -147,6 +148,7 @@ class Game {
   }
 
   engine::testing::TestApp app;
+  std::unique_ptr<skymerge::WiredGame> game_;
   engine::Transform* muzzle = nullptr;
   Vorskel::ShooterChange gun;
 };

@@ -1,10 +1,12 @@
 #pragma once
 /// What the battle flow asks of the daily features above it: the airdrop timer when the
 /// game goes home, and the rating prompt's win flag and its checks after a battle.
-/// game/rewards implements it; the wiring hands one to BattleManagers::Build at start-up,
-/// and BattleManagers::DailyFeatures() throws until it has one. Tests pass a fake.
-/// Main thread only.
+/// game/rewards implements it; the wiring hands one over through Port<BattleDailyFeatures>
+/// at start-up. Tests pass a fake. Main thread only.
+#include "game/core/Port.h"
+
 struct BattleDailyFeatures {
+  static constexpr const char* kPortName = "BattleDailyFeatures";
   virtual ~BattleDailyFeatures() = default;
   /// AirdropManager.InitAirdrop, on "GAME_MAIN".
   virtual void InitAirdrop() = 0;

@@ -234,7 +234,7 @@ void BattleFlow::GameSuccess(const engine::Notification& n) {
   if (!BattlePhases::IsRunning() || G::isBattleWon) return;
   BattlePhases::Set(BattlePhase::Flyout);
   G::isBattleWon = true;
-  BattleManagers::DailyFeatures().GradeWin();
+  Port<BattleDailyFeatures>::Get().GradeWin();
   G::isCanPause = false;
   if (G::gameType == LevelType::Level) {
     GameDataHelper::Instance().AddLevel(1);
@@ -380,7 +380,7 @@ void BattleFlow::GameMain() {
   ShowView("MainView", Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   Send(Mediators::SET_CUR_LEVEL);
   Send(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
-  BattleManagers::DailyFeatures().InitAirdrop();
+  Port<BattleDailyFeatures>::Get().InitAirdrop();
   EarningBuffManager::Instance().RestartTimer();
   ShowView("TopBannerView");
   HideView("BackgroundView");
@@ -389,8 +389,8 @@ void BattleFlow::GameMain() {
   if (G::tempTimeGameStart_ > 0) G::tempTimeGame_ += now - G::tempTimeGameStart_;
   G::tempTimeGameStart_ = 0;
   G::tempTimeMainStart_ = now;
-  BattleManagers::DailyFeatures().GradeShowWin();
-  BattleManagers::DailyFeatures().GradeShowLevelType();
+  Port<BattleDailyFeatures>::Get().GradeShowWin();
+  Port<BattleDailyFeatures>::Get().GradeShowLevelType();
   // The battle's level and claim are durable once home, not only at the next background.
   if (GameManager* manager = GameManager::Find()) manager->SaveProgress();
 }

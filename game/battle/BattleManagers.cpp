@@ -32,7 +32,6 @@ std::unique_ptr<GameItemMgr> BattleManagers::itemMgr;
 std::unique_ptr<BulletManagerr> BattleManagers::bulletMgr;
 
 namespace {
-BattleDailyFeatures* daily_ = nullptr;
 
 std::unique_ptr<Vorskel::Framework::Fsm::FsmManager>& OwnFsm() {
   static std::unique_ptr<Vorskel::Framework::Fsm::FsmManager> fsm;
@@ -74,15 +73,8 @@ Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
   return *own;
 }
 
-BattleDailyFeatures& BattleManagers::DailyFeatures() {
-  if (!daily_)
-    throw std::logic_error("BattleManagers::DailyFeatures: Build was not given the daily features");
-  return *daily_;
-}
-
-void BattleManagers::Build(BattleDailyFeatures& daily) {
+void BattleManagers::Build() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
-  daily_ = &daily;
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
   cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
@@ -103,7 +95,6 @@ void BattleManagers::Shutdown() {
   PlayerManager::ResetForTests();
   BulletManager::ResetForTests();
   Vorskel::ShooterManager::ResetForTests();
-  daily_ = nullptr;
   BattlePhases::ResetForTests();
   if (engine::Facade::Exists()) GameCommand::Unregister(ApplicationFacade::Instance());
 }

@@ -7,7 +7,6 @@
 class CubeManager;
 class GameItemMgr;
 class BulletManagerr;
-struct BattleDailyFeatures;
 namespace Vorskel::Framework::Fsm {
 class FsmManager;
 }
@@ -25,12 +24,10 @@ struct BattleManagers {
   /// Start-up's battle step: registers the battle's layout types, the block manager
   /// with the normal-level spawner on layer 75, the pickup manager with the normal drop
   /// table, the bomb manager, the block colour thresholds, and GameCommand on the hub.
-  /// Layer 75 must exist. `daily` is borrowed until Shutdown.
-  static void Build(BattleDailyFeatures& daily);
-  /// The daily features handed to Build; throws std::logic_error before Build.
-  static BattleDailyFeatures& DailyFeatures();
-  /// Drops the managers, the aircraft, the bullet pools and the daily features: the end
-  /// of the run (or of a test).
+  /// Layer 75 must exist.
+  static void Build();
+  /// Drops the managers, the aircraft and the bullet pools: the end of the run (or of a
+  /// test).
   static void Shutdown();
   static void ResetForTests() { Shutdown(); }
 };

@@ -1,6 +1,6 @@
 #pragma once
 /// GameDataLinks over the board, the earning buffs and the battle's bullet manager, with
-/// plain calls; the wiring hands one to GameDataHelper::Use at start-up.
+/// plain calls; the wiring hands one to Port<GameDataLinks> at start-up.
 #include "game/core/GameDataLinks.h"
 
 class GameDataInBattle final : public GameDataLinks {

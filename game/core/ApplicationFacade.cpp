@@ -12,15 +12,14 @@ ApplicationFacade& ApplicationFacade::Instance() {
   return engine::Facade::Instance<ApplicationFacade>();
 }
 
-LoginSteps& ApplicationFacade::GetLoginSteps() const {
-  if (!loginSteps_)
-    throw std::logic_error("ApplicationFacade: no LoginSteps set (DailyFeatures::Install)");
-  return *loginSteps_;
-}
-
 void ApplicationFacade::ResetForTests() { engine::Facade::ResetForTests(); }
 
 void ApplicationFacade::RequireParts() const {
+  const std::string missing = MissingParts();
+  if (!missing.empty()) throw std::logic_error("ApplicationFacade: " + missing);
+}
+
+std::string ApplicationFacade::MissingParts() const {
   std::string commands;
   for (const std::string& name : CommandNames()) {
     if (!HasCommand(name)) commands += (commands.empty() ? "" : ", ") + name;
@@ -29,12 +28,10 @@ void ApplicationFacade::RequireParts() const {
   for (const std::string& name : ProxyNames()) {
     if (!HasProxy(name)) proxies += (proxies.empty() ? "" : ", ") + name;
   }
-  if (commands.empty() && proxies.empty()) return;
-  std::string message = "ApplicationFacade:";
-  if (!commands.empty()) message += " no command bound to " + commands + ";";
-  if (!proxies.empty()) message += " no proxy registered as " + proxies + ";";
-  message.pop_back();
-  throw std::logic_error(message);
+  std::string message;
+  if (!commands.empty()) message += "no command bound to " + commands;
+  if (!proxies.empty()) message += (message.empty() ? "" : "; ") + ("no proxy registered as " + proxies);
+  return message;
 }
 
 const std::vector<std::string>& ApplicationFacade::ProxyNames() {

@@ -11,13 +11,11 @@
 
 #include "engine/mvc/Facade.h"
 
-struct LoginSteps;
-
 class ApplicationFacade : public engine::Facade {
  public:
   static ApplicationFacade& Instance();
 
-  /// Destroys the hub with its proxies, login steps and commands.
+  /// Destroys the hub with its proxies and commands.
   static void ResetForTests();
 
   /// The three proxies the game registers: "LuckDrawProxy", "SceneProxy", "GoldLevelProxy".
@@ -30,14 +28,10 @@ class ApplicationFacade : public engine::Facade {
   /// and of ProxyNames() with no proxy: the wiring's check once every folder has added
   /// its own.
   void RequireParts() const;
-
-  /// The login steps, borrowed for the hub's life; set once at start-up.
-  void SetLoginSteps(LoginSteps& steps) { loginSteps_ = &steps; }
-  /// The login steps; throws std::logic_error when none was set.
-  LoginSteps& GetLoginSteps() const;
+  /// What RequireParts names, or empty when nothing is missing.
+  std::string MissingParts() const;
 
  private:
   friend class engine::Facade;
   ApplicationFacade();
-  LoginSteps* loginSteps_ = nullptr;
 };

@@ -20,12 +20,6 @@ using G = GameGlobalData;
 
 constexpr double kLongBuffSeconds = 315360000;  // ten years of 365 days
 
-GameDataLinks* links_ = nullptr;
-
-void ForgetLinks() {
-  links_ = nullptr;
-}
-
 template <class T>
 const T& RowOrThrow(const std::vector<T>& rows, int index, const char* table) {
   if (index < 0 || index >= static_cast<int>(rows.size())) {
@@ -36,16 +30,6 @@ const T& RowOrThrow(const std::vector<T>& rows, int index, const char* table) {
 }
 
 }  // namespace
-
-void GameDataHelper::Use(GameDataLinks& links) {
-  [[maybe_unused]] static const bool joined = Singletons::Join(&ForgetLinks);
-  links_ = &links;
-}
-
-GameDataLinks& GameDataHelper::Links() {
-  if (!links_) throw std::logic_error("GameDataHelper: no GameDataLinks handed over (Use)");
-  return *links_;
-}
 
 const MergeTargetStruct& GameDataHelper::GetPlaneStruct(int id) {
   const auto& rows = G::mergeTargetJson;
@@ -206,7 +190,7 @@ float GameDataHelper::GetCubeHp(float subRate, int id) {
 }
 
 double GameDataHelper::GetGamingGoldValue(double multiple) {
-  const double earning = Links().EarningDuration();
+  const double earning = Port<GameDataLinks>::Get().EarningDuration();
   float power = std::pow(1.2f, static_cast<float>(G::unlockID - 1));
   return earning * power * multiple;
 }
@@ -302,7 +286,7 @@ engine::Timer GameDataHelper::SetGamingSpeed(float delay) {
   }
   G::cubeMoveSpeed = Condition::SUPER_ITEM_SPEED;
   return engine::Timers::Current().After(delay - 0.5f, [this] {
-    Links().PlaySuperRushBlast(1.07f, G::gameType == LevelType::Gold ? 6 : 5, 0.01f);
+    Port<GameDataLinks>::Get().PlaySuperRushBlast(1.07f, G::gameType == LevelType::Gold ? 6 : 5, 0.01f);
     G::cubeMoveSpeed = NormalSpeed();
   });
 }
@@ -338,7 +322,7 @@ void GameDataHelper::SetSceneBuff(int id) {
   const double v = row->EffectValue;
   switch (row->EffectType) {
     case 1:
-      Links().AddListAndStartBuff(static_cast<float>(v / 100), kLongBuffSeconds);
+      Port<GameDataLinks>::Get().AddListAndStartBuff(static_cast<float>(v / 100), kLongBuffSeconds);
       break;
     case 2:
       G::sceneBuffBuyCost = v;

@@ -2,7 +2,8 @@
 /// Lookups and balance formulas over the configuration tables and the shared state: rows
 /// by id, hit-point rates and scales, pickup values, aircraft damage per second, block
 /// speeds, level advance and progress, bought scenes. No state of its own; the board's
-/// earnings, the earning buffs and the blast of a super rush come through GameDataLinks.
+/// earnings, the earning buffs and the blast of a super rush come through
+/// Port<GameDataLinks>.
 /// Float results are computed in single precision.
 #include <string>
 #include <vector>
@@ -12,16 +13,8 @@
 #include "game/core/LevelModConfig.h"
 #include "game/core/Singleton.h"
 
-struct GameDataLinks;
-
 class GameDataHelper : public Singleton<GameDataHelper> {
  public:
-  /// Hands over the higher folders' part, borrowed until the next Use or the reset of
-  /// every singleton.
-  static void Use(GameDataLinks& links);
-  /// The links; throws std::logic_error when none were handed over.
-  static GameDataLinks& Links();
-
   // Row lookups. Rows past a table's end fall back to its last row (aircraft and items
   // with a warning); indexes below the first row clamp to it with a warning.
   const MergeTargetStruct& GetPlaneStruct(int id);

@@ -1,10 +1,12 @@
 #pragma once
 /// What GameDataHelper's formulas ask of the folders above core: the board's gold per
 /// second (economy), the earning buffs (economy) and the blast at the end of a super rush
-/// (battle). game/battle implements it (GameDataInBattle); the wiring hands it over once
-/// with GameDataHelper::Use at start-up, and a formula that needs it throws
-/// std::logic_error until then. Tests pass a fake. Main thread only.
+/// (battle). game/battle implements it (GameDataInBattle); the wiring hands it over
+/// through Port<GameDataLinks> at start-up. Tests pass a fake. Main thread only.
+#include "game/core/Port.h"
+
 struct GameDataLinks {
+  static constexpr const char* kPortName = "GameDataLinks";
   virtual ~GameDataLinks() = default;
   /// MergeSystem.GetEarningDuration: the board's gold per second before buffs (0 before
   /// the board is built).

@@ -12,7 +12,7 @@ void LoginCommand::Execute(const engine::Notification& notification) {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   const std::string& name = notification.Name();
   if (name == Commands::MAIN_LOGIN) {
-    LoginSteps& steps = hub.GetLoginSteps();
+    LoginSteps& steps = Port<LoginSteps>::Get();
     steps.DoRefresh();
     steps.InitAirdrop();
     hub.SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
@@ -21,7 +21,7 @@ void LoginCommand::Execute(const engine::Notification& notification) {
   } else if (name == Commands::PLANE_GIFT_AIRDROP_INIT) {
     const std::size_t n = GameGlobalData::planeAirdropGift.size();
     if (n < 1) return;
-    LoginSteps& steps = hub.GetLoginSteps();
+    LoginSteps& steps = Port<LoginSteps>::Get();
     for (std::size_t i = 0; i < n; ++i) steps.AddAirdropGiftCache();
   } else if (name == Commands::MAIN_LOGIN_Background) {
     engine::Log::Message("Background===================00");

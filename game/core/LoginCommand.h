@@ -1,7 +1,7 @@
 #pragma once
 /// The login and background-return work, bound to "MAIN_LOGIN", "MAIN_LOGIN_Background"
 /// and "PLANE_GIFT_AIRDROP_INIT". It reads only the notification's name. The managers it
-/// calls live in later folders and are reached through the hub's LoginSteps.
+/// calls live in later folders and are reached through Port<LoginSteps>.
 #include "engine/mvc/Command.h"
 
 class LoginCommand : public engine::Command {

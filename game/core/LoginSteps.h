@@ -2,10 +2,12 @@
 /// What LoginCommand asks of the folders above core at "MAIN_LOGIN" and
 /// "PLANE_GIFT_AIRDROP_INIT": the daily refresh and airdrops (the daily features), the
 /// pending airdrop boxes, the upgrade-offer counter and the earning-buff timer (the
-/// board). game/rewards implements it and DailyFeatures::Install hands it to the hub;
-/// those notifications throw std::logic_error on a hub that has none. Tests pass a fake.
-/// Main thread only.
+/// board). game/rewards implements it and DailyFeatures::Install hands it over through
+/// Port<LoginSteps>. Tests pass a fake. Main thread only.
+#include "game/core/Port.h"
+
 struct LoginSteps {
+  static constexpr const char* kPortName = "LoginSteps";
   virtual ~LoginSteps() = default;
   /// TimeRefreshTask.DoRefresh: the daily counters, once a day.
   virtual bool DoRefresh() = 0;

@@ -28,7 +28,7 @@ void Install() {
   if (!hub.HasProxy(GoldLevelProxy::NAME)) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   VideoCommand::Register(hub);
   static DailyFeaturesLogin login;
-  hub.SetLoginSteps(login);
+  Port<LoginSteps>::Use(login);
   if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {
     hub.RegisterMediator(std::make_unique<DailyFeaturesMediator>());
   }

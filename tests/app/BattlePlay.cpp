@@ -66,14 +66,14 @@ void BattlePlay::Boot(Start start) {
   store.SetInt("MergePlaceCount", start.places);
   store.SetInt("MergeLockPlaceCount", start.lockedPlaces);
   store.SetString("MergeTargets", start.aircraft);
-  skymerge::BuildGameScene(app_->App());
+  game_ = std::make_unique<skymerge::WiredGame>(app_->App());
   host_ = std::make_unique<engine::SceneScriptHost>(app_->App());
   app_->StepSeconds(1);
 }
 
 BattlePlay::~BattlePlay() {
   host_.reset();
-  EndWholeGame();
+  EndWholeGame(game_);
 }
 
 nlohmann::json BattlePlay::State() {

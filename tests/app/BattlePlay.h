@@ -79,6 +79,7 @@ class BattlePlay : public ::testing::Test {
   void SteerTowards(const engine::Vector3& at, float x, float y);
 
   std::unique_ptr<engine::testing::TestApp> app_;
+  std::unique_ptr<skymerge::WiredGame> game_;
   std::unique_ptr<engine::SceneScriptHost> host_;
   engine::Vector2 finger_;
   bool holding_ = false;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <memory>
+
 #include "app/GameWiring.h"
 #include "engine/app/SceneScriptHost.h"
 #include "engine/render/Camera.h"
@@ -33,10 +35,10 @@ namespace {
 class CoinFlight : public ::testing::Test {
  protected:
   CoinFlight() {
-    skymerge::BuildGameScene(app.App());
+    game_ = std::make_unique<skymerge::WiredGame>(app.App());
     app.Step(2);
   }
-  ~CoinFlight() override { EndWholeGame(); }
+  ~CoinFlight() override { EndWholeGame(game_); }
 
   // The counter's centre on screen, in the world.
   engine::Vector2 CounterInWorld(const char* name) {
@@ -74,6 +76,7 @@ class CoinFlight : public ::testing::Test {
   }
 
   engine::testing::TestApp app;
+  std::unique_ptr<skymerge::WiredGame> game_;
 };
 
 TEST_F(CoinFlight, GoldLandsOnTheCounterWithinASecondAndIsSavedAtTheClaim) {
@@ -113,9 +116,9 @@ namespace {
 // Payout paths the scripts cannot reach from a new game, played on a prepared save.
 class PayoutOnASave : public ::testing::Test {
  protected:
-  ~PayoutOnASave() override { EndWholeGame(); }
+  ~PayoutOnASave() override { EndWholeGame(game_); }
   void Boot() {
-    skymerge::BuildGameScene(app.App());
+    game_ = std::make_unique<skymerge::WiredGame>(app.App());
     app.Step(2);
   }
   engine::GameObject* Find(const char* path) { return app.GetScene().Find(path); }
@@ -151,6 +154,7 @@ class PayoutOnASave : public ::testing::Test {
   }
 
   engine::testing::TestApp app;
+  std::unique_ptr<skymerge::WiredGame> game_;
 };
 
 TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {

@@ -34,7 +34,7 @@ constexpr double kStart = 1773136800;  // 2026-03-10 10:00 UTC
 
 class Daily : public testing::Test {
  protected:
-  ~Daily() override { EndWholeGame(); }
+  ~Daily() override { EndWholeGame(game_); }
 
   /// Boots the game on a returning player's save (tutorial done, aircraft level 6
   /// unlocked, level number 3, VIP 1 with the next level 3 videos away), changed by
@@ -52,7 +52,7 @@ class Daily : public testing::Test {
     store.SetString("MergeTargets", R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])");
     if (save) save(store);
     if (beforeStart) beforeStart(app->App().GetAndroid());
-    skymerge::BuildGameScene(app->App());
+    game_ = std::make_unique<skymerge::WiredGame>(app->App());
     Settle();
   }
 
@@ -126,6 +126,7 @@ class Daily : public testing::Test {
   }
 
   std::unique_ptr<engine::testing::TestApp> app;
+  std::unique_ptr<skymerge::WiredGame> game_;
   /// Sets up the Android side (host switches, ad SDK) before the game starts.
   std::function<void(engine::android::AndroidPlatform&)> beforeStart;
 };

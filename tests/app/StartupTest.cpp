@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,14 @@
 #include "game/battle/GameCommand.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Port.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/offline/TimerCommand.h"
 #include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/ICoinCounters.h"
 #include "game/rewards/VideoCommand.h"
 #include "tests/app/WholeGame.h"
 
@@ -64,6 +68,27 @@ TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
   ApplicationFacade& hub = ApplicationFacade::Instance();
   EXPECT_NO_THROW(hub.RequireParts());
   for (const std::string& name : names) EXPECT_TRUE(hub.HasCommand(name)) << name;
+}
+
+// Start-up hands every folder's port over and checks them all before the first frame;
+// one left empty (or a command left unbound) is named in the one start-up error.
+TEST(GameStartup, TheWiringCheckNamesEveryPortAndCommandLeftUnset) {
+  WholeGame game;
+  game.Build();
+  EXPECT_EQ(Ports::Unset(), std::vector<std::string>{});
+  EXPECT_NO_THROW(skymerge::RequireWired());
+
+  Port<EconomyDailyFeatures>::Reset();
+  Port<ICoinCounters>::Reset();
+  ApplicationFacade::Instance().RemoveCommand("MAIN_LOGIN");
+  try {
+    skymerge::RequireWired();
+    ADD_FAILURE() << "no start-up error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "start-up: no command bound to MAIN_LOGIN; no implementation handed over for "
+                 "EconomyDailyFeatures, ICoinCounters");
+  }
 }
 
 // The sheets the window decodes before its first frame are the ones that frame draws,

@@ -59,11 +59,11 @@ void StopDots(engine::Text* dots) {
 }
 
 bool IsVideoLoaded(const std::string& tag) {
-  return ScreenOutside::Get().IsVideoLoaded(tag);
+  return Port<ScreenOutside>::Get().IsVideoLoaded(tag);
 }
 
 void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) {
-  ScreenOutside::Get().ShowVideo(tag, std::move(onComplete));
+  Port<ScreenOutside>::Get().ShowVideo(tag, std::move(onComplete));
 }
 
 void OpenUrl(const std::string& url) {
@@ -71,7 +71,7 @@ void OpenUrl(const std::string& url) {
     engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
     return;
   }
-  ScreenOutside::Get().OpenUrl(url);
+  Port<ScreenOutside>::Get().OpenUrl(url);
 }
 
 void SetActive(engine::GameObject* object, bool active) {

@@ -37,7 +37,7 @@ void SetVideoButton(engine::Selectable* button, engine::Text* label, engine::Tex
 /// Stops the dots (the text keeps what it shows).
 void StopDots(engine::Text* dots);
 
-/// Whether a rewarded video is ready for that scene tag (ScreenOutside::Get()).
+/// Whether a rewarded video is ready for that scene tag (Port<ScreenOutside>::Get()).
 bool IsVideoLoaded(const std::string& tag);
 /// Shows a rewarded video; `onComplete` gets whether it paid.
 void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete);

@@ -135,7 +135,7 @@ void ShowHomeViews() {
   views.ShowView<MainView>(Mediators::MAIN_VIEW_INIT);
   views.ShowView<TopBannerView>(Mediators::TOP_BANNER_VIEW_INIT);
   // The wallet's flights land on the banner's counters, handed over with the screens.
-  if (!WalletCommand::CoinCounters()) {
+  if (!Port<ICoinCounters>::IsSet()) {
     engine::Log::Error("ShowHomeViews: the wallet was given no coin counters; coins will not fly");
   }
 }

@@ -181,13 +181,13 @@ void MainViewMediator::OnRegister() {
     c->trranStorage->SetAnchoredPosition({-c->trranStorage->GetRect().width, at.y});
   }
   std::weak_ptr<bool> alive = Alive();
-  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate([this, alive](double seconds) {
+  Port<EconomyDailyFeatures>::Get().SetGoldLevelOnUpdate([this, alive](double seconds) {
     if (!alive.expired()) SetGoldLevelTime(seconds);
   });
 }
 
 void MainViewMediator::OnRemove() {
-  EconomyDailyFeatures::Get().SetGoldLevelOnUpdate({});
+  Port<EconomyDailyFeatures>::Get().SetGoldLevelOnUpdate({});
   MainViewComponent* c = Component();
   if (!c) return;
   for (ButtonWarp* warp : {c->btnBuy.Get(), c->btnSignIn.Get(), c->btnSetting.Get(),
@@ -370,7 +370,7 @@ void MainViewMediator::StartGoldLevel(engine::Vector2 screen) {
 }
 
 void MainViewMediator::StartEndless(engine::Vector2 screen) {
-  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) return;
+  if (!Port<EconomyDailyFeatures>::Get().EndlessCanOpen()) return;
   TestData::clickStartPos = screen;
   if (G::endlessLevelFreeCount < kFreeCount) {
     U::Send(Commands::GAME_START, LevelType::Endless);
@@ -605,7 +605,7 @@ void MainViewMediator::SetEndlessState() {
   };
   if (engine::Text* t = at(0)) t->SetText(LanguageConfig::endlessLevel_Title);
   if (engine::Text* t = at(1)) t->SetText(LanguageConfig::endlessLevel_unlock);
-  if (!EconomyDailyFeatures::Get().EndlessCanOpen()) {
+  if (!Port<EconomyDailyFeatures>::Get().EndlessCanOpen()) {
     show(at(1), true);
     show(at(2), false);
     show(at(3), false);

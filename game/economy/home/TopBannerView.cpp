@@ -14,7 +14,7 @@
 #include "game/economy/wallet/WalletCommand.h"
 
 TopBannerView::~TopBannerView() {
-  if (WalletCommand::CoinCounters() == this) WalletCommand::SetCoinCounters(nullptr);
+  Port<ICoinCounters>::Release(*this);
 }
 
 TopBannerView::TopBannerView()

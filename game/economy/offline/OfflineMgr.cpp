@@ -73,7 +73,7 @@ double OfflineMgr::GetOfflineByTime(int seconds) const {
 }
 
 int OfflineMgr::GetMaxOfflineTime() const {
-  const int vip = EconomyDailyFeatures::Get().VipOfflineBuff();
+  const int vip = Port<EconomyDailyFeatures>::Get().VipOfflineBuff();
   return CapWithVip(vip);
 }
 

@@ -59,7 +59,7 @@ void RunBank() {
     timers.Register(GameTimers::GAMETIMER_SPEED_UP, SpeedUpCommand::OnCountdown);
   }
   timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
-  EconomyDailyFeatures::Get().LuckDrawTimerPlay();
+  Port<EconomyDailyFeatures>::Get().LuckDrawTimerPlay();
   ApplicationFacade& hub = ApplicationFacade::Instance();
   if (auto* gold = dynamic_cast<IGoldLevelProxy*>(hub.RetrieveProxy("GoldLevelProxy"))) {
     gold->TimerPlay();

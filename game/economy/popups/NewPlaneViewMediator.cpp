@@ -189,7 +189,7 @@ void NewPlaneViewMediator::OnClickClose() {
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
   Block(false);
-  ApplicationFacade::Instance().GetLoginSteps().InitAirdrop();
+  Port<LoginSteps>::Get().InitAirdrop();
   PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {
     MergeSystem::Instance().PlayPlacePar();

@@ -35,7 +35,6 @@ namespace {
 double goldInFlight = 0;
 double diamondInFlight = 0;
 int flightsOut = 0;
-ICoinCounters* coinCounters = nullptr;
 
 void Send(const char* name) {
   ApplicationFacade::Instance().SendNotification(name);
@@ -86,12 +85,13 @@ template <class T>
 void Fly(double total, engine::Vector2 start, bool gold) {
   double& inFlight = gold ? goldInFlight : diamondInFlight;
   const char* redraw = gold ? Mediators::SET_GOLD : Mediators::SET_DIAMOND;
-  if (!coinCounters) {
+  if (!Port<ICoinCounters>::IsSet()) {
     engine::Log::Error("Wallet: no coin counters were handed over at start-up; nothing flies");
     return;
   }
+  const ICoinCounters& counters = Port<ICoinCounters>::Get();
   const std::optional<engine::Vector2> end =
-      gold ? coinCounters->GoldCounterPoint() : coinCounters->DiamondCounterPoint();
+      gold ? counters.GoldCounterPoint() : counters.DiamondCounterPoint();
   auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>();
   if (!end || !pool) {
     engine::Log::Warning(std::string("Wallet: no ") + (end ? "flight pool" : "counter on screen") +
@@ -162,14 +162,6 @@ double WalletCommand::GetCurOfflineEarning(const std::any& body) {
   return earning;
 }
 
-void WalletCommand::SetCoinCounters(ICoinCounters* counters) {
-  coinCounters = counters;
-}
-
-ICoinCounters* WalletCommand::CoinCounters() {
-  return coinCounters;
-}
-
 void WalletCommand::FloatGold(const CoinAnimArg& arg) {
   FloatGold(arg.value, {arg.start.x, arg.start.y});
 }
@@ -209,7 +201,7 @@ void WalletCommand::ResetForTests() {
   goldInFlight = 0;
   diamondInFlight = 0;
   flightsOut = 0;
-  coinCounters = nullptr;
+  Port<ICoinCounters>::Reset();
 }
 
 void WalletCommand::Execute(const engine::Notification& n) {

@@ -24,7 +24,6 @@ namespace engine {
 class Notification;
 }
 struct CoinAnimArg;
-class ICoinCounters;
 
 namespace WalletCommand {
 
@@ -33,10 +32,8 @@ constexpr float kCircleRadius = 2;
 constexpr float kMoveSeconds = 0.2f;
 /// Binds CoinCommand on the hub (creating the hub when none exists yet).
 void Install();
-/// The counters the flights land on, handed over once at start-up (the top banner). A
-/// flight without them is logged as an error and only credits.
-void SetCoinCounters(ICoinCounters* counters);
-ICoinCounters* CoinCounters();
+// The flights land on Port<ICoinCounters> (the top banner); a flight without it is
+// logged as an error and only credits.
 void Execute(const engine::Notification& notification);
 
 void FloatGold(const CoinAnimArg& arg);

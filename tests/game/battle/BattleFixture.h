@@ -67,9 +67,10 @@ inline void BootBattle(std::vector<Heard>& heard) {
   views.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
   static FakeBattleDailyFeatures daily;
-  BattleManagers::Build(daily);
+  Port<BattleDailyFeatures>::Use(daily);
+  BattleManagers::Build();
   static GameDataInBattle gameData;
-  GameDataHelper::Use(gameData);
+  Port<GameDataLinks>::Use(gameData);
   Condition::planeInitPos = {0, views.screenHeightHalf() * -6.0f / 9.6f, 0};
   ApplicationFacade::Instance().RegisterMediator(
       std::make_unique<engine::testing::NotificationRecorder>(

@@ -22,10 +22,13 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   GameScene::CreateSceneObjects(app.GetScene());
   struct BattleParts : TestGameParts {
     FakeBattleDailyFeatures daily;
-    void BuildBattleManagers() override { BattleManagers::Build(daily); }
+    void BuildBattleManagers() override {
+      Port<BattleDailyFeatures>::Use(daily);
+      BattleManagers::Build();
+    }
   } parts;
   GameDataInBattle gameData;
-  GameDataHelper::Use(gameData);
+  Port<GameDataLinks>::Use(gameData);
   GameScene::CreateGameManager(app.GetScene(), parts);
   app.Step(3);
   ASSERT_NE(BattleManagers::cubeMgr, nullptr);

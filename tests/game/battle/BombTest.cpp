@@ -102,7 +102,7 @@ TEST_F(Bombs, ColumnBombShowsFlooredHitPoints) {
 TEST_F(Bombs, TheSuperRushEndsWithAScreenWideBlast) {
   for (int lane = 0; lane < 5; ++lane) At(lane, lane);
   app.Step(2);
-  GameDataHelper::Links().PlaySuperRushBlast(1.07f, 5, 0.01f);
+  Port<GameDataLinks>::Get().PlaySuperRushBlast(1.07f, 5, 0.01f);
   app.StepSeconds(0.2f);
   EXPECT_EQ(Alive(), 0);
 }

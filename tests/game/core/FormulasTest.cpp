@@ -24,7 +24,7 @@ class Formulas : public testing::Test {
   void SetUp() override {
     G::Load();
     GameDataHelper::ResetForTests();
-    GameDataHelper::Use(links);
+    Port<GameDataLinks>::Use(links);
     ApplicationFacade::ResetForTests();
     engine::Timers::SetCurrent(&timers);
     engine::Random::Shared().Seed(5);
@@ -146,7 +146,7 @@ TEST_F(Formulas, GoldAndPriceValues) {
 
 TEST_F(Formulas, WithoutLinksTheFormulasThatNeedThemThrow) {
   Singletons::ResetAll();
-  EXPECT_THROW(GameDataHelper::Links(), std::logic_error);
+  EXPECT_THROW(Port<GameDataLinks>::Get(), std::logic_error);
   EXPECT_THROW(helper().GetGamingGoldValue(1), std::logic_error);
   EXPECT_THROW(helper().SetSceneBuff(2), std::logic_error);  // an earning scene
   EXPECT_FLOAT_EQ(helper().GetPlaneCost(200), 200) << "the others do not need them";

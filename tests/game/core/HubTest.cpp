@@ -37,14 +37,18 @@ class Hub : public testing::Test {
   void SetUp() override {
     G::ResetFields();
     ApplicationFacade::ResetForTests();
+    Port<LoginSteps>::Reset();
   }
-  void TearDown() override { ApplicationFacade::ResetForTests(); }
+  void TearDown() override {
+    ApplicationFacade::ResetForTests();
+    Port<LoginSteps>::Release(login);
+  }
 
   // The rewards folder's gold-level proxy and login steps, stood in for.
   void InstallFakes() {
     ApplicationFacade& hub = ApplicationFacade::Instance();
     hub.RegisterProxy(std::make_unique<FakeGoldLevelProxy>(log));
-    hub.SetLoginSteps(login);
+    Port<LoginSteps>::Use(login);
   }
 
   std::vector<std::string> log;
@@ -159,7 +163,7 @@ TEST_F(Hub, LoginRunsItsStepsInOrderWithNestedGiftQueueing) {
 TEST_F(Hub, LoginWithoutStepsIsALoggedErrorNamingThem) {
   engine::LogCapture capture;
   ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
-  EXPECT_TRUE(capture.Contains("no LoginSteps set", engine::LogLevel::Error));
+  EXPECT_TRUE(capture.Contains("no LoginSteps handed over", engine::LogLevel::Error));
   EXPECT_TRUE(log.empty());
 }
 

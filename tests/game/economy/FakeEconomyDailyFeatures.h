@@ -6,8 +6,8 @@
 #include "game/economy/EconomyDailyFeatures.h"
 
 struct FakeEconomyDailyFeatures : EconomyDailyFeatures {
-  FakeEconomyDailyFeatures() { Use(*this); }
-  ~FakeEconomyDailyFeatures() override { ResetForTests(); }
+  FakeEconomyDailyFeatures() { Port<EconomyDailyFeatures>::Use(*this); }
+  ~FakeEconomyDailyFeatures() override { Port<EconomyDailyFeatures>::Release(*this); }
   int VipOfflineBuff() override { return vipCap; }
   void LuckDrawTimerPlay() override { ++luckDrawPlays; }
   bool EndlessCanOpen() override { return endlessOpen; }

@@ -51,12 +51,12 @@ ScreenTour::ScreenTour(const std::string& language, bool videos) {
   store.SetInt("GameLevelID", 24);
   store.SetString("GameGold", "12345678");
   store.SetFloat("GameDiamond", 5);  // fewer than any price: the prices show in red
-  skymerge::BuildGameScene(app_->App());
+  game_ = std::make_unique<skymerge::WiredGame>(app_->App());
   app_->StepSeconds(1.0f);
 }
 
 ScreenTour::~ScreenTour() {
-  EndWholeGame();
+  EndWholeGame(game_);
 }
 
 std::vector<const engine::GameObject*> ScreenTour::Roots(

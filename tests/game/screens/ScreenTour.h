@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameWiring.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestApp.h"
 
@@ -35,6 +36,7 @@ class ScreenTour {
 
  private:
   std::unique_ptr<engine::testing::TestApp> app_;
+  std::unique_ptr<skymerge::WiredGame> game_;
   std::vector<std::string> visited_;
 };
 

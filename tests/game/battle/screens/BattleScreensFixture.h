@@ -45,11 +45,12 @@ class BattleScreens : public screens_test::ScreensFixture {
     InstallLayoutTypes({&RegisterBattleLayoutComponents});
     GameGlobalData::ResetForTests();
     static GameOutside outside;  // the simulated ad SDK
-    ScreenOutside::Use(outside);
+    Port<ScreenOutside>::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
-    BattleManagers::Build(daily);
+    Port<BattleDailyFeatures>::Use(daily);
+    BattleManagers::Build();
     BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());

@@ -45,7 +45,8 @@ struct BattleParts : TestGameParts {
     views.RegisterView(std::make_unique<BattleEndlessView>());
   }
   void BuildBattleManagers() override {
-    BattleManagers::Build(daily);
+    Port<BattleDailyFeatures>::Use(daily);
+    BattleManagers::Build();
     BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
   }
 };
@@ -55,9 +56,9 @@ class InGame : public screens_test::ScreensFixture {
   InGame() {
     InstallLayoutTypes({&RegisterBattleLayoutComponents});
     static GameOutside outside;  // the simulated ad SDK
-    ScreenOutside::Use(outside);
+    Port<ScreenOutside>::Use(outside);
     GameScene::CreateSceneObjects(app.GetScene());
-    GameDataHelper::Use(gameData);
+    Port<GameDataLinks>::Use(gameData);
     GameScene::CreateGameManager(app.GetScene(), parts);
     Tarnwick::AdManager::Instance().isTest = true;  // every video loaded and rewarded
     app.Step();

@@ -37,7 +37,7 @@ TEST_F(Outside, ScreensReachOnlyTheOneHandedOverAndAResetForgetsIt) {
   EXPECT_THROW(screenkit::IsVideoLoaded("loaded"), std::logic_error);
   EXPECT_THROW(screenkit::ShowVideo("loaded", [](bool) {}), std::logic_error);
 
-  ScreenOutside::Use(fake);
+  Port<ScreenOutside>::Use(fake);
   EXPECT_TRUE(screenkit::IsVideoLoaded("loaded"));
   EXPECT_FALSE(screenkit::IsVideoLoaded("other"));
   bool paid = false;
@@ -46,7 +46,7 @@ TEST_F(Outside, ScreensReachOnlyTheOneHandedOverAndAResetForgetsIt) {
   EXPECT_EQ(fake.shown, std::vector<std::string>{"speedup"});
 
   Singletons::ResetAll();
-  EXPECT_THROW(ScreenOutside::Get(), std::logic_error) << "a fake of an ended test is gone";
+  EXPECT_THROW(Port<ScreenOutside>::Get(), std::logic_error) << "a fake of an ended test is gone";
 }
 
 struct UrlCase {
@@ -60,7 +60,7 @@ void PrintTo(const UrlCase& c, std::ostream* os) {
 class OpenUrl : public Outside, public testing::WithParamInterface<UrlCase> {};
 
 TEST_P(OpenUrl, OnlyWebAddressesLeaveTheGame) {
-  ScreenOutside::Use(fake);
+  Port<ScreenOutside>::Use(fake);
   screenkit::OpenUrl(GetParam().url);
   EXPECT_EQ(fake.opened.size(), GetParam().opens ? 1u : 0u);
   EXPECT_EQ(log.Contains("refused", engine::LogLevel::Error), !GetParam().opens);

@@ -111,7 +111,7 @@ inline const std::vector<std::string>& RecordedNames() {
 struct HomeParts : TestGameParts {
   void RegisterViews(UIViewManager& views) override {
     auto banner = std::make_unique<TopBannerView>();
-    WalletCommand::SetCoinCounters(banner.get());
+    Port<ICoinCounters>::Use(*banner);
     views.RegisterView(std::move(banner));
     views.RegisterView(std::make_unique<MainView>());
     views.RegisterView(std::make_unique<OfflineView>());
@@ -131,13 +131,14 @@ class HomeFixture : public ::testing::Test {
   HomeFixture() {
     Singletons::ResetAll();
     static GameOutside outside;  // the simulated ad SDK
-    ScreenOutside::Use(outside);
+    Port<ScreenOutside>::Use(outside);
     GameGlobalData::Load();
     GameScene::CreateSceneObjects(app.GetScene());
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
-    GameDataHelper::Use(gameData);
+    Port<GameDataLinks>::Use(gameData);
     InstallWalletStandIn();
-    ApplicationFacade::Instance().SetLoginSteps(login);
+    Port<LoginSteps>::Use(login);
+    Port<EconomyDailyFeatures>::Use(daily);  // again: the reset above emptied every port
   }
   ~HomeFixture() override { Singletons::ResetAll(); }
 

@@ -79,7 +79,8 @@ class IdleFixture : public board_test::BoardFixture {
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     WalletCommand::Install();
     SpeedUpCommand::Install();
-    ApplicationFacade::Instance().SetLoginSteps(login);
+    Port<LoginSteps>::Use(login);
+    Port<EconomyDailyFeatures>::Use(daily);  // again: the reset above emptied every port
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             idle,

@@ -208,11 +208,11 @@ TEST_F(SpeedUp, BankRunsOutAndTheBoardReturnsToNormalPace) {
 }
 
 TEST(EconomyDailyFeatures, MissingOneThrowsNamingIt) {
-  EconomyDailyFeatures::ResetForTests();
+  Port<EconomyDailyFeatures>::Reset();
   EXPECT_THROW(
       {
         try {
-          EconomyDailyFeatures::Get();
+          Port<EconomyDailyFeatures>::Get();
         } catch (const std::logic_error& e) {
           EXPECT_NE(std::string(e.what()).find("EconomyDailyFeatures"), std::string::npos);
           throw;

@@ -33,7 +33,7 @@ class Wallet : public IdleFixture {
     counters.tranDiamond = &diamond.GetTransform();
     banner_ = std::make_unique<TopBannerView>();
     banner_->component = &counters;
-    WalletCommand::SetCoinCounters(banner_.get());
+    Port<ICoinCounters>::Use(*banner_);
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<TopBannerMediate>(*banner_));
   }
 

@@ -14,7 +14,7 @@ namespace {
 
 class NewPlaneTest : public PopupFixture {
  protected:
-  NewPlaneTest() { ApplicationFacade::Instance().SetLoginSteps(login); }
+  NewPlaneTest() { Port<LoginSteps>::Use(login); }
   std::vector<std::string> steps;
   FakeLoginSteps login{steps};
   NewPlaneViewComponent& C() { return *Views().GetView<NewPlaneView>()->component; }

@@ -83,7 +83,7 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
                                      "NEWPLAYERGUIDE_VIEW_SHOW", "NEWPLAYERGUIDE_INDEXBUY",
                                      "NEWPLAYERGUIDE_INDEXSTARTGAME", "SET_CUR_PLANE"},
             "PopupRecorder"));
-    ScreenOutside::Use(*this);
+    Port<ScreenOutside>::Use(*this);
   }
   ~PopupFixture() override { Singletons::ResetAll(); }
 

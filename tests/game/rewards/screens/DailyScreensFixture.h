@@ -39,9 +39,9 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
     InstallLayoutTypes({&RegisterRewardsLayoutComponents});
     GameGlobalData::ResetForTests();
     DailyFeatures::Install();
-    GameDataHelper::Use(gameData);  // no board: no earnings
+    Port<GameDataLinks>::Use(gameData);  // no board: no earnings
     SpawnLayers();
-    ScreenOutside::Use(*this);
+    Port<ScreenOutside>::Use(*this);
     // A stand-in wallet: diamonds change at once; flights are only recorded.
     FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
                       [](const engine::Notification& n) {
@@ -58,7 +58,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
             "DailyNoteRecorder"));
   }
   ~DailyScreens() override {
-    ScreenOutside::ResetForTests();  // this fixture is the outside
+    Port<ScreenOutside>::Reset();  // this fixture is the outside
     GameGlobalData::ResetFields();
   }
 

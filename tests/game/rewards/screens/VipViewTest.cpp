@@ -43,7 +43,7 @@ TEST_F(VipScreen, OfflineCapsAreTheOnesTheOfflineCheckApplies) {
   VipManager& vip = VipManager::Instance();
   OfflineMgr& offline = OfflineMgr::Instance();
   DailyFeaturesInEconomy daily;
-  EconomyDailyFeatures::Use(daily);
+  Port<EconomyDailyFeatures>::Use(daily);
   auto appliedAt = [&](int lv) {
     const int saved = vip.lv;
     vip.lv = lv;
@@ -62,7 +62,7 @@ TEST_F(VipScreen, OfflineCapsAreTheOnesTheOfflineCheckApplies) {
     }
     Press(c->close.Get());
   }
-  EconomyDailyFeatures::ResetForTests();
+  Port<EconomyDailyFeatures>::Reset();
 }
 
 TEST_F(VipScreen, ALevelWithTwoOfTheNextLevelsVideos) {
