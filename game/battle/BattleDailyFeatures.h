@@ -1,6 +1,7 @@
 #pragma once
-/// What the battle flow asks of the daily features above it: the airdrop timer when the
-/// game goes home, and the rating prompt's win flag and its checks after a battle.
+/// What the battle flow asks of the daily features above it: the rating prompt's win flag
+/// and its checks after a battle (the airdrops' restart on the way home is the economy's
+/// EconomyDailyFeatures::InitAirdrop).
 /// game/rewards implements it; the wiring hands one over through Port<BattleDailyFeatures>
 /// at start-up. Tests pass a fake. Main thread only.
 #include "game/core/Port.h"
@@ -8,8 +9,6 @@
 struct BattleDailyFeatures {
   static constexpr const char* kPortName = "BattleDailyFeatures";
   virtual ~BattleDailyFeatures() = default;
-  /// AirdropManager.InitAirdrop, on "GAME_MAIN".
-  virtual void InitAirdrop() = 0;
   /// GradeManager.winLv = true, on "GAME_SUCCESS".
   virtual void GradeWin() = 0;
   /// GradeManager.GradeShowWin, then GradeShowLevelType, on "GAME_MAIN".

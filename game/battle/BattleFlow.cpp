@@ -35,6 +35,7 @@
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
@@ -380,7 +381,7 @@ void BattleFlow::GameMain() {
   ShowView("MainView", Mediators::MAIN_VIEW_GOLD_LEVEL_STATE);
   Send(Mediators::SET_CUR_LEVEL);
   Send(Mediators::MAIN_VIEW_ENDLESS_LEVEL_STATE);
-  Port<BattleDailyFeatures>::Get().InitAirdrop();
+  Port<EconomyDailyFeatures>::Get().InitAirdrop();
   EarningBuffManager::Instance().RestartTimer();
   ShowView("TopBannerView");
   HideView("BackgroundView");

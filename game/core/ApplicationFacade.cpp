@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/core/Commands.h"
-#include "game/core/LoginCommand.h"
 #include "game/core/SceneProxy.h"
 #include "game/core/Singleton.h"
 
@@ -69,10 +68,6 @@ const std::vector<std::string>& ApplicationFacade::CommandNames() {
 }
 
 ApplicationFacade::ApplicationFacade() {
-  // Core's own parts; the other proxies and commands are added by their folders.
+  // Core's own proxy; the other proxies and the commands are added by their folders.
   RegisterProxy(std::make_unique<SceneProxy>("SceneProxy"));
-  for (const char* name :
-       {Commands::MAIN_LOGIN, Commands::MAIN_LOGIN_Background, Commands::PLANE_GIFT_AIRDROP_INIT}) {
-    RegisterCommand<LoginCommand>(name);
-  }
 }

@@ -1,10 +1,10 @@
 #pragma once
 /// The game's notification hub: one process-wide instance, created on first use (by the
-/// daily features' installation at start-up). Creation registers core's own parts, the
-/// "SceneProxy" and the login command; the folders above register the other proxies of
-/// ProxyNames() ("LuckDrawProxy", "GoldLevelProxy": rewards) and bind their own commands
-/// to the other names of CommandNames() at start-up (CoinCommand and TimerCommand:
-/// economy; GameCommand: battle; VideoCommand: rewards). Mediators are added by the
+/// daily features' installation at start-up). Creation registers core's own proxy,
+/// "SceneProxy"; the folders above register the other proxies of ProxyNames()
+/// ("LuckDrawProxy", "GoldLevelProxy": rewards) and bind their own commands to the names
+/// of CommandNames() at start-up (CoinCommand and TimerCommand: economy; GameCommand:
+/// battle; LoginCommand and VideoCommand: rewards). Mediators are added by the
 /// screens as they are first shown.
 #include <string>
 #include <vector>

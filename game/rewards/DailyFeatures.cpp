@@ -8,10 +8,10 @@
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
 #include "game/rewards/AirdropManager.h"
-#include "game/rewards/DailyFeaturesLogin.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/GradeManager.h"
+#include "game/rewards/LoginCommand.h"
 #include "game/rewards/LuckDrawProxy.h"
 #include "game/rewards/NoticeManager.h"
 #include "game/rewards/SignInManager.h"
@@ -27,8 +27,7 @@ void Install() {
   if (!hub.HasProxy(LuckDrawProxy::NAME)) hub.RegisterProxy(std::make_unique<LuckDrawProxy>());
   if (!hub.HasProxy(GoldLevelProxy::NAME)) hub.RegisterProxy(std::make_unique<GoldLevelProxy>());
   VideoCommand::Register(hub);
-  static DailyFeaturesLogin login;
-  Port<LoginSteps>::Use(login);
+  LoginCommand::Register(hub);
   if (!hub.HasMediator(DailyFeaturesMediator::NAME)) {
     hub.RegisterMediator(std::make_unique<DailyFeaturesMediator>());
   }

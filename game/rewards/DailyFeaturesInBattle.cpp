@@ -1,11 +1,6 @@
 #include "game/rewards/DailyFeaturesInBattle.h"
 
-#include "game/rewards/AirdropManager.h"
 #include "game/rewards/GradeManager.h"
-
-void DailyFeaturesInBattle::InitAirdrop() {
-  AirdropManager::Instance().InitAirdrop();
-}
 
 void DailyFeaturesInBattle::GradeWin() {
   Tarnwick::GradeManager::Instance().winLv = true;

@@ -1,5 +1,6 @@
 #include "game/rewards/DailyFeaturesInEconomy.h"
 
+#include "game/rewards/AirdropManager.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/EndlessManager.h"
 #include "game/rewards/GoldLevelProxy.h"
@@ -12,6 +13,10 @@ int DailyFeaturesInEconomy::VipOfflineBuff() {
 
 void DailyFeaturesInEconomy::LuckDrawTimerPlay() {
   if (LuckDrawProxy* wheel = DailyFeatures::LuckDraw()) wheel->TimerPlay();
+}
+
+void DailyFeaturesInEconomy::InitAirdrop() {
+  AirdropManager::Instance().InitAirdrop();
 }
 
 bool DailyFeaturesInEconomy::EndlessCanOpen() {

@@ -25,6 +25,7 @@
 #include "game/economy/offline/TimerCommand.h"
 #include "game/economy/wallet/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
+#include "game/rewards/LoginCommand.h"
 #include "game/rewards/VideoCommand.h"
 #include "tests/app/WholeGame.h"
 
@@ -56,11 +57,9 @@ TEST(GameStartup, EmptyStoreBuildsEveryScreenLayerClipAndTheBoard) {
 TEST(GameStartup, EveryFolderBindsItsCommandsToTheHubsNames) {
   WholeGame game;
   game.Build();
-  const std::vector<std::string> login = {"MAIN_LOGIN", "MAIN_LOGIN_Background",
-                                          "PLANE_GIFT_AIRDROP_INIT"};  // core's own
   std::vector<std::string> names;
   for (const std::vector<std::string>* part :
-       {&CoinCommand::Names(), &TimerCommand::Names(), &GameCommand::Names(), &login,
+       {&CoinCommand::Names(), &TimerCommand::Names(), &GameCommand::Names(), &LoginCommand::Names(),
         &VideoCommand::Names()}) {
     names.insert(names.end(), part->begin(), part->end());
   }

@@ -1,3 +1,4 @@
+#include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/popups/NewPlaneViewMediator.h"
 
 #include "engine/base/Log.h"
@@ -11,7 +12,6 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/LoginSteps.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/ScreenHelpers.h"
@@ -189,7 +189,7 @@ void NewPlaneViewMediator::OnClickClose() {
   for (engine::Timer& t : _timeline) t.Cancel();
   _timeline.clear();
   Block(false);
-  Port<LoginSteps>::Get().InitAirdrop();
+  Port<EconomyDailyFeatures>::Get().InitAirdrop();
   PlaneUpManager::Instance().InitTimes();
   if (_isNewPlace) {
     MergeSystem::Instance().PlayPlacePar();

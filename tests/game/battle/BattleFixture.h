@@ -43,6 +43,7 @@
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/IdleLevelHelp.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace battle_test {
 
@@ -67,7 +68,9 @@ inline void BootBattle(std::vector<Heard>& heard) {
   views.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
   views.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
   static FakeBattleDailyFeatures daily;
+  static FakeEconomyDailyFeatures economyDaily;  // the airdrops on the way home
   Port<BattleDailyFeatures>::Use(daily);
+  Port<EconomyDailyFeatures>::Use(economyDaily);
   BattleManagers::Build();
   static GameDataInBattle gameData;
   Port<GameDataLinks>::Use(gameData);

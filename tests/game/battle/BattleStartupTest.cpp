@@ -12,6 +12,7 @@
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/core/TestGameParts.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   GameScene::CreateSceneObjects(app.GetScene());
   struct BattleParts : TestGameParts {
     FakeBattleDailyFeatures daily;
+    FakeEconomyDailyFeatures economyDaily;  // the airdrops on the way home
     void BuildBattleManagers() override {
       Port<BattleDailyFeatures>::Use(daily);
+      Port<EconomyDailyFeatures>::Use(economyDaily);
       BattleManagers::Build();
     }
   } parts;

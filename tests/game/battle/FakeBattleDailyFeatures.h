@@ -3,9 +3,8 @@
 #include "game/battle/BattleDailyFeatures.h"
 
 struct FakeBattleDailyFeatures : BattleDailyFeatures {
-  void InitAirdrop() override { ++airdrops; }
   void GradeWin() override { ++wins; }
   void GradeShowWin() override { ++winChecks; }
   void GradeShowLevelType() override { ++levelTypeChecks; }
-  int airdrops = 0, wins = 0, winChecks = 0, levelTypeChecks = 0;
+  int wins = 0, winChecks = 0, levelTypeChecks = 0;
 };

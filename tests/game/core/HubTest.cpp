@@ -1,4 +1,4 @@
-// The notification hub: its proxies, its 25 command names and the login command.
+// The notification hub: its proxies and its 25 command names.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,11 +11,9 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/IGoldLevelProxy.h"
-#include "game/core/LoginCommand.h"
 #include "game/core/Mediators.h"
 #include "game/core/SceneProxy.h"
 #include "tests/game/core/FakeCommand.h"
-#include "tests/game/core/FakeLoginSteps.h"
 
 namespace {
 
@@ -37,22 +35,16 @@ class Hub : public testing::Test {
   void SetUp() override {
     G::ResetFields();
     ApplicationFacade::ResetForTests();
-    Port<LoginSteps>::Reset();
   }
-  void TearDown() override {
-    ApplicationFacade::ResetForTests();
-    Port<LoginSteps>::Release(login);
-  }
+  void TearDown() override { ApplicationFacade::ResetForTests(); }
 
-  // The rewards folder's gold-level proxy and login steps, stood in for.
+  // The rewards folder's gold-level proxy, stood in for.
   void InstallFakes() {
     ApplicationFacade& hub = ApplicationFacade::Instance();
     hub.RegisterProxy(std::make_unique<FakeGoldLevelProxy>(log));
-    Port<LoginSteps>::Use(login);
   }
 
   std::vector<std::string> log;
-  FakeLoginSteps login{log};
 };
 
 TEST_F(Hub, IsCreatedOnceWithTheSceneProxyAndNamesTheProxiesLeftToAdd) {
@@ -111,14 +103,13 @@ TEST_F(Hub, ListsTheTwentyFiveCommandNamesAndBindsTheLogin) {
   ASSERT_EQ(ApplicationFacade::CommandNames().size(), 25u);
   InstallFakes();
   ApplicationFacade& hub = ApplicationFacade::Instance();
-  // The hub binds only the login; the folders above bind theirs, here stood in for.
+  // The hub binds none itself; the folders above bind theirs, here stood in for.
   std::vector<std::string> others;
   for (std::size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE(table[i].name);
     EXPECT_EQ(ApplicationFacade::CommandNames()[i], table[i].name);
-    const bool login = std::string(table[i].command) == "Login";
-    EXPECT_EQ(hub.HasCommand(table[i].name), login);
-    if (!login) others.push_back(table[i].name);
+    EXPECT_FALSE(hub.HasCommand(table[i].name));
+    others.push_back(table[i].name);
   }
   try {
     hub.RequireParts();
@@ -126,7 +117,7 @@ TEST_F(Hub, ListsTheTwentyFiveCommandNamesAndBindsTheLogin) {
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("COIN_OFFLINE_ADD, "), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("Video_Close"), std::string::npos) << e.what();
-    EXPECT_EQ(std::string(e.what()).find("MAIN_LOGIN"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("MAIN_LOGIN"), std::string::npos) << e.what();
   }
   std::string ran;
   FakeCommand::Bind(hub, others, [&ran](const engine::Notification& n) { ran = n.Name(); });
@@ -148,60 +139,6 @@ TEST_F(Hub, NamesWithoutACommandDoNothing) {
   ApplicationFacade::Instance().SendNotification(Commands::GOLD_UPDATE, 10.0);
   ApplicationFacade::Instance().SendNotification(Commands::GAME_START, LevelType::Gold);
   EXPECT_TRUE(capture.Entries().empty());
-}
-
-TEST_F(Hub, LoginRunsItsStepsInOrderWithNestedGiftQueueing) {
-  InstallFakes();
-  G::planeAirdropGift = {3, 5, 7};
-  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
-  EXPECT_EQ(log, (std::vector<std::string>{"DoRefresh", "InitAirdrop", "AddCache(Airdrop)",
-                                           "AddCache(Airdrop)", "AddCache(Airdrop)", "InitTimes",
-                                           "RestartTimer"}));
-}
-
-// Without the daily features' steps a login fails loudly instead of skipping them.
-TEST_F(Hub, LoginWithoutStepsIsALoggedErrorNamingThem) {
-  engine::LogCapture capture;
-  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
-  EXPECT_TRUE(capture.Contains("no LoginSteps handed over", engine::LogLevel::Error));
-  EXPECT_TRUE(log.empty());
-}
-
-TEST_F(Hub, LoginWithNoAirdropGiftsQueuesNone) {
-  InstallFakes();
-  ApplicationFacade::Instance().SendNotification(Commands::MAIN_LOGIN);
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"DoRefresh", "InitAirdrop", "InitTimes", "RestartTimer"}));
-}
-
-TEST_F(Hub, AirdropGiftsQueueOncePerEntryEachTime) {
-  InstallFakes();
-  G::planeAirdropGift = {1, 1, 2};
-  ApplicationFacade::Instance().SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
-  ApplicationFacade::Instance().SendNotification(Commands::PLANE_GIFT_AIRDROP_INIT);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "AddCache(Airdrop)"), 6);
-}
-
-TEST_F(Hub, BackgroundReturnRestartsTheTicketCountdown) {
-  InstallFakes();
-  ApplicationFacade& hub = ApplicationFacade::Instance();
-  hub.RegisterMediator(std::make_unique<engine::testing::NotificationRecorder>(
-      [this](const engine::Notification& n) { log.push_back("view:" + n.Name()); },
-      std::vector<std::string>{Mediators::MAIN_VIEW_GOLD_LEVEL_STATE}, "Recorder"));
-  G::inGame = true;  // also in battle
-  engine::LogCapture capture;
-  hub.SendNotification(Commands::MAIN_LOGIN_Background);
-  EXPECT_EQ(log, (std::vector<std::string>{"ResetTimer", "TimerPlay",
-                                           "view:MAIN_VIEW_GOLD_LEVEL_STATE"}));
-  EXPECT_TRUE(capture.Contains("Background===================00", engine::LogLevel::Message));
-}
-
-TEST_F(Hub, OtherNamesDoNothingInTheLoginCommand) {
-  InstallFakes();
-  ApplicationFacade& hub = ApplicationFacade::Instance();
-  hub.RegisterCommand("SOMETHING_ELSE", [] { return std::make_unique<LoginCommand>(); });
-  hub.SendNotification("SOMETHING_ELSE");
-  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

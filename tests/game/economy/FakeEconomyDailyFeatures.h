@@ -10,6 +10,7 @@ struct FakeEconomyDailyFeatures : EconomyDailyFeatures {
   ~FakeEconomyDailyFeatures() override { Port<EconomyDailyFeatures>::Release(*this); }
   int VipOfflineBuff() override { return vipCap; }
   void LuckDrawTimerPlay() override { ++luckDrawPlays; }
+  void InitAirdrop() override { ++airdropStarts; }
   bool EndlessCanOpen() override { return endlessOpen; }
   void SetGoldLevelOnUpdate(std::function<void(double seconds)> onUpdate) override {
     goldLevelOnUpdate = std::move(onUpdate);
@@ -17,6 +18,7 @@ struct FakeEconomyDailyFeatures : EconomyDailyFeatures {
 
   int vipCap = 0;
   int luckDrawPlays = 0;
+  int airdropStarts = 0;
   bool endlessOpen = false;
   std::function<void(double seconds)> goldLevelOnUpdate;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/IdleLevelHelp.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 #include <any>
 #include <memory>
@@ -49,7 +50,9 @@ class BattleScreens : public screens_test::ScreensFixture {
     GameScene::CreateSceneObjects(app.GetScene());
     SpawnLayers();
     static FakeBattleDailyFeatures daily;
+    static FakeEconomyDailyFeatures economyDaily;  // the airdrops on the way home
     Port<BattleDailyFeatures>::Use(daily);
+    Port<EconomyDailyFeatures>::Use(economyDaily);
     BattleManagers::Build();
     BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
     Manager().RegisterView(std::make_unique<ContinueView>());

@@ -27,6 +27,7 @@
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/battle/screens/BattleScreensFixture.h"
 #include "tests/game/core/TestGameParts.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ using G = GameGlobalData;
 // The battle's screens and managers; the rest of start-up does nothing.
 struct BattleParts : TestGameParts {
   FakeBattleDailyFeatures daily;
+  FakeEconomyDailyFeatures economyDaily;  // the airdrops on the way home
   void RegisterViews(UIViewManager& views) override {
     views.RegisterView(std::make_unique<TipView>());
     views.RegisterView(std::make_unique<ContinueView>());
@@ -46,6 +48,7 @@ struct BattleParts : TestGameParts {
   }
   void BuildBattleManagers() override {
     Port<BattleDailyFeatures>::Use(daily);
+    Port<EconomyDailyFeatures>::Use(economyDaily);
     BattleManagers::Build();
     BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
   }

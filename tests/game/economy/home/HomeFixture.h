@@ -56,7 +56,6 @@
 #include "game/services/AnalyzeManager.h"
 #include "game/services/GameOutside.h"
 #include "tests/game/core/FakeCommand.h"
-#include "tests/game/core/FakeLoginSteps.h"
 #include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/BoardGameData.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
@@ -137,7 +136,6 @@ class HomeFixture : public ::testing::Test {
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     Port<GameDataLinks>::Use(gameData);
     InstallWalletStandIn();
-    Port<LoginSteps>::Use(login);
     Port<EconomyDailyFeatures>::Use(daily);  // again: the reset above emptied every port
   }
   ~HomeFixture() override { Singletons::ResetAll(); }
@@ -218,8 +216,6 @@ class HomeFixture : public ::testing::Test {
 
   engine::testing::TestApp app;
   std::vector<Heard> heard;
-  std::vector<std::string> loginLog;
-  FakeLoginSteps login{loginLog};
   FakeEconomyDailyFeatures daily;
   BoardGameData gameData;
   HomeParts homeParts;

@@ -11,10 +11,12 @@
 
 #include "engine/scene/Time.h"
 #include "engine/testing/NotificationRecorder.h"
+#include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
+#include "game/core/Commands.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameTimerHelper.h"
 #include "game/core/GameUtils.h"
-#include "game/core/LoginSteps.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/ui/CoreLayoutComponents.h"
@@ -28,6 +30,7 @@
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/SpeedUpCommand.h"
 #include "game/economy/wallet/WalletCommand.h"
+#include "tests/game/core/FakeCommand.h"
 #include "tests/game/economy/BoardFixture.h"
 #include "tests/game/economy/FakeEconomyDailyFeatures.h"
 
@@ -60,17 +63,25 @@ inline void ResetEconomy() {
   WalletCommand::ResetForTests();
 }
 
-// The board's login steps as the game runs them; the daily features' do nothing.
-class BoardLoginSteps : public LoginSteps {
- public:
-  bool DoRefresh() override { return false; }
-  void InitAirdrop() override {}
-  void AddAirdropGiftCache() override {
-    PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
-  }
-  void PlaneUpInitTimes() override { PlaneUpManager::Instance().InitTimes(); }
-  void RestartEarningBuffTimer() override { EarningBuffManager::Instance().RestartTimer(); }
-};
+// The board's part of the login as the game's login command runs it; the daily
+// features' part is left out.
+inline void BindBoardLogin() {
+  ApplicationFacade& hub = ApplicationFacade::Instance();
+  FakeCommand::Bind(hub, {Commands::MAIN_LOGIN, Commands::PLANE_GIFT_AIRDROP_INIT},
+                    [](const engine::Notification& n) {
+                      if (n.Name() == Commands::MAIN_LOGIN) {
+                        ApplicationFacade::Instance().SendNotification(
+                            Commands::PLANE_GIFT_AIRDROP_INIT);
+                        PlaneUpManager::Instance().InitTimes();
+                        EarningBuffManager::Instance().RestartTimer();
+                        return;
+                      }
+                      for (std::size_t i = 0; i < GameGlobalData::planeAirdropGift.size(); ++i) {
+                        PlaneMGiftHelper::AddCacheOnBoard(
+                            static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+                      }
+                    });
+}
 
 class IdleFixture : public board_test::BoardFixture {
  protected:
@@ -79,7 +90,7 @@ class IdleFixture : public board_test::BoardFixture {
     InstallLayoutTypes({&RegisterCoreLayoutComponents, &RegisterEconomyLayoutComponents});
     WalletCommand::Install();
     SpeedUpCommand::Install();
-    Port<LoginSteps>::Use(login);
+    BindBoardLogin();
     Port<EconomyDailyFeatures>::Use(daily);  // again: the reset above emptied every port
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
@@ -92,7 +103,6 @@ class IdleFixture : public board_test::BoardFixture {
   }
   ~IdleFixture() override { ResetEconomy(); }
 
-  BoardLoginSteps login;
   FakeEconomyDailyFeatures daily;
 
   /// Start-up's board steps with the game's gift kinds and helper.

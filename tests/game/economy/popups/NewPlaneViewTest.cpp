@@ -6,7 +6,7 @@
 #include "game/economy/popups/NewPlaneViewComponent.h"
 #include "game/economy/popups/NewPlaneViewMediator.h"
 #include "game/economy/popups/NewPlayerGuideViewMediator.h"
-#include "tests/game/core/FakeLoginSteps.h"
+#include "tests/game/economy/FakeEconomyDailyFeatures.h"
 #include "tests/game/economy/popups/PopupFixture.h"
 
 namespace popup_test {
@@ -14,9 +14,7 @@ namespace {
 
 class NewPlaneTest : public PopupFixture {
  protected:
-  NewPlaneTest() { Port<LoginSteps>::Use(login); }
-  std::vector<std::string> steps;
-  FakeLoginSteps login{steps};
+  FakeEconomyDailyFeatures daily;  // the airdrops' start
   NewPlaneViewComponent& C() { return *Views().GetView<NewPlaneView>()->component; }
   bool Shown(engine::Component* c) { return c && c->GetGameObject().ActiveSelf(); }
   bool Shown(engine::GameObject* o) { return o && o->ActiveSelf(); }
@@ -95,7 +93,7 @@ TEST_F(NewPlaneTest, ClosingRestartsAirdropsAndCountsTheOfferFromLevelSix) {
   Tap<NewPlaneView>("panel/btnCloseBottom");
   EXPECT_FALSE(Views().GetView<NewPlaneView>()->IsShow());
   EXPECT_FALSE(Views().IsSpriteMarkActive());
-  EXPECT_EQ(steps, std::vector<std::string>{"InitAirdrop"});
+  EXPECT_EQ(daily.airdropStarts, 1);
   EXPECT_EQ(PlaneUpManager::Instance().times, 0);  // counting starts
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), 0);
   // A new announcement plays again after closing.
