@@ -22,6 +22,7 @@
 #include "engine/app/SceneScriptHost.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/Player.h"
 #include "game/battle/PlayerManager.h"
@@ -92,6 +93,17 @@ class WindowPlayer {
   bool Typing() const { return app_ && app_->GetInput().TextFocus() != nullptr; }
   /// Frames presented since the current step began.
   int StepFrames() const { return stepFrames_; }
+
+  /// Lets `seconds` of game time pass, as a script's `wait` does: an aircraft just bought
+  /// is still flying to its place, and a drop on it is refused until it has landed.
+  void Wait(std::string what, double seconds) {
+    auto start = std::make_shared<std::optional<double>>();
+    Then(std::move(what), [start, seconds] {
+      const double now = engine::Time::Now();
+      if (!*start) *start = now;
+      return now - **start >= seconds;
+    });
+  }
 
   // Steps made of the mouse.
   void Until(std::string what, std::function<bool()> condition, double timeoutSeconds = 15) {
@@ -292,6 +304,7 @@ TEST_F(WindowPlay, NewPlayerSessionThenAnHourAwayKeepsEverything) {
     p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
     p.Tap("btnBuy");
     p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
+    p.Wait("the bought aircraft lands", 1);
     p.Drag(place + "[0]", place + "[1]", 0.5);
     p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
     p.Tap("btnCloseBottom");
@@ -464,6 +477,7 @@ TEST_F(WindowPlay, ABattleHiddenAWhileOnAGivenClockReturnsPaused) {
   p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
   p.Tap("btnBuy");
   p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
+  p.Wait("the bought aircraft lands", 1);
   p.Drag(place + "[0]", place + "[1]", 0.5);
   p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
   p.Tap("btnCloseBottom");
