@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutLoader.h"
 #include "game/battle/Player.h"
+#include "game/battle/Wingman.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/ui/UIViewManager.h"
@@ -174,4 +175,26 @@ void PlayerManager::ClearItemEffect() {
     record.timer.Cancel();
     if (record.onClear) record.onClear();
   }
+}
+
+// The escort side of an aircraft with a wingman; nothing in the game makes one.
+void PlayerManager::SetWingman(Vorskel::Wingman* wingman) {
+  _wingman = wingman;
+  if (wingman) wingman->Follow(GetLeader(), {-1.2f, -0.8f, 0});
+}
+
+Vorskel::Wingman* PlayerManager::GetWingman() const {
+  return _wingman.Get();
+}
+
+void PlayerManager::WingmanOut() {
+  if (Vorskel::Wingman* wingman = _wingman.Get()) wingman->Out();
+}
+
+void PlayerManager::WingmanPause() {
+  if (Vorskel::Wingman* wingman = _wingman.Get()) wingman->Pause();
+}
+
+void PlayerManager::WingmanPlay() {
+  if (Vorskel::Wingman* wingman = _wingman.Get()) wingman->Play();
 }

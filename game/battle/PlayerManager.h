@@ -13,6 +13,9 @@
 
 class Player;
 class RoleBase;
+namespace Vorskel {
+class Wingman;
+}
 namespace engine {
 class Transform;
 }
@@ -59,9 +62,13 @@ class PlayerManager : public Singleton<PlayerManager> {
   void ClearItemEffect();
   std::size_t ItemEffectCount() const { return _itemDic.size(); }
   const std::map<std::string, ItemEffect>& ItemEffects() const { return _itemDic; }
-  void WingmanOut() {}
-  void WingmanPause() {}
-  void WingmanPlay() {}
+  /// The escort slot: nothing in the game fills it. A wingman put there is made to keep
+  /// station beside the leader; the escort operations below do nothing while it is empty.
+  void SetWingman(Vorskel::Wingman* wingman);
+  Vorskel::Wingman* GetWingman() const;
+  void WingmanOut();
+  void WingmanPause();
+  void WingmanPlay();
 
  private:
   friend class Singleton<PlayerManager>;
@@ -70,4 +77,5 @@ class PlayerManager : public Singleton<PlayerManager> {
   std::map<std::string, engine::Ref<RoleBase>> _Dic;
   std::map<std::string, ItemEffect> _itemDic;
   engine::Ref<Player> _leader;
+  engine::Ref<Vorskel::Wingman> _wingman;
 };

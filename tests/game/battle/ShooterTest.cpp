@@ -3,7 +3,9 @@
 
 #include "game/battle/Bullet.h"
 #include "game/battle/Player.h"
+#include "game/battle/PlayerManager.h"
 #include "game/battle/Shooter.h"
+#include "game/battle/Wingman.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {
@@ -197,6 +199,48 @@ TEST_F(Guns, SteeringFollowsTheFingersDisplacementInsideTheBorders) {
   EXPECT_NEAR(Plane().GetTransform().LocalPosition().x, Player::BORDER_X - 1, 0.05f);
   app.Up(Screen(world));
   app.Step();
+}
+
+}  // namespace
+
+namespace {
+
+// The escort the player manager can hold (nothing in the game makes one): it keeps
+// station beside the leader, fires its own gun, and the manager's escort calls reach it
+// only while it is there.
+TEST_F(Guns, AWingmanKeepsStationBesideTheLeaderAndAnswersTheEscortCalls) {
+  PlayerManager& players = PlayerManager::Instance();
+  players.WingmanPause();  // an empty slot: nothing happens
+  players.WingmanOut();
+  EXPECT_EQ(players.GetWingman(), nullptr);
+
+  engine::GameObject& leader = app.GetScene().CreateObject("leader");
+  leader.GetTransform().SetPosition({2, -4, 0});
+  engine::GameObject& escort = app.GetScene().CreateObject("escort");
+  auto& wingman = escort.AddComponent<Vorskel::Wingman>();
+  wingman.Follow(&leader.GetTransform(), {-1, -1, 0});
+  wingman.SetShooter(Gun(10), true);
+  wingman.SetShooting(true);
+  app.StepSeconds(1);
+  EXPECT_NEAR(escort.GetTransform().Position().x, 1, 1e-3f);
+  EXPECT_NEAR(escort.GetTransform().Position().y, -5, 1e-3f);
+  EXPECT_GT(BulletManager::Instance().FlyingCount(BulletType::SmallBullet), 0)
+      << "it fires its own gun";
+
+  players.SetWingman(&wingman);
+  wingman.Follow(&leader.GetTransform(), {-1, -1, 0});
+  players.WingmanPause();
+  leader.GetTransform().SetPosition({-2, -4, 0});
+  app.StepSeconds(0.5f);
+  EXPECT_FALSE(wingman.IsShooting());
+  EXPECT_NEAR(escort.GetTransform().Position().x, 1, 1e-3f) << "paused: it holds still";
+  players.WingmanPlay();
+  app.StepSeconds(1);
+  EXPECT_TRUE(wingman.IsShooting());
+  EXPECT_NEAR(escort.GetTransform().Position().x, -3, 1e-3f);
+  players.WingmanOut();
+  EXPECT_FALSE(wingman.IsShooting());
+  EXPECT_FALSE(escort.ActiveSelf());
 }
 
 }  // namespace
