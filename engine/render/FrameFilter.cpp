@@ -223,10 +223,10 @@ void FrameFilter::End() {
   }
   Rect area;
   if (ChangedArea(area) && inner_.BeginPartial(clear_, area)) {
-    ReplayPartial(area);
+    Replay(&area);
     ++partial_;
   } else {
-    Replay();
+    Replay(nullptr);
   }
   std::swap(calls_, shown_);
   shownCount_ = count_;
@@ -236,50 +236,16 @@ void FrameFilter::End() {
   ++passed_;
 }
 
-void FrameFilter::ReplayPartial(const Rect& area) {
-  // Every call in order, clipped by the back-end; images and triangles wholly outside the
-  // area are passed over.
+void FrameFilter::Replay(const Rect* area) {
+  // Every call in order. A partial frame (area set) is clipped by the back-end, which
+  // began it; images and triangles wholly outside the area are passed over.
+  if (!area) inner_.Begin(clear_);
   for (std::size_t i = 0; i < count_; ++i) {
     const Call& call = calls_[i];
     const Sprite* sprite = call.hasSprite ? &call.sprite : nullptr;
     Rect bounds;
-    switch (call.kind) {
-      case Call::Kind::Image: {
-        if (Bounds(call, bounds) && !bounds.Overlaps(area)) break;
-        ImageDraw image = call.image;
-        image.sprite = sprite;
-        inner_.DrawImage(image);
-        break;
-      }
-      case Call::Kind::Triangles:
-        if (Bounds(call, bounds) && !bounds.Overlaps(area)) break;
-        inner_.DrawTriangles(sprite, call.vertices);
-        break;
-      case Call::Kind::Text:
-        inner_.DrawText(call.text);
-        break;
-      case Call::Kind::Clip:
-        inner_.SetClip(&call.clip);
-        break;
-      case Call::Kind::NoClip:
-        inner_.SetClip(nullptr);
-        break;
-      case Call::Kind::BeginLayer:
-        inner_.BeginLayer();
-        break;
-      case Call::Kind::EndLayer:
-        inner_.EndLayer(call.shape, call.keepInside, call.alpha);
-        break;
-    }
-  }
-  inner_.End();
-}
-
-void FrameFilter::Replay() {
-  inner_.Begin(clear_);
-  for (std::size_t i = 0; i < count_; ++i) {
-    const Call& call = calls_[i];
-    const Sprite* sprite = call.hasSprite ? &call.sprite : nullptr;
+    const bool shape = call.kind == Call::Kind::Image || call.kind == Call::Kind::Triangles;
+    if (area && shape && Bounds(call, bounds) && !bounds.Overlaps(*area)) continue;
     switch (call.kind) {
       case Call::Kind::Image: {
         ImageDraw image = call.image;

@@ -58,8 +58,8 @@ class FrameFilter : public Graphics {
   /// The area covering every call that differs from the last frame's; false when the
   /// whole frame should be drawn.
   bool ChangedArea(Rect& area);
-  void Replay();
-  void ReplayPartial(const Rect& area);
+  /// The frame's calls to the back-end: whole (area null) or inside a partial frame.
+  void Replay(const Rect* area);
 
   Graphics& inner_;
   // This frame's calls are the first `count_` of `calls_`; the last frame passed on is

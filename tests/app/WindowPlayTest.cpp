@@ -292,6 +292,20 @@ std::string BoardOf(const json& state) {
   return board;
 }
 
+// A new player's first steps: the tutorial's buy, the merge into a level-2 aircraft, the
+// new-aircraft popup closed.
+void PlayTheTutorialsMerge(WindowPlayer& p) {
+  const std::string place = "LayerUI_70/default_place";
+  p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
+  p.Tap("btnBuy");
+  p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
+  p.Wait("the bought aircraft lands", 1);
+  p.Drag(place + "[0]", place + "[1]", 0.5);
+  p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
+  p.Tap("btnCloseBottom");
+  p.Until("home", [&] { return !p.ScreenOpen("NewPlaneView"); });
+}
+
 // A new player's session, start to end, in the window: the tutorial's buy and merge, its
 // battle steered with the mouse and claimed, two buys, a place unlocked by a rewarded
 // video and a merge right after it; the window closed; an hour later the offline popup
@@ -301,14 +315,7 @@ TEST_F(WindowPlay, NewPlayerSessionThenAnHourAwayKeepsEverything) {
   json closing;
   {
     WindowPlayer p(*mouse_);
-    p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
-    p.Tap("btnBuy");
-    p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
-    p.Wait("the bought aircraft lands", 1);
-    p.Drag(place + "[0]", place + "[1]", 0.5);
-    p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
-    p.Tap("btnCloseBottom");
-    p.Until("home", [&] { return !p.ScreenOpen("NewPlaneView"); });
+    PlayTheTutorialsMerge(p);
 
     // The battle: the press on Start flies the aircraft, the held mouse steers it across
     // the lanes until the battle ends, won or lost.
@@ -472,16 +479,8 @@ TEST_F(WindowPlay, DeveloperPanelTakesTypedLevelGoldAndDiamonds) {
 // Started at a given time (--clock), the window's clock still runs while it is hidden: a
 // battle hidden for three seconds comes back on its pause screen.
 TEST_F(WindowPlay, ABattleHiddenAWhileOnAGivenClockReturnsPaused) {
-  const std::string place = "LayerUI_70/default_place";
   WindowPlayer p(*mouse_);
-  p.Until("the tutorial", [&] { return p.ScreenOpen("NewPlayerGuideView"); });
-  p.Tap("btnBuy");
-  p.Until("the buy", [&] { return BoardOf(p.State()).rfind("1 1", 0) == 0; });
-  p.Wait("the bought aircraft lands", 1);
-  p.Drag(place + "[0]", place + "[1]", 0.5);
-  p.Until("the new aircraft", [&] { return p.ScreenOpen("NewPlaneView"); });
-  p.Tap("btnCloseBottom");
-  p.Until("home", [&] { return !p.ScreenOpen("NewPlaneView"); });
+  PlayTheTutorialsMerge(p);
   p.Tap("eventHandlerStart");
   p.Until("the battle", [&] { return p.Phase() == "running"; });
   double hiddenAt = 0;
