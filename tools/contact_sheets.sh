@@ -12,4 +12,4 @@ for lang in en cn tc; do
   SCREEN_SHEET_DIR="$dir" "$build/tests/game/screens/game_screen_check_tests" \
     --gtest_also_run_disabled_tests --gtest_filter="*DISABLED_ContactSheet/$lang"
 done
-echo "wrote $dir/screens_en.png, screens_cn.png, screens_tc.png"
+echo "$dir/screens_en.png, screens_cn.png, screens_tc.png: written where their pixels changed"

@@ -7,7 +7,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config python3 \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei \
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei \
   clang libclang-rt-14-dev xvfb libxtst-dev"
 
 missing=""

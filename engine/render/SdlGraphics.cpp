@@ -848,6 +848,22 @@ Color PixelImage::At(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+PixelImage ReadImageFile(const std::filesystem::path& file) {
+  const ImageLibrary* images = Images();
+  SDL_Surface* loaded = images ? images->Load(file.string().c_str()) : nullptr;
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!rgba) return {};
+  PixelImage image{rgba->w, rgba->h, std::vector<uint8_t>(std::size_t(rgba->w) * std::size_t(rgba->h) * 4)};
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch;
+    std::copy(row, row + std::ptrdiff_t(rgba->w) * 4,
+              image.rgba.begin() + std::ptrdiff_t(y) * rgba->w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
 PixelImage SdlGraphics::Capture() const {
   SDL_Surface* s = impl_->surface;
   if (!s) return captured_;

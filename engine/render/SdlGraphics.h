@@ -24,6 +24,10 @@ struct PixelImage {
   Color At(int x, int y) const;
 };
 
+/// The pixels of an image file (PNG, JPEG, ...) as RGBA; empty when it cannot be read.
+/// Main thread only, as the image library is.
+PixelImage ReadImageFile(const std::filesystem::path& file);
+
 class SdlGraphics : public Graphics {
  public:
   /// A software renderer into a width x height image (the design size by default).

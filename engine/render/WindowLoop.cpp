@@ -6,6 +6,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/render/FrameFilter.h"
+#include "engine/render/PalettePng.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/render/Window.h"
@@ -73,6 +74,13 @@ bool SaveScreenshot(RenderWorld& world, const std::string& file, int width, int 
   if (!graphics) return false;
   world.Draw(*graphics);
   return graphics->SavePng(file);
+}
+
+bool SavePicture(RenderWorld& world, const std::string& file, int width, int height) {
+  auto graphics = SdlGraphics::CreateOffscreen(width, height);
+  if (!graphics) return false;
+  world.Draw(*graphics);
+  return WritePicture(graphics->Capture(), file) != PictureWrite::Failed;
 }
 
 }  // namespace engine

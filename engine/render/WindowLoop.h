@@ -45,5 +45,8 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
 /// PNG (the headless runner's --screenshot). False, logged, on failure.
 bool SaveScreenshot(RenderWorld& world, const std::string& file, int width = 1080,
                     int height = 1920);
+/// The same frame as a picture for the repository: WritePicture (a palette PNG, the file
+/// left alone when it already holds these pixels). False, logged, on failure.
+bool SavePicture(RenderWorld& world, const std::string& file, int width = 1080, int height = 1920);
 
 }  // namespace engine

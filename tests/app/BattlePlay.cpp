@@ -8,6 +8,7 @@
 #include "engine/android/AdSdkSimulator.h"
 #include "engine/android/AndroidPlatform.h"
 #include "engine/app/Application.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/BattleManagers.h"
@@ -339,7 +340,7 @@ void BattlePlay::EnterBattle(const std::string& kind) {
 }
 
 bool BattlePlay::Screenshot(const std::string& file) {
-  return host_->Screenshot(file);
+  return engine::SavePicture(app_->App().GetRenderWorld(), file);
 }
 
 void BattlePlay::Revive() {

@@ -72,6 +72,8 @@ class BattlePlay : public ::testing::Test {
     double after = 0;
   };
   Claim ClaimResult(int times);
+  /// The frame as a picture (engine::SavePicture: a palette PNG, not rewritten when
+  /// unchanged).
   bool Screenshot(const std::string& file);
 
  private:

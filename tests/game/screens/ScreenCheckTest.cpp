@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "engine/base/Clock.h"
+#include "engine/render/PalettePng.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/FontMetrics.h"
@@ -321,8 +322,13 @@ TEST_P(EveryScreen, DISABLED_ContactSheet) {
   }
   TTF_CloseFont(font);
   TTF_Quit();
+  engine::PixelImage pixels{sheet->w, sheet->h, {}};
+  for (int y = 0; y < sheet->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(sheet->pixels) + y * sheet->pitch;
+    pixels.rgba.insert(pixels.rgba.end(), row, row + sheet->w * 4);
+  }
   const std::string out = std::string(dir) + "/screens_" + language + ".png";
-  EXPECT_EQ(IMG_SavePNG(sheet.get(), out.c_str()), 0) << out;
+  EXPECT_NE(engine::WritePicture(pixels, out), engine::PictureWrite::Failed) << out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderWorld.h"
+#include "engine/render/PalettePng.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -151,7 +152,7 @@ TEST_F(Spotlight, HolesOfEveryShapeShowWhatLiesBelow) {
   app.App().GetRenderWorld().Draw(*graphics);
   if (const char* dir = std::getenv("SKYMERGE_SHOTS")) {
     std::filesystem::create_directories(dir);
-    graphics->SavePng(std::filesystem::path(dir) / "tutorial_spotlight.png");
+    engine::WritePicture(graphics->Capture(), std::filesystem::path(dir) / "tutorial_spotlight.png");
   }
   const float a = float(0x73) / 255;  // the overlay's alpha
   const engine::Color dark{kBlue.r * (1 - a), kBlue.g * (1 - a), kBlue.b * (1 - a), 1};
