@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 
@@ -176,6 +177,57 @@ bool IsPalettePng(const std::filesystem::path& file) {
          start[25] == 3;
 }
 
+// Smooth areas (a sky's gradient) would show bands of flat colour: there the error of each
+// pixel is spread to the pixels right and below (Floyd-Steinberg, three quarters of it:
+// enough against the bands, less noise for deflate). Pixels next to an edge (text,
+// outlines) keep their nearest colour and pass no error on, so edges stay crisp.
+void Dither(const PixelImage& image, PaletteImage& out) {
+  constexpr int kSmooth = 8;     // largest channel step to a neighbour in a smooth area
+  constexpr int kMaxError = 8;   // carried error, per channel: more strews far colours about
+  const int w = image.width, h = image.height;
+  auto channel = [&](int x, int y, int k) {
+    return int(image.rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + std::size_t(k)]);
+  };
+  auto smooth = [&](int x, int y) {
+    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    for (const auto& [nx, ny] : around) {
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+      for (int k = 0; k < 4; ++k) {
+        if (std::abs(channel(x, y, k) - channel(nx, ny, k)) > kSmooth) return false;
+      }
+    }
+    return true;
+  };
+  // Error carried to this row and the next, in sixteenths, one slot either side of the image.
+  using Error = std::array<int, 4>;
+  std::vector<Error> row(std::size_t(w) + 2), below(std::size_t(w) + 2);
+  std::unordered_map<uint32_t, uint8_t> nearest;
+  for (int y = 0; y < h; ++y) {
+    std::fill(below.begin(), below.end(), Error{});
+    for (int x = 0; x < w; ++x) {
+      if (!smooth(x, y)) continue;
+      const std::size_t at = std::size_t(x) + 1;
+      uint8_t want[4];
+      for (int k = 0; k < 4; ++k) {
+        const int carried = std::clamp(row[at][std::size_t(k)] * 3 / 64, -kMaxError, kMaxError);
+        want[k] = uint8_t(std::clamp(channel(x, y, k) + carried, 0, 255));
+      }
+      auto found = nearest.find(Pack(want));
+      if (found == nearest.end()) found = nearest.emplace(Pack(want), Nearest(Pack(want), out.palette)).first;
+      out.indices[std::size_t(y) * std::size_t(w) + std::size_t(x)] = found->second;
+      const Rgba& got = out.palette[found->second];
+      for (std::size_t k = 0; k < 4; ++k) {
+        const int error = int(want[k]) - int(got[k]);
+        row[at + 1][k] += error * 7;
+        below[at - 1][k] += error * 3;
+        below[at][k] += error * 5;
+        below[at + 1][k] += error;
+      }
+    }
+    std::swap(row, below);
+  }
+}
+
 }  // namespace
 
 PixelImage PaletteImage::Pixels() const {
@@ -214,6 +266,7 @@ PaletteImage ReduceColours(const PixelImage& image) {
                                      [](const Colour& c, uint32_t v) { return c.packed < v; });
     out.indices[i] = indexOf[std::size_t(at - colours.begin())];
   }
+  if (colours.size() > kMaxColours) Dither(image, out);
   return out;
 }
 

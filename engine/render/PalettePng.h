@@ -23,7 +23,8 @@ struct PaletteImage {
 
 /// `image` in at most 256 colours: exact when it has no more; otherwise its colours are
 /// cut into 256 boxes (each time the box of the largest squared error, where the two
-/// halves err least) and the boxes' means refined by a few rounds of nearest averaging.
+/// halves err least), the boxes' means refined by a few rounds of nearest averaging, and
+/// smooth areas dithered so that gradients do not band (edges are not).
 /// Deterministic: the same pixels give the same palette and indices.
 PaletteImage ReduceColours(const PixelImage& image);
 

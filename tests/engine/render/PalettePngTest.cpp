@@ -78,17 +78,34 @@ TEST_F(PalettePng, AnImageOfAtMost256ColoursReadsBackExactlyFromAnIndexedFile) {
   EXPECT_TRUE(back.rgba == image.rgba);
 }
 
-TEST_F(PalettePng, ManyColoursComeWithin256AndRareFarColoursStay) {
+TEST_F(PalettePng, ManyColoursComeWithin256WithoutBandsAndRareFarColoursStay) {
   const PixelImage image = ManyColours();
   const PaletteImage reduced = ReduceColours(image);
   ASSERT_LE(reduced.palette.size(), 256u);
   const PixelImage shown = reduced.Pixels();
   ASSERT_EQ(shown.rgba.size(), image.rgba.size());
-  int worst = 0;
-  for (std::size_t i = 0; i < image.rgba.size(); ++i) {
-    worst = std::max(worst, std::abs(int(image.rgba[i]) - int(shown.rgba[i])));
+  // Over every 8 x 8 block inside the gradient the shown colour averages to the true one:
+  // flat bands of the nearest colours would be off by up to half a palette step. (The
+  // gradient's far ends lie outside the palette's means, which no dithering can reach.)
+  double worst = 0;
+  for (int by = 8; by < 192; by += 8) {
+    for (int bx = 8; bx < 312; bx += 8) {
+      if (by + 8 > 88 && by < 104 && ((bx + 8 > 40 && bx < 120) || (bx + 8 > 200 && bx < 280))) {
+        continue;  // the bars and their edges
+      }
+      for (std::size_t k = 0; k < 3; ++k) {
+        double error = 0;
+        for (int y = by; y < by + 8; ++y) {
+          for (int x = bx; x < bx + 8; ++x) {
+            const std::size_t i = (std::size_t(y) * 320 + std::size_t(x)) * 4 + k;
+            error += double(shown.rgba[i]) - double(image.rgba[i]);
+          }
+        }
+        worst = std::max(worst, std::abs(error / 64));
+      }
+    }
   }
-  EXPECT_LE(worst, 12) << "largest error of a channel";
+  EXPECT_LT(worst, 2.5) << "largest error of a block's mean channel (3.8 undithered)";
   EXPECT_EQ(shown.At(50, 92), Color(1, 1, 1, 1));  // the white bar
   EXPECT_EQ(shown.At(250, 101), Color(0, 0, 0, 1));  // the black bar
 
