@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/Condition.h"
@@ -23,6 +22,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SaveScope.h"
 #include "game/core/Singleton.h"
 #include "game/core/dev/TestView.h"
 #include "game/core/float/FloatItemMgr.h"
@@ -180,14 +180,14 @@ GameManager* GameManager::Find() {
 }
 
 void GameManager::Save(bool uploadPlayTime) {
+  // Durable when it ends: a phone may end an app in the background without a word.
+  SaveScope scope;
   GameParts& steps = Parts();
   steps.SaveBoard();
   GamePrefsHelper::Instance().SaveGlobalData();
   steps.SaveManagers();
   // The play-time events close the running intervals: only on leaving play.
   if (uploadPlayTime) steps.UploadPlayTime();
-  // Make it durable now: a phone may end an app in the background without a word.
-  engine::KeyValueStore::Shared().Save();
 }
 
 void GameManager::CheckOfflineEarning() {

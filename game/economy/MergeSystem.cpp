@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameDataHelper.h"
@@ -16,6 +15,7 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SaveScope.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/earning/EarningBuffManager.h"
@@ -341,9 +341,9 @@ void MergeSystem::PlayPlacePar() {
 
 void MergeSystem::SaveBoard() {
   if (!WriteBoardPrefs()) return;
+  SaveScope scope;
   GamePrefsHelper::Instance().SetGold(GameGlobalData::gold);
   GamePrefsHelper::Instance().SetDiamond(GameGlobalData::diamond);
-  engine::KeyValueStore::Shared().Save();
 }
 
 void MergeSystem::SaveMergePrefs() {

@@ -7,13 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
+#include "game/core/SaveScope.h"
 #include "game/core/SavedKeys.h"
-#include "game/economy/wallet/WalletCommand.h"
-#include "game/rewards/RewardArgs.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -129,12 +127,14 @@ int SignInManager::Signin(int doubleTimes) {
     step = 0;
   }
   const int amount = diamonds[static_cast<std::size_t>(step)] * doubleTimes;
-  SetSignInDaysDB(step + 1);
-  SetSigninTime();
-  // The diamonds are added as they land on the counter; save them with the claim now.
-  WalletCommand::SaveDiamonds(static_cast<float>(amount));
-  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE_ANIM,
-                                                 CoinAnimArg{static_cast<double>(amount), {}});
+  {
+    // The diamonds are in the wallet at the claim (the counter counts them up as they land
+    // from the centre): the claim, its stamp and the wallet are saved together.
+    SaveScope scope;
+    SetSignInDaysDB(step + 1);
+    SetSigninTime();
+    Wallet::Instance().Credit(Currency::Diamond, amount, engine::Vector2{0, 0});
+  }
   if (doubleTimes == 1) {
     AnalyzeManager::Instance().SignIn(step + 1);
   } else {

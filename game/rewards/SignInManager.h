@@ -35,8 +35,9 @@ class SignInManager : public Singleton<SignInManager> {
   /// Whether today's claim has been made.
   bool IsSignIn();
   /// Claims today's reward times doubleTimes (1 plain, 2 after a video): -1 when already
-  /// claimed today, else the claim's number in the cycle (1 to 7). The claim, its stamp
-  /// and the wallet with the diamonds on their way are written and made durable together.
+  /// claimed today, else the claim's number in the cycle (1 to 7). The diamonds are
+  /// credited at the claim and fly from the centre to the counter; the claim, its stamp
+  /// and the wallet are made durable together, before they land.
   int Signin(int doubleTimes);
 
   /// Whole Unix seconds the day rules use now.

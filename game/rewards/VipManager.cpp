@@ -10,16 +10,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/mvc/Notification.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/earning/EarningBuffManager.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/rewards/RewardArgs.h"
 
 namespace {
@@ -127,15 +127,15 @@ void VipManager::AddProgress() {
     return;
   }
 
-  progress = 0;
-  SetProgressDB();
-  lv += 1;
-  SetLvDB();
-
-  ApplicationFacade& hub = ApplicationFacade::Instance();
-  hub.SendNotification(Commands::DIAMOND_UPDATE, static_cast<float>(next.diamond));
-  // The wallet command added the diamonds at once: make them durable with the level.
-  WalletCommand::SaveDiamonds();
+  {
+    // The level and its diamonds (at once, nothing flies) are saved together.
+    SaveScope scope;
+    progress = 0;
+    SetProgressDB();
+    lv += 1;
+    SetLvDB();
+    Wallet::Instance().Credit(Currency::Diamond, next.diamond, std::nullopt);
+  }
 
   if (next.earing >= 1) {
     const auto prev = FindJsonAtOrBelow(lv - 1);

@@ -28,8 +28,8 @@
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
+#include "game/economy/Purchases.h"
 #include "game/economy/earning/EarningBuffManager.h"
-#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/home/HomeNumbers.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/MainView.h"
@@ -309,33 +309,29 @@ void MainViewMediator::ResumeGuideStep() {
 
 bool MainViewMediator::Buy() {
   MergeSystem& board = MergeSystem::Instance();
-  if (board.IsFull()) {
-    U::PlaySound("Sound/notenough");
-    screenkit::Toast(LanguageConfig::common_notEnoughPlace);
-    return false;
+  const AircraftPurchase bought =
+      BuyAircraftWithGold(board, board.GetMostFavorableCostId(), Delivery::OnBoard());
+  switch (bought.result) {
+    case PurchaseResult::BoardFull:
+      U::PlaySound("Sound/notenough");
+      screenkit::Toast(LanguageConfig::common_notEnoughPlace);
+      return false;
+    case PurchaseResult::NotEnoughGold:
+      U::ShowView("GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
+      return false;
+    case PurchaseResult::NoSuchAircraft:
+    case PurchaseResult::NotEnoughDiamonds:
+      return false;
+    case PurchaseResult::Bought:
+    case PurchaseResult::UpgradeOffered:
+      break;
   }
-  int id = board.GetMostFavorableCostId();
-  if (!board.GetMergeTargetData(id)) {
-    engine::Log::Error("MainViewMediator: no aircraft to buy (id " + Int(id) + ")");
-    return false;
-  }
-  float cost = board.GetTargetCost(id);
-  double price = GameDataHelper::Instance().GetPlaneCost(cost);
-  if (G::gold < price) {
-    U::ShowView("GoldExchangeView", Mediators::Gold_Exchange_VIEW_INIT);
-    return false;
-  }
-  // One operation: pay, place (unless the upgrade offer places it), advance the price,
-  // then one save of all three.
-  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
-  U::Send(Commands::GOLD_UPDATE, -price);
-  MergeTarget* target = planeUp ? nullptr : board.SpawnNewTarget(id);
-  board.SetTargetCost(id, cost);
-  board.SaveBoard();
-  if (target) target->OnShow();
+  if (bought.placed) bought.placed->OnShow();
   SetBuyButton(board.GetMostFavorableCostId());
   U::PlaySound("Sound/payment");
-  if (planeUp) U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, id);
+  if (bought.result == PurchaseResult::UpgradeOffered) {
+    U::ShowView("PlaneUpView", Mediators::PLANE_UP_VIEW_INIT, bought.id);
+  }
   return true;
 }
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/store/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"
@@ -17,6 +14,7 @@
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/SpeedUpView.h"
 #include "game/economy/home/SpeedUpViewComponent.h"
+#include "game/economy/offline/SpeedUpPurchase.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -106,36 +104,29 @@ void SpeedUpViewMediator::SetVideoButton() {
                             screenkit::IsVideoLoaded("speedup"), LanguageConfig::common_vedioFree);
 }
 
-void SpeedUpViewMediator::SavePurchase() {
-  // The payment and the bought time are kept together at once.
-  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  prefs.SetDiamond(G::diamond);
-  prefs.SetSpeedUpTime(G::speedupTime);
-  prefs.SetSpeedUpRate(G::speedUpRate);
-  engine::KeyValueStore::Shared().Save();
+SpeedUpOffer SpeedUpViewMediator::Offer() const {
+  return SpeedUpOffer{_diamondCost, _maxSpeedUpTime, add};
 }
 
 void SpeedUpViewMediator::BuyByDiamond() {
-  if (G::speedupTime >= _maxSpeedUpTime) {
-    screenkit::Toast(LanguageConfig::speedup_full);
-    return;
+  switch (BuySpeedUp(Offer())) {
+    case SpeedUpResult::BankFull:
+      screenkit::Toast(LanguageConfig::speedup_full);
+      return;
+    case SpeedUpResult::NotEnoughDiamonds:
+      screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+      return;
+    case SpeedUpResult::Bought:
+      break;
   }
-  if (G::diamond < _diamondCost) {
-    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
-    return;
-  }
-  AnalyzeManager::Instance().SpeedUpDiamond();
   _isSpeedUp = true;
-  U::Send(Commands::DIAMOND_UPDATE, -_diamondCost);
-  U::Send(Commands::TIMER_SPEED_UP, add);
-  SavePurchase();
   SetProgress(G::speedupTime);
   RestartCountdown();
   SetDiamondPrice();
 }
 
 void SpeedUpViewMediator::BuyByVideo() {
-  if (G::speedupTime >= _maxSpeedUpTime) {
+  if (SpeedUpBankFull(Offer())) {
     screenkit::Toast(LanguageConfig::speedup_full);
     return;
   }
@@ -149,8 +140,7 @@ void SpeedUpViewMediator::BuyByVideo() {
     AnalyzeManager::Instance().SpeedUpADS();
     AnalyzeManager::Instance().ShowVedio("speedup");
     _isSpeedUp = true;
-    U::Send(Commands::TIMER_SPEED_UP, add);
-    SavePurchase();
+    BuySpeedUpByVideo(Offer());
     SetProgress(G::speedupTime);
     RestartCountdown();
   });

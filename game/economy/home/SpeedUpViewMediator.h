@@ -1,13 +1,14 @@
 #pragma once
 /// SpeedUpViewMediator: the speed-up popup. Each purchase (10 diamonds, or a rewarded
-/// video) sends "TIMER_SPEED_UP" with {150, 2}; nothing is sold while the bank holds
-/// 1440 s or more. The bar and the time follow the bank live; closing after a purchase
+/// video) adds {150, 2} to the bank (SpeedUpPurchase.h); nothing is sold while the bank
+/// holds 1440 s or more. The bar and the time follow the bank live; closing after a purchase
 /// plays the celebration once.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/ui/ScreenMediator.h"
+#include "game/economy/offline/SpeedUpPurchase.h"
 
 class SpeedUpView;
 class SpeedUpViewComponent;
@@ -24,10 +25,11 @@ class SpeedUpViewMediator : public ScreenMediator<SpeedUpView> {
   /// Drops the listeners OnRegister put on the layout.
   void OnRemove() override;
 
+  /// BuySpeedUp of Offer(), shown: a toast for a full bank or a diamond shortfall.
   void BuyByDiamond();
-  /// Writes the wallet and the speed-up bank and makes them durable.
-  void SavePurchase();
   void BuyByVideo();
+  /// What the popup sells: the fields below.
+  SpeedUpOffer Offer() const;
   void Close();
 
   bool isInit() const { return _isInit; }

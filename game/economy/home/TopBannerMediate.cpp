@@ -17,7 +17,7 @@
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/home/TopBannerViewComponent.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/services/AnalyzeManager.h"
 
 namespace {
@@ -78,7 +78,7 @@ void TopBannerMediate::SetGold() {
                  .SetLoops(2, engine::LoopType::Yoyo);
   }
   // Coins still in the air are in the wallet already; the counter takes them as they land.
-  c->txtGold->SetText(GameUtils::DoubleToUnit3(G::gold - WalletCommand::GoldInFlight()));
+  c->txtGold->SetText(GameUtils::DoubleToUnit3(G::gold - Wallet::Instance().InFlight(Currency::Gold)));
 }
 
 void TopBannerMediate::SetSecondGold() {
@@ -91,7 +91,8 @@ void TopBannerMediate::SetSecondGold() {
 void TopBannerMediate::SetDiamond() {
   TopBannerViewComponent* c = Component();
   if (!c || !c->txtDiamond) return;
-  const float shown = G::diamond - WalletCommand::DiamondInFlight();
+  const float shown =
+      G::diamond - static_cast<float>(Wallet::Instance().InFlight(Currency::Diamond));
   c->txtDiamond->SetText(std::to_string(static_cast<long long>(std::trunc(shown))));
 }
 

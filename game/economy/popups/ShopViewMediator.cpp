@@ -19,7 +19,7 @@
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/Purchases.h"
 #include "game/economy/popups/PlaneDelivery.h"
 #include "game/economy/popups/PlaneUpView.h"
 #include "game/economy/popups/ScreenLook.h"
@@ -229,49 +229,48 @@ void ShopViewMediator::Close() {
 }
 
 void ShopViewMediator::OnBuyGold(int id) {
-  MergeSystem& board = MergeSystem::Instance();
   AudioManager& audio = AudioManager::Instance();
-  if (board.IsFull()) {
-    audio.PlaySound("Sound/notenough");
-    screenkit::Toast(LanguageConfig::shop_placeFull);
-    return;
-  }
-  const float cost = board.GetTargetCost(id);
-  const double price = GameDataHelper::Instance().GetPlaneCost(cost);
-  if (G::gold < price) {
-    UIViewManager::Instance().ShowViewNamed(kGoldExchangeView, nullptr);
-    SendNotification(Mediators::Gold_Exchange_VIEW_INIT);
-    return;
+  const AircraftPurchase bought =
+      BuyAircraftWithGold(MergeSystem::Instance(), id, Delivery::AsBox(kRewardGiftKind));
+  switch (bought.result) {
+    case PurchaseResult::BoardFull:
+      audio.PlaySound("Sound/notenough");
+      screenkit::Toast(LanguageConfig::shop_placeFull);
+      return;
+    case PurchaseResult::NotEnoughGold:
+      UIViewManager::Instance().ShowViewNamed(kGoldExchangeView, nullptr);
+      SendNotification(Mediators::Gold_Exchange_VIEW_INIT);
+      return;
+    case PurchaseResult::NoSuchAircraft:
+    case PurchaseResult::NotEnoughDiamonds:
+      return;
+    case PurchaseResult::Bought:
+    case PurchaseResult::UpgradeOffered:
+      break;
   }
   AnalyzeManager::Instance().ShopBuyByGold(id);
-  // One operation: pay, drop the box (unless the upgrade offer delivers it), advance the
-  // price, then one save of all three.
-  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
-  SendNotification("GOLD_UPDATE", -price);
-  if (!planeUp) board.SpawnNewGift(kRewardGiftKind, id);
-  board.SetTargetCost(id, cost);
-  board.SaveBoard();
   SendNotification(Mediators::MAIN_VIEW_SET_COST);
   RefreshAll();
   audio.PlaySound("Sound/payment");
-  if (planeUp) UIViewManager::Instance().ShowView<PlaneUpView>(Mediators::PLANE_UP_VIEW_INIT, id);
+  if (bought.result == PurchaseResult::UpgradeOffered) {
+    UIViewManager::Instance().ShowView<PlaneUpView>(Mediators::PLANE_UP_VIEW_INIT, id);
+  }
 }
 
 void ShopViewMediator::OnBuyDiamond(int id) {
-  MergeSystem& board = MergeSystem::Instance();
   AudioManager& audio = AudioManager::Instance();
-  const float price = std::floor(board.GetTargetDiamondCost(id));
-  if (board.IsFull() || price > G::diamond) {
+  const AircraftPurchase bought =
+      BuyAircraftWithDiamonds(MergeSystem::Instance(), id, kRewardGiftKind);
+  if (bought.result == PurchaseResult::BoardFull ||
+      bought.result == PurchaseResult::NotEnoughDiamonds) {
     audio.PlaySound("Sound/notenough");
-    screenkit::Toast(board.IsFull() ? LanguageConfig::shop_placeFull
-                                    : LanguageConfig::common_notEnoughDiamond);
+    screenkit::Toast(bought.result == PurchaseResult::BoardFull
+                         ? LanguageConfig::shop_placeFull
+                         : LanguageConfig::common_notEnoughDiamond);
     return;
   }
+  if (bought.result != PurchaseResult::Bought) return;
   AnalyzeManager::Instance().ShopBuyByDiamond(id);
-  SendNotification("DIAMOND_UPDATE", -price);
-  board.SpawnNewGift(kRewardGiftKind, id);
-  board.SetTargetDiamondCost(id, price);
-  board.SaveBoard();
   RefreshAll();
   audio.PlaySound("Sound/payment");
 }

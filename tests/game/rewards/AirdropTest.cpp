@@ -261,7 +261,7 @@ TEST_F(Airdrops, EachKindPaysItsReward) {
   notes.clear();
   air().GetReward();
   ASSERT_EQ(NoteNames(), (std::vector<std::string>{Commands::DIAMOND_UPDATE_ANIM}));
-  EXPECT_FLOAT_EQ(flights, static_cast<float>(diamonds));
+  EXPECT_FLOAT_EQ(Flying(), static_cast<float>(diamonds));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(Wheel, EachSlotKindPaysItsReward) {
 
   proxy->OnReward(0);
   ASSERT_EQ(Count(Commands::DIAMOND_UPDATE_ANIM), 1);
-  EXPECT_FLOAT_EQ(flights, 10);
+  EXPECT_FLOAT_EQ(Flying(), 10);
 
   notes.clear();
   proxy->OnReward(1);

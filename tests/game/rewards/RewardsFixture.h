@@ -1,9 +1,9 @@
 #pragma once
 // A booted engine with a fresh shared state, hub, daily managers, in-memory store, fake
-// clock and timer service per test. Notifications of interest are recorded; a stand-in
-// wallet adds "DIAMOND_UPDATE" at once and holds "DIAMOND_UPDATE_ANIM" flights until
-// LandFlights(). The screens the daily managers open and the board they pay into are
-// there on request (RegisterScreens, rewards_test::BootBoard).
+// clock and timer service per test. Notifications of interest are recorded; the real
+// wallet pays, its coins flying to counters at the top of the screen until LandFlights().
+// The screens the daily managers open and the board they pay into are there on request
+// (RegisterScreens, rewards_test::BootBoard).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,10 +29,12 @@
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
+#include "game/core/sound/AudioManager.h"
 #include "game/core/ui/CoreLayoutComponents.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/Wallet.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/screens/AirdropObj.h"
@@ -40,6 +42,7 @@
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/core/FakeCommand.h"
+#include "tests/game/economy/FixedCoinCounters.h"
 #include "tests/game/rewards/RewardsBoard.h"
 
 using Note = engine::testing::HeardNotification;
@@ -63,14 +66,10 @@ class RewardsTest : public testing::Test {
     engine::Random::Shared().Seed(7);
 
     DailyFeatures::Install();
-    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
-                      [this](const engine::Notification& n) {
-                        if (n.Name() == Commands::DIAMOND_UPDATE) {
-                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-                        } else if (n.Name() == Commands::DIAMOND_UPDATE_ANIM) {
-                          flights += static_cast<float>(n.BodyAs<CoinAnimArg>().value);
-                        }
-                      });
+    WalletCommand::Install();
+    InstallLayoutTypes({&RegisterCoreLayoutComponents});  // the flights' coins
+    AudioManager::Instance().Init(AudioManager::StartupClips());
+    counters_.Show();
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,
@@ -91,11 +90,17 @@ class RewardsTest : public testing::Test {
     GameGlobalData::ResetFields();
   }
 
-  /// The wallet's diamond flights land.
+  /// The wallet's flights land on the counters.
   void LandFlights() {
-    GameGlobalData::diamond += flights;
-    flights = 0;
+    for (int frame = 0; frame < 240 && Wallet::Instance().InFlight(Currency::Diamond) > 0; ++frame) {
+      app.Step();
+    }
   }
+  /// Diamonds credited by flights since the last MarkFlights(), not landed yet.
+  float Flying() const {
+    return static_cast<float>(Wallet::Instance().InFlight(Currency::Diamond) - flightsMark_);
+  }
+  void MarkFlights() { flightsMark_ = Wallet::Instance().InFlight(Currency::Diamond); }
   /// Moves the wall clock and the timer service together, a second at a time.
   void Pass(double seconds) {
     for (double left = seconds; left > 0; left -= 1) {
@@ -128,7 +133,7 @@ class RewardsTest : public testing::Test {
     for (int id : {20, 50, 60, 80, 90, 100, 110, 130}) {
       views.SpawnLayer(id, id, UIViewManager::Type::UI);
     }
-    for (int id : {70, 75, 120}) views.SpawnLayer(id, id, UIViewManager::Type::Sprite);
+    for (int id : {70, 75}) views.SpawnLayer(id, id, UIViewManager::Type::Sprite);  // 120: the flights'
     views.SetSpriteMark(70);
     views.RegisterView(std::make_unique<RewardTipView>());
     views.RegisterView(std::make_unique<GradeView>());
@@ -143,8 +148,9 @@ class RewardsTest : public testing::Test {
   engine::Timers timers;
   engine::LogCapture log;
   std::vector<Note> notes;
-  float flights = 0;
 
  private:
   engine::MemoryStore* store_ = nullptr;
+  FixedCoinCounters counters_;
+  double flightsMark_ = 0;
 };

@@ -30,9 +30,9 @@ TEST_F(SignIn, CyclePaysItsSevenStepsThenStartsOver) {
   StartRun(false, Now());
   const int expected[] = {4, 6, 10, 12, 14, 16, 20, 4};
   for (int i = 0; i < 8; ++i) {
-    flights = 0;
+    MarkFlights();
     EXPECT_EQ(sign().Signin(1), i == 7 ? 1 : i + 1) << "claim " << i + 1;
-    EXPECT_FLOAT_EQ(flights, static_cast<float>(expected[i])) << "claim " << i + 1;
+    EXPECT_FLOAT_EQ(Flying(), static_cast<float>(expected[i])) << "claim " << i + 1;
     Away(kDay);
   }
 }
@@ -41,20 +41,20 @@ TEST_F(SignIn, SkippedDaysDoNotBreakTheCycle) {
   StartRun(false, Now());
   EXPECT_EQ(sign().Signin(1), 1);
   Away(7 * kDay);
-  flights = 0;
+  MarkFlights();
   EXPECT_EQ(sign().Signin(1), 2);
-  EXPECT_FLOAT_EQ(flights, 6);
+  EXPECT_FLOAT_EQ(Flying(), 6);
 }
 
 TEST_F(SignIn, DoubledClaimPaysTwiceAndSecondClaimOfTheDayPaysNothing) {
   StartRun(false, Now());
   EXPECT_FALSE(sign().IsSignIn());
   EXPECT_EQ(sign().Signin(2), 1);
-  EXPECT_FLOAT_EQ(flights, 8);
+  EXPECT_FLOAT_EQ(Flying(), 8);
   EXPECT_TRUE(sign().IsSignIn());
   EXPECT_EQ(sign().Signin(1), -1);
-  EXPECT_FLOAT_EQ(flights, 8);
-  EXPECT_EQ(Count(Commands::DIAMOND_UPDATE_ANIM), 1);
+  EXPECT_FLOAT_EQ(Flying(), 8);
+  EXPECT_FLOAT_EQ(G::diamond, 8) << "credited once, at the claim";
 }
 
 TEST_F(SignIn, ClaimIsSavedWithItsDiamondsBeforeTheyLand) {
@@ -76,9 +76,9 @@ TEST_F(SignIn, ExistingKeysKeepWorking) {
   StartRun(false, Now());
   EXPECT_TRUE(sign().IsSignIn());
   Away(kDay);
-  flights = 0;
+  MarkFlights();
   EXPECT_EQ(sign().Signin(1), 4);
-  EXPECT_FLOAT_EQ(flights, 12);
+  EXPECT_FLOAT_EQ(Flying(), 12);
 }
 
 TEST_F(SignIn, CorruptKeysReadAsNoClaimWithALoggedError) {
@@ -146,7 +146,7 @@ TEST_F(SignIn, WithoutServerTimeAClockSetBackNeverReopensTheClaim) {
     StartRun(false, trueNow);
     EXPECT_EQ(sign().Signin(1), -1) << "forward again, start " << i;
   }
-  EXPECT_FLOAT_EQ(flights, 4);
+  EXPECT_FLOAT_EQ(Flying(), 4);
   Away(kDay);
   EXPECT_EQ(sign().Signin(1), 2);
 }

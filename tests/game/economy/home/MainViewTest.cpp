@@ -65,9 +65,6 @@ TEST_F(MainScreen, BuyPaysPlacesAnAircraftAndShowsTheNextPrice) {
   int before = AircraftCount();
   Tap<MainView>("btnBuy");
   EXPECT_EQ(AircraftCount(), before + 1);
-  const Heard* paid = LastHeard("GOLD_UPDATE");
-  ASSERT_NE(paid, nullptr);
-  EXPECT_DOUBLE_EQ(std::any_cast<double>(paid->body), -static_cast<double>(price));
   EXPECT_DOUBLE_EQ(G::gold, 1000 - static_cast<double>(price));
   EXPECT_EQ(BuyText(), GameUtils::FloatToUnit(PriceOfBuy())) << "already the next price";
   EXPECT_GT(PriceOfBuy(), price) << "the price advances with each buy";
@@ -99,7 +96,7 @@ TEST_F(MainScreen, FullBoardToastsAndPaysNothing) {
   ASSERT_TRUE(MergeSystem::Instance().IsFull());
   Tap<MainView>("btnBuy");
   EXPECT_TRUE(HeardTip(LanguageConfig::common_notEnoughPlace));
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_DOUBLE_EQ(G::gold, 1000);
   EXPECT_EQ(AircraftCount(), 6);
 }
 
@@ -113,7 +110,7 @@ TEST_F(MainScreen, GoldShortOfThePriceTurnsItRedAndOpensTheExchange) {
   int before = AircraftCount();
   Tap<MainView>("btnBuy");
   EXPECT_EQ(CountHeard("Gold_Exchange_VIEW_INIT"), 1);
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_DOUBLE_EQ(G::gold, PriceOfBuy() - 1);
   EXPECT_EQ(AircraftCount(), before);
 }
 
@@ -125,9 +122,10 @@ TEST_F(MainScreen, UpgradeOfferTakesTheBuyAndPlacesNothing) {
   planeUp.rateArr[2] = 100;
   int id = MergeSystem::Instance().GetMostFavorableCostId();
   int before = AircraftCount();
+  const double price = PriceOfBuy();
   Tap<MainView>("btnBuy");
   EXPECT_EQ(AircraftCount(), before);
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 1);
+  EXPECT_DOUBLE_EQ(G::gold, 1000 - price) << "paid";
   const Heard* offer = LastHeard("PLANE_UP_VIEW_INIT");
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(std::any_cast<int>(offer->body), id);
@@ -384,7 +382,7 @@ TEST_F(MainScreen, ARemovedScreenNoLongerAnswersItsButtons) {
   EXPECT_FALSE(ApplicationFacade::Instance().HasMediator("MainViewMediator"));
   app.Tap(at);
   app.Step();
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_DOUBLE_EQ(G::gold, 1000);
 }
 
 struct StripCase {

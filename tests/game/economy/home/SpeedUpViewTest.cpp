@@ -45,7 +45,6 @@ TEST_F(SpeedUpPopup, TenDiamondsBuyOneSpeedUpAndLeaveNone) {
   ASSERT_EQ(Purchases(), 1);
   EXPECT_EQ(std::any_cast<std::vector<int>>(LastHeard("TIMER_SPEED_UP")->body),
             (std::vector<int>{150, 2}));
-  EXPECT_FLOAT_EQ(std::any_cast<float>(LastHeard("DIAMOND_UPDATE")->body), -10.0f);
   EXPECT_FLOAT_EQ(G::diamond, 0);
   EXPECT_NEAR(BarWidth(), 150 * 730.0f / 1440, 0.01);
   EXPECT_EQ(C().txtTime->GetText(), "02:30");

@@ -140,8 +140,7 @@ TEST_F(ShopTest, GoldBuyPaysAdvancesThePriceAndDropsABox) {
   const float cost = Board().GetTargetCost(1);
   const double price = GameDataHelper::Instance().GetPlaneCost(cost);
   TapRowButton(1, Row(1).btnBuyGold.Get());
-  ASSERT_EQ(CountHeard("GOLD_UPDATE"), 1);
-  EXPECT_DOUBLE_EQ(std::any_cast<double>(LastHeard("GOLD_UPDATE")->body), -price);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1e9 - price);
   EXPECT_EQ(CountHeard("MAIN_VIEW_SET_COST"), 1);
   EXPECT_GT(Board().GetTargetCost(1), cost);
   EXPECT_EQ(GiftTargets(), std::vector<int>{1});
@@ -156,8 +155,9 @@ TEST_F(ShopTest, GoldBuyThatOpensTheUpgradeOfferDropsNoBox) {
   GameGlobalData::gold = 1e12;
   Open();
   const float cost = Board().GetTargetCost(1);
+  const double price = GameDataHelper::Instance().GetPlaneCost(cost);
   TapRowButton(1, Row(1).btnBuyGold.Get());
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 1);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1e12 - price) << "paid";
   EXPECT_GT(Board().GetTargetCost(1), cost);
   EXPECT_TRUE(GiftTargets().empty());
   ASSERT_EQ(CountHeard("PLANE_UP_VIEW_INIT"), 1);
@@ -187,7 +187,7 @@ TEST_F(ShopTest, GoldShortfallOpensTheExchangeInstead) {
   const float cost = Board().GetTargetCost(1);
   TapRowButton(1, Row(1).btnBuyGold.Get());
   EXPECT_EQ(CountHeard("Gold_Exchange_VIEW_INIT"), 1);
-  EXPECT_EQ(CountHeard("GOLD_UPDATE"), 0);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 0);
   EXPECT_FLOAT_EQ(Board().GetTargetCost(1), cost);
   EXPECT_TRUE(GiftTargets().empty());
 }
@@ -204,7 +204,8 @@ TEST_F(ShopTest, EveryPurchaseOnAFullBoardIsRefused) {
     heard.clear();
     (shop.*buy)(1);
     EXPECT_TRUE(HeardTip(LanguageConfig::shop_placeFull));
-    EXPECT_EQ(CountHeard("GOLD_UPDATE") + CountHeard("DIAMOND_UPDATE"), 0);
+    EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1e12);
+    EXPECT_FLOAT_EQ(GameGlobalData::diamond, 1e6);
   }
   EXPECT_TRUE(videoTags.empty());
   EXPECT_TRUE(GiftTargets().empty());
@@ -219,12 +220,12 @@ TEST_F(ShopTest, DiamondBuyPaysFlooredPriceOrTellsTheShortfall) {
   Open();
   TapRowButton(id, Row(id).btnBuyDiamond.Get());
   EXPECT_TRUE(HeardTip(LanguageConfig::common_notEnoughDiamond));
-  EXPECT_EQ(CountHeard("DIAMOND_UPDATE"), 0);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, price - 1);
+  EXPECT_TRUE(GiftTargets().empty());
 
   GameGlobalData::diamond = price;
   TapRowButton(id, Row(id).btnBuyDiamond.Get());
-  ASSERT_EQ(CountHeard("DIAMOND_UPDATE"), 1);
-  EXPECT_FLOAT_EQ(std::any_cast<float>(LastHeard("DIAMOND_UPDATE")->body), -price);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 0) << "the floored price, all of it";
   EXPECT_EQ(GiftTargets(), std::vector<int>{id});
   EXPECT_GT(Board().GetTargetDiamondCost(id), price);
 }

@@ -20,7 +20,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
-#include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
@@ -28,6 +28,7 @@
 #include "tests/game/core/FakeCommand.h"
 #include "tests/game/core/FakeGameDataLinks.h"
 #include "tests/game/core/ui/ScreensFixture.h"
+#include "tests/game/economy/FixedCoinCounters.h"
 
 namespace daily_test {
 
@@ -42,12 +43,8 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
     Port<GameDataLinks>::Use(gameData);  // no board: no earnings
     SpawnLayers();
     Port<ScreenOutside>::Use(*this);
-    // A stand-in wallet: diamonds change at once; flights are only recorded.
-    FakeCommand::Bind(ApplicationFacade::Instance(), CoinCommand::Names(),
-                      [](const engine::Notification& n) {
-                        if (n.Name() == "DIAMOND_UPDATE")
-                          GameGlobalData::diamond += n.BodyNumber<float>().value_or(0);
-                      });
+    WalletCommand::Install();
+    counters.Show();
     ApplicationFacade::Instance().RegisterMediator(
         std::make_unique<engine::testing::NotificationRecorder>(
             notes,
@@ -113,6 +110,7 @@ class DailyScreens : public screens_test::ScreensFixture, public ScreenOutside {
   std::vector<std::string> opened;
   std::vector<Note> notes;
   FakeGameDataLinks gameData;
+  FixedCoinCounters counters;
 };
 
 }  // namespace daily_test

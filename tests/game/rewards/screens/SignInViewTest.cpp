@@ -60,8 +60,7 @@ TEST_F(SignInScreen, PlainClaimPaysOnceAndShowsTheClaimedState) {
   EXPECT_FALSE(Shown(c->btnGet));
   EXPECT_FALSE(Shown(c->ads));
   EXPECT_TRUE(Shown(c->btnGot));
-  EXPECT_EQ(Count("DIAMOND_UPDATE_ANIM") + Count("DIAMOND_UPDATE"), 1)
-      << "day one's diamonds, once";
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 4) << "day one's diamonds, once";
   EXPECT_EQ(SignInManager::Instance().Signin(1), -1) << "one claim a day";
 }
 
@@ -93,7 +92,7 @@ TEST_F(SignInScreen, DoubledClaimPaysOnlyFromARewardedVideo) {
   Press(c->ads.Get());
   EXPECT_EQ(SignInManager::Instance().signinDays, 1);
   EXPECT_TRUE(Shown(c->btnGot));
-  EXPECT_EQ(Count("DIAMOND_UPDATE_ANIM") + Count("DIAMOND_UPDATE"), 1);
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 8) << "day one's diamonds, twice, once";
 }
 
 TEST_F(SignInScreen, NoVideoMeansLoadingDotsAndAToast) {

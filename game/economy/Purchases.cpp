@@ -1,0 +1,68 @@
+#include "game/economy/Purchases.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "game/core/GameDataHelper.h"
+#include "game/core/SaveScope.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/wallet/Wallet.h"
+
+AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delivery) {
+  AircraftPurchase out;
+  out.id = id;
+  if (board.IsFull()) {
+    out.result = PurchaseResult::BoardFull;
+    return out;
+  }
+  if (!board.GetMergeTargetData(id)) {
+    engine::Log::Error("Purchases: no aircraft " + std::to_string(id) + " to buy");
+    return out;
+  }
+  const float cost = board.GetTargetCost(id);
+  out.price = GameDataHelper::Instance().GetPlaneCost(cost);
+  Wallet& wallet = Wallet::Instance();
+  if (!wallet.CanPay(Price::Gold(out.price))) {
+    out.result = PurchaseResult::NotEnoughGold;
+    return out;
+  }
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
+  SaveScope scope;
+  wallet.Pay(Price::Gold(out.price));
+  if (!planeUp) {
+    if (delivery.asBox) {
+      board.SpawnNewGift(delivery.giftKind, id);
+    } else {
+      out.placed = board.SpawnNewTarget(id);
+    }
+  }
+  board.SetTargetCost(id, cost);
+  board.SaveBoard();
+  out.result = planeUp ? PurchaseResult::UpgradeOffered : PurchaseResult::Bought;
+  return out;
+}
+
+AircraftPurchase BuyAircraftWithDiamonds(MergeSystem& board, int id, int giftKind) {
+  AircraftPurchase out;
+  out.id = id;
+  const float price = std::floor(board.GetTargetDiamondCost(id));
+  out.price = price;
+  Wallet& wallet = Wallet::Instance();
+  if (board.IsFull()) {
+    out.result = PurchaseResult::BoardFull;
+    return out;
+  }
+  if (!wallet.CanPay(Price::Diamonds(price))) {
+    out.result = PurchaseResult::NotEnoughDiamonds;
+    return out;
+  }
+  SaveScope scope;
+  wallet.Pay(Price::Diamonds(price));
+  board.SpawnNewGift(giftKind, id);
+  board.SetTargetDiamondCost(id, price);
+  board.SaveBoard();
+  out.result = PurchaseResult::Bought;
+  return out;
+}
