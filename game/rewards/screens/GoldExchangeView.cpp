@@ -7,8 +7,10 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
@@ -111,8 +113,9 @@ void GoldExchangeViewMediator::OnClickAds() {
 
 void GoldExchangeViewMediator::OnClickBuyDiamond(int index) {
   if (index < 1 || index > 3) return;
-  const float price = static_cast<float>(costArr[index]);
-  if (GameGlobalData::diamond < price) {
+  Wallet& wallet = Wallet::Instance();
+  const Price price = Price::Diamonds(costArr[index]);
+  if (!wallet.CanPay(price)) {
     screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
     return;
   }
@@ -122,11 +125,15 @@ void GoldExchangeViewMediator::OnClickBuyDiamond(int index) {
                          " not sold");
     return;
   }
-  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE, -price);
-  if (index == 1) AnalyzeManager::Instance().GoldExchangeDiamond1();
-  if (index == 2) AnalyzeManager::Instance().GoldExchangeDiamond2();
-  if (index == 3) AnalyzeManager::Instance().GoldExchangeDiamond3();
-  BuySucCallBack(eraingArr[index]);
+  {
+    // The diamonds and the gold they buy are saved together.
+    SaveScope scope;
+    wallet.Pay(price);
+    if (index == 1) AnalyzeManager::Instance().GoldExchangeDiamond1();
+    if (index == 2) AnalyzeManager::Instance().GoldExchangeDiamond2();
+    if (index == 3) AnalyzeManager::Instance().GoldExchangeDiamond3();
+    BuySucCallBack(eraingArr[index]);
+  }
   Refresh();
 }
 

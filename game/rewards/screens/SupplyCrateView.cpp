@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/ButtonWarp.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
@@ -110,7 +110,9 @@ void SupplyCrateViewMediator::AdsCallback(bool isReward) {
 }
 
 void SupplyCrateViewMediator::ClickDiamond() {
-  if (_cost > GameGlobalData::diamond) {
+  Wallet& wallet = Wallet::Instance();
+  const Price price = Price::Diamonds(_cost);
+  if (!wallet.CanPay(price)) {
     screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
     return;
   }
@@ -118,9 +120,11 @@ void SupplyCrateViewMediator::ClickDiamond() {
     engine::Log::Warning("Supply crate: no crate to open; the diamonds stay");
     return;
   }
+  // The opened crate and its price are saved together.
+  SaveScope scope;
   AdsCallback(true);
   AnalyzeManager::Instance().SupplyDiamond();
-  ApplicationFacade::Instance().SendNotification(Commands::DIAMOND_UPDATE, -_cost);
+  wallet.Pay(price);
 }
 
 void SupplyCrateViewMediator::ClickClose() {

@@ -70,9 +70,12 @@ TEST_F(GoldExchange, DiamondsExactlyEnoughBuyAndTheScreenStaysOpen) {
   Board();
   GameGlobalData::diamond = 72;
   Open();
+  const int saves = app.Store().SaveCount();
   Press(c->btn_buy3.Get());
+  EXPECT_EQ(app.Store().SaveCount(), saves + 1) << "the price and the gold in one save";
   Press(c->btn_buy3.Get());
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 0);
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 0);
   const double twoHours = 2 * 3600 * perSecond;
   EXPECT_EQ(Gold(notes), (std::vector<double>{twoHours, twoHours}));
   EXPECT_TRUE(Shown(c));
@@ -244,13 +247,18 @@ TEST_F(SupplyCrate, ClosePressedInTheFirstTenthDoesNothingThenDeclines) {
 
 TEST_F(SupplyCrate, ExactlyTwentyDiamondsBuyTheCrate) {
   GameGlobalData::diamond = 20;
+  GamePrefsHelper::Instance().SetDiamond(20);  // as saved
   Open();
   Settle();
   EXPECT_TRUE(Same(c->btnDiamond->txtContent->GetColor(), kWhite));
   EXPECT_EQ(c->btnDiamond->txtContent->GetText(), "20");
+  const int saves = app.Store().SaveCount();
   Press(c->btnDiamond->btnClick.Get());
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 0);
+  // A kill now must not leave the crate opened and its price unpaid.
+  EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 0);
+  EXPECT_EQ(app.Store().SaveCount(), saves + 1);
   EXPECT_FALSE(Shown(c));
   EXPECT_FALSE(Blocked());
 }
