@@ -4,9 +4,9 @@
 /// gives the gold-level ticket proxy the countdown setter; "MAIN_VIEW_INIT" (once per run)
 /// is the full fill, which sends "MAIN_LOGIN" and decides whether the tutorial runs.
 ///
-/// Buy: a full board toasts common_notEnoughPlace; a gold shortfall opens the gold
-/// exchange; otherwise the price advances, "GOLD_UPDATE" pays minus the price and a new
-/// aircraft lands on the first free place (or the upgrade offer opens and places it).
+/// Buy: BuyAircraftWithGold of the cheapest aircraft onto the board (Purchases.h), shown:
+/// a full board toasts common_notEnoughPlace, a gold shortfall opens the gold exchange, a
+/// bought aircraft is shown landing, an upgrade offer opens its screen.
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,14 +3,15 @@
 /// ::diamond. Gold is held as a double (it grows far past float's whole numbers), diamonds
 /// as a float; a Price names its currency and carries its amount as a double either way.
 ///
-/// Pay takes the whole price or nothing and, like Credit, writes the wallet's key inside a
-/// SaveScope: alone it is durable at once, inside the scope of a purchase it is saved with
-/// the rest of it. Pay and a Credit at once write the key of their currency ("GameGold"
-/// or "GameDiamond"); a flying Credit writes both, the wallet as its counters will show it.
-/// Credit adds at the claim and, given a start point, sends the coin flight: five coins (or diamonds) burst out 2 units in
-/// 0.2 s and fly to the top banner's counter (a point of Port<ICoinCounters>); the counter
-/// shows the wallet minus InFlight, so it counts up a fifth as each coin lands. Add changes
-/// the wallet in memory only (earnings; the next save keeps it). Each change sends
+/// Pay takes the whole price or nothing; Pay and Credit write the wallet's keys inside a
+/// SaveScope: alone they are durable at once, inside the scope of a purchase or a claim
+/// they are saved with the rest of it. Pay and a Credit at once write the key of their
+/// currency ("GameGold" or "GameDiamond"); a flying Credit writes both, the wallet as its
+/// counters will show it. Credit adds at the claim and, given a start point, sends the
+/// coin flight: five coins (or diamonds) burst out 2 units in 0.2 s and fly to the top
+/// banner's counter (a point of Port<ICoinCounters>); the counter shows the wallet minus
+/// InFlight, so it counts up a fifth as each coin lands. Add changes the wallet in memory
+/// only (earnings, the developer panel; the next save keeps it). Each change sends
 /// "SET_GOLD" or "SET_DIAMOND". Main thread only.
 #include <optional>
 
