@@ -5,6 +5,8 @@
 /// frame. Linked by the program and the whole-game tests (library skymerge_wiring).
 #include <memory>
 
+#include "game/core/startup/GameModules.h"
+
 namespace engine {
 class Application;
 }
@@ -31,6 +33,10 @@ class WiredGame {
 /// Throws std::logic_error naming every port with nothing handed over and every command
 /// name and proxy of the hub left unbound, all in one message.
 void RequireWired();
+
+/// Every folder's module (GameModule.h), core first: their layout types, screens, hub
+/// installs, start-up steps, saves and snapshot sections.
+const GameModules& GameFolders();
 
 /// Every screen of the game, constructed and registered in the game's order (the top
 /// banner first, which also becomes the wallet's coin counters). Start-up's screen step;

@@ -7,14 +7,14 @@
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/BehviourObjectPoolMgr.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/effects/ParticleEffectComponent.h"
 #include "game/core/float/FloatGold.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/core/ui/CoreLayoutComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
+#include "tests/game/FolderLayoutTypes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 class CubeManager;
 class GameItemMgr;
 class BulletManagerr;
+class ILevelHelp;
 namespace Vorskel::Framework::Fsm {
 class FsmManager;
 }
@@ -20,6 +21,8 @@ struct BattleManagers {
   /// ticked every frame, where the battle runs without a start-up component (tools,
   /// tests).
   static Vorskel::Framework::Fsm::FsmManager& Fsm();
+  /// The running battle kind's block spawner, or nullptr before Build().
+  static ILevelHelp* Level();
 
   /// Start-up's battle step: registers the battle's layout types, the block manager
   /// with the normal-level spawner on layer 75, the pickup manager with the normal drop

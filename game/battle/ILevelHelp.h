@@ -12,4 +12,7 @@ class ILevelHelp {
   virtual void OnPause() = 0;
   virtual void OnResume() = 0;
   virtual void OnStop() = 0;
+  /// A time pickup was collected: a battle against the clock gains time and says so
+  /// (true); the other kinds have no clock.
+  virtual bool AddPickupTime() { return false; }
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/sound/AudioManager.h"
 
 bool EngineExtensions::CompareTagsWithOr(const engine::GameObject* obj,
                                          const std::vector<std::string>& tags) {
@@ -31,13 +30,4 @@ void EngineExtensions::SetUIStretch(engine::Transform& tran) {
     rect->SetOffsetMin(engine::Vector2(0, 0));
     rect->SetOffsetMax(engine::Vector2(0, 0));
   }
-}
-
-void GameExtensions::AddListenerWithSound(engine::Button& btn, std::function<void()> action,
-                                          const std::string& clipName) {
-  btn.OnClick().AddListener([action = std::move(action), clipName] {
-    if (action) action();
-    if (AudioManager::HasInstance() && AudioManager::Instance().IsLoaded())
-      AudioManager::Instance().PlaySpeciSound(clipName);
-  });
 }

@@ -1,6 +1,6 @@
 #pragma once
 /// Small operations on engine objects: tag tests, transform resets, stretching a UI
-/// rectangle over its parent, stopping a body; and button listeners with a click sound.
+/// rectangle over its parent, stopping a body.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,12 +27,4 @@ struct EngineExtensions {
     body.SetKinematic(isKinematic);
     body.SetVelocity({0, 0});
   }
-};
-
-struct GameExtensions {
-  /// Adds a click listener that calls action (when set), then plays clipName on its
-  /// reserved source (AudioManager::PlaySpeciSound); silent before the sound manager has
-  /// loaded its clips.
-  static void AddListenerWithSound(engine::Button& btn, std::function<void()> action,
-                                   const std::string& clipName);
 };

@@ -24,5 +24,5 @@ void BuildMergeBoard(engine::Transform& layer, float screenHeightHalf,
 
 /// Start-up's board step: BuildMergeBoard on the screen manager's world layer 70 with its
 /// half height (`giftHelper` nullptr: none yet). The layers must exist and the board's
-/// layout types be registered (RegisterEconomyLayoutComponents).
+/// layout types be registered (the economy modules').
 void BuildMergeBoardOnScreen(std::unique_ptr<IMergeGiftHelper> giftHelper = nullptr);

@@ -33,15 +33,6 @@ void Install() {
   }
 }
 
-void InitManagers() {
-  AirdropManager::Instance().Init();
-  SignInManager::Instance().Init();
-  VipManager::Instance().Init();
-  NoticeManager::Instance().Init();
-  TimeRefreshTask::Instance().Init();
-  Tarnwick::GradeManager::Instance().Init();
-}
-
 void SaveManagers() {
   SignInManager::Instance().Save();
   VipManager::Instance().Save();

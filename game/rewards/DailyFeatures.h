@@ -2,7 +2,8 @@
 /// Wires the daily features into the game at start-up: the hub's "LuckDrawProxy" and
 /// "GoldLevelProxy", VideoCommand, the login command's daily refresh and
 /// airdrop restart, and the wheel's catch-up on each return from the background.
-/// Also the start-up and save order of the daily managers, and a reset for tests.
+/// Also the save of the daily managers, and a reset for tests; their start-up order is
+/// the rewards module's (RewardsModule.h).
 #include <string>
 #include <vector>
 
@@ -15,9 +16,6 @@ namespace DailyFeatures {
 
 /// Installs everything above: the two proxies are added to the hub unless it has them.
 void Install();
-/// The start-up part of the managers, in the game's order (the earning buffs' recovery
-/// belongs between AirdropManager.Init and SignInManager.Init).
-void InitManagers();
 /// The game's save: sign-in, VIP and rating state.
 void SaveManagers();
 

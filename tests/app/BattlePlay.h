@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/GameState.h"
 #include "app/GameWiring.h"
 #include "engine/app/SceneScriptHost.h"
 #include "engine/base/Math.h"

@@ -14,7 +14,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/MemoryStore.h"
-#include "game/battle/GameCommand.h"
+#include "game/battle/flow/GameCommand.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Port.h"

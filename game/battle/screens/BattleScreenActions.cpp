@@ -2,14 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/BattleManagers.h"
-#include "game/battle/BulletManager.h"
-#include "game/battle/CubeManager.h"
-#include "game/battle/GameItemMgr.h"
-#include "game/battle/Pickups.h"
-#include "game/battle/PlayerManager.h"
+#include "game/battle/blocks/CubeManager.h"
+#include "game/battle/pickups/GameItemMgr.h"
+#include "game/battle/pickups/Pickups.h"
+#include "game/battle/shots/BulletManager.h"
+#include "game/battle/shots/PlayerManager.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameDataHelper.h"
-#include "game/core/GameManager.h"
+#include "game/core/startup/GameManager.h"
 
 namespace {
 

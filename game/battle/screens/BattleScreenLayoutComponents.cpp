@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/screens/BattleScreenComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 ///                               goldText diamondText boxText detailText AdText txtAdsAni
 ///                               txtGet AdText6 txtAdsAni6 objDistance objDistanceEff
 ///                               txtBestDistance txtBestTip txtNewDistance
-/// Part of the battle's types (RegisterBattleLayoutComponents).
+/// The battle screens' module installs them (BattleScreensModule).
 namespace engine {
 class LayoutRegistry;
 }

@@ -9,6 +9,7 @@
 #include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/sound/ButtonSound.h"
 #include "game/core/ui/ScreenOutside.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/Mediators.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/home/MainView.h"
 #include "game/economy/home/MainViewComponent.h"

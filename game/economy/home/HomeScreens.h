@@ -3,13 +3,13 @@
 ///   RegisterHomeScreenLayoutComponents(registry)  the layout types of the home screens'
 ///                         components (MainViewComponent, TopBannerViewComponent,
 ///                         SpeedUpViewComponent, OfflineViewComponent,
-///                         SkeletalAnimViewComponent, MainViewPlaneRotate); part of
-///                         RegisterEconomyLayoutComponents.
+///                         SkeletalAnimViewComponent, MainViewPlaneRotate); the
+///                         home module's (HomeModule.h).
 ///   ShowHomeViews()       GameParts::ShowHomeViews: MainView with "MAIN_VIEW_INIT",
 ///                         then TopBannerView with "TOP_BANNER_VIEW_INIT".
 ///   ShowOfflineView(s)    GameParts::ShowOffline: OfflineView with
 ///                         "OFFLINE_VIEW_INIT" and the seconds away.
-/// The views themselves are registered by the wiring (skymerge::RegisterScreens).
+/// The views themselves are listed by the home module.
 namespace engine {
 class LayoutRegistry;
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/economy/popups/GuideMask.h"
 #include "game/economy/popups/NewPlaneViewComponent.h"
 #include "game/economy/popups/NewPlayerGuideViewComponent.h"

@@ -26,7 +26,7 @@
 ///                                txt_tip2 txt_tip3
 ///   GuideConfig                  -
 ///   GuideMask                    Guides[] MMutiRect Bands[]
-/// Part of the economy's types (RegisterEconomyLayoutComponents).
+/// The popups' module installs them (PopupsModule.h).
 namespace engine {
 class LayoutRegistry;
 }

@@ -1,7 +1,7 @@
 // Whole normal levels played headless with a scripted finger, and the battle flow's
 // notifications.
 #include "game/battle/BattlePhase.h"
-#include "game/battle/CommonLevelHelp.h"
+#include "game/battle/levels/CommonLevelHelp.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

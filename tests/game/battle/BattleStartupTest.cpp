@@ -1,14 +1,14 @@
 // The battle inside the game's own start-up: GameManager builds the battle managers
 // through its parts, ticks the boss machines, and a level starts and returns home.
 #include "game/battle/BattleManagers.h"
-#include "game/battle/GameCommand.h"
-#include "game/battle/GameDataInBattle.h"
+#include "game/battle/flow/GameCommand.h"
+#include "game/battle/flow/GameDataInBattle.h"
 #include "game/core/FsmManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GamePrefsHelper.h"
-#include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/float/FloatItemMgr.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/GameScene.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"
 #include "tests/game/core/TestGameParts.h"

@@ -1,7 +1,7 @@
 // Bomb blocks and their blasts, chains included, on the real layouts and physics.
-#include "game/battle/BombBullets.h"
-#include "game/battle/BombCubes.h"
-#include "game/battle/CommonCube.h"
+#include "game/battle/blocks/BombBullets.h"
+#include "game/battle/blocks/BombCubes.h"
+#include "game/battle/blocks/CommonCube.h"
 #include "game/core/GameDataLinks.h"
 #include "tests/game/battle/BattleFixture.h"
 

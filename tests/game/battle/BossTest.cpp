@@ -1,8 +1,8 @@
 // Boss levels: the boss phase, the boss's skills and its death.
-#include "game/battle/BossCube.h"
-#include "game/battle/BossLevelHelp.h"
-#include "game/battle/MarkerCubes.h"
-#include "game/battle/Pickups.h"
+#include "game/battle/blocks/BossCube.h"
+#include "game/battle/blocks/MarkerCubes.h"
+#include "game/battle/levels/BossLevelHelp.h"
+#include "game/battle/pickups/Pickups.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "game/battle/GameItemHelp.h"
-#include "game/battle/Pickups.h"
+#include "game/battle/pickups/GameItemHelp.h"
+#include "game/battle/pickups/Pickups.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

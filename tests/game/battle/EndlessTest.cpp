@@ -1,5 +1,5 @@
 // The endless run: its distance, its speed-up and its free plays.
-#include "game/battle/EndLessLevelHelp.h"
+#include "game/battle/levels/EndLessLevelHelp.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

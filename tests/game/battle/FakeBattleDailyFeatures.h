@@ -1,6 +1,6 @@
 #pragma once
 // The daily features a battle test hands to BattleManagers::Build: counts the calls.
-#include "game/battle/BattleDailyFeatures.h"
+#include "game/battle/flow/BattleDailyFeatures.h"
 
 struct FakeBattleDailyFeatures : BattleDailyFeatures {
   void GradeWin() override { ++wins; }

@@ -2,11 +2,11 @@
 // one level and one result, a won battle cannot be lost, fire and the boss restart only
 // in a running battle, and every run starts from a fresh difficulty.
 #include "game/battle/BattlePhase.h"
-#include "game/battle/BossCube.h"
-#include "game/battle/BossLevelHelp.h"
-#include "game/battle/CommonCube.h"
-#include "game/battle/MarkerCubes.h"
-#include "game/battle/Pickups.h"
+#include "game/battle/blocks/BossCube.h"
+#include "game/battle/blocks/CommonCube.h"
+#include "game/battle/blocks/MarkerCubes.h"
+#include "game/battle/levels/BossLevelHelp.h"
+#include "game/battle/pickups/Pickups.h"
 #include "game/battle/screens/BattleScreenActions.h"
 #include "game/core/FsmManager.h"
 #include "tests/game/battle/BattleFixture.h"

@@ -1,7 +1,7 @@
 // The gold level: its clock, its gold blocks and its drop table.
-#include "game/battle/CommonCube.h"
-#include "game/battle/GoldLevelHelp.h"
-#include "game/battle/Pickups.h"
+#include "game/battle/blocks/CommonCube.h"
+#include "game/battle/levels/GoldLevelHelp.h"
+#include "game/battle/pickups/Pickups.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

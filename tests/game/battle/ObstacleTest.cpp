@@ -1,7 +1,7 @@
 // Missile, moving and fixed blocks.
-#include "game/battle/Bullet.h"
-#include "game/battle/ObstacleCubes.h"
-#include "game/battle/Shooter.h"
+#include "game/battle/blocks/ObstacleCubes.h"
+#include "game/battle/shots/Bullet.h"
+#include "game/battle/shots/Shooter.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/LayoutLoader.h"
-#include "game/battle/BattleLayers.h"
-#include "game/battle/Bullet.h"
-#include "game/battle/CommonCube.h"
-#include "game/battle/Pickups.h"
-#include "game/battle/Shooter.h"
+#include "game/battle/blocks/CommonCube.h"
+#include "game/battle/flow/BattleLayers.h"
+#include "game/battle/pickups/Pickups.h"
+#include "game/battle/shots/Bullet.h"
+#include "game/battle/shots/Shooter.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

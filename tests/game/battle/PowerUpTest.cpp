@@ -1,6 +1,6 @@
 // Timed power-ups: effects, refreshes, ends and the battle's clearing of them.
-#include "game/battle/Pickups.h"
-#include "game/battle/Shooter.h"
+#include "game/battle/pickups/Pickups.h"
+#include "game/battle/shots/Shooter.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Gun settings, volleys, the bullet pool and the aircraft's gun and steering.
 #include <cmath>
 
-#include "game/battle/Bullet.h"
-#include "game/battle/Player.h"
-#include "game/battle/PlayerManager.h"
-#include "game/battle/Shooter.h"
-#include "game/battle/Wingman.h"
+#include "game/battle/shots/Bullet.h"
+#include "game/battle/shots/Player.h"
+#include "game/battle/shots/PlayerManager.h"
+#include "game/battle/shots/Shooter.h"
+#include "game/battle/shots/Wingman.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/CommonCube.h"
-#include "game/battle/CommonLevelHelp.h"
-#include "game/battle/ItemCubes.h"
-#include "game/battle/MarkerCubes.h"
+#include "game/battle/blocks/CommonCube.h"
+#include "game/battle/blocks/ItemCubes.h"
+#include "game/battle/blocks/MarkerCubes.h"
+#include "game/battle/levels/CommonLevelHelp.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/MarkerCubes.h"
+#include "game/battle/blocks/MarkerCubes.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/Singleton.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/sound/ButtonSound.h"
 
 namespace {
 

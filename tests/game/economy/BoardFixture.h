@@ -25,13 +25,11 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/core/ui/CoreLayoutComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/PlaneMPlace.h"
@@ -40,6 +38,7 @@
 #include "game/economy/earning/EarningTipMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/FolderLayoutTypes.h"
 
 namespace board_test {
 

@@ -5,12 +5,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
-#include "game/economy/EconomyLayoutComponents.h"
+#include "game/core/RegisterLayoutComponent.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/GameScene.h"
 #include "game/economy/MergeBoardStartup.h"
+#include "tests/game/FolderLayoutTypes.h"
 #include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/BoardFixture.h"
 

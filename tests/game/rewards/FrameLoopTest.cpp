@@ -10,9 +10,11 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/Mediators.h"
 #include "game/core/Singleton.h"
+#include "game/core/startup/GameModules.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/GoldLevelProxy.h"
 #include "game/rewards/NoticeManager.h"
+#include "game/rewards/RewardsModule.h"
 #include "game/rewards/SignInManager.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -41,7 +43,7 @@ class FrameLoop : public testing::Test {
             std::vector<std::string>{Mediators::NOTICE_SHOW, Mediators::NOTICE_SHOW_CLOSE,
                                      Mediators::MAIN_VIEW_GOLD_LEVEL_STATE},
             "DotRecorder"));
-    DailyFeatures::InitManagers();
+    StartModules({&RewardsModule()});
   }
   ~FrameLoop() override {
     Singletons::ResetAll();

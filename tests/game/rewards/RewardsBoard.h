@@ -10,14 +10,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/CoreLayoutComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
+#include "tests/game/FolderLayoutTypes.h"
 
 namespace rewards_test {
 

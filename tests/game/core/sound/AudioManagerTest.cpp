@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/core/EngineExtensions.h"
+#include "game/core/sound/ButtonSound.h"
 #include "tests/game/core/ui/ScreensFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 
 namespace {
 

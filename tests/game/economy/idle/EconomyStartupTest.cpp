@@ -3,9 +3,12 @@
 // after ten minutes opens the offline earnings with their boxes.
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameScene.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/startup/GameManager.h"
+#include "game/core/startup/GameModules.h"
+#include "game/core/startup/GameScene.h"
+#include "game/economy/offline/OfflineModule.h"
+#include "game/economy/wallet/WalletModule.h"
 #include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/idle/IdleFixture.h"
 
@@ -18,7 +21,7 @@ class EconomyStartupTest : public IdleFixture {
     GameManager::ResetForTests();
     LanguageManager::ResetForTests();
     GameScene::CreateSceneObjects(app.GetScene());
-    EconomyStartup::Install();
+    InstallModules({&EconomyWalletModule(), &EconomyOfflineModule()});
   }
   ~EconomyStartupTest() override { GameManager::ResetForTests(); }
 

@@ -4,10 +4,8 @@
 // a new look chosen in the hangar.
 #include "engine/render/Camera.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/ui/CoreLayoutComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
-#include "game/economy/EconomyLayoutComponents.h"
-#include "game/economy/EconomyStartup.h"
+#include "game/core/RegisterLayoutComponent.h"
+#include "game/economy/home/EconomyStartup.h"
 #include "game/economy/popups/NewPlaneView.h"
 #include "game/economy/popups/NewPlayerGuideView.h"
 #include "game/economy/popups/PlaneUpView.h"
@@ -16,6 +14,7 @@
 #include "game/economy/popups/ShopView.h"
 #include "game/economy/popups/ShopViewComponent.h"
 #include "game/economy/popups/ShopViewMediator.h"
+#include "tests/game/FolderLayoutTypes.h"
 #include "tests/game/economy/home/HomeFixture.h"
 
 namespace home_test {

@@ -29,16 +29,14 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/LanguageManager.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sprites/SpriteResHelper.h"
-#include "game/core/ui/CoreLayoutComponents.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/economy/EconomyLayoutComponents.h"
 #include "game/economy/MergeBoardStartup.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
@@ -51,6 +49,7 @@
 #include "game/economy/popups/ShopView.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
+#include "tests/game/FolderLayoutTypes.h"
 
 namespace popup_test {
 

@@ -18,7 +18,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
-#include "game/core/ui/RegisterLayoutComponent.h"
+#include "game/core/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
 #include "game/economy/wallet/WalletCommand.h"
 #include "game/rewards/DailyFeatures.h"

@@ -1,0 +1,45 @@
+#include "game/battle/shots/ShotsModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutProps.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/battle/shots/Bullet.h"
+#include "game/battle/shots/Player.h"
+#include "game/core/GameModule.h"
+#include "game/core/RegisterLayoutComponent.h"
+
+namespace {
+
+using json = nlohmann::json;
+using engine::LayoutContext;
+
+using engine::BindRef;
+
+void RegisterShotTypes(engine::LayoutRegistry& registry) {
+  RegisterLayoutComponent<Player>(
+      registry, "Player", [](auto& player, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "objFire", player.objFire);
+        BindRef(ctx, props, "tranShield", player.tranShield);
+        BindRef(ctx, props, "anim", player.anim);
+        BindRef(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
+        BindRef(ctx, props, "colliderMagnet", player.colliderMagnet);
+      });
+  RegisterLayoutComponent<PlaneShield>(registry, "PlaneShield",
+                                       [](auto& shield, const json& props, LayoutContext& ctx) {
+                                         BindRef(ctx, props, "sprRenderer", shield.sprRenderer);
+                                       });
+  RegisterLayoutComponent<SmallBullet>(registry, "SmallBullet");
+}
+
+}  // namespace
+
+const GameModule& BattleShotsModule() {
+  static const GameModule module{.folder = "game/battle/shots", .layoutTypes = &RegisterShotTypes};
+  return module;
+}

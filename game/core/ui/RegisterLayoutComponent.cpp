@@ -1,7 +1,0 @@
-#include "game/core/ui/RegisterLayoutComponent.h"
-
-void InstallLayoutTypes(std::initializer_list<RegisterLayoutTypes> folders) {
-  engine::LayoutRegistry game;
-  for (RegisterLayoutTypes registerFolder : folders) registerFolder(game);
-  engine::LayoutRegistry::Shared().AddAll(game);
-}

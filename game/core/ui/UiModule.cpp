@@ -1,0 +1,44 @@
+#include "game/core/ui/UiModule.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "game/core/GameModule.h"
+#include "game/core/RegisterLayoutComponent.h"
+#include "game/core/ui/TipView.h"
+#include "game/core/ui/TipViewComponent.h"
+#include "game/core/ui/UIViewManager.h"
+
+namespace {
+
+using json = nlohmann::json;
+using engine::BindRef;
+using engine::LayoutContext;
+
+void RegisterUiTypes(engine::LayoutRegistry& registry) {
+  RegisterLayoutComponent<TipViewComponent>(
+      registry, "TipViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRef(ctx, props, "rectTranTip", c.rectTranTip);
+        BindRef(ctx, props, "canvasGroupTip", c.canvasGroupTip);
+        BindRef(ctx, props, "txtTip", c.txtTip);
+      });
+}
+
+void WriteScreens(json& state) {
+  state["screens"] = UIViewManager::HasInstance() ? UIViewManager::Instance().ShownViewNames()
+                                                  : std::vector<std::string>{};
+}
+
+}  // namespace
+
+const GameModule& CoreUiModule() {
+  static const GameModule module{.folder = "game/core/ui",
+                                 .layoutTypes = &RegisterUiTypes,
+                                 .screens = {{6, &MakeScreen<TipView>}},
+                                 .state = {{"screens", &WriteScreens}}};
+  return module;
+}

@@ -1,0 +1,52 @@
+#include "game/economy/EconomyModule.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Armature.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/LayoutRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameModule.h"
+#include "game/core/RegisterLayoutComponent.h"
+#include "game/economy/MergeGift.h"
+#include "game/economy/PlaneMPlace.h"
+#include "game/economy/PlaneMTarget.h"
+
+namespace {
+
+using json = nlohmann::json;
+using engine::LayoutContext;
+
+class DefaultMPlace : public MergePlace {};
+
+void RegisterBoard(engine::LayoutRegistry& registry) {
+  RegisterLayoutComponent<PlaneMPlace>(
+      registry, "PlaneMPlace", [](auto& place, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "tranLine", place.tranLine);
+        engine::BindRef(ctx, props, "txtLevel", place.txtLevel);
+        engine::BindRef(ctx, props, "txtFreeOpen", place.txtFreeOpen);
+        engine::BindRef(ctx, props, "placeBoxCollider2D", place.placeBoxCollider2D);
+        engine::BindRef(ctx, props, "placeLockIcon", place.placeLockIcon);
+      });
+  RegisterLayoutComponent<PlaneMTarget>(
+      registry, "PlaneMTarget", [](auto& target, const json& props, LayoutContext& ctx) {
+        engine::BindRef(ctx, props, "sprPlane", target.sprPlane);
+        engine::BindRef(ctx, props, "dragSprite", target.dragSprite);
+      });
+  RegisterLayoutComponent<DefaultMPlace>(registry, "DefaultMPlace");
+  RegisterLayoutComponent<DefaultMergeGift>(registry, "DefaultMergeGift");
+}
+
+}  // namespace
+
+const GameModule& EconomyModule() {
+  static const GameModule module{.folder = "game/economy", .layoutTypes = &RegisterBoard};
+  return module;
+}

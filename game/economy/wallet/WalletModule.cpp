@@ -1,0 +1,22 @@
+#include "game/economy/wallet/WalletModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameModule.h"
+#include "game/economy/wallet/WalletCommand.h"
+
+namespace {
+
+void WriteCoinFlights(nlohmann::json& state) {
+  state["coinFlights"] = {{"gold", WalletCommand::GoldInFlight()},
+                          {"diamonds", WalletCommand::DiamondInFlight()}};
+}
+
+}  // namespace
+
+const GameModule& EconomyWalletModule() {
+  static const GameModule module{.folder = "game/economy/wallet",
+                                 .install = {{20, &WalletCommand::Install}},
+                                 .state = {{"coinFlights", &WriteCoinFlights}}};
+  return module;
+}
