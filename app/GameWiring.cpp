@@ -17,7 +17,6 @@
 #include "game/battle/shots/ShotsModule.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/CoreModule.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameParts.h"
 #include "game/core/Port.h"
 #include "game/core/Singleton.h"

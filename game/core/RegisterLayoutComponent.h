@@ -43,6 +43,14 @@ void RegisterLayoutComponent(engine::LayoutRegistry& registry, const char* type)
 
 using RegisterLayoutTypes = void (*)(engine::LayoutRegistry&);
 
+/// The names a registration names most, for `using namespace layout_types;`.
+namespace layout_types {
+using json = nlohmann::json;
+using engine::BindRef;
+using engine::BindRefList;
+using engine::LayoutContext;
+}  // namespace layout_types
+
 /// Runs each folder's registration into one fresh registry (so a type that two folders,
 /// or one folder twice, register throws), then copies the lot into
 /// engine::LayoutRegistry::Shared(), replacing what an earlier boot in the process left.

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameModule.h"
@@ -21,8 +17,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
+using namespace layout_types;
 
 class DefaultMPlace : public MergePlace {};
 

@@ -3,13 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/blocks/BombBullets.h"
@@ -24,10 +20,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
+using namespace layout_types;
 
 template <class T>
 void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {

@@ -12,7 +12,6 @@
 #include "game/battle/BattlePhase.h"
 #include "game/battle/blocks/BulletManagerr.h"
 #include "game/battle/blocks/CubeManager.h"
-#include "game/battle/flow/BattleFlow.h"
 #include "game/battle/flow/BattleLayers.h"
 #include "game/battle/flow/GameCommand.h"
 #include "game/battle/levels/CommonLevelHelp.h"

@@ -4,7 +4,6 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/pickups/Pickups.h"
@@ -13,10 +12,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
+using namespace layout_types;
 
 template <class T>
 void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {

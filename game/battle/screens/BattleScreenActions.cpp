@@ -9,7 +9,6 @@
 #include "game/battle/shots/PlayerManager.h"
 #include "game/core/FsmManager.h"
 #include "game/core/GameDataHelper.h"
-#include "game/core/startup/GameManager.h"
 
 namespace {
 

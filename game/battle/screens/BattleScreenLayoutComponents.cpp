@@ -9,9 +9,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::BindRef;
-using engine::LayoutContext;
+using namespace layout_types;
 
 // The five timers and their captions, shared by the three HUDs.
 template <class C>

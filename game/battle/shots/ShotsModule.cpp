@@ -6,8 +6,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/battle/shots/Bullet.h"
 #include "game/battle/shots/Player.h"
@@ -16,10 +14,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
+using namespace layout_types;
 
 void RegisterShotTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<Player>(

@@ -12,7 +12,6 @@
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/dev/TestViewComponent.h"
-#include "game/core/ui/UIViewManager.h"
 
 namespace {
 

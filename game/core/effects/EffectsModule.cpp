@@ -4,8 +4,6 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -18,11 +16,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
-using engine::BindRefList;
+using namespace layout_types;
 
 void ReadEffect(EffectComponent& effect, const json& props) {
   effect.duration = engine::ReadFloat(props, "duration", effect.duration);

@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
 #include "game/core/RegisterLayoutComponent.h"
@@ -14,11 +11,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
-using engine::BindRefList;
+using namespace layout_types;
 
 void RegisterFloatTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<FloatGold>(registry, "FloatGold",

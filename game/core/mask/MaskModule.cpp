@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
@@ -14,8 +12,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
+using namespace layout_types;
 
 void RegisterMaskTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<MutiRect>(

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
@@ -17,11 +15,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
-using engine::BindRefList;
+using namespace layout_types;
 
 std::vector<float> ReadFloats(const json& props, const char* key) {
   std::vector<float> values;

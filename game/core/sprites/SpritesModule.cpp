@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/render/SpriteSet.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutProps.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
@@ -16,8 +14,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
+using namespace layout_types;
 
 std::vector<engine::Sprite> ReadFrames(const json& props) {
   std::vector<engine::Sprite> frames;

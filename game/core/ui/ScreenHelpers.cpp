@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
 #include "game/core/sound/ButtonSound.h"

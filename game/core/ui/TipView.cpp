@@ -4,11 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/TipViewComponent.h"
 #include "game/core/ui/TipViewMediator.h"
-#include "game/core/ui/UIViewManager.h"
 
 TipView::TipView() : ScreenView({.layout = "ui_tipview", .layer = GameGlobalData::LAYER_UI_130}) {}
 

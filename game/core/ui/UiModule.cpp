@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
 #include "game/core/RegisterLayoutComponent.h"
@@ -15,9 +13,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::BindRef;
-using engine::LayoutContext;
+using namespace layout_types;
 
 void RegisterUiTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<TipViewComponent>(

@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameModule.h"
@@ -14,8 +12,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
+using namespace layout_types;
 
 void RegisterEarningTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<PlaneEarningTip>(

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/render/Armature.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
 #include "game/core/GameModule.h"
 #include "game/core/RegisterLayoutComponent.h"
@@ -14,8 +12,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
+using namespace layout_types;
 
 void RegisterGiftTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<PlaneCommonMGift>(

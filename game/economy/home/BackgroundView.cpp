@@ -7,8 +7,6 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/scroll/RawImageWidget.h"
-#include "game/core/ui/UIViewManager.h"
 #include "game/economy/home/BackgroundViewMediator.h"
 
 BackgroundView::BackgroundView()

@@ -9,17 +9,10 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeBoardStartup.h"
-#include "game/economy/MergeSystem.h"
-#include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/earning/EarningTipMgr.h"
-#include "game/economy/earning/PlaneUpManager.h"
-#include "game/economy/gift/PlaneAdsMGift.h"
-#include "game/economy/gift/PlaneCommonMGift.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
-#include "game/economy/offline/OfflineMgr.h"
 
 void EconomyStartup::BuildMergeBoard() {
   UIViewManager& views = UIViewManager::Instance();

@@ -19,14 +19,10 @@
 #include "game/economy/home/SpeedUpViewComponent.h"
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/home/TopBannerViewComponent.h"
-#include "game/economy/wallet/WalletCommand.h"
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
+using namespace layout_types;
 
 }  // namespace
 

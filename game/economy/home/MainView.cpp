@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
-#include "game/economy/home/MainViewComponent.h"
 #include "game/economy/home/MainViewMediator.h"
 
 MainView::MainView() : ScreenView({.layout = kLayout, .layer = GameGlobalData::LAYER_UI_50}) {}

@@ -15,7 +15,6 @@
 #include "game/core/Commands.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameTypes.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/LanguageManager.h"

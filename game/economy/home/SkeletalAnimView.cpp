@@ -6,8 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
-#include "game/economy/home/SkeletalAnimViewComponent.h"
 #include "game/economy/home/SkeletalAnimViewMediator.h"
 
 SkeletalAnimView::SkeletalAnimView()

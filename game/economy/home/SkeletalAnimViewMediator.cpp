@@ -5,7 +5,6 @@
 #include "game/core/Mediators.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/SkeletalAnimView.h"
-#include "game/economy/home/SkeletalAnimViewComponent.h"
 
 SkeletalAnimViewMediator::SkeletalAnimViewMediator(SkeletalAnimView& view)
     : ScreenMediator(NAME, view) {}

@@ -6,12 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
 #include "game/economy/home/TopBannerMediate.h"
-#include "game/economy/home/TopBannerViewComponent.h"
-#include "game/economy/wallet/WalletCommand.h"
 
 TopBannerView::~TopBannerView() {
   Port<ICoinCounters>::Release(*this);

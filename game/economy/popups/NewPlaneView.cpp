@@ -5,8 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
-#include "game/economy/popups/NewPlaneViewComponent.h"
 #include "game/economy/popups/NewPlaneViewMediator.h"
 
 NewPlaneView::NewPlaneView()

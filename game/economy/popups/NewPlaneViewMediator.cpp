@@ -6,8 +6,6 @@
 #include "engine/timer/Timers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"

@@ -6,8 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
-#include "game/economy/popups/NewPlayerGuideViewComponent.h"
 #include "game/economy/popups/NewPlayerGuideViewMediator.h"
 
 NewPlayerGuideView::NewPlayerGuideView()

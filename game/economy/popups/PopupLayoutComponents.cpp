@@ -15,11 +15,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::LayoutContext;
-
-using engine::BindRef;
-using engine::BindRefList;
+using namespace layout_types;
 
 void RegisterShop(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<ShopViewComponent>(

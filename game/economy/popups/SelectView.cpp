@@ -6,9 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/ui/UIViewManager.h"
 #include "game/economy/popups/ScreenLook.h"
-#include "game/economy/popups/SelectViewComonent.h"
 #include "game/economy/popups/SelectViewMediator.h"
 
 SelectView::SelectView()

@@ -1,7 +1,6 @@
 #include "game/economy/popups/SelectViewMediator.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"

@@ -7,8 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timers.h"
 #include "engine/ui/LayoutLoader.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"

@@ -7,7 +7,6 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/rewards/AirdropManager.h"
 #include "game/rewards/screens/AirdropView.h"
-#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 AirdropObj::AirdropObj()

@@ -6,7 +6,6 @@
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
-#include "game/core/EngineExtensions.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/RegisterLayoutComponent.h"
 #include "game/core/sound/ButtonSound.h"
@@ -17,10 +16,7 @@
 
 namespace {
 
-using json = nlohmann::json;
-using engine::BindRef;
-using engine::BindRefList;
-using engine::LayoutContext;
+using namespace layout_types;
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "game/core/Mediators.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
-#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {

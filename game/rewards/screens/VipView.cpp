@@ -11,7 +11,6 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/rewards/VipManager.h"
-#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 
 namespace {
