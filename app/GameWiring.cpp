@@ -42,7 +42,7 @@
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/OfflineModule.h"
 #include "game/economy/popups/PopupsModule.h"
-#include "game/economy/wallet/WalletModule.h"
+#include "game/economy/wallet/commands/WalletModule.h"
 #include "game/rewards/DailyFeaturesInBattle.h"
 #include "game/rewards/DailyFeaturesInEconomy.h"
 #include "game/rewards/RewardsModule.h"

@@ -5,6 +5,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/GameMergeRule.h"
+#include "game/economy/IMergeEvent.h"
 #include "game/economy/MergeSystem.h"
 
 std::vector<MergeTargetData> MergeTargetDataFromTables() {

@@ -8,7 +8,6 @@
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SaveScope.h"
 #include "game/core/SavedKeys.h"
 #include "game/economy/wallet/Wallet.h"

@@ -8,6 +8,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/SavedKeys.h"
 

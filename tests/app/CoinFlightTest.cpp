@@ -26,7 +26,7 @@
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/popups/ShopView.h"
 #include "game/economy/popups/ShopViewComponent.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "tests/app/WholeGame.h"
 

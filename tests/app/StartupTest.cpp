@@ -23,7 +23,7 @@
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/offline/TimerCommand.h"
-#include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/commands/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
 #include "game/rewards/LoginCommand.h"
 #include "game/rewards/VideoCommand.h"

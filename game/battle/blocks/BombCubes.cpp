@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/BattleManagers.h"
 #include "game/battle/blocks/BombBullets.h"
+#include "game/battle/blocks/BulletManagerr.h"
 #include "game/battle/shots/Bullet.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleManagers.h"
+#include "game/battle/pickups/GameItemMgr.h"
 #include "game/battle/pickups/Pickups.h"
 #include "game/battle/shots/Bullet.h"
 #include "game/core/GameDataHelper.h"

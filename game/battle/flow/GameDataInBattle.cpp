@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleManagers.h"
 #include "game/battle/blocks/BombBullets.h"
+#include "game/battle/blocks/BulletManagerr.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
 

@@ -7,6 +7,7 @@
 #include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleScreenActions.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"

@@ -3,6 +3,7 @@
 #include "engine/mvc/Notification.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/screens/BattleGoldView.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"

@@ -2,6 +2,7 @@
 
 #include "game/battle/screens/BattleEndlessView.h"
 #include "game/battle/screens/BattleGoldView.h"
+#include "game/battle/screens/BattleScreenLayoutComponents.h"
 #include "game/battle/screens/BattleView.h"
 #include "game/battle/screens/ContinueView.h"
 #include "game/battle/screens/PauseView.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/mvc/Notification.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/BattleView.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleScreenActions.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ContinueView.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"

@@ -3,6 +3,7 @@
 #include "engine/mvc/Notification.h"
 #include "game/battle/BattlePhase.h"
 #include "game/battle/screens/BattleScreenActions.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/PauseView.h"
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"

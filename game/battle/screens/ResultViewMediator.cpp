@@ -6,6 +6,7 @@
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/CoinAnimArg.h"
 #include "game/core/Commands.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameTypes.h"
 #include "game/core/Mediators.h"
 #include "game/core/scroll/RawImageWidget.h"
 #include "game/economy/home/BackgroundView.h"

@@ -9,6 +9,7 @@
 #include "game/core/LanguageManager.h"
 #include "game/core/Mediators.h"
 #include "game/core/ui/ScreenHelpers.h"
+#include "game/core/ui/UIViewManager.h"
 #include "game/economy/home/HomeNumbers.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/economy/home/SpeedUpView.h"

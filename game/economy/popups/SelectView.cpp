@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/GameGlobalData.h"
 #include "game/economy/popups/ScreenLook.h"
+#include "game/economy/popups/SelectViewComonent.h"
 #include "game/economy/popups/SelectViewMediator.h"
 
 SelectView::SelectView()

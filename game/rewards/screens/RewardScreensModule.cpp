@@ -6,6 +6,7 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 #include "game/rewards/screens/GradeView.h"
 #include "game/rewards/screens/LuckDrawView.h"
+#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/RewardTipView.h"
 #include "game/rewards/screens/SceneView.h"
 #include "game/rewards/screens/SettingView.h"

@@ -18,7 +18,6 @@
 #include "game/core/widgets/CustomEventHandler.h"
 #include "game/core/widgets/UIButtonWithMultiple.h"
 #include "game/economy/wallet/Wallet.h"
-#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 

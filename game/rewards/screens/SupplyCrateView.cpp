@@ -9,7 +9,6 @@
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/ButtonWarp.h"
 #include "game/economy/wallet/Wallet.h"
-#include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 

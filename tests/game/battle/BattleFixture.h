@@ -36,7 +36,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeSystem.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/services/AnalyzeManager.h"
 #include "tests/game/FolderLayoutTypes.h"
 #include "tests/game/battle/FakeBattleDailyFeatures.h"

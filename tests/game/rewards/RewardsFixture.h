@@ -33,7 +33,7 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/wallet/Wallet.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/RewardArgs.h"
 #include "game/rewards/screens/AirdropObj.h"

@@ -49,7 +49,7 @@
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/TimerCommand.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyzeManager.h"
 #include "game/services/GameOutside.h"

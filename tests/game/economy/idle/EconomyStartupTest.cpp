@@ -8,7 +8,7 @@
 #include "game/core/startup/GameModules.h"
 #include "game/core/startup/GameScene.h"
 #include "game/economy/offline/OfflineModule.h"
-#include "game/economy/wallet/WalletModule.h"
+#include "game/economy/wallet/commands/WalletModule.h"
 #include "tests/game/core/TestGameParts.h"
 #include "tests/game/economy/idle/IdleFixture.h"
 

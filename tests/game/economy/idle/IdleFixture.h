@@ -27,7 +27,7 @@
 #include "game/economy/home/EconomyStartup.h"
 #include "game/economy/offline/OfflineMgr.h"
 #include "game/economy/offline/SpeedUpCommand.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "tests/game/FolderLayoutTypes.h"
 #include "tests/game/core/FakeCommand.h"
 #include "tests/game/economy/BoardFixture.h"

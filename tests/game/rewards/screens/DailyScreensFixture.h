@@ -20,7 +20,7 @@
 #include "game/core/Mediators.h"
 #include "game/core/RegisterLayoutComponent.h"
 #include "game/core/ui/ScreenOutside.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/rewards/DailyFeatures.h"
 #include "game/rewards/screens/RewardScreenComponents.h"
 #include "game/rewards/screens/ScreenKit.h"

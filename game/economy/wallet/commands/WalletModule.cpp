@@ -1,9 +1,9 @@
-#include "game/economy/wallet/WalletModule.h"
+#include "game/economy/wallet/commands/WalletModule.h"
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameModule.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void WriteCoinFlights(nlohmann::json& state) {
 }  // namespace
 
 const GameModule& EconomyWalletModule() {
-  static const GameModule module{.folder = "game/economy/wallet",
+  static const GameModule module{.folder = "game/economy/wallet/commands",
                                  .install = {{20, &WalletCommand::Install}},
                                  .state = {{"coinFlights", &WriteCoinFlights}}};
   return module;

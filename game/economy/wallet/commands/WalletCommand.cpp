@@ -1,4 +1,4 @@
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
-#include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/commands/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
 #include "game/economy/wallet/Wallet.h"
 

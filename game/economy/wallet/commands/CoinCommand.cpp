@@ -1,8 +1,8 @@
-#include "game/economy/wallet/CoinCommand.h"
+#include "game/economy/wallet/commands/CoinCommand.h"
 
 #include "engine/mvc/Facade.h"
 #include "game/core/Commands.h"
-#include "game/economy/wallet/WalletCommand.h"
+#include "game/economy/wallet/commands/WalletCommand.h"
 
 const std::vector<std::string>& CoinCommand::Names() {
   static const std::vector<std::string> names = {
