@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutBinding.h"
@@ -49,6 +50,25 @@ using json = nlohmann::json;
 using engine::BindRef;
 using engine::BindRefList;
 using engine::LayoutContext;
+
+template <class T>
+void BindField(LayoutContext& ctx, const json& props, const char* key, engine::Ref<T>& ref) {
+  BindRef(ctx, props, key, ref);
+}
+template <class T>
+void BindField(LayoutContext& ctx, const json& props, const char* key,
+               std::vector<engine::Ref<T>>& refs) {
+  BindRefList(ctx, props, key, refs);
+}
+
+/// Binds each key's node path (or, for a list field, array of paths) into the field that
+/// follows it: BindRefs(ctx, props, "btnClick", c.btnClick, "imgContents", c.imgContents).
+inline void BindRefs(LayoutContext&, const json&) {}
+template <class Field, class... Rest>
+void BindRefs(LayoutContext& ctx, const json& props, const char* key, Field& field, Rest&... rest) {
+  BindField(ctx, props, key, field);
+  BindRefs(ctx, props, rest...);
+}
 }  // namespace layout_types
 
 /// Runs each folder's registration into one fresh registry (so a type that two folders,

@@ -24,16 +24,13 @@ class DefaultMPlace : public MergePlace {};
 void RegisterBoard(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<PlaneMPlace>(
       registry, "PlaneMPlace", [](auto& place, const json& props, LayoutContext& ctx) {
-        engine::BindRef(ctx, props, "tranLine", place.tranLine);
-        engine::BindRef(ctx, props, "txtLevel", place.txtLevel);
-        engine::BindRef(ctx, props, "txtFreeOpen", place.txtFreeOpen);
-        engine::BindRef(ctx, props, "placeBoxCollider2D", place.placeBoxCollider2D);
-        engine::BindRef(ctx, props, "placeLockIcon", place.placeLockIcon);
+        BindRefs(ctx, props, "tranLine", place.tranLine, "txtLevel", place.txtLevel, "txtFreeOpen",
+                 place.txtFreeOpen, "placeBoxCollider2D", place.placeBoxCollider2D, "placeLockIcon",
+                 place.placeLockIcon);
       });
   RegisterLayoutComponent<PlaneMTarget>(
       registry, "PlaneMTarget", [](auto& target, const json& props, LayoutContext& ctx) {
-        engine::BindRef(ctx, props, "sprPlane", target.sprPlane);
-        engine::BindRef(ctx, props, "dragSprite", target.dragSprite);
+        BindRefs(ctx, props, "sprPlane", target.sprPlane, "dragSprite", target.dragSprite);
       });
   RegisterLayoutComponent<DefaultMPlace>(registry, "DefaultMPlace");
   RegisterLayoutComponent<DefaultMergeGift>(registry, "DefaultMergeGift");

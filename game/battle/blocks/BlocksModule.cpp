@@ -32,9 +32,8 @@ void RegisterMarker(engine::LayoutRegistry& registry, const char* name) {
 template <class T>
 void RegisterBomb(engine::LayoutRegistry& registry, const char* name) {
   RegisterLayoutComponent<T>(registry, name, [](auto& cube, const json& props, LayoutContext& ctx) {
-    BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
-    BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
-    BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
+    BindRefs(ctx, props, "txtMeshPro", cube.txtMeshPro, "sprRenderer", cube.sprRenderer,
+             "sprHitLight", cube.sprHitLight);
   });
 }
 
@@ -59,16 +58,14 @@ void RegisterBlockTypes(engine::LayoutRegistry& registry) {
             {"Boss", CommonCubeType::Boss},
             {"Gold", CommonCubeType::Gold}};
         cube.type = engine::ReadEnum(props, "cubeType", kTypes, CommonCubeType::Common);
-        BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
-        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
-        BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
+        BindRefs(ctx, props, "txtMeshPro", cube.txtMeshPro, "sprRenderer", cube.sprRenderer,
+                 "sprHitLight", cube.sprHitLight);
       });
-  RegisterLayoutComponent<ItemCube>(registry, "ItemCube",
-                                    [](auto& cube, const json& props, LayoutContext& ctx) {
-                                      BindRef(ctx, props, "txtMeshPro", cube.txtMeshPro);
-                                      BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
-                                      BindRef(ctx, props, "sprHitLight", cube.sprHitLight);
-                                    });
+  RegisterLayoutComponent<ItemCube>(
+      registry, "ItemCube", [](auto& cube, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "txtMeshPro", cube.txtMeshPro, "sprRenderer", cube.sprRenderer,
+                 "sprHitLight", cube.sprHitLight);
+      });
   RegisterLayoutComponent<ItemPickupCube>(
       registry, "ItemPickupCube", [](auto& cube, const json& props, LayoutContext& ctx) {
         using K = ItemPickupCube::Kind;
@@ -91,8 +88,7 @@ void RegisterBlockTypes(engine::LayoutRegistry& registry) {
         cube.type = engine::ReadEnum(props, "missileType", kTypes, MissileType::Fixed);
         cube.waitTime = engine::ReadFloat(props, "waitTime", cube.waitTime);
         cube.moveSpeed = engine::ReadFloat(props, "moveSpeed", cube.moveSpeed);
-        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
-        BindRef(ctx, props, "sprMissile", cube.sprMissile);
+        BindRefs(ctx, props, "sprRenderer", cube.sprRenderer, "sprMissile", cube.sprMissile);
       });
   RegisterLayoutComponent<MoveCube>(
       registry, "MoveCube", [](auto& cube, const json& props, LayoutContext& ctx) {
@@ -101,19 +97,16 @@ void RegisterBlockTypes(engine::LayoutRegistry& registry) {
             {"Left", MoveCubeDir::Left},
             {"Right", MoveCubeDir::Right}};
         cube.dir = engine::ReadEnum(props, "dir", kDirs, MoveCubeDir::Random);
-        BindRef(ctx, props, "sprRenderer", cube.sprRenderer);
-        BindRef(ctx, props, "tranArrow", cube.tranArrow);
+        BindRefs(ctx, props, "sprRenderer", cube.sprRenderer, "tranArrow", cube.tranArrow);
       });
   RegisterMarker<FixedCube>(registry, "FixedCube");
-  RegisterLayoutComponent<BossCube>(registry, "BossCube",
-                                    [](auto& boss, const json& props, LayoutContext& ctx) {
-                                      boss.type = CommonCubeType::Boss;
-                                      BindRef(ctx, props, "txtMeshPro", boss.txtMeshPro);
-                                      BindRef(ctx, props, "sprRenderer", boss.sprRenderer);
-                                      BindRef(ctx, props, "sprHitLight", boss.sprHitLight);
-                                      BindRef(ctx, props, "ErrorRender", boss.ErrorRender);
-                                      BindRef(ctx, props, "HitParent", boss.HitParent);
-                                    });
+  RegisterLayoutComponent<BossCube>(
+      registry, "BossCube", [](auto& boss, const json& props, LayoutContext& ctx) {
+        boss.type = CommonCubeType::Boss;
+        BindRefs(ctx, props, "txtMeshPro", boss.txtMeshPro, "sprRenderer", boss.sprRenderer,
+                 "sprHitLight", boss.sprHitLight, "ErrorRender", boss.ErrorRender, "HitParent",
+                 boss.HitParent);
+      });
   RegisterMarker<ProgressCube>(registry, "ProgressCube");
   RegisterMarker<BorderCube>(registry, "BorderCube");
   RegisterMarker<EmptyCube>(registry, "EmptyCube");
@@ -123,6 +116,7 @@ void RegisterBlockTypes(engine::LayoutRegistry& registry) {
 }  // namespace
 
 const GameModule& BattleBlocksModule() {
-  static const GameModule module{.folder = "game/battle/blocks", .layoutTypes = &RegisterBlockTypes};
+  static const GameModule module{.folder = "game/battle/blocks",
+                                 .layoutTypes = &RegisterBlockTypes};
   return module;
 }

@@ -17,8 +17,7 @@ using namespace layout_types;
 template <class T>
 void RegisterPickup(engine::LayoutRegistry& registry, const char* name) {
   RegisterLayoutComponent<T>(registry, name, [](auto& item, const json& props, LayoutContext& ctx) {
-    BindRef(ctx, props, "sprRenderer", item.sprRenderer);
-    BindRef(ctx, props, "rigidbodyItem", item.rigidbodyItem);
+    BindRefs(ctx, props, "sprRenderer", item.sprRenderer, "rigidbodyItem", item.rigidbodyItem);
     item.angle = engine::ReadFloat(props, "angle", item.angle);
     item.velocity = engine::ReadFloat(props, "velocity", item.velocity);
   });

@@ -19,11 +19,9 @@ using namespace layout_types;
 void RegisterShotTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<Player>(
       registry, "Player", [](auto& player, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "objFire", player.objFire);
-        BindRef(ctx, props, "tranShield", player.tranShield);
-        BindRef(ctx, props, "anim", player.anim);
-        BindRef(ctx, props, "sprPlaneRenderer", player.sprPlaneRenderer);
-        BindRef(ctx, props, "colliderMagnet", player.colliderMagnet);
+        BindRefs(ctx, props, "objFire", player.objFire, "tranShield", player.tranShield, "anim",
+                 player.anim, "sprPlaneRenderer", player.sprPlaneRenderer, "colliderMagnet",
+                 player.colliderMagnet);
       });
   RegisterLayoutComponent<PlaneShield>(registry, "PlaneShield",
                                        [](auto& shield, const json& props, LayoutContext& ctx) {

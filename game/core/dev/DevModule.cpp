@@ -16,18 +16,11 @@ using namespace layout_types;
 void RegisterDevTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<TestViewComponent>(
       registry, "TestViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnEnter", c.btnEnter);
-        BindRef(ctx, props, "txtVersions", c.txtVersions);
-        BindRef(ctx, props, "objMain", c.objMain);
-        BindRef(ctx, props, "btnLevel", c.btnLevel);
-        BindRef(ctx, props, "btnMainEnter", c.btnMainEnter);
-        BindRef(ctx, props, "btnMainClose", c.btnMainClose);
-        BindRef(ctx, props, "objLevel", c.objLevel);
-        BindRef(ctx, props, "btnLevelEnter", c.btnLevelEnter);
-        BindRef(ctx, props, "btnLevelClose", c.btnLevelClose);
-        BindRef(ctx, props, "inputFieldLevel", c.inputFieldLevel);
-        BindRef(ctx, props, "inputFieldGold", c.inputFieldGold);
-        BindRef(ctx, props, "inputFieldDiamond", c.inputFieldDiamond);
+        BindRefs(ctx, props, "btnEnter", c.btnEnter, "txtVersions", c.txtVersions, "objMain",
+                 c.objMain, "btnLevel", c.btnLevel, "btnMainEnter", c.btnMainEnter, "btnMainClose",
+                 c.btnMainClose, "objLevel", c.objLevel, "btnLevelEnter", c.btnLevelEnter,
+                 "btnLevelClose", c.btnLevelClose, "inputFieldLevel", c.inputFieldLevel,
+                 "inputFieldGold", c.inputFieldGold, "inputFieldDiamond", c.inputFieldDiamond);
       });
   RegisterLayoutComponent<LevelModEditorComponent>(
       registry, "LevelModEditorComponent", [](auto& c, const json& props, LayoutContext&) {

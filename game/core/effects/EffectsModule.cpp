@@ -30,8 +30,8 @@ void RegisterEffectTypes(engine::LayoutRegistry& registry) {
       registry, "ParticleEffectComponent", [](auto& effect, const json& props, LayoutContext& ctx) {
         ReadEffect(effect, props);
         effect.order = engine::ReadInt(props, "order", 0);
-        BindRefList(ctx, props, "particleRenderers", effect.particleRenderers);
-        BindRefList(ctx, props, "changeColorParticles", effect.changeColorParticles);
+        BindRefs(ctx, props, "particleRenderers", effect.particleRenderers, "changeColorParticles",
+                 effect.changeColorParticles);
       });
   RegisterLayoutComponent<AnimatorEffectComponent>(
       registry, "AnimatorEffectComponent", [](auto& effect, const json& props, LayoutContext&) {
@@ -41,8 +41,8 @@ void RegisterEffectTypes(engine::LayoutRegistry& registry) {
       });
   RegisterLayoutComponent<ParticleSystemMask>(
       registry, "ParticleSystemMask", [](auto& mask, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "_maskRectTran", mask._maskRectTran);
-        BindRefList(ctx, props, "_particlesSystems", mask._particlesSystems);
+        BindRefs(ctx, props, "_maskRectTran", mask._maskRectTran, "_particlesSystems",
+                 mask._particlesSystems);
       });
 }
 

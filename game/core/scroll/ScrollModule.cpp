@@ -35,8 +35,7 @@ template <class T>
 void RegisterCarousel(engine::LayoutRegistry& registry, const char* type) {
   RegisterLayoutComponent<T>(registry, type, [](auto& c, const json& props, LayoutContext& ctx) {
     c.scrollSpeed = engine::ReadFloat(props, "scrollSpeed", c.scrollSpeed);
-    BindRef(ctx, props, "UIGrid", c.UIGrid);
-    BindRef(ctx, props, "scrollRect", c.scrollRect);
+    BindRefs(ctx, props, "UIGrid", c.UIGrid, "scrollRect", c.scrollRect);
   });
 }
 
@@ -45,9 +44,8 @@ void RegisterScrollTypes(engine::LayoutRegistry& registry) {
   RegisterCarousel<UICenterOnChildWithPage>(registry, "UICenterOnChildWithPage");
   RegisterLayoutComponent<UIScrollViewNevigation>(
       registry, "UIScrollViewNevigation", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "scrollRect", c.scrollRect);
-        BindRef(ctx, props, "viewport", c.viewport);
-        BindRef(ctx, props, "content", c.content);
+        BindRefs(ctx, props, "scrollRect", c.scrollRect, "viewport", c.viewport, "content",
+                 c.content);
       });
   RegisterLayoutComponent<RawImageWidget>(registry, "RawImageWidget",
                                           [](auto& c, const json& props, LayoutContext& ctx) {
@@ -55,12 +53,11 @@ void RegisterScrollTypes(engine::LayoutRegistry& registry) {
                                             c.speed = engine::ReadFloat(props, "speed", 0);
                                             c.speedUp = engine::ReadFloat(props, "speedUp", 1);
                                           });
-  RegisterLayoutComponent<UIBackgroundItem>(registry, "UIBackgroundItem",
-                                            [](auto& c, const json& props, LayoutContext& ctx) {
-                                              BindRefList(ctx, props, "trans", c.trans);
-                                              BindRefList(ctx, props, "widgets", c.widgets);
-                                              c.speeds = ReadFloats(props, "speeds");
-                                            });
+  RegisterLayoutComponent<UIBackgroundItem>(
+      registry, "UIBackgroundItem", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "trans", c.trans, "widgets", c.widgets);
+        c.speeds = ReadFloats(props, "speeds");
+      });
 }
 
 }  // namespace

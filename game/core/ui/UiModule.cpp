@@ -18,9 +18,8 @@ using namespace layout_types;
 void RegisterUiTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<TipViewComponent>(
       registry, "TipViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "rectTranTip", c.rectTranTip);
-        BindRef(ctx, props, "canvasGroupTip", c.canvasGroupTip);
-        BindRef(ctx, props, "txtTip", c.txtTip);
+        BindRefs(ctx, props, "rectTranTip", c.rectTranTip, "canvasGroupTip", c.canvasGroupTip,
+                 "txtTip", c.txtTip);
       });
 }
 

@@ -19,37 +19,30 @@ namespace {
 using namespace layout_types;
 
 void RegisterWidgetTypes(engine::LayoutRegistry& registry) {
-  RegisterLayoutComponent<ButtonWarp>(registry, "ButtonWarp",
-                                      [](auto& c, const json& props, LayoutContext& ctx) {
-                                        BindRef(ctx, props, "btnClick", c.btnClick);
-                                        BindRef(ctx, props, "txtContent", c.txtContent);
-                                        BindRef(ctx, props, "imgContent", c.imgContent);
-                                        BindRef(ctx, props, "imgEnable", c.imgEnable);
-                                        BindRef(ctx, props, "imgDisable", c.imgDisable);
-                                      });
+  RegisterLayoutComponent<ButtonWarp>(
+      registry, "ButtonWarp", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnClick", c.btnClick, "txtContent", c.txtContent, "imgContent",
+                 c.imgContent, "imgEnable", c.imgEnable, "imgDisable", c.imgDisable);
+      });
   RegisterLayoutComponent<UIButtonWithMultiple>(
       registry, "UIButtonWithMultiple", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnClick", c.btnClick);
-        BindRefList(ctx, props, "imgContents", c.imgContents);
-        BindRefList(ctx, props, "txtContents", c.txtContents);
+        BindRefs(ctx, props, "btnClick", c.btnClick, "imgContents", c.imgContents, "txtContents",
+                 c.txtContents);
         c.initIndex = engine::ReadInt(props, "initIndex", 0);
       });
   RegisterLayoutComponent<CustomEventHandler>(registry, "CustomEventHandler");
   RegisterLayoutComponent<UIEventHandlerWithMultiple>(
       registry, "UIEventHandlerWithMultiple", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRefList(ctx, props, "imgContents", c.imgContents);
-        BindRefList(ctx, props, "txtContents", c.txtContents);
+        BindRefs(ctx, props, "imgContents", c.imgContents, "txtContents", c.txtContents);
       });
-  RegisterLayoutComponent<UIImageWithText>(registry, "UIImageWithText",
-                                           [](auto& c, const json& props, LayoutContext& ctx) {
-                                             BindRef(ctx, props, "imgBg", c.imgBg);
-                                             BindRef(ctx, props, "txtConten", c.txtConten);
-                                           });
+  RegisterLayoutComponent<UIImageWithText>(
+      registry, "UIImageWithText", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "imgBg", c.imgBg, "txtConten", c.txtConten);
+      });
   RegisterLayoutComponent<SliderButton>(registry, "SliderButton",
                                         [](auto& c, const json& props, LayoutContext& ctx) {
-                                          BindRef(ctx, props, "btnClick", c.btnClick);
-                                          BindRef(ctx, props, "sliderArea", c.sliderArea);
-                                          BindRef(ctx, props, "txtContent", c.txtContent);
+                                          BindRefs(ctx, props, "btnClick", c.btnClick, "sliderArea",
+                                                   c.sliderArea, "txtContent", c.txtContent);
                                           c.openContent = engine::ReadString(props, "openContent");
                                           c.offContent = engine::ReadString(props, "offContent");
                                           c.setIsOn(engine::ReadBool(props, "isOn", false));
@@ -65,11 +58,10 @@ void RegisterWidgetTypes(engine::LayoutRegistry& registry) {
         c.isScale = engine::ReadBool(props, "isScale", c.isScale);
         c.isDuration = engine::ReadBool(props, "isDuration", c.isDuration);
       });
-  RegisterLayoutComponent<LoadingUIView>(registry, "LoadingUIView",
-                                         [](auto& c, const json& props, LayoutContext& ctx) {
-                                           BindRef(ctx, props, "PrecentText", c.PrecentText);
-                                           BindRef(ctx, props, "PrecentSlider", c.PrecentSlider);
-                                         });
+  RegisterLayoutComponent<LoadingUIView>(
+      registry, "LoadingUIView", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "PrecentText", c.PrecentText, "PrecentSlider", c.PrecentSlider);
+      });
 }
 
 }  // namespace

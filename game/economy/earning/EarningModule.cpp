@@ -17,8 +17,7 @@ using namespace layout_types;
 void RegisterEarningTypes(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<PlaneEarningTip>(
       registry, "PlaneEarningTip", [](auto& tip, const json& props, LayoutContext& ctx) {
-        engine::BindRef(ctx, props, "txtContent", tip.txtContent);
-        engine::BindRef(ctx, props, "canvasGroup", tip.canvasGroup);
+        BindRefs(ctx, props, "txtContent", tip.txtContent, "canvasGroup", tip.canvasGroup);
       });
   RegisterLayoutComponent<DefaultEarningTip>(registry, "DefaultEarningTip");
 }

@@ -29,90 +29,45 @@ using namespace layout_types;
 void RegisterHomeScreenLayoutComponents(engine::LayoutRegistry& registry) {
   RegisterLayoutComponent<MainViewComponent>(
       registry, "MainViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnBuy", c.btnBuy);
-        BindRef(ctx, props, "btnSale", c.btnSale);
-        BindRef(ctx, props, "eventHandlerStart", c.eventHandlerStart);
-        BindRef(ctx, props, "eventHandlerStartGoldLevel", c.eventHandlerStartGoldLevel);
-        BindRef(ctx, props, "eventHandlerScene", c.eventHandlerScene);
-        BindRef(ctx, props, "objLock", c.objLock);
-        BindRef(ctx, props, "objAds", c.objAds);
-        BindRef(ctx, props, "txtGoldLevelFreeCount", c.txtGoldLevelFreeCount);
-        BindRef(ctx, props, "txtGoldLevelTime", c.txtGoldLevelTime);
-        BindRef(ctx, props, "btnShop", c.btnShop);
-        BindRef(ctx, props, "btnSpeed", c.btnSpeed);
-        BindRef(ctx, props, "btnSelect", c.btnSelect);
-        BindRef(ctx, props, "btnVip", c.btnVip);
-        BindRef(ctx, props, "btnLuckyDraw", c.btnLuckyDraw);
-        BindRef(ctx, props, "btnChange", c.btnChange);
-        BindRef(ctx, props, "btnSignIn", c.btnSignIn);
-        BindRef(ctx, props, "btnSetting", c.btnSetting);
-        BindRef(ctx, props, "btnScene", c.btnScene);
-        BindRef(ctx, props, "btnStorage", c.btnStorage);
-        BindRef(ctx, props, "btnStorageClose", c.btnStorageClose);
-        BindRef(ctx, props, "trranStorage", c.trranStorage);
-        BindRef(ctx, props, "txtEarning", c.txtEarning);
-        BindRef(ctx, props, "txtSpeed", c.txtSpeed);
-        BindRef(ctx, props, "txtSpeedUpTime", c.txtSpeedUpTime);
-        BindRef(ctx, props, "objSpeedUpObj", c.objSpeedUpObj);
-        BindRef(ctx, props, "cdSpeedUp", c.cdSpeedUp);
-        BindRef(ctx, props, "cdEarningCountDown", c.cdEarningCountDown);
-        BindRef(ctx, props, "imgEarningTime", c.imgEarningTime);
-        BindRef(ctx, props, "txtEarningTime", c.txtEarningTime);
-        BindRef(ctx, props, "fxGold", c.fxGold);
-        BindRef(ctx, props, "fxSpeed", c.fxSpeed);
-        BindRef(ctx, props, "objectLv1", c.objectLv1);
-        BindRef(ctx, props, "objectLv2", c.objectLv2);
-        BindRef(ctx, props, "objectLv3", c.objectLv3);
-        BindRef(ctx, props, "txtLevel0", c.txtLevel0);
-        BindRef(ctx, props, "txtLevel1", c.txtLevel1);
-        BindRef(ctx, props, "txtLevel2", c.txtLevel2);
-        BindRef(ctx, props, "BossIconObject", c.BossIconObject);
-        BindRef(ctx, props, "txtGoldName", c.txtGoldName);
-        BindRef(ctx, props, "txtStart", c.txtStart);
-        BindRef(ctx, props, "txtSpeed2", c.txtSpeed2);
-        BindRef(ctx, props, "txtShop", c.txtShop);
-        BindRef(ctx, props, "txtLuckDraw", c.txtLuckDraw);
-        BindRef(ctx, props, "imgNoticeSignin", c.imgNoticeSignin);
-        BindRef(ctx, props, "imgNoticeLuckDraw", c.imgNoticeLuckDraw);
-        BindRef(ctx, props, "imgNoticeStorage", c.imgNoticeStorage);
-        BindRef(ctx, props, "imgBg", c.imgBg);
-        BindRef(ctx, props, "effStart", c.effStart);
+        BindRefs(ctx, props, "btnBuy", c.btnBuy, "btnSale", c.btnSale, "eventHandlerStart",
+                 c.eventHandlerStart, "eventHandlerStartGoldLevel", c.eventHandlerStartGoldLevel,
+                 "eventHandlerScene", c.eventHandlerScene, "objLock", c.objLock, "objAds", c.objAds,
+                 "txtGoldLevelFreeCount", c.txtGoldLevelFreeCount, "txtGoldLevelTime",
+                 c.txtGoldLevelTime, "btnShop", c.btnShop, "btnSpeed", c.btnSpeed, "btnSelect",
+                 c.btnSelect, "btnVip", c.btnVip, "btnLuckyDraw", c.btnLuckyDraw, "btnChange",
+                 c.btnChange, "btnSignIn", c.btnSignIn, "btnSetting", c.btnSetting, "btnScene",
+                 c.btnScene, "btnStorage", c.btnStorage, "btnStorageClose", c.btnStorageClose,
+                 "trranStorage", c.trranStorage, "txtEarning", c.txtEarning, "txtSpeed", c.txtSpeed,
+                 "txtSpeedUpTime", c.txtSpeedUpTime, "objSpeedUpObj", c.objSpeedUpObj, "cdSpeedUp",
+                 c.cdSpeedUp, "cdEarningCountDown", c.cdEarningCountDown, "imgEarningTime",
+                 c.imgEarningTime, "txtEarningTime", c.txtEarningTime, "fxGold", c.fxGold,
+                 "fxSpeed", c.fxSpeed, "objectLv1", c.objectLv1, "objectLv2", c.objectLv2,
+                 "objectLv3", c.objectLv3, "txtLevel0", c.txtLevel0, "txtLevel1", c.txtLevel1,
+                 "txtLevel2", c.txtLevel2, "BossIconObject", c.BossIconObject, "txtGoldName",
+                 c.txtGoldName, "txtStart", c.txtStart, "txtSpeed2", c.txtSpeed2, "txtShop",
+                 c.txtShop, "txtLuckDraw", c.txtLuckDraw, "imgNoticeSignin", c.imgNoticeSignin,
+                 "imgNoticeLuckDraw", c.imgNoticeLuckDraw, "imgNoticeStorage", c.imgNoticeStorage,
+                 "imgBg", c.imgBg, "effStart", c.effStart);
       });
   RegisterLayoutComponent<TopBannerViewComponent>(
       registry, "TopBannerViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "txtGold", c.txtGold);
-        BindRef(ctx, props, "txtSecoundGold", c.txtSecoundGold);
-        BindRef(ctx, props, "txtDiamond", c.txtDiamond);
-        BindRef(ctx, props, "btnAddGold", c.btnAddGold);
-        BindRef(ctx, props, "btnAddDiamond", c.btnAddDiamond);
-        BindRef(ctx, props, "tranGold", c.tranGold);
-        BindRef(ctx, props, "tranDiamond", c.tranDiamond);
+        BindRefs(ctx, props, "txtGold", c.txtGold, "txtSecoundGold", c.txtSecoundGold, "txtDiamond",
+                 c.txtDiamond, "btnAddGold", c.btnAddGold, "btnAddDiamond", c.btnAddDiamond,
+                 "tranGold", c.tranGold, "tranDiamond", c.tranDiamond);
       });
   RegisterLayoutComponent<SpeedUpViewComponent>(
       registry, "SpeedUpViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "rectTranProgress", c.rectTranProgress);
-        BindRef(ctx, props, "txtTime", c.txtTime);
-        BindRef(ctx, props, "btnAds", c.btnAds);
-        BindRef(ctx, props, "btnDiamond", c.btnDiamond);
-        BindRef(ctx, props, "btnClose", c.btnClose);
-        BindRef(ctx, props, "cdProgress", c.cdProgress);
-        BindRef(ctx, props, "txtAds", c.txtAds);
-        BindRef(ctx, props, "txtAdsAnim", c.txtAdsAnim);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtContent1", c.txtContent1);
-        BindRef(ctx, props, "txtContent2", c.txtContent2);
+        BindRefs(ctx, props, "rectTranProgress", c.rectTranProgress, "txtTime", c.txtTime, "btnAds",
+                 c.btnAds, "btnDiamond", c.btnDiamond, "btnClose", c.btnClose, "cdProgress",
+                 c.cdProgress, "txtAds", c.txtAds, "txtAdsAnim", c.txtAdsAnim, "txtTitle",
+                 c.txtTitle, "txtContent1", c.txtContent1, "txtContent2", c.txtContent2);
       });
-  RegisterLayoutComponent<OfflineViewComponent>(registry, "OfflineViewComponent",
-                                                [](auto& c, const json& props, LayoutContext& ctx) {
-                                                  BindRef(ctx, props, "btnClose", c.btnClose);
-                                                  BindRef(ctx, props, "btnGet", c.btnGet);
-                                                  BindRef(ctx, props, "btnGetAds", c.btnGetAds);
-                                                  BindRef(ctx, props, "txtTitle", c.txtTitle);
-                                                  BindRef(ctx, props, "txtEarning", c.txtEarning);
-                                                  BindRef(ctx, props, "txtOffline", c.txtOffline);
-                                                  BindRef(ctx, props, "txtAds", c.txtAds);
-                                                  BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
-                                                });
+  RegisterLayoutComponent<OfflineViewComponent>(
+      registry, "OfflineViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnClose", c.btnClose, "btnGet", c.btnGet, "btnGetAds", c.btnGetAds,
+                 "txtTitle", c.txtTitle, "txtEarning", c.txtEarning, "txtOffline", c.txtOffline,
+                 "txtAds", c.txtAds, "txtAdsAni", c.txtAdsAni);
+      });
   RegisterLayoutComponent<SkeletalAnimViewComponent>(
       registry, "SkeletalAnimViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
         BindRef(ctx, props, "dgSpeedUp", c.dgSpeedUp);

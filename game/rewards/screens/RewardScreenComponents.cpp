@@ -41,171 +41,89 @@ void SceneViewItem::Start() {
 }
 
 void RegisterRewardsLayoutComponents(engine::LayoutRegistry& registry) {
-  RegisterLayoutComponent<RewardTipComponent>(registry, "RewardTipComponent",
-                                              [](auto& c, const json& props, LayoutContext& ctx) {
-                                                BindRef(ctx, props, "btnClose", c.btnClose);
-                                                BindRef(ctx, props, "txtBtnClose", c.txtBtnClose);
-                                                BindRef(ctx, props, "txtReward", c.txtReward);
-                                                BindRef(ctx, props, "imgReward", c.imgReward);
-                                                BindRef(ctx, props, "txtTitle", c.txtTitle);
-                                              });
+  RegisterLayoutComponent<RewardTipComponent>(
+      registry, "RewardTipComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnClose", c.btnClose, "txtBtnClose", c.txtBtnClose, "txtReward",
+                 c.txtReward, "imgReward", c.imgReward, "txtTitle", c.txtTitle);
+      });
   RegisterLayoutComponent<SignInComponent>(
       registry, "SignInComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "close", c.close);
-        BindRef(ctx, props, "ads", c.ads);
-        BindRef(ctx, props, "btnGet", c.btnGet);
-        BindRef(ctx, props, "btnGot", c.btnGot);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtBtnGet", c.txtBtnGet);
-        BindRef(ctx, props, "txtBtnAds", c.txtBtnAds);
-        BindRef(ctx, props, "txtBtnGot", c.txtBtnGot);
-        BindRef(ctx, props, "txtAdsAnim", c.txtAdsAnim);
-        BindRefList(ctx, props, "showcur", c.showcur);
-        BindRefList(ctx, props, "got", c.got);
-        BindRefList(ctx, props, "show", c.show);
-        BindRefList(ctx, props, "txtShowcurDay", c.txtShowcurDay);
-        BindRefList(ctx, props, "txtGotDay", c.txtGotDay);
-        BindRefList(ctx, props, "txtShowDay", c.txtShowDay);
-        BindRefList(ctx, props, "txtGot", c.txtGot);
-        BindRefList(ctx, props, "imgBg", c.imgBg);
+        BindRefs(ctx, props, "close", c.close, "ads", c.ads, "btnGet", c.btnGet, "btnGot", c.btnGot,
+                 "txtTitle", c.txtTitle, "txtBtnGet", c.txtBtnGet, "txtBtnAds", c.txtBtnAds,
+                 "txtBtnGot", c.txtBtnGot, "txtAdsAnim", c.txtAdsAnim, "showcur", c.showcur, "got",
+                 c.got, "show", c.show, "txtShowcurDay", c.txtShowcurDay, "txtGotDay", c.txtGotDay,
+                 "txtShowDay", c.txtShowDay, "txtGot", c.txtGot, "imgBg", c.imgBg);
       });
   RegisterLayoutComponent<VipComponent>(
       registry, "VipComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "close", c.close);
-        BindRef(ctx, props, "rootMax", c.rootMax);
-        BindRef(ctx, props, "root1", c.root1);
-        BindRef(ctx, props, "root2", c.root2);
-        BindRef(ctx, props, "txtVip1", c.txtVip1);
-        BindRef(ctx, props, "txtVip2", c.txtVip2);
-        BindRef(ctx, props, "txtProgress", c.txtProgress);
-        BindRef(ctx, props, "txtDiamond", c.txtDiamond);
-        BindRef(ctx, props, "txtVedioDetail", c.txtVedioDetail);
-        BindRef(ctx, props, "txtVipEarning", c.txtVipEarning);
-        BindRef(ctx, props, "txtEarningGold", c.txtEarningGold);
-        BindRef(ctx, props, "txtEarningGoldNext", c.txtEarningGoldNext);
-        BindRef(ctx, props, "txtEarningOffline", c.txtEarningOffline);
-        BindRef(ctx, props, "txtEarningOfflineNext", c.txtEarningOfflineNext);
-        BindRef(ctx, props, "txtEarningPlace", c.txtEarningPlace);
-        BindRef(ctx, props, "txtEarningPlaceNext", c.txtEarningPlaceNext);
-        BindRef(ctx, props, "txtBottom", c.txtBottom);
-        BindRef(ctx, props, "imgProgress", c.imgProgress);
-        BindRef(ctx, props, "imgNext1", c.imgNext1);
-        BindRef(ctx, props, "imgNext2", c.imgNext2);
-        BindRef(ctx, props, "imgNext3", c.imgNext3);
+        BindRefs(ctx, props, "close", c.close, "rootMax", c.rootMax, "root1", c.root1, "root2",
+                 c.root2, "txtVip1", c.txtVip1, "txtVip2", c.txtVip2, "txtProgress", c.txtProgress,
+                 "txtDiamond", c.txtDiamond, "txtVedioDetail", c.txtVedioDetail, "txtVipEarning",
+                 c.txtVipEarning, "txtEarningGold", c.txtEarningGold, "txtEarningGoldNext",
+                 c.txtEarningGoldNext, "txtEarningOffline", c.txtEarningOffline,
+                 "txtEarningOfflineNext", c.txtEarningOfflineNext, "txtEarningPlace",
+                 c.txtEarningPlace, "txtEarningPlaceNext", c.txtEarningPlaceNext, "txtBottom",
+                 c.txtBottom, "imgProgress", c.imgProgress, "imgNext1", c.imgNext1, "imgNext2",
+                 c.imgNext2, "imgNext3", c.imgNext3);
       });
   RegisterLayoutComponent<LuckDrawViewComponent>(
       registry, "LuckDrawViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnClose", c.btnClose);
-        BindRef(ctx, props, "btnRewardClose", c.btnRewardClose);
-        BindRef(ctx, props, "btnAds", c.btnAds);
-        BindRef(ctx, props, "tranTable", c.tranTable);
-        BindRef(ctx, props, "txtTime", c.txtTime);
-        BindRef(ctx, props, "txtReward", c.txtReward);
-        BindRef(ctx, props, "objLuckDraw", c.objLuckDraw);
-        BindRef(ctx, props, "objReward", c.objReward);
-        BindRef(ctx, props, "imgReward", c.imgReward);
-        BindRefList(ctx, props, "txtRewards", c.txtRewards);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtFreeTip", c.txtFreeTip);
-        BindRef(ctx, props, "txtStart", c.txtStart);
-        BindRef(ctx, props, "txtBtnFree", c.txtBtnFree);
-        BindRef(ctx, props, "txtADRewardAnim", c.txtADRewardAnim);
-        BindRef(ctx, props, "txtClose", c.txtClose);
-        BindRef(ctx, props, "rewardbgRect", c.rewardbgRect);
+        BindRefs(ctx, props, "btnClose", c.btnClose, "btnRewardClose", c.btnRewardClose, "btnAds",
+                 c.btnAds, "tranTable", c.tranTable, "txtTime", c.txtTime, "txtReward", c.txtReward,
+                 "objLuckDraw", c.objLuckDraw, "objReward", c.objReward, "imgReward", c.imgReward,
+                 "txtRewards", c.txtRewards, "txtTitle", c.txtTitle, "txtFreeTip", c.txtFreeTip,
+                 "txtStart", c.txtStart, "txtBtnFree", c.txtBtnFree, "txtADRewardAnim",
+                 c.txtADRewardAnim, "txtClose", c.txtClose, "rewardbgRect", c.rewardbgRect);
       });
   RegisterLayoutComponent<SettingViewComponent>(
       registry, "SettingViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnClose", c.btnClose);
-        BindRef(ctx, props, "btnSound", c.btnSound);
-        BindRef(ctx, props, "btnShake", c.btnShake);
-        BindRefList(ctx, props, "SoundOpenObjects", c.SoundOpenObjects);
-        BindRefList(ctx, props, "SoundCloseObjects", c.SoundCloseObjects);
-        BindRefList(ctx, props, "ShakeOpenObjects", c.ShakeOpenObjects);
-        BindRefList(ctx, props, "ShakeCloseObjects", c.ShakeCloseObjects);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtSound", c.txtSound);
-        BindRef(ctx, props, "txtShock", c.txtShock);
+        BindRefs(ctx, props, "btnClose", c.btnClose, "btnSound", c.btnSound, "btnShake", c.btnShake,
+                 "SoundOpenObjects", c.SoundOpenObjects, "SoundCloseObjects", c.SoundCloseObjects,
+                 "ShakeOpenObjects", c.ShakeOpenObjects, "ShakeCloseObjects", c.ShakeCloseObjects,
+                 "txtTitle", c.txtTitle, "txtSound", c.txtSound, "txtShock", c.txtShock);
       });
-  RegisterLayoutComponent<GradeComponent>(registry, "GradeComponent",
-                                          [](auto& c, const json& props, LayoutContext& ctx) {
-                                            BindRef(ctx, props, "submit", c.submit);
-                                            BindRef(ctx, props, "notnow", c.notnow);
-                                            BindRef(ctx, props, "txtTitle", c.txtTitle);
-                                            BindRef(ctx, props, "txtContent", c.txtContent);
-                                            BindRef(ctx, props, "txtSubmit", c.txtSubmit);
-                                            BindRef(ctx, props, "txtNotNow", c.txtNotNow);
-                                            BindRefList(ctx, props, "btnStars", c.btnStars);
-                                            BindRefList(ctx, props, "imgStars", c.imgStars);
-                                          });
-  RegisterLayoutComponent<AirdropObjComponent>(registry, "AirdropObjComponent",
-                                               [](auto& c, const json& props, LayoutContext& ctx) {
-                                                 BindRef(ctx, props, "btnOpen", c.btnOpen);
-                                                 BindRef(ctx, props, "airdrop", c.airdrop);
-                                               });
+  RegisterLayoutComponent<GradeComponent>(
+      registry, "GradeComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "submit", c.submit, "notnow", c.notnow, "txtTitle", c.txtTitle,
+                 "txtContent", c.txtContent, "txtSubmit", c.txtSubmit, "txtNotNow", c.txtNotNow,
+                 "btnStars", c.btnStars, "imgStars", c.imgStars);
+      });
+  RegisterLayoutComponent<AirdropObjComponent>(
+      registry, "AirdropObjComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnOpen", c.btnOpen, "airdrop", c.airdrop);
+      });
   RegisterLayoutComponent<AirdropViewComponent>(
       registry, "AirdropViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "close", c.close);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtDetail", c.txtDetail);
-        BindRef(ctx, props, "txtReward", c.txtReward);
-        BindRef(ctx, props, "imgReward1", c.imgReward1);
-        BindRef(ctx, props, "imgReward2", c.imgReward2);
-        BindRef(ctx, props, "imgReward3", c.imgReward3);
-        BindRef(ctx, props, "imgReward4", c.imgReward4);
-        BindRef(ctx, props, "btnGetRewardADS", c.btnGetRewardADS);
-        BindRef(ctx, props, "dgBox", c.dgBox);
-        BindRef(ctx, props, "txtADReward", c.txtADReward);
-        BindRef(ctx, props, "txtADRewardAnim", c.txtADRewardAnim);
+        BindRefs(ctx, props, "close", c.close, "txtTitle", c.txtTitle, "txtDetail", c.txtDetail,
+                 "txtReward", c.txtReward, "imgReward1", c.imgReward1, "imgReward2", c.imgReward2,
+                 "imgReward3", c.imgReward3, "imgReward4", c.imgReward4, "btnGetRewardADS",
+                 c.btnGetRewardADS, "dgBox", c.dgBox, "txtADReward", c.txtADReward,
+                 "txtADRewardAnim", c.txtADRewardAnim);
       });
   RegisterLayoutComponent<GoldExchangeViewComponent>(
       registry, "GoldExchangeViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "close", c.close);
-        BindRef(ctx, props, "txt_earing_1", c.txt_earing_1);
-        BindRef(ctx, props, "txt_earing_2", c.txt_earing_2);
-        BindRef(ctx, props, "txt_earing_3", c.txt_earing_3);
-        BindRef(ctx, props, "txt_earing_4", c.txt_earing_4);
-        BindRef(ctx, props, "txt_cost1", c.txt_cost1);
-        BindRef(ctx, props, "txt_cost2", c.txt_cost2);
-        BindRef(ctx, props, "txt_cost3", c.txt_cost3);
-        BindRef(ctx, props, "txt_cost4", c.txt_cost4);
-        BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txt_detail1", c.txt_detail1);
-        BindRef(ctx, props, "txt_detail2", c.txt_detail2);
-        BindRef(ctx, props, "txt_detail3", c.txt_detail3);
-        BindRef(ctx, props, "txt_detail4", c.txt_detail4);
-        BindRef(ctx, props, "btn_buy1", c.btn_buy1);
-        BindRef(ctx, props, "btn_buy2", c.btn_buy2);
-        BindRef(ctx, props, "btn_buy3", c.btn_buy3);
-        BindRef(ctx, props, "btn_buy4", c.btn_buy4);
+        BindRefs(ctx, props, "close", c.close, "txt_earing_1", c.txt_earing_1, "txt_earing_2",
+                 c.txt_earing_2, "txt_earing_3", c.txt_earing_3, "txt_earing_4", c.txt_earing_4,
+                 "txt_cost1", c.txt_cost1, "txt_cost2", c.txt_cost2, "txt_cost3", c.txt_cost3,
+                 "txt_cost4", c.txt_cost4, "txtAdsAni", c.txtAdsAni, "txtTitle", c.txtTitle,
+                 "txt_detail1", c.txt_detail1, "txt_detail2", c.txt_detail2, "txt_detail3",
+                 c.txt_detail3, "txt_detail4", c.txt_detail4, "btn_buy1", c.btn_buy1, "btn_buy2",
+                 c.btn_buy2, "btn_buy3", c.btn_buy3, "btn_buy4", c.btn_buy4);
       });
-  RegisterLayoutComponent<SceneViewComponent>(registry, "SceneViewComponent",
-                                              [](auto& c, const json& props, LayoutContext& ctx) {
-                                                BindRef(ctx, props, "btnBuy", c.btnBuy);
-                                                BindRef(ctx, props, "btnClose", c.btnClose);
-                                                BindRef(ctx, props, "txtTitle", c.txtTitle);
-                                                BindRef(ctx, props, "txtSelect", c.txtSelect);
-                                                BindRef(ctx, props, "txtUsed", c.txtUsed);
-                                                BindRef(ctx, props, "tranList", c.tranList);
-                                              });
-  RegisterLayoutComponent<SceneViewItem>(registry, "SceneViewItem",
-                                         [](auto& c, const json& props, LayoutContext& ctx) {
-                                           BindRef(ctx, props, "btnClick", c.btnClick);
-                                           BindRef(ctx, props, "objSelect", c.objSelect);
-                                           BindRef(ctx, props, "imgUsing", c.imgUsing);
-                                           BindRef(ctx, props, "imgMap", c.imgMap);
-                                           BindRef(ctx, props, "txtName", c.txtName);
-                                           BindRef(ctx, props, "txtEffect", c.txtEffect);
-                                         });
+  RegisterLayoutComponent<SceneViewComponent>(
+      registry, "SceneViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnBuy", c.btnBuy, "btnClose", c.btnClose, "txtTitle", c.txtTitle,
+                 "txtSelect", c.txtSelect, "txtUsed", c.txtUsed, "tranList", c.tranList);
+      });
+  RegisterLayoutComponent<SceneViewItem>(
+      registry, "SceneViewItem", [](auto& c, const json& props, LayoutContext& ctx) {
+        BindRefs(ctx, props, "btnClick", c.btnClick, "objSelect", c.objSelect, "imgUsing",
+                 c.imgUsing, "imgMap", c.imgMap, "txtName", c.txtName, "txtEffect", c.txtEffect);
+      });
   RegisterLayoutComponent<SupplyCrateViewComponent>(
       registry, "SupplyCrateViewComponent", [](auto& c, const json& props, LayoutContext& ctx) {
-        BindRef(ctx, props, "btnClose", c.btnClose);
-        BindRef(ctx, props, "btnAds", c.btnAds);
-        BindRef(ctx, props, "btnDiamond", c.btnDiamond);
-        BindRef(ctx, props, "dgBox", c.dgBox);
-        BindRef(ctx, props, "txtAds", c.txtAds);
-        BindRef(ctx, props, "txtAdsAni", c.txtAdsAni);
-        BindRef(ctx, props, "txtTitle", c.txtTitle);
-        BindRef(ctx, props, "txtDetial", c.txtDetial);
+        BindRefs(ctx, props, "btnClose", c.btnClose, "btnAds", c.btnAds, "btnDiamond", c.btnDiamond,
+                 "dgBox", c.dgBox, "txtAds", c.txtAds, "txtAdsAni", c.txtAdsAni, "txtTitle",
+                 c.txtTitle, "txtDetial", c.txtDetial);
       });
 }
