@@ -5,8 +5,8 @@
 
 An include of a game header ("game/...", "app/..."; with --engine also "engine/...")
 counts as unused
-when the file never names the header's stem (AudioManager for .../AudioManager.h, or a
-name that starts with it) and
+when the file names neither the header's stem (AudioManager for .../AudioManager.h, or a
+name that starts with it) nor anything the header declares at file scope, and
 still compiles without it, with its own command from BUILD_DIR/compile_commands.json
 (syntax only). A file's own header is kept. Without FILEs: every .cpp under game/ and
 app/. Prints "file: include" for each; --apply removes them. Exit status 0.
@@ -51,6 +51,19 @@ def compile_without(entry, path, lines, drop):
         os.unlink(tmp.name)
 
 
+def declared_names(header):
+    """The names a header declares at file scope: types, namespaces, free functions."""
+    try:
+        with open(header) as f:
+            text = f.read()
+    except OSError:
+        return set()
+    names = set(re.findall(r"^(?:template\s*<[^>]*>\s*)?(?:class|struct|enum(?: class)?|"
+                           r"namespace|using)\s+(\w+)", text, re.M))
+    names |= set(re.findall(r"^(?!\s|#|/)[\w:<>,*& ]*?\b(\w+)\s*\(", text, re.M))
+    return names - {"engine", "std", "nlohmann", "operator"}
+
+
 def check_file(entry, path, pattern):
     with open(path) as f:
         lines = f.readlines()
@@ -64,6 +77,12 @@ def check_file(entry, path, pattern):
         rest = "".join(l for j, l in enumerate(lines) if j != i)
         # Singleton.h declares Singletons: a name that starts with the stem counts.
         if re.search(r"\b" + re.escape(stem), rest):
+            continue
+        # A file that names what the header declares uses it, even when another include
+        # happens to bring it too.
+        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        names = declared_names(os.path.join(root, m.group(1)))
+        if any(re.search(r"\b" + re.escape(n) + r"\b", rest) for n in names):
             continue
         if compile_without(entry, path, lines, i):
             unused.append(i)
