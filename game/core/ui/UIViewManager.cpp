@@ -55,6 +55,10 @@ engine::Canvas& FindOrMakeCanvas() {
 
 }  // namespace
 
+void UIViewManager::setPointLight(engine::GameObject* light) {
+  _pointLight = light;
+}
+
 UIViewManager::UIViewManager() {
   engine::Camera& camera = FindOrMakeCamera();
   _mainCamera = &camera;

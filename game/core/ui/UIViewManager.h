@@ -57,7 +57,7 @@ class UIViewManager : public Singleton<UIViewManager> {
   engine::Camera* mainCamera() const { return _mainCamera.Get(); }
   engine::Canvas* mainCanvas() const { return _mainCanvas.Get(); }
   engine::GameObject* pointLight() const { return _pointLight.Get(); }
-  void setPointLight(engine::GameObject* light) { _pointLight = light; }
+  void setPointLight(engine::GameObject* light);
 
   /// Registers under the view's class name and calls its OnRegister; a name already
   /// present logs "View register is contain:" and the view is dropped.
