@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameFilter.h"
 #include "engine/json/JsonText.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Window.h"
@@ -51,41 +54,60 @@ std::vector<std::filesystem::path> StartupDocuments() {
   return files;
 }
 
+// The script's name in messages; "-" reads it from standard input.
+std::string ScriptName(const engine::RunOptions& options) {
+  return options.script == "-" ? "<stdin>" : options.script;
+}
+
+// The commands of --script; empty, with the message printed, when it cannot be read or
+// parsed.
+std::optional<std::vector<engine::ScriptCommand>> LoadScript(const engine::RunOptions& options) {
+  const std::string name = ScriptName(options);
+  std::stringstream text;
+  if (options.script == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "skymerge: cannot read script '%s'\n", name.c_str());
+      return std::nullopt;
+    }
+    text << in.rdbuf();
+  }
+  std::string error;
+  auto commands = engine::ParseScript(text.str(), error);
+  if (!commands) std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), error.c_str());
+  return commands;
+}
+
+// Plays the script; 1 when it failed. A signal ends it as its `quit` would: saved, then
+// the usual end of a run. `frame` as RunScript's.
+int PlayScript(engine::Application& app, engine::SceneScriptHost& host,
+               const std::vector<engine::ScriptCommand>& commands,
+               const engine::RunOptions& options, const ProgramHooks& hooks,
+               const std::function<void()>& frame = {}) {
+  const std::string name = ScriptName(options);
+  int status = 0;
+  std::string failure;
+  if (engine::RunScript(app, commands, host, failure, [&] { return Stopped(hooks); }, frame) ==
+      engine::ScriptResult::Failed) {
+    std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), failure.c_str());
+    status = 1;
+  }
+  if (Stopped(hooks)) {
+    std::fprintf(stderr, "skymerge: %s: stopped by a signal; saved\n", name.c_str());
+  }
+  return status;
+}
+
 int RunHeadless(engine::Application& app, const engine::RunOptions& options,
                 const ProgramHooks& hooks) {
   engine::SceneScriptHost host(app);
   int status = 0;
   if (!options.script.empty()) {
-    // "-" reads the script from standard input.
-    const bool fromStdin = options.script == "-";
-    const std::string name = fromStdin ? "<stdin>" : options.script;
-    std::stringstream text;
-    if (fromStdin) {
-      text << std::cin.rdbuf();
-    } else {
-      std::ifstream in(options.script, std::ios::binary);
-      if (!in) {
-        std::fprintf(stderr, "skymerge: cannot read script '%s'\n", name.c_str());
-        return 2;
-      }
-      text << in.rdbuf();
-    }
-    std::string error;
-    auto commands = engine::ParseScript(text.str(), error);
-    if (!commands) {
-      std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), error.c_str());
-      return 2;
-    }
-    // A signal ends the script as its `quit` would: saved, then the usual end of a run.
-    std::string failure;
-    if (engine::RunScript(app, *commands, host, failure, [&] { return Stopped(hooks); }) ==
-        engine::ScriptResult::Failed) {
-      std::fprintf(stderr, "skymerge: %s: %s\n", name.c_str(), failure.c_str());
-      status = 1;
-    }
-    if (Stopped(hooks)) {
-      std::fprintf(stderr, "skymerge: %s: stopped by a signal; saved\n", name.c_str());
-    }
+    auto commands = LoadScript(options);
+    if (!commands) return 2;
+    status = PlayScript(app, host, *commands, options, hooks);
   } else {
     for (int i = 0; (options.frames < 0 || i < options.frames) && !Stopped(hooks); ++i) {
       app.Frame(kFrame);
@@ -129,8 +151,9 @@ class AdScreenFinger {
   engine::PointerEvent last_;
 };
 
-// frames > 0: quits after that many frames drawn; reportFirstFrame prints "first frame"
-// once the first is on screen (start-up timing).
+// frames > 0: quits after that many frames run; reportFirstFrame prints "first frame"
+// once the first is on screen (start-up timing), and at the end how many frames ran and
+// how many of them were drawn.
 int RunWindowed(engine::Application& app, engine::Window& window,
                 const engine::RunOptions& options, const ProgramHooks& hooks) {
   // A rewarded video plays for three seconds as a full-screen countdown that swallows
@@ -183,20 +206,45 @@ int RunWindowed(engine::Application& app, engine::Window& window,
     return !Stopped(hooks) && !app.QuitRequested() &&
            (options.frames <= 0 || framesRun < options.frames);
   };
-  engine::RunWindowLoop(window, app.GetRenderWorld(), calls);
+  int status = 0;
+  engine::WindowLoopCounts counts;
+  if (!options.script.empty()) {
+    // The script is the finger and the clock: its frames of 1/60 s are drawn as fast as
+    // they come, and only closing the window is heard.
+    auto commands = LoadScript(options);
+    if (!commands) return 2;
+    engine::SceneScriptHost host(app);
+    engine::FrameFilter filter(window.GetGraphics());
+    status = PlayScript(app, host, *commands, options, hooks, [&] {
+      const engine::WindowEvents events = window.Poll();
+      if (events.quitRequested) app.Quit();
+      if (events.redraw) filter.Invalidate();
+      calls.frame(kFrame);
+      app.GetRenderWorld().Draw(filter);
+      calls.shown();
+    });
+    counts = {framesRun, filter.FramesPassed(), filter.FramesPartial()};
+  } else {
+    counts = engine::RunWindowLoop(window, app.GetRenderWorld(), calls);
+  }
   app.Quit();
-  return 0;
+  if (options.reportFirstFrame) {
+    std::printf("frames: %d run, %zu drawn, %zu partial\n", counts.frames, counts.drawn,
+                counts.partial);
+    std::fflush(stdout);
+  }
+  return status;
 }
 
 }  // namespace
 
 int RunProgram(const engine::RunOptions& options, const ProgramHooks& hooks) {
-  // Headless runs keep time by their frames, so a script's `wait 60` is a minute of
-  // wall clock too; the window follows the real clock, from another time when told, and
-  // so keeps moving while it is hidden.
+  // Headless runs and scripts keep time by their frames, so a script's `wait 60` is a
+  // minute of wall clock too; the window follows the real clock, from another time when
+  // told, and so keeps moving while it is hidden.
   const double startSeconds = options.clock.value_or(engine::Clock::UnixSeconds());
   const int utcOffset = options.utcOffsetSeconds.value_or(engine::Clock::UtcOffsetSeconds());
-  if (options.headless) {
+  if (options.headless || !options.script.empty()) {
     engine::Clock::UseFake(startSeconds, utcOffset);
   } else if (options.clock || options.utcOffsetSeconds) {
     engine::Clock::UseShifted(startSeconds, utcOffset);

@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skymerge: %s\n%s\n", error.c_str(), engine::RunUsage().c_str());
     return 2;
   }
-  if (!options->headless && !options->script.empty()) options->headless = true;
+  if (!options->headless && !options->window && !options->script.empty()) {
+    options->headless = true;
+  }
   engine::Log::SetEchoLevel(options->verbose && !options->quiet ? engine::LogLevel::Message
                                                                  : engine::LogLevel::Warning);
   // Closing the terminal that started the game (SIGHUP) ends it as SIGTERM does.

@@ -23,7 +23,7 @@ std::string RunUsage() {
   return "usage: skymerge [--headless] [--frames N] [--seed S] [--screenshot FILE.png]\n"
          "                [--script FILE|-] [--state-out FILE.json] [--data-dir DIR]\n"
          "                [--clock UNIX_SECONDS] [--tz +HH:MM] [--lang en|cn|tc] [--quiet]\n"
-         "                [--verbose] [--report-first-frame]";
+         "                [--verbose] [--report-first-frame] [--window]";
 }
 
 std::optional<int> ParseUtcOffset(const std::string& text) {
@@ -58,6 +58,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       options.verbose = true;
     } else if (arg == "--report-first-frame") {
       options.reportFirstFrame = true;
+    } else if (arg == "--window") {
+      options.window = true;
     } else if (arg == "--frames" || arg == "--seed" || arg == "--clock") {
       const std::string* v = value();
       if (!v) return {};

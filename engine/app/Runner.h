@@ -22,7 +22,9 @@ struct RunOptions {
   std::string language;  // empty: from the environment
   bool quiet = false;    // the console shows warnings and errors only (the default)
   bool verbose = false;  // the console shows message lines too
-  bool reportFirstFrame = false;  // window: "first frame" on stdout once it is shown
+  // Window: "first frame" on stdout once it is shown; the frame counts at the end.
+  bool reportFirstFrame = false;
+  bool window = false;  // a --script is played in the window (else headless)
 };
 
 /// Parses argv. On a bad argument returns nullopt and fills `error` with a one-line

@@ -305,15 +305,23 @@ bool WriteTextFile(const std::string& file, const std::string& text) {
 }
 
 ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
-                       ScriptHost& host, std::string& failure, const std::function<bool()>& stop) {
+                       ScriptHost& host, std::string& failure, const std::function<bool()>& stop,
+                       const std::function<void()>& frame) {
   Input& input = app.GetInput();
+  auto step = [&] {
+    if (frame) {
+      frame();
+    } else {
+      app.Frame(kFrame);
+    }
+  };
   // False once the run is over: the game quit, or `stop` asked for it (then quit here).
   auto running = [&] {
     if (!app.QuitRequested() && stop && stop()) app.Quit();
     return !app.QuitRequested();
   };
   auto frames = [&](long long count) {
-    for (long long i = 0; i < count && running(); ++i) app.Frame(kFrame);
+    for (long long i = 0; i < count && running(); ++i) step();
   };
   // The finger moves every frame, however long the drag lasts.
   auto drag = [&](Vector2 from, Vector2 to, float seconds) {
@@ -418,7 +426,7 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
                                Seconds(static_cast<double>(waited) * kFrame) + " (" + seen + ")");
           }
           if (!running()) break;
-          app.Frame(kFrame);
+          step();
           ++waited;
         }
         break;

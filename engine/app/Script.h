@@ -105,10 +105,12 @@ enum class ScriptResult { Completed = 0, Failed = 1 };
 /// Plays the commands; on a failed expectation, a missing object or a wait-until that
 /// timed out stops and sets `failure` ("line N: ..."). A `quit` ends the run early as
 /// Completed; so does `stop` answering true (asked before every frame), which quits the
-/// Application as `quit` does.
+/// Application as `quit` does. `frame` runs each frame (empty: Application::Frame of
+/// 1/60 s; a window also draws it).
 ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& commands,
                        ScriptHost& host, std::string& failure,
-                       const std::function<bool()>& stop = {});
+                       const std::function<bool()>& stop = {},
+                       const std::function<void()>& frame = {});
 
 /// Writes text to a file; false (and a logged error) when it cannot.
 bool WriteTextFile(const std::string& file, const std::string& text);

@@ -46,6 +46,59 @@ bool SameText(const TextDraw& a, const TextDraw& b) {
          Same(a.rotationDegrees, b.rotationDegrees);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.XMax(), b.XMax()), y1 = std::max(a.YMax(), b.YMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Blended edges and rounding reach a little past a shape.
+Rect Grown(const Rect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+bool ImageBounds(const ImageDraw& image, Rect& bounds) {
+  const float c = std::fabs(std::cos(image.rotationDegrees * kDegToRad));
+  const float s = std::fabs(std::sin(image.rotationDegrees * kDegToRad));
+  const float w = std::fabs(image.size.x) * c + std::fabs(image.size.y) * s;
+  const float h = std::fabs(image.size.x) * s + std::fabs(image.size.y) * c;
+  bounds = Grown({image.center.x - w / 2, image.center.y - h / 2, w, h}, 2);
+  return std::isfinite(bounds.x) && std::isfinite(bounds.y) && std::isfinite(w) &&
+         std::isfinite(h);
+}
+
+bool TrianglesBounds(const std::vector<Vertex>& vertices, Rect& bounds) {
+  if (vertices.empty()) {
+    bounds = {};
+    return true;
+  }
+  float x0 = vertices[0].position.x, x1 = x0;
+  float y0 = vertices[0].position.y, y1 = y0;
+  for (const Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  bounds = Grown({x0, y0, x1 - x0, y1 - y0}, 2);
+  return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1 - x0) &&
+         std::isfinite(y1 - y0);
+}
+
+// Nothing is drawn outside the design area (the back-end clips to it), so a shape
+// wholly outside it cannot show.
+constexpr Rect kScreen{0, 0, float(kDesignWidth), float(kDesignHeight)};
+
+bool OffScreen(bool known, const Rect& bounds) {
+  return known && !bounds.Overlaps(kScreen);
+}
+
 }  // namespace
 
 FrameFilter::Call& FrameFilter::Next(Call::Kind kind) {
@@ -66,6 +119,8 @@ void FrameFilter::Begin(Color color) {
 }
 
 void FrameFilter::DrawImage(const ImageDraw& image) {
+  Rect bounds;
+  if (OffScreen(ImageBounds(image, bounds), bounds)) return;
   Call& call = Next(Call::Kind::Image);
   SetSprite(call, image.sprite);
   call.image = image;
@@ -73,6 +128,8 @@ void FrameFilter::DrawImage(const ImageDraw& image) {
 }
 
 void FrameFilter::DrawTriangles(const Sprite* sprite, const std::vector<Vertex>& vertices) {
+  Rect bounds;
+  if (OffScreen(TrianglesBounds(vertices, bounds), bounds)) return;
   Call& call = Next(Call::Kind::Triangles);
   SetSprite(call, sprite);
   call.vertices = vertices;
@@ -121,48 +178,13 @@ bool FrameFilter::Same(const Call& a, const Call& b) {
   return false;
 }
 
-namespace {
-
-Rect Union(const Rect& a, const Rect& b) {
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const float x1 = std::max(a.XMax(), b.XMax()), y1 = std::max(a.YMax(), b.YMax());
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Blended edges and rounding reach a little past a shape.
-Rect Grown(const Rect& r, float by) {
-  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-}  // namespace
 
 bool FrameFilter::Bounds(const Call& call, Rect& bounds) {
   switch (call.kind) {
-    case Call::Kind::Image: {
-      const ImageDraw& image = call.image;
-      const float c = std::fabs(std::cos(image.rotationDegrees * kDegToRad));
-      const float s = std::fabs(std::sin(image.rotationDegrees * kDegToRad));
-      const float w = std::fabs(image.size.x) * c + std::fabs(image.size.y) * s;
-      const float h = std::fabs(image.size.x) * s + std::fabs(image.size.y) * c;
-      bounds = Grown({image.center.x - w / 2, image.center.y - h / 2, w, h}, 2);
-      return std::isfinite(w) && std::isfinite(h);
-    }
-    case Call::Kind::Triangles: {
-      if (call.vertices.empty()) {
-        bounds = {};
-        return true;
-      }
-      float x0 = call.vertices[0].position.x, x1 = x0;
-      float y0 = call.vertices[0].position.y, y1 = y0;
-      for (const Vertex& v : call.vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-      }
-      bounds = Grown({x0, y0, x1 - x0, y1 - y0}, 2);
-      return std::isfinite(x1 - x0) && std::isfinite(y1 - y0);
-    }
+    case Call::Kind::Image:
+      return ImageBounds(call.image, bounds);
+    case Call::Kind::Triangles:
+      return TrianglesBounds(call.vertices, bounds);
     case Call::Kind::Text: {
       // One line, not turned: placed in its box by its alignment, as measured.
       const TextDraw& text = call.text;
@@ -187,6 +209,10 @@ bool FrameFilter::Bounds(const Call& call, Rect& bounds) {
       return std::isfinite(width) && std::isfinite(height);
     }
     case Call::Kind::Clip:
+      // What the calls after it draw, as far as it lets them.
+      bounds = Grown(call.clip, 1);
+      return std::isfinite(bounds.x) && std::isfinite(bounds.y) && std::isfinite(bounds.width) &&
+             std::isfinite(bounds.height);
     case Call::Kind::NoClip:
     case Call::Kind::BeginLayer:
     case Call::Kind::EndLayer:
@@ -195,34 +221,69 @@ bool FrameFilter::Bounds(const Call& call, Rect& bounds) {
   return false;
 }
 
-bool FrameFilter::ChangedArea(Rect& area) {
-  if (!anyShown_ || forced_ || count_ != shownCount_ || !engine::Same(clear_, shownClear_)) {
-    return false;
+FrameFilter::Change FrameFilter::ChangedArea(Rect& area) {
+  if (!anyShown_ || forced_ || !engine::Same(clear_, shownClear_)) return Change::Whole;
+  // The calls before `head` and after the last `tail` are the same in both frames.
+  std::size_t head = 0;
+  while (head < count_ && head < shownCount_ && Same(calls_[head], shown_[head])) ++head;
+  std::size_t tail = 0;
+  while (head + tail < count_ && head + tail < shownCount_ &&
+         Same(calls_[count_ - 1 - tail], shown_[shownCount_ - 1 - tail])) {
+    ++tail;
   }
   bool any = false;
+  const auto add = [&](const Rect& bounds) {
+    // A change off the screen does not show.
+    if (OffScreen(true, bounds)) return;
+    area = any ? Union(area, bounds) : bounds;
+    any = true;
+  };
   for (std::size_t i = 0; i < count_; ++i) {
     // A layer is put on the frame as a whole (its shape may cover all of it).
-    if (calls_[i].kind == Call::Kind::BeginLayer) return false;
-    if (Same(calls_[i], shown_[i])) continue;
-    Rect now, before;
-    if (!Bounds(calls_[i], now) || !Bounds(shown_[i], before)) return false;
-    const Rect both = Union(now, before);
-    area = any ? Union(area, both) : both;
-    any = true;
+    if (calls_[i].kind == Call::Kind::BeginLayer) return Change::Whole;
   }
+  Rect now, before;
+  if (count_ == shownCount_) {
+    // Call by call: a changed clip changes what the calls after it show, within the
+    // old clip and the new one.
+    for (std::size_t i = head; i < count_ - tail; ++i) {
+      const Call& a = calls_[i];
+      const Call& b = shown_[i];
+      if (Same(a, b)) continue;
+      if (IsClip(a) != IsClip(b) || !Bounds(a, now) || !Bounds(b, before)) return Change::Whole;
+      add(now);
+      add(before);
+    }
+  } else {
+    // Calls came or went between the same head and tail: everything between changed.
+    // A clip among them would change what the tail shows, anywhere.
+    for (std::size_t i = head; i < count_ - tail; ++i) {
+      if (IsClip(calls_[i]) || !Bounds(calls_[i], now)) return Change::Whole;
+      add(now);
+    }
+    for (std::size_t i = head; i < shownCount_ - tail; ++i) {
+      if (IsClip(shown_[i]) || !Bounds(shown_[i], before)) return Change::Whole;
+      add(before);
+    }
+  }
+  if (!any) return Change::None;
+  area = Intersection(area, kScreen);
   // A large change is drawn whole: the saving would be small.
-  return any && area.width * area.height < 0.4f * float(kDesignWidth) * float(kDesignHeight);
+  return area.width * area.height < 0.4f * float(kDesignWidth) * float(kDesignHeight)
+             ? Change::Part
+             : Change::Whole;
 }
 
 void FrameFilter::End() {
   bool same = anyShown_ && !forced_ && count_ == shownCount_ && engine::Same(clear_, shownClear_);
   for (std::size_t i = 0; same && i < count_; ++i) same = Same(calls_[i], shown_[i]);
-  if (same) {
+  Rect area;
+  const Change change = same ? Change::None : ChangedArea(area);
+  if (change == Change::None) {
     ++skipped_;
     return;
   }
-  Rect area;
-  if (ChangedArea(area) && inner_.BeginPartial(clear_, area)) {
+  if (change == Change::Part && inner_.BeginPartial(clear_, area)) {
     Replay(&area);
     ++partial_;
   } else {

@@ -50,14 +50,18 @@ class FrameFilter : public Graphics {
     bool keepInside = false;     // EndLayer
     float alpha = 1;             // EndLayer
   };
+  enum class Change { None, Part, Whole };
   Call& Next(Call::Kind kind);
   void SetSprite(Call& call, const Sprite* sprite);
   static bool Same(const Call& a, const Call& b);
+  static bool IsClip(const Call& call) {
+    return call.kind == Call::Kind::Clip || call.kind == Call::Kind::NoClip;
+  }
   /// Design pixels the call may touch; false when that cannot be told cheaply.
   bool Bounds(const Call& call, Rect& bounds);
-  /// The area covering every call that differs from the last frame's; false when the
-  /// whole frame should be drawn.
-  bool ChangedArea(Rect& area);
+  /// The area covering every call that differs from the last frame's (Part); None when
+  /// nothing that differs shows, Whole when the whole frame should be drawn.
+  Change ChangedArea(Rect& area);
   /// The frame's calls to the back-end: whole (area null) or inside a partial frame.
   void Replay(const Rect* area);
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
@@ -141,6 +142,9 @@ std::vector<Token> Tokenize(std::string_view text) {
 
 }  // namespace
 
+// A sheet no frame has drawn for this long lets its texture go.
+constexpr double kSheetIdleSeconds = 5;
+
 struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen only
@@ -148,18 +152,27 @@ struct SdlGraphics::Impl {
   Letterbox box;
   uint64_t frame = 0;
 
-  std::unordered_map<std::string, SDL_Texture*> textures;  // nullptr: failed to load
+  // A sheet's texture, and when it was last drawn: a sheet no frame draws is let go
+  // (SheetIdleSeconds) and loads again when next drawn.
+  struct Sheet {
+    SDL_Texture* texture = nullptr;  // nullptr: failed to load (kept, not tried again)
+    uint64_t wholeFrame = 0;         // `wholeFrames` when last drawn
+    double seconds = 0;              // Clock::MonotonicSeconds() when last drawn
+  };
+  std::unordered_map<std::string, Sheet> textures;
+  uint64_t wholeFrames = 0;  // whole frames begun
   // Sheets decoding on worker threads, by resolved file; taken by the first draw.
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
-  std::vector<std::filesystem::path> afterFirstFrame;  // to decode once a frame is shown
   std::unordered_map<int, TTF_Font*> fonts;            // by output pixel size, negative when bold
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
   // A window draws its frames into `canvas` (output size), copied to the window at End,
-  // so that the next frame may redraw a part of it (BeginPartial).
+  // so that the next frame may redraw a part of it (BeginPartial). With SDL's software
+  // renderer the window's own image keeps the last frame: no canvas.
+  bool softwareWindow = false;
   SDL_Texture* canvas = nullptr;
-  int canvasW = 0, canvasH = 0;
+  int canvasW = 0, canvasH = 0;  // of the frame kept
   bool canvasShown = false;  // holds the last frame shown
   bool keepNext = false;     // a partial frame was asked for: keep the next whole one
   bool toCanvas = false;     // this frame draws into it
@@ -195,8 +208,8 @@ struct SdlGraphics::Impl {
       if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
     }
     for (auto& [key, layout] : layouts) DestroyLayout(layout);
-    for (auto& [path, texture] : textures) {
-      if (texture) SDL_DestroyTexture(texture);
+    for (auto& [path, sheet] : textures) {
+      if (sheet.texture) SDL_DestroyTexture(sheet.texture);
     }
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
     if (canvas) SDL_DestroyTexture(canvas);
@@ -218,7 +231,11 @@ struct SdlGraphics::Impl {
 
   SDL_Texture* Texture(const std::string& path) {
     auto found = textures.find(path);
-    if (found != textures.end()) return found->second;
+    if (found != textures.end()) {
+      found->second.wholeFrame = wholeFrames;
+      found->second.seconds = Clock::MonotonicSeconds();
+      return found->second.texture;
+    }
     std::filesystem::path file = path;
     // A sheet is a file path, or a resource path ("Sprite/sprites_plane") under the assets.
     if (file.is_relative() && !std::filesystem::exists(file)) {
@@ -230,11 +247,7 @@ struct SdlGraphics::Impl {
       argb = decoding->second.get();
       pending.erase(decoding);
     } else {
-      argb = Decode(file, Images(), SheetFormat(surface != nullptr));
-      // Drawn before its turn came: not decoded again.
-      std::erase_if(afterFirstFrame, [&](const std::filesystem::path& later) {
-        return later.lexically_normal() == file.lexically_normal();
-      });
+      argb = Decode(file, Images(), SheetFormat(Software()));
     }
     if (argb) {
       texture = SDL_CreateTextureFromSurface(renderer, argb);
@@ -245,9 +258,29 @@ struct SdlGraphics::Impl {
     } else {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    textures.emplace(path, texture);
+    textures.emplace(path, Sheet{texture, wholeFrames, Clock::MonotonicSeconds()});
     return texture;
   }
+
+  // Lets go of the sheets not drawn since the last whole frame began (which drew all
+  // that showed; a sheet shown since was drawn by the partial frame that showed it) and
+  // not for SheetIdleSeconds.
+  void ReleaseIdleSheets() {
+    const double now = Clock::MonotonicSeconds();
+    for (auto it = textures.begin(); it != textures.end();) {
+      const Sheet& sheet = it->second;
+      if (sheet.texture && sheet.wholeFrame < wholeFrames &&
+          now - sheet.seconds > kSheetIdleSeconds) {
+        SDL_DestroyTexture(sheet.texture);
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Sheets go to SDL's software renderer: offscreen, or a window's when it has no GL.
+  bool Software() const { return surface != nullptr || softwareWindow; }
 
   // The pixel format sheets are decoded to: the software renderer's own (ARGB8888), so
   // it blends without converting; for a window's renderer RGBA bytes (ABGR8888), as PNG
@@ -512,22 +545,17 @@ std::unordered_map<std::string, std::future<SDL_Surface*>>& EarlyDecodes() {
   static std::unordered_map<std::string, std::future<SDL_Surface*>> early;
   return early;
 }
-std::vector<std::filesystem::path>& EarlyAfterFirstFrame() {
-  static std::vector<std::filesystem::path> later;
-  return later;
-}
 }  // namespace
 
 void SdlGraphics::PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
-                                      const std::vector<std::filesystem::path>& afterFirstFrame) {
-  EarlyAfterFirstFrame().insert(EarlyAfterFirstFrame().end(), afterFirstFrame.begin(),
-                                afterFirstFrame.end());
+                                      bool softwareRenderer) {
   const ImageLibrary* images = Images();
+  const Uint32 format = Impl::SheetFormat(softwareRenderer);
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (EarlyDecodes().count(key)) continue;
-    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file, images] {
-                             return Impl::DecodeOnWorker(file, images, Impl::SheetFormat(false));
+    EarlyDecodes().emplace(std::move(key), std::async(std::launch::async, [file, images, format] {
+                             return Impl::DecodeOnWorker(file, images, format);
                            }));
   }
 }
@@ -542,17 +570,18 @@ std::unique_ptr<SdlGraphics> SdlGraphics::ForRenderer(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
   auto impl = std::make_unique<Impl>();
   impl->renderer = renderer;
+  SDL_RendererInfo info;
+  impl->softwareWindow =
+      SDL_GetRendererInfo(renderer, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
   impl->pending = std::move(EarlyDecodes());
   EarlyDecodes().clear();
-  impl->afterFirstFrame = std::move(EarlyAfterFirstFrame());
-  EarlyAfterFirstFrame().clear();
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::move(impl)));
 }
 
 void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files) {
   Impl& m = *impl_;
   const ImageLibrary* images = Images();
-  const Uint32 format = Impl::SheetFormat(m.surface != nullptr);
+  const Uint32 format = Impl::SheetFormat(m.Software());
   for (const std::filesystem::path& file : files) {
     std::string key = file.lexically_normal().string();
     if (m.pending.count(key)) continue;
@@ -565,6 +594,7 @@ void SdlGraphics::PrefetchSheets(const std::vector<std::filesystem::path>& files
 void SdlGraphics::Begin(Color color) {
   Impl& m = *impl_;
   ++m.frame;
+  ++m.wholeFrames;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
   Letterbox fit = Letterbox::Fit(w, h);
@@ -577,11 +607,15 @@ void SdlGraphics::Begin(Color color) {
   m.partial = false;
   m.clippedOut = false;
   // Whole frames go straight to the window, but for one that a partial frame may follow.
-  m.toCanvas = m.keepNext && m.TargetCanvas(w, h);
+  m.toCanvas = !m.softwareWindow && m.keepNext && m.TargetCanvas(w, h);
   m.keepNext = false;
   if (!m.toCanvas) {
     m.canvasShown = false;
     if (m.canvas) SDL_SetRenderTarget(m.renderer, nullptr);
+  }
+  if (m.softwareWindow) {
+    m.canvasW = w;
+    m.canvasH = h;
   }
   SDL_RenderSetClipRect(m.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
@@ -601,13 +635,14 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
   const Letterbox fit = Letterbox::Fit(w, h);
   if (m.surface) return false;
-  if (!m.canvas || !m.canvasShown || m.canvasW != w || m.canvasH != h ||
-      fit.scale != m.box.scale || SDL_SetRenderTarget(m.renderer, m.canvas) != 0) {
+  if ((!m.softwareWindow && !m.canvas) || !m.canvasShown || m.canvasW != w ||
+      m.canvasH != h || fit.scale != m.box.scale ||
+      (!m.softwareWindow && SDL_SetRenderTarget(m.renderer, m.canvas) != 0)) {
     m.keepNext = true;
     return false;
   }
   ++m.frame;
-  m.toCanvas = true;
+  m.toCanvas = !m.softwareWindow;
   // Whole output pixels around the area, a pixel more on each side for blended edges.
   const SDL_FRect r = m.ToOutput(area);
   SDL_Rect clip{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.w)) + 3,
@@ -785,7 +820,7 @@ void SdlGraphics::EndLayer(const std::vector<Vector2>& shape, bool keepInside, f
     SDL_RenderGeometry(m.renderer, nullptr, out.data(), count, nullptr, 0);
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
   }
-  SDL_SetRenderTarget(m.renderer, nullptr);
+  SDL_SetRenderTarget(m.renderer, m.toCanvas ? m.canvas : nullptr);
   m.inLayer = false;
   m.ClipToDesign();
   SDL_SetTextureColorMod(m.layer, 255, 255, 255);
@@ -812,6 +847,7 @@ void SdlGraphics::End() {
   m.EvictLayouts();
   if (m.surface) {
     SDL_RenderFlush(m.renderer);
+    m.ReleaseIdleSheets();
     return;
   }
   if (m.toCanvas) {
@@ -821,6 +857,7 @@ void SdlGraphics::End() {
     m.canvasShown = true;
     m.toCanvas = false;
   }
+  if (m.softwareWindow) m.canvasShown = true;
   m.partial = false;
   m.clippedOut = false;
   if (captureNext_) {
@@ -836,10 +873,13 @@ void SdlGraphics::End() {
     }
   }
   SDL_RenderPresent(m.renderer);
-  if (!m.afterFirstFrame.empty()) {
-    PrefetchSheets(m.afterFirstFrame);
-    m.afterFirstFrame.clear();
-  }
+  m.ReleaseIdleSheets();
+}
+
+std::size_t SdlGraphics::SheetsHeld() const {
+  std::size_t held = 0;
+  for (const auto& [path, sheet] : impl_->textures) held += sheet.texture != nullptr;
+  return held;
 }
 
 Color PixelImage::At(int x, int y) const {

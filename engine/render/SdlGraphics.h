@@ -2,9 +2,10 @@
 /// SdlGraphics: Graphics over SDL_Renderer. Two kinds: a window's renderer (made by
 /// Window), or a software renderer drawing into memory for screenshots, which needs no
 /// display and gives the same pixels on every machine. The design area is letterboxed
-/// into the output. Sprite sheets load on first use (SDL2_image) and stay cached;
+/// into the output. Sprite sheets load on first use (SDL2_image) and stay while drawn;
 /// text is drawn with SDL2_ttf in WenQuanYi Micro Hei (Latin and CJK). A sheet or font
 /// that fails to load is logged once and draws nothing.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -67,11 +68,13 @@ class SdlGraphics : public Graphics {
   /// Starts decoding sheet images on worker threads; the first draw from one waits for
   /// its own only. Start-up: the sheets decode while the game builds its scene.
   void PrefetchSheets(const std::vector<std::filesystem::path>& files);
-  /// The same before there is a renderer; the next ForRenderer takes them over. The
-  /// sheets in `afterFirstFrame` start decoding once its first frame is shown, so that
-  /// they do not compete with the ones it draws.
+  /// The same before there is a renderer, for the software one or another; the next
+  /// ForRenderer takes them over.
   static void PrefetchSheetsEarly(const std::vector<std::filesystem::path>& files,
-                                  const std::vector<std::filesystem::path>& afterFirstFrame = {});
+                                  bool softwareRenderer);
+  /// Sheets loaded now. A sheet no frame has drawn for 5 seconds (of Clock's monotonic
+  /// time) is let go, and loads again when next drawn.
+  std::size_t SheetsHeld() const;
 
   /// Starts loading the image library on a thread of its own (a window does it before
   /// it connects to the display); otherwise the first image loads it. Main thread only.

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/DisplayCheck.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/resources/Resources.h"
@@ -59,25 +60,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // The sprite sheets start decoding now, off the main thread, while the window and its
-  // renderer are made: the first frame waits only for the sheets it draws. Those it does
-  // not draw wait until it is shown. A sheet in both roots is drawn from the first, as
-  // Resources resolves it: only that one is decoded.
-  std::vector<std::filesystem::path> sheets, later;
-  std::unordered_set<std::string> listed;
-  for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
-      if (entry.path().extension() != ".png") continue;
-      const std::string name = "Sprite/" + entry.path().stem().string();
-      if (!listed.insert(name).second) continue;
-      const bool first = options.firstSheets.empty() ||
-                         std::find(options.firstSheets.begin(), options.firstSheets.end(), name) !=
-                             options.firstSheets.end();
-      (first ? sheets : later).push_back(entry.path());
-    }
-  }
-  SdlGraphics::PrefetchSheetsEarly(sheets, later);
   auto impl = std::make_unique<Impl>();
   Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -86,8 +68,39 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Warning(std::string("Window: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  if (!options.renderDriver.empty())
+  if (!options.renderDriver.empty()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+  } else if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !DisplayRendersOnGpu(impl->window)) {
+    // GL would be drawn on the CPU there, through a rasterizer that costs several times
+    // SDL's own software renderer and maps some 55 MiB of code.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = chosen && SDL_strcasecmp(chosen, "software") == 0;
+  if (software) {
+    // Its frames go straight into the window's shared image (not through a GL texture,
+    // SDL's default on X11), which also keeps the last frame for the next to draw over.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+  // The sheets the first frame draws start decoding now, off the main thread, while the
+  // renderer is made; the others decode when first drawn. A sheet in both roots is drawn
+  // from the first, as Resources resolves it: only that one is decoded.
+  std::vector<std::filesystem::path> sheets;
+  std::unordered_set<std::string> listed;
+  for (const std::filesystem::path& root : {Resources::Root(), Resources::GeneratedRoot()}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Sprite", error)) {
+      if (entry.path().extension() != ".png") continue;
+      const std::string name = "Sprite/" + entry.path().stem().string();
+      if (!listed.insert(name).second) continue;
+      if (options.firstSheets.empty() ||
+          std::find(options.firstSheets.begin(), options.firstSheets.end(), name) !=
+              options.firstSheets.end()) {
+        sheets.push_back(entry.path());
+      }
+    }
+  }
+  SdlGraphics::PrefetchSheetsEarly(sheets, software);
   impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (!impl->renderer) {
     Log::Warning(std::string("Window: no renderer: ") + SDL_GetError());

@@ -22,10 +22,11 @@ struct WindowOptions {
   std::string title = "skymerge";
   bool resizable = true;
   /// SDL render driver ("software" gives the same pixels as headless frames); empty:
-  /// SDL's choice (SDL_RENDER_DRIVER, else the fastest).
+  /// SDL_RENDER_DRIVER, else "software" on an X server without direct rendering (GL
+  /// would be drawn on the CPU there, and dearer), else SDL's fastest.
   std::string renderDriver;
   /// The sprite sheets the first frame draws ("Sprite/sprite_ui"), decoded while the
-  /// window opens; the others start once that frame is shown. Empty: all at once.
+  /// window opens; the others decode when first drawn. Empty: all at once.
   std::vector<std::string> firstSheets;
 };
 

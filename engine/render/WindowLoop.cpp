@@ -19,8 +19,8 @@ void Call(const std::function<void()>& f) {
 }
 }  // namespace
 
-int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& calls,
-                  const WindowLoopOptions& options) {
+WindowLoopCounts RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& calls,
+                               const WindowLoopOptions& options) {
   int frames = 0;
   bool background = false;
   double last = Clock::MonotonicSeconds();
@@ -66,7 +66,7 @@ int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& cal
       SDL_Delay(Uint32(frameSeconds * 1000));
     }
   }
-  return frames;
+  return {frames, filter.FramesPassed(), filter.FramesPartial()};
 }
 
 bool SaveScreenshot(RenderWorld& world, const std::string& file, int width, int height) {

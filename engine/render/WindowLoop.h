@@ -7,6 +7,7 @@
 /// what the last one drew is not drawn or presented again), then wait for the next frame at
 /// Time::TargetFrameRate(). While the window is in the background no frames run (the
 /// game is paused, as on a phone); the first frame back is not charged the time away.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -36,9 +37,15 @@ struct WindowLoopOptions {
   bool pace = true;
 };
 
+struct WindowLoopCounts {
+  int frames = 0;          // run
+  std::size_t drawn = 0;   // of them, drawn and presented (the others showed no change)
+  std::size_t partial = 0;  // of those, drawn as a part of the frame before
+};
+
 /// Runs until keepRunning says false or the window is closed (after which quit has been
-/// called). Returns the number of frames run.
-int RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& calls,
+/// called).
+WindowLoopCounts RunWindowLoop(Window& window, RenderWorld& world, const WindowLoopCalls& calls,
                   const WindowLoopOptions& options = {});
 
 /// Draws one frame of `world` with the software renderer into memory and writes it as

@@ -66,6 +66,12 @@ TEST(RunOptionsTest, ParsesTheCommandLine) {
   EXPECT_EQ(options->utcOffsetSeconds, 8 * 3600);
   EXPECT_EQ(options->language, "tc");
   EXPECT_EQ(options->clock, 1767225600.0);
+  EXPECT_FALSE(options->window);
+  options = ParseRunOptions({"--window", "--script", "play.txt"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->window);
+  EXPECT_FALSE(options->headless);
+  EXPECT_EQ(options->script, "play.txt");
 
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--frames"}, {"--frames", "ten"}, {"--tz", "8"},

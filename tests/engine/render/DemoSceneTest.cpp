@@ -180,7 +180,7 @@ TEST_F(DemoSceneTest, WindowFramesRedrawnInPartShowWhatAWholeFrameShows) {
     ++frame;
   }
   EXPECT_EQ(filter.FramesPassed(), 5u);
-  EXPECT_EQ(filter.FramesPartial(), 3u) << "the first change finds no frame kept";
+  EXPECT_EQ(filter.FramesPartial(), 4u) << "the window's own image keeps each frame";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
@@ -113,6 +115,92 @@ TEST(FrameFilterLayers, AChangedCutOutIsPassedOnWithItsLayer) {
   EXPECT_TRUE(frame(20)) << "the hole moved";
   EXPECT_EQ(shown.Layers(), 2);
   EXPECT_EQ(filter.FramesPartial(), 0u) << "a layer is drawn with its whole frame";
+}
+
+
+// A back-end that keeps its frames, so the filter may redraw a part of the last one.
+class KeptFrames : public RecordingGraphics {
+ public:
+  bool BeginPartial(Color color, const Rect& area) override {
+    Begin(color);
+    areas.push_back(area);
+    return true;
+  }
+  std::vector<Rect> areas;
+};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() &&
+         inner.YMax() <= outer.YMax();
+}
+
+ImageDraw Quad(Vector2 center, float size) {
+  ImageDraw image;
+  image.center = center;
+  image.size = {size, size};
+  return image;
+}
+
+// Each change below is drawn over the same first frame: a clipped quad, a quad on the
+// screen and one far off it (a particle effect left in another part of the world).
+TEST(FrameFilterParts, ChangesRedrawTheirOwnAreaAndChangesOffTheScreenNothing) {
+  struct Frame {
+    std::optional<Rect> clip = Rect{100, 100, 200, 200};
+    std::vector<ImageDraw> inClip{Quad({200, 200}, 50)};
+    std::vector<ImageDraw> outside{Quad({800, 1500}, 40), Quad({5000, -3000}, 10)};
+  };
+  auto draw = [](FrameFilter& filter, const Frame& frame) {
+    filter.Begin(Color::Black());
+    if (frame.clip) filter.SetClip(&*frame.clip);
+    for (const ImageDraw& image : frame.inClip) filter.DrawImage(image);
+    filter.SetClip(nullptr);
+    for (const ImageDraw& image : frame.outside) filter.DrawImage(image);
+    filter.End();
+  };
+  enum class Drawn { Not, InPart, Whole };
+  struct Case {
+    const char* what;
+    std::function<void(Frame&)> change;
+    Drawn drawn;
+    Rect within;  // the area redrawn lies inside this one
+  };
+  const Case cases[] = {
+      {"the quad off the screen moved", [](Frame& f) { f.outside[1].center.x += 50; },
+       Drawn::Not, {}},
+      {"a quad came off the screen onto its edge",
+       [](Frame& f) { f.outside.push_back(Quad({1090, 600}, 40)); }, Drawn::InPart,
+       {1060, 570, 20, 60}},
+      {"a quad added between two others",
+       [](Frame& f) { f.outside.insert(f.outside.begin(), Quad({540, 960}, 20)); },
+       Drawn::InPart, {520, 940, 40, 40}},
+      {"a quad gone", [](Frame& f) { f.outside.erase(f.outside.begin()); }, Drawn::InPart,
+       {770, 1470, 60, 60}},
+      {"the clip moved", [](Frame& f) { f.clip->x = 150; }, Drawn::InPart,
+       {95, 95, 260, 210}},
+      {"the clip gone: the quad in it may show whole", [](Frame& f) { f.clip.reset(); },
+       Drawn::Whole, {}},
+  };
+  for (const Case& c : cases) {
+    KeptFrames shown;
+    FrameFilter filter(shown);
+    draw(filter, Frame{});
+    ASSERT_EQ(shown.Commands().size(), 2u) << "nothing is passed on for a quad off the screen";
+    Frame changed;
+    c.change(changed);
+    const std::size_t passed = filter.FramesPassed();
+    draw(filter, changed);
+    const Drawn drawn = filter.FramesPassed() == passed ? Drawn::Not
+                        : shown.areas.empty()          ? Drawn::Whole
+                                                       : Drawn::InPart;
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+    if (drawn == Drawn::InPart) {
+      EXPECT_TRUE(Inside(shown.areas[0], c.within))
+          << c.what << ": redrew " << shown.areas[0].x << "," << shown.areas[0].y << " "
+          << shown.areas[0].width << "x" << shown.areas[0].height;
+    }
+    draw(filter, changed);
+    EXPECT_EQ(filter.FramesPassed(), drawn == Drawn::Not ? 1u : 2u) << c.what << ", then still";
+  }
 }
 
 }  // namespace

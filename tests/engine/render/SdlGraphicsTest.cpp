@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RenderFixture.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
@@ -158,6 +159,39 @@ TEST_F(ScreenshotTest, PrefetchedSheetsDrawAsLoadedOnes) {
   ExpectPixel(*graphics, 500, 960, 0xff0000);
   ExpectPixel(*graphics, 580, 960, 0x00ff00);
   ExpectPixel(*graphics, 240, 960, 0x000080);  // the missing sheet drew nothing
+}
+
+// A sheet no frame draws for five seconds lets its texture go, and draws as before when
+// it shows again; a missing sheet stays known as missing (logged once).
+TEST_F(ScreenshotTest, ASheetNotDrawnAWhileIsLetGoAndLoadsAgain) {
+  Clock::UseFake(1767225600);
+  SpriteRenderer& red = Make("red").AddComponent<SpriteRenderer>(Frame("red", 0));
+  Sprite missing = Frame("missing", 0);
+  missing.texture = (dir_ / "nope.png").string();
+  SpriteRenderer& gone = Make("missing", {-3, 0, 0}).AddComponent<SpriteRenderer>(missing);
+  auto graphics = SdlGraphics::CreateOffscreen();
+  ASSERT_TRUE(graphics);
+  LogCapture log;
+  world_.Draw(*graphics);
+  EXPECT_EQ(graphics->SheetsHeld(), 1u);
+  red.SetEnabled(false);
+  gone.SetEnabled(false);
+  struct Step {
+    double seconds;
+    std::size_t held;
+  };
+  for (const Step step : {Step{4, 1}, Step{2, 0}}) {
+    Clock::Advance(step.seconds);
+    world_.Draw(*graphics);
+    EXPECT_EQ(graphics->SheetsHeld(), step.held) << "after " << step.seconds << " s more";
+  }
+  red.SetEnabled(true);
+  gone.SetEnabled(true);
+  world_.Draw(*graphics);
+  EXPECT_EQ(graphics->SheetsHeld(), 1u);
+  ExpectPixel(*graphics, 540, 960, 0xff0000);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  Clock::UseReal();
 }
 
 TEST_F(ScreenshotTest, WorldTextInLatinAndChinese) {

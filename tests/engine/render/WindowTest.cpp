@@ -120,7 +120,7 @@ TEST_F(WindowTest, LoopForwardsEventsAndPausesInTheBackground) {
   loop.quit = [&] { calls.push_back("quit"); };
   loop.keepRunning = [&] { return ++polls < 20; };
   window_->Poll();
-  int ran = RunWindowLoop(*window_, world, loop, {1 / 60.0f, false});
+  int ran = RunWindowLoop(*window_, world, loop, {1 / 60.0f, false}).frames;
   EXPECT_EQ(ran, 3);
   // The press cut off by minimising ends where it was, before the game pauses.
   EXPECT_EQ(calls, (std::vector<std::string>{"frame", "pointer 108,192", "frame", "pointer 108,192",
