@@ -105,6 +105,7 @@ FrameFilter::Call& FrameFilter::Next(Call::Kind kind) {
   if (count_ == calls_.size()) calls_.emplace_back();
   Call& call = calls_[count_++];
   call.kind = kind;
+  call.hasSprite = false;  // the slot may hold an older call's
   return call;
 }
 

@@ -203,5 +203,33 @@ TEST(FrameFilterParts, ChangesRedrawTheirOwnAreaAndChangesOffTheScreenNothing) {
   }
 }
 
+// The filter keeps its calls in slots it reuses; a call in a slot that held a sprite's
+// image is still compared as the call it is.
+TEST(FrameFilterParts, ACallInAReusedSlotComparesAsItself) {
+  RecordingGraphics shown;
+  FrameFilter filter(shown);
+  Sprite sprite;
+  sprite.name = "ship";
+  sprite.texture = "sheet.png";
+  sprite.rect = {0, 0, 100, 100};
+  auto frame = [&](bool image) {
+    filter.Begin(Color::Black());
+    if (image) {
+      ImageDraw draw = Quad({540, 960}, 100);
+      draw.sprite = &sprite;
+      filter.DrawImage(draw);
+    } else {
+      filter.SetClip(nullptr);
+    }
+    filter.End();
+  };
+  frame(true);
+  frame(false);
+  frame(false);
+  frame(false);
+  EXPECT_EQ(filter.FramesPassed(), 2u);
+  EXPECT_EQ(filter.FramesSkipped(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::test
