@@ -163,7 +163,13 @@ struct SdlGraphics::Impl {
   uint64_t wholeFrames = 0;  // whole frames begun
   // Sheets decoding on worker threads, by resolved file; taken by the first draw.
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
-  std::unordered_map<int, TTF_Font*> fonts;            // by output pixel size, negative when bold
+  // One font each for regular and bold text, set to the size each text asks for (a
+  // font a size kept some 200 KiB of tables and caches apiece, 10 MiB in all).
+  TTF_Font* fonts[2] = {nullptr, nullptr};
+  int fontSizes[2] = {0, 0};  // output pixels
+  // MeasureText's answers in output pixels, by size and text: measuring does not move the
+  // font from size to size every frame.
+  std::unordered_map<std::string, std::pair<int, int>> measured;
   bool fontFailed = false;
   bool ttfStarted = false;  // SDL_ttf counts starts; quit only what we started
 
@@ -211,7 +217,9 @@ struct SdlGraphics::Impl {
     for (auto& [path, sheet] : textures) {
       if (sheet.texture) SDL_DestroyTexture(sheet.texture);
     }
-    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    for (TTF_Font* font : fonts) {
+      if (font) TTF_CloseFont(font);
+    }
     if (canvas) SDL_DestroyTexture(canvas);
     if (ownsRenderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -309,11 +317,23 @@ struct SdlGraphics::Impl {
     return surface;
   }
 
+  static int FontKey(bool bold) { return bold ? 1 : 0; }
+
+  // The font at a size (design pixels), until the next call.
   TTF_Font* Font(float designPixels, bool bold = false) {
-    int size = std::max(1, int(std::lround(designPixels * box.scale)));
-    int key = bold ? -size : size;
-    auto found = fonts.find(key);
-    if (found != fonts.end()) return found->second;
+    const int size = FontPixels(designPixels);
+    TTF_Font*& font = fonts[FontKey(bold)];
+    int& fontSize = fontSizes[FontKey(bold)];
+    if (font) {
+      if (fontSize != size) {
+        if (TTF_SetFontSize(font, size) != 0) {
+          Log::Error(std::string("SdlGraphics: cannot size the font: ") + TTF_GetError());
+          return nullptr;
+        }
+        fontSize = size;
+      }
+      return font;
+    }
     if (fontFailed) return nullptr;
     if (!ttfStarted) {
       if (TTF_Init() != 0) {
@@ -323,15 +343,19 @@ struct SdlGraphics::Impl {
       }
       ttfStarted = true;
     }
-    TTF_Font* font = TTF_OpenFont(FontFile().string().c_str(), size);
+    font = TTF_OpenFont(FontFile().string().c_str(), size);
     if (!font) {
       Log::Error("SdlGraphics: cannot open font " + FontFile().string() + ": " + TTF_GetError());
       fontFailed = true;
       return nullptr;
     }
+    fontSize = size;
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    fonts.emplace(key, font);
     return font;
+  }
+
+  int FontPixels(float designPixels) const {
+    return std::max(1, int(std::lround(designPixels * box.scale)));
   }
 
   void FillQuad(Vector2 center, Vector2 size, float degrees, SDL_Color color) {
@@ -406,7 +430,8 @@ struct SdlGraphics::Impl {
     struct Segment {
       std::string text;
       SDL_Color color;
-      TTF_Font* font;
+      float pixelSize;  // design pixels
+      bool bold;
       float x;
     };
     std::vector<std::vector<Segment>> lines(1);
@@ -417,7 +442,8 @@ struct SdlGraphics::Impl {
     };
     for (const TextRun& run : text.runs) {
       SDL_Color color = ToSdl(run.color);
-      TTF_Font* runFont = Font(run.pixelSize > 0 ? run.pixelSize : text.pixelSize, run.bold);
+      const float runSize = run.pixelSize > 0 ? run.pixelSize : text.pixelSize;
+      TTF_Font* runFont = Font(runSize, run.bold);
       if (!runFont) continue;
       layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(runFont));
       for (Token& token : Tokenize(run.text)) {
@@ -432,13 +458,15 @@ struct SdlGraphics::Impl {
           if (token.space) continue;  // no leading space on a wrapped line
         }
         std::vector<Segment>& line = lines.back();
-        bool same = !line.empty() && line.back().font == runFont &&
+        bool same = !line.empty() &&
+                    FontPixels(line.back().pixelSize) == FontPixels(runSize) &&
+                    line.back().bold == run.bold &&
                     line.back().color.r == color.r && line.back().color.g == color.g &&
                     line.back().color.b == color.b && line.back().color.a == color.a;
         if (same) {
           line.back().text += token.text;
         } else {
-          line.push_back({token.text, color, runFont, widths.back()});
+          line.push_back({token.text, color, runSize, run.bold, widths.back()});
         }
         widths.back() += float(w);
       }
@@ -447,8 +475,10 @@ struct SdlGraphics::Impl {
       Line line;
       for (Segment& segment : lines[i]) {
         // Measured again as a whole: kerning across tokens makes it differ slightly.
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(),
-                                                       SDL_Color{255, 255, 255, 255});
+        TTF_Font* font = Font(segment.pixelSize, segment.bold);
+        SDL_Surface* rendered =
+            font ? TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255})
+                 : nullptr;
         if (!rendered) continue;
         Piece piece;
         piece.texture = SDL_CreateTextureFromSurface(renderer, rendered);
@@ -835,11 +865,19 @@ void SdlGraphics::EndLayer(const std::vector<Vector2>& shape, bool keepInside, f
 }
 
 Vector2 SdlGraphics::MeasureText(std::string_view text, float pixelSize) {
-  TTF_Font* font = impl_->Font(pixelSize);
-  if (!font) return {0, 0};
-  int w = 0, h = 0;
-  TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
-  return {float(w) / impl_->box.scale, float(TTF_FontLineSkip(font)) / impl_->box.scale};
+  Impl& m = *impl_;
+  std::string key = std::to_string(m.FontPixels(pixelSize)) + '|';
+  key += text;
+  auto found = m.measured.find(key);
+  if (found == m.measured.end()) {
+    TTF_Font* font = m.Font(pixelSize);
+    if (!font) return {0, 0};
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
+    if (m.measured.size() >= 4096) m.measured.clear();  // texts that changed (counters)
+    found = m.measured.emplace(std::move(key), std::make_pair(w, TTF_FontLineSkip(font))).first;
+  }
+  return {float(found->second.first) / m.box.scale, float(found->second.second) / m.box.scale};
 }
 
 void SdlGraphics::End() {
