@@ -12,13 +12,23 @@
 //
 // Idling: the game left alone at home for 5 s (from 1 s after its first frame), beside
 // the minimal window presenting a cleared frame at the same 60 a second
-// (--minimal-window-idle): the CPU each used over those 5 s, as a share of one core, and
-// the peak resident memory (VmHWM) at their end. BM_WindowedIdleOffline is the game with
-// its offline earnings popup open (a save left at home half an hour earlier).
+// (--minimal-window-idle): the CPU each used over those 5 s, as a share of one core, the
+// peak resident memory (VmHWM) at their end, and the frames run and drawn (presented) a
+// second. BM_WindowedIdleOffline is the game with its offline earnings popup open (a
+// save left at home half an hour earlier). The minimal window presents through SDL's
+// default renderer (/software:0, GL under X) or through SDL's software renderer into the
+// window's own image (/software:1), as the game does on an X server without direct
+// rendering (Xvfb).
+//
+// Ten battles: the game in its window playing a script (--window --script) through the
+// tutorial and ten battles, home after each, every frame drawn; its peak resident
+// memory at the end (BM_WindowedTenBattles).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,23 +66,32 @@ int MinimalWindow() {
   return 0;
 }
 
-// Presents a cleared frame 60 times a second until killed, paced as the game's loop is.
-int MinimalWindowIdle() {
+// Presents a cleared frame 60 times a second until told to quit (SIGTERM), paced as the
+// game's loop is; then prints the frames it presented, as the game does.
+int MinimalWindowIdle(bool software) {
+  if (software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         540, 960, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return 1;
-  for (bool first = true;; first = false) {
+  for (long frames = 0;; ++frames) {
     const Uint64 start = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) return 0;
+      if (e.type == SDL_QUIT) {
+        std::printf("frames: %ld run, %ld drawn\n", frames, frames);
+        std::fflush(stdout);
+        return 0;
+      }
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    if (first) {
+    if (frames == 0) {
       std::fputs("first frame\n", stdout);
       std::fflush(stdout);
     }
@@ -177,7 +196,16 @@ struct Idle {
   bool ok = false;
   double cpuShare = 0;  // of one core over the measured time
   double peakMiB = 0;
+  double runPerSecond = 0;    // frames, from the first to the end
+  double drawnPerSecond = 0;  // of them, presented
 };
+
+// The "frames: R run, D drawn" line a window prints as it ends.
+bool FrameCounts(const std::string& text, double& run, double& drawn) {
+  const auto at = text.rfind("frames: ");
+  return at != std::string::npos &&
+         std::sscanf(text.c_str() + at, "frames: %lf run, %lf drawn", &run, &drawn) == 2;
+}
 
 // Starts the program, waits for its first frame and a second more, then measures its
 // CPU over `seconds` and its peak memory; ends it with SIGTERM.
@@ -210,8 +238,9 @@ Idle MeasureIdle(std::vector<std::string> args, double seconds) {
     text.append(buffer, std::size_t(n));
     marked = text.find("first frame\n") != std::string::npos;
   }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point shown = Clock::now();
   if (marked) {
-    using Clock = std::chrono::steady_clock;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const double cpu0 = CpuSeconds(pid);
     const Clock::time_point t0 = Clock::now();
@@ -223,16 +252,23 @@ Idle MeasureIdle(std::vector<std::string> args, double seconds) {
     idle.ok = cpu0 >= 0 && cpu1 >= 0 && idle.peakMiB > 0;
   }
   kill(pid, SIGTERM);
-  while (read(out[0], buffer, sizeof buffer) > 0) {
-  }
+  const double lived = std::chrono::duration<double>(Clock::now() - shown).count();
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  double run = 0, drawn = 0;
+  if (idle.ok && FrameCounts(text, run, drawn)) {
+    idle.runPerSecond = run / lived;
+    idle.drawnPerSecond = drawn / lived;
+  } else {
+    idle.ok = false;
+  }
   return idle;
 }
 
 void ReportIdle(benchmark::State& state, std::vector<std::string> args, const char* failure) {
-  double cpu = 0, peak = 0;
+  double cpu = 0, peak = 0, run = 0, drawn = 0;
   for (auto _ : state) {
     const Idle idle = MeasureIdle(args, 5);
     if (!idle.ok) {
@@ -242,10 +278,15 @@ void ReportIdle(benchmark::State& state, std::vector<std::string> args, const ch
     state.SetIterationTime(5);
     cpu += idle.cpuShare;
     peak = std::max(peak, idle.peakMiB);
+    run += idle.runPerSecond;
+    drawn += idle.drawnPerSecond;
   }
   if (state.iterations() > 0) {
-    state.counters["cpu_percent"] = 100 * cpu / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["cpu_percent"] = 100 * cpu / n;
     state.counters["peak_rss_mib"] = peak;
+    state.counters["run_fps"] = run / n;
+    state.counters["drawn_fps"] = drawn / n;
   }
 }
 
@@ -298,9 +339,80 @@ void BM_WindowedIdleOffline(benchmark::State& state) {
 BENCHMARK(BM_WindowedIdleOffline)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 void BM_WindowedIdleRaw(benchmark::State& state) {
-  ReportIdle(state, {self, "--minimal-window-idle"}, "the minimal idle window failed");
+  ReportIdle(state,
+             {self, state.range(0) ? "--minimal-window-idle-software" : "--minimal-window-idle"},
+             "the minimal idle window failed");
 }
-BENCHMARK(BM_WindowedIdleRaw)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_WindowedIdleRaw)
+    ->ArgName("software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The tutorial (its battle won and claimed), then nine battles of six seconds each left
+// through the pause menu, a minute at home at the end.
+std::string TenBattlesScript() {
+  std::string script =
+      "wait 1\ntap-object btnBuy\nwait 1\n"
+      "drag-object LayerUI_70/default_place[0] LayerUI_70/default_place[1] 0.5\nwait 6\n"
+      "tap-object btnCloseBottom\nwait 2\ntap-object eventHandlerStart\n"
+      "wait-until battle result 300\nwait-until object btnReward 10\nwait 1\n"
+      "tap-object btnReward\nwait-until battle none 10\nwait 2\n";
+  for (int battle = 2; battle <= 10; ++battle) {
+    script +=
+        "tap-object eventHandlerStart\nwait-until battle running 10\nwait 6\n"
+        "tap-object btnPause\nwait-until object btnBack 5\ntap-object btnBack\n"
+        "wait-until battle none 10\nwait 2\n";
+  }
+  return script + "wait 60\nquit\n";
+}
+
+// Runs the program to its end; its peak resident memory in MiB, negative on failure.
+double PeakOfRun(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!spawned) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  return double(usage.ru_maxrss) / 1024;  // KiB
+}
+
+void BM_WindowedTenBattles(benchmark::State& state) {
+  const std::string folder = TempFolder("battles");
+  const std::string script = folder + ".txt";
+  std::ofstream(script) << TenBattlesScript();
+  double peak = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(folder);
+    const auto start = std::chrono::steady_clock::now();
+    const double run = PeakOfRun({SKYMERGE_BINARY, "--window", "--quiet", "--seed", "5", "--clock",
+                                  "1767225600", "--data-dir", folder, "--script", script});
+    if (run < 0) {
+      state.SkipWithError("skymerge --window --script (ten battles) failed");
+      break;
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    peak = std::max(peak, run);
+  }
+  if (state.iterations() > 0) state.counters["peak_rss_mib"] = peak;
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(script);
+}
+BENCHMARK(BM_WindowedTenBattles)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 void BM_WindowedStartup(benchmark::State& state) {
   const std::string folder =
@@ -323,7 +435,12 @@ BENCHMARK(BM_WindowedStartupRaw)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--minimal-window") == 0) return MinimalWindow();
-  if (argc > 1 && std::strcmp(argv[1], "--minimal-window-idle") == 0) return MinimalWindowIdle();
+  if (argc > 1 && std::strcmp(argv[1], "--minimal-window-idle") == 0) {
+    return MinimalWindowIdle(false);
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--minimal-window-idle-software") == 0) {
+    return MinimalWindowIdle(true);
+  }
   self = std::filesystem::canonical("/proc/self/exe").string();
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
