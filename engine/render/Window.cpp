@@ -135,6 +135,7 @@ WindowEvents Window::Poll() {
   Impl& m = *impl_;
   WindowEvents events;
   bool wasBackground = m.background;
+  bool wentAway = false;  // hidden or unfocused at some point of this poll
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -148,6 +149,7 @@ WindowEvents Window::Poll() {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             m.focused = false;
+            wentAway = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             m.focused = true;
@@ -155,6 +157,7 @@ WindowEvents Window::Poll() {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
             m.minimised = true;
+            wentAway = true;
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
@@ -210,6 +213,9 @@ WindowEvents Window::Poll() {
   }
   if (!events.pointer.empty()) m.lastPointer = events.pointer.back().screen;
   m.background = m.minimised || !m.focused;
+  // Gone and back within one poll (a long frame): still a trip to the background, told
+  // now, and the return on the next poll.
+  if (wentAway && !wasBackground) m.background = true;
   // A press cut off by the window going away still ends, so nothing stays held.
   if (m.background && m.pressed) {
     m.pressed = false;

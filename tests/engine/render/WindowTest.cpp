@@ -76,6 +76,24 @@ TEST_F(WindowTest, FocusAndCloseBecomeBackgroundAndQuit) {
   EXPECT_TRUE(window_->Poll().quitRequested);
 }
 
+TEST_F(WindowTest, HiddenAndShownWithinOnePollIsStillATripToTheBackground) {
+  window_->Poll();
+  for (Uint8 away : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED,
+                     SDL_WINDOWEVENT_FOCUS_LOST}) {
+    SCOPED_TRACE(int(away));
+    PushWindow(away);
+    PushWindow(away == SDL_WINDOWEVENT_FOCUS_LOST ? SDL_WINDOWEVENT_FOCUS_GAINED
+                                                  : SDL_WINDOWEVENT_SHOWN);
+    WindowEvents gone = window_->Poll();
+    ASSERT_TRUE(gone.background.has_value());
+    EXPECT_TRUE(*gone.background);
+    WindowEvents back = window_->Poll();
+    ASSERT_TRUE(back.background.has_value());
+    EXPECT_FALSE(*back.background);
+    EXPECT_FALSE(window_->Poll().background.has_value());
+  }
+}
+
 TEST(WindowOpen, NoDisplayGivesNoWindow) {
   // As on a server: no X or Wayland display, no driver asked for.
   std::map<std::string, std::string> saved;
