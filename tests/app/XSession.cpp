@@ -45,6 +45,9 @@ std::unique_ptr<XServer> XServer::Start(std::string& error) {
     error = "pipe failed";
     return nullptr;
   }
+  // The child only makes calls that are safe after a fork: no allocation (the sanitizers'
+  // allocator may be locked by another thread at the fork).
+  const std::string fd = std::to_string(fds[1]);
   const pid_t pid = fork();
   if (pid < 0) {
     error = "fork failed";
@@ -56,7 +59,6 @@ std::unique_ptr<XServer> XServer::Start(std::string& error) {
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    const std::string fd = std::to_string(fds[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
            "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
@@ -80,6 +82,10 @@ std::unique_ptr<XServer> XServer::Start(std::string& error) {
   }
   const std::string display = ":" + number.substr(0, end);
   setenv("DISPLAY", display.c_str(), 1);
+  // Without a session bus address libdbus (SDL's X11 video) forks dbus-launch to start
+  // one, and that child allocates while the game's sheet decoders may hold the
+  // sanitizers' allocator lock: it hung there. Name a bus that is not there instead.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/skymerge-test-bus", 0);
   return std::unique_ptr<XServer>(new XServer(pid, display));
 }
 
