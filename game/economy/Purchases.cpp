@@ -30,14 +30,16 @@ AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delive
   }
   const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   SaveScope scope;
-  wallet.Pay(Price::Gold(out.price));
+  // Delivered first: a delivery that fails (or throws) takes nothing from the wallet.
   if (!planeUp) {
-    if (delivery.asBox) {
-      board.SpawnNewGift(delivery.giftKind, id);
-    } else {
-      out.placed = board.SpawnNewTarget(id);
+    const bool delivered = delivery.asBox ? board.SpawnNewGift(delivery.giftKind, id) != nullptr
+                                          : (out.placed = board.SpawnNewTarget(id)) != nullptr;
+    if (!delivered) {
+      engine::Log::Error("Purchases: aircraft " + std::to_string(id) + " could not be placed");
+      return out;
     }
   }
+  wallet.Pay(Price::Gold(out.price));
   board.SetTargetCost(id, cost);
   board.SaveBoard();
   out.result = planeUp ? PurchaseResult::UpgradeOffered : PurchaseResult::Bought;
@@ -47,6 +49,10 @@ AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delive
 AircraftPurchase BuyAircraftWithDiamonds(MergeSystem& board, int id, int giftKind) {
   AircraftPurchase out;
   out.id = id;
+  if (!board.GetMergeTargetData(id)) {
+    engine::Log::Error("Purchases: no aircraft " + std::to_string(id) + " to buy");
+    return out;
+  }
   const float price = std::floor(board.GetTargetDiamondCost(id));
   out.price = price;
   Wallet& wallet = Wallet::Instance();
@@ -59,8 +65,11 @@ AircraftPurchase BuyAircraftWithDiamonds(MergeSystem& board, int id, int giftKin
     return out;
   }
   SaveScope scope;
+  if (!board.SpawnNewGift(giftKind, id)) {
+    engine::Log::Error("Purchases: aircraft " + std::to_string(id) + " could not be placed");
+    return out;
+  }
   wallet.Pay(Price::Diamonds(price));
-  board.SpawnNewGift(giftKind, id);
   board.SetTargetDiamondCost(id, price);
   board.SaveBoard();
   out.result = PurchaseResult::Bought;
