@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/SaveScope.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/MergeSystem.h"
@@ -33,11 +34,14 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
     _curOfflineEarning = earning;
     _unclaimedSeconds = t;
   }
-  SaveUnclaimed();
-  if (setting.isGift && setting.offlineGiftDistance > 0) {
-    const int n = std::clamp(setting.offlineGiftCount * (t / setting.offlineGiftDistance), 0,
-                             setting.offlineGiftMaxCount * setting.offlineGiftCount);
-    SpawnNewGift(n);
+  {
+    SaveScope scope;  // the offer and every box it brings: one save
+    SaveUnclaimed();
+    if (setting.isGift && setting.offlineGiftDistance > 0) {
+      const int n = std::clamp(setting.offlineGiftCount * (t / setting.offlineGiftDistance), 0,
+                               setting.offlineGiftMaxCount * setting.offlineGiftCount);
+      SpawnNewGift(n);
+    }
   }
   if (onComplete) onComplete(_unclaimedSeconds);
 }

@@ -10,13 +10,14 @@
 #include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/Singleton.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
-#include "game/economy/wallet/commands/CoinCommand.h"
 #include "game/economy/wallet/ICoinCounters.h"
 #include "game/economy/wallet/Wallet.h"
+#include "game/economy/wallet/commands/CoinCommand.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void QueueBattleBoxes() {
     engine::Log::Error("Wallet: no gift helper on the board; battle boxes kept");
     return;
   }
+  SaveScope scope;  // every box: one save
   for (std::size_t i = 0; i < planeGift.size(); ++i) {
     helper->AddCache(PlaneMGiftHelper::CacheWeight::Height);
   }
@@ -104,7 +106,8 @@ void WalletCommand::Execute(const engine::Notification& n) {
     double amount = 0;
     if (ReadNumber(n, amount)) wallet.Add(Currency::Gold, amount);
   } else if (name == Commands::GOLD_UPDATE_ANIM) {
-    if (const CoinAnimArg* arg = ReadAnim(n)) wallet.Credit(Currency::Gold, arg->value, StartOf(*arg));
+    if (const CoinAnimArg* arg = ReadAnim(n))
+      wallet.Credit(Currency::Gold, arg->value, StartOf(*arg));
   } else if (name == Commands::DIAMOND_UPDATE) {
     float amount = 0;
     if (ReadNumber(n, amount)) wallet.Add(Currency::Diamond, amount);
