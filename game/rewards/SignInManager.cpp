@@ -5,7 +5,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/SaveScope.h"
@@ -49,11 +48,15 @@ void SignInManager::GetSignInDaysDB() {
 void SignInManager::GetSigninTime() {
   const double stamp = std::floor(savedkeys::ReadNumberText(kTimeKey));
   // A claim stamped by a clock far ahead would keep the sign-in closed until that day.
-  const double now = engine::Clock::UnixSeconds();
+  const double now = TrustedNow();
   if (stamp > now + kDay) {
     engine::Log::Warning("SignInManager: saved \"signinTime\" " + std::to_string(int64_t(stamp)) +
                          " lies more than a day ahead of the clock; counting it as today's claim");
     signinTime = std::floor(now);
+    // Saved at once: otherwise every start until the next save counts its own day as the
+    // claim's, and the sign-in stays shut.
+    SaveScope scope;
+    WriteSigninTime();
     return;
   }
   signinTime = stamp;

@@ -134,6 +134,22 @@ TEST_F(SignIn, StampAheadOfTheServerTimeCountsAsTodaysClaim) {
   EXPECT_EQ(sign().Signin(1), 2);
 }
 
+TEST_F(SignIn, StampFarAheadIsPutRightAndSavedAtStartUp) {
+  // Stamped ten days ahead; the correction must outlive a kill before the next save, or
+  // each following day would again count as the claim's.
+  Store().SetInt("signinDays", 1);
+  Store().SetString("signinTime", std::to_string(static_cast<int64_t>(Now() + 10 * kDay)));
+  const int saves = Store().SaveCount();
+  StartRun(false, Now());
+  EXPECT_EQ(Store().GetString("signinTime", ""),
+            std::to_string(static_cast<int64_t>(std::floor(Now()))));
+  EXPECT_GT(Store().SaveCount(), saves);
+  EXPECT_EQ(sign().Signin(1), -1);
+  Away(kDay);
+  StartRun(false, Now());
+  EXPECT_EQ(sign().Signin(1), 2);
+}
+
 TEST_F(SignIn, WithoutServerTimeAClockSetBackNeverReopensTheClaim) {
   StartRun(false, Now());
   ASSERT_EQ(sign().Signin(1), 1);
