@@ -298,7 +298,10 @@ std::vector<uint8_t> EncodePng(const PaletteImage& image) {
   }
   uLongf size = compressBound(uLong(rows.size()));
   std::vector<uint8_t> packed(size);
-  compress2(packed.data(), &size, rows.data(), uLong(rows.size()), Z_BEST_COMPRESSION);
+  if (compress2(packed.data(), &size, rows.data(), uLong(rows.size()), Z_BEST_COMPRESSION) !=
+      Z_OK) {
+    return {};  // nothing to write
+  }
   packed.resize(size);
   PutChunk(out, "IDAT", packed);
   PutChunk(out, "IEND", {});
@@ -320,6 +323,10 @@ PictureWrite WritePicture(const PixelImage& image, const std::filesystem::path& 
     }
   }
   const std::vector<uint8_t> bytes = EncodePng(reduced);
+  if (bytes.empty()) {
+    Log::Error("WritePicture: cannot compress " + file.string());
+    return PictureWrite::Failed;  // the file as it was
+  }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   out.close();

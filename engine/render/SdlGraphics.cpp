@@ -158,9 +158,11 @@ struct SdlGraphics::Impl {
     SDL_Texture* texture = nullptr;  // nullptr: failed to load (kept, not tried again)
     uint64_t wholeFrame = 0;         // `wholeFrames` when last drawn
     double seconds = 0;              // Clock::MonotonicSeconds() when last drawn
+    bool kept = false;  // decoded ahead (the first screen's sheets): held for the run
   };
   std::unordered_map<std::string, Sheet> textures;
   uint64_t wholeFrames = 0;  // whole frames begun
+  double frameSeconds = 0;   // Clock::MonotonicSeconds() at the frame's beginning
   // Sheets decoding on worker threads, by resolved file; taken by the first draw.
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
   // One font each for regular and bold text, set to the size each text asks for (a
@@ -241,7 +243,7 @@ struct SdlGraphics::Impl {
     auto found = textures.find(path);
     if (found != textures.end()) {
       found->second.wholeFrame = wholeFrames;
-      found->second.seconds = Clock::MonotonicSeconds();
+      found->second.seconds = frameSeconds;
       return found->second.texture;
     }
     std::filesystem::path file = path;
@@ -251,9 +253,13 @@ struct SdlGraphics::Impl {
     }
     SDL_Texture* texture = nullptr;
     SDL_Surface* argb = nullptr;
+    bool kept = false;
     if (auto decoding = pending.find(file.lexically_normal().string()); decoding != pending.end()) {
       argb = decoding->second.get();
       pending.erase(decoding);
+      // The home screen's sheets: letting them go would decode them again, on this
+      // thread, at every return home.
+      kept = true;
     } else {
       argb = Decode(file, Images(), SheetFormat(Software()));
     }
@@ -266,7 +272,7 @@ struct SdlGraphics::Impl {
     } else {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    textures.emplace(path, Sheet{texture, wholeFrames, Clock::MonotonicSeconds()});
+    textures.emplace(path, Sheet{texture, wholeFrames, Clock::MonotonicSeconds(), kept});
     return texture;
   }
 
@@ -277,7 +283,7 @@ struct SdlGraphics::Impl {
     const double now = Clock::MonotonicSeconds();
     for (auto it = textures.begin(); it != textures.end();) {
       const Sheet& sheet = it->second;
-      if (sheet.texture && sheet.wholeFrame < wholeFrames &&
+      if (sheet.texture && !sheet.kept && sheet.wholeFrame < wholeFrames &&
           now - sheet.seconds > kSheetIdleSeconds) {
         SDL_DestroyTexture(sheet.texture);
         it = textures.erase(it);
@@ -625,6 +631,7 @@ void SdlGraphics::Begin(Color color) {
   Impl& m = *impl_;
   ++m.frame;
   ++m.wholeFrames;
+  m.frameSeconds = Clock::MonotonicSeconds();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
   Letterbox fit = Letterbox::Fit(w, h);
@@ -663,8 +670,8 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   Impl& m = *impl_;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
-  const Letterbox fit = Letterbox::Fit(w, h);
   if (m.surface) return false;
+  const Letterbox fit = Letterbox::Fit(w, h);
   if ((!m.softwareWindow && !m.canvas) || !m.canvasShown || m.canvasW != w ||
       m.canvasH != h || fit.scale != m.box.scale ||
       (!m.softwareWindow && SDL_SetRenderTarget(m.renderer, m.canvas) != 0)) {
@@ -672,6 +679,7 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
     return false;
   }
   ++m.frame;
+  m.frameSeconds = Clock::MonotonicSeconds();
   m.toCanvas = !m.softwareWindow;
   // Whole output pixels around the area, a pixel more on each side for blended edges.
   const SDL_FRect r = m.ToOutput(area);
@@ -680,7 +688,6 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   const Rect design = m.box.Area();
   const SDL_Rect inside{int(std::floor(design.x)), int(std::floor(design.y)),
                         int(std::ceil(design.width)), int(std::ceil(design.height))};
-  m.partial = false;
   m.clippedOut = !SDL_IntersectRect(&clip, &inside, &m.partialClip);
   m.partial = true;
   if (!m.clippedOut) {

@@ -162,33 +162,38 @@ TEST_F(ScreenshotTest, PrefetchedSheetsDrawAsLoadedOnes) {
 }
 
 // A sheet no frame draws for five seconds lets its texture go, and draws as before when
-// it shows again; a missing sheet stays known as missing (logged once).
+// it shows again; a sheet decoded ahead (the first screen's) is held; a missing sheet stays
+// known as missing (logged once).
 TEST_F(ScreenshotTest, ASheetNotDrawnAWhileIsLetGoAndLoadsAgain) {
   Clock::UseFake(1767225600);
   SpriteRenderer& red = Make("red").AddComponent<SpriteRenderer>(Frame("red", 0));
   Sprite missing = Frame("missing", 0);
   missing.texture = (dir_ / "nope.png").string();
   SpriteRenderer& gone = Make("missing", {-3, 0, 0}).AddComponent<SpriteRenderer>(missing);
+  std::filesystem::copy_file(dir_ / "sheet.png", dir_ / "ahead.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  Sprite ahead = Frame("ahead", 0);
+  ahead.texture = (dir_ / "ahead.png").string();
+  SpriteRenderer& held = Make("ahead", {3, 0, 0}).AddComponent<SpriteRenderer>(ahead);
   auto graphics = SdlGraphics::CreateOffscreen();
   ASSERT_TRUE(graphics);
+  graphics->PrefetchSheets({dir_ / "ahead.png"});
   LogCapture log;
   world_.Draw(*graphics);
-  EXPECT_EQ(graphics->SheetsHeld(), 1u);
-  red.SetEnabled(false);
-  gone.SetEnabled(false);
+  EXPECT_EQ(graphics->SheetsHeld(), 2u);
+  for (SpriteRenderer* r : {&red, &gone, &held}) r->SetEnabled(false);
   struct Step {
     double seconds;
     std::size_t held;
   };
-  for (const Step step : {Step{4, 1}, Step{2, 0}}) {
+  for (const Step step : {Step{4, 2}, Step{2, 1}}) {
     Clock::Advance(step.seconds);
     world_.Draw(*graphics);
     EXPECT_EQ(graphics->SheetsHeld(), step.held) << "after " << step.seconds << " s more";
   }
-  red.SetEnabled(true);
-  gone.SetEnabled(true);
+  for (SpriteRenderer* r : {&red, &gone, &held}) r->SetEnabled(true);
   world_.Draw(*graphics);
-  EXPECT_EQ(graphics->SheetsHeld(), 1u);
+  EXPECT_EQ(graphics->SheetsHeld(), 2u);
   ExpectPixel(*graphics, 540, 960, 0xff0000);
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
   Clock::UseReal();
