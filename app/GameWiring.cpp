@@ -111,6 +111,16 @@ struct WiredGame::Parts {
 };
 
 WiredGame::WiredGame(engine::Application& app) : parts_(std::make_unique<Parts>()) {
+  try {
+    Build(app);
+  } catch (...) {
+    // The ports point into parts_, which goes with the throw: end what was built first.
+    ShutdownGame();
+    throw;
+  }
+}
+
+void WiredGame::Build(engine::Application& app) {
   // Every folder's layout types, once, before anything loads a layout.
   InstallLayoutTypes(GameFolders());
   engine::Scene& scene = app.GetScene();
@@ -156,6 +166,7 @@ void ShutdownGame() {
   GameManager::Shutdown();
   ApplicationFacade::ResetForTests();  // mediators and commands, before the views they fill
   Singletons::ShutdownAll();
+  Ports::ResetAll();  // what they held goes with the wiring
 }
 
 }  // namespace skymerge

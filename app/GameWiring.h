@@ -26,6 +26,8 @@ class WiredGame {
   WiredGame& operator=(const WiredGame&) = delete;
 
  private:
+  void Build(engine::Application& app);
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
