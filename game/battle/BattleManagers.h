@@ -24,10 +24,9 @@ struct BattleManagers {
   /// The running battle kind's block spawner, or nullptr before Build().
   static ILevelHelp* Level();
 
-  /// Start-up's battle step: registers the battle's layout types, the block manager
-  /// with the normal-level spawner on layer 75, the pickup manager with the normal drop
-  /// table, the bomb manager, the block colour thresholds, and GameCommand on the hub.
-  /// Layer 75 must exist.
+  /// Start-up's battle step: the block manager with the normal-level spawner on layer
+  /// 75, the pickup manager with the normal drop table, the bomb manager, the block
+  /// colour thresholds, and GameCommand on the hub. Layer 75 must exist.
   static void Build();
   /// Drops the managers, the aircraft and the bullet pools: the end of the run (or of a
   /// test).

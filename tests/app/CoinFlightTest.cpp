@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <memory>
 
 #include "app/GameWiring.h"
@@ -26,6 +25,7 @@
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/popups/ShopView.h"
 #include "game/economy/popups/ShopViewComponent.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/economy/wallet/commands/WalletCommand.h"
 #include "game/rewards/AirdropManager.h"
 #include "tests/app/WholeGame.h"
@@ -92,7 +92,7 @@ TEST_F(CoinFlight, GoldLandsOnTheCounterWithinASecondAndIsSavedAtTheClaim) {
   const engine::Vector2 counter = CounterInWorld("tranGold");
   ASSERT_FALSE(last.empty());
   for (engine::Vector2 p : last) EXPECT_LT(engine::Distance(p, counter), 0.5f);
-  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0);
+  EXPECT_DOUBLE_EQ(Wallet::Instance().InFlight(Currency::Gold), 0);
   auto* text = app.GetScene().Find("txtGold")->GetComponent<engine::Text>();
   EXPECT_EQ(text->GetText(), "1.3K");
 }
@@ -173,7 +173,7 @@ TEST_F(PayoutOnASave, GoldExchangeForDiamondsPaysHoursOfEarningAndSavesBoth) {
   EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 50 + 2 * hour) << "saved at the claim";
   EXPECT_FLOAT_EQ(GamePrefsHelper::Instance().GetDiamond(), 64) << "with its payment";
   app.StepSeconds(1);
-  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0);
+  EXPECT_DOUBLE_EQ(Wallet::Instance().InFlight(Currency::Gold), 0);
   EXPECT_EQ(Text("txtGold"), GameUtils::DoubleToUnit3(GameGlobalData::gold));
   EXPECT_EQ(Text("txtDiamond"), "64");
 }

@@ -15,7 +15,6 @@ using G = GameGlobalData;
 void AddToBank(const SpeedUpOffer& offer) {
   ApplicationFacade::Instance().SendNotification(Commands::TIMER_SPEED_UP, offer.add);
   GamePrefsHelper& prefs = GamePrefsHelper::Instance();
-  prefs.SetDiamond(G::diamond);
   prefs.SetSpeedUpTime(G::speedupTime);
   prefs.SetSpeedUpRate(G::speedUpRate);
 }

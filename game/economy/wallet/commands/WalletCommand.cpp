@@ -76,14 +76,6 @@ double WalletCommand::GetCurOfflineEarning(const std::any& body) {
   return earning;
 }
 
-double WalletCommand::GoldInFlight() {
-  return Wallet::Instance().InFlight(Currency::Gold);
-}
-
-float WalletCommand::DiamondInFlight() {
-  return static_cast<float>(Wallet::Instance().InFlight(Currency::Diamond));
-}
-
 void WalletCommand::ResetForTests() {
   Wallet::ResetForTests();
   Port<ICoinCounters>::Reset();

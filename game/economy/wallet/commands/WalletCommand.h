@@ -26,9 +26,6 @@ void Execute(const engine::Notification& notification);
 /// The offline manager's last credit, times an int body when there is one.
 double GetCurOfflineEarning(const std::any& body);
 
-/// Wallet::InFlight of each currency.
-double GoldInFlight();
-float DiamondInFlight();
 /// Forgets the wallet's flights in the air and the counters (tests).
 void ResetForTests();
 

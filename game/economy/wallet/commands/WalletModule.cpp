@@ -3,13 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameModule.h"
+#include "game/economy/wallet/Wallet.h"
 #include "game/economy/wallet/commands/WalletCommand.h"
 
 namespace {
 
 void WriteCoinFlights(nlohmann::json& state) {
-  state["coinFlights"] = {{"gold", WalletCommand::GoldInFlight()},
-                          {"diamonds", WalletCommand::DiamondInFlight()}};
+  state["coinFlights"] = {
+      {"gold", Wallet::Instance().InFlight(Currency::Gold)},
+      {"diamonds", static_cast<float>(Wallet::Instance().InFlight(Currency::Diamond))}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/economy/home/TopBannerMediate.h"
 #include "game/economy/home/TopBannerView.h"
 #include "game/economy/home/TopBannerViewComponent.h"
+#include "game/economy/wallet/Wallet.h"
 #include "tests/game/economy/idle/IdleFixture.h"
 
 namespace idle_test {
@@ -82,15 +83,16 @@ TEST_F(Wallet, SaleIsCreditedAndSavedAtTheClaimWhileFiveCoinsLand) {
   Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {1, -2, 0}});
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "in the wallet at the claim";
   EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 1300) << "and in the store";
-  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 300);
+  EXPECT_DOUBLE_EQ(::Wallet::Instance().InFlight(Currency::Gold), 300);
   std::vector<double> inFlight;
-  for (int frame = 0; frame < 120 && WalletCommand::GoldInFlight() > 0; ++frame) {
-    const double before = WalletCommand::GoldInFlight();
+  for (int frame = 0; frame < 120 && ::Wallet::Instance().InFlight(Currency::Gold) > 0; ++frame) {
+    const double before = ::Wallet::Instance().InFlight(Currency::Gold);
     app.Step();
-    if (WalletCommand::GoldInFlight() != before) inFlight.push_back(WalletCommand::GoldInFlight());
+    if (::Wallet::Instance().InFlight(Currency::Gold) != before)
+      inFlight.push_back(::Wallet::Instance().InFlight(Currency::Gold));
   }
   ASSERT_FALSE(inFlight.empty());
-  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0);
+  EXPECT_DOUBLE_EQ(::Wallet::Instance().InFlight(Currency::Gold), 0);
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300) << "landing credits nothing twice";
   EXPECT_EQ(CountIdle("SET_GOLD"), 6) << "the claim, then one redraw per coin";
 }
@@ -116,14 +118,14 @@ TEST_F(Wallet, DiamondFlightAndCentreFlights) {
   app.StepSeconds(2);
   EXPECT_FLOAT_EQ(GameGlobalData::diamond, 30);
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1500);
-  EXPECT_FLOAT_EQ(WalletCommand::DiamondInFlight(), 0);
+  EXPECT_FLOAT_EQ(::Wallet::Instance().InFlight(Currency::Diamond), 0);
   EXPECT_EQ(CountIdle("SET_DIAMOND"), 6);
 }
 
 TEST_F(Wallet, FlightWithoutCountersIsALoudErrorAndStillCredits) {
   Send("GOLD_UPDATE_ANIM", CoinAnimArg{300, {}});
   EXPECT_DOUBLE_EQ(GameGlobalData::gold, 1300);
-  EXPECT_DOUBLE_EQ(WalletCommand::GoldInFlight(), 0) << "nothing in the air";
+  EXPECT_DOUBLE_EQ(::Wallet::Instance().InFlight(Currency::Gold), 0) << "nothing in the air";
   EXPECT_TRUE(app.Log().Contains("no coin counters", engine::LogLevel::Error));
 }
 
