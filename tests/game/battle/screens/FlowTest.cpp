@@ -111,6 +111,7 @@ TEST_F(InGame, ANormalLevelFailsRevivesPausesAndGoesHome) {
   EXPECT_FALSE(View<PauseView>().IsShow());
   EXPECT_FALSE(View<BattleView>().IsShow());
   EXPECT_FALSE(G::inGame);
+  EXPECT_EQ(parts.economyDaily.airdropStarts, 1) << "home starts the airdrops again";
 }
 
 TEST_F(InGame, APassOpensTheResultWhoseClaimGoesHome) {
@@ -127,6 +128,7 @@ TEST_F(InGame, APassOpensTheResultWhoseClaimGoesHome) {
   EXPECT_FALSE(View<ResultView>().IsShow());
   EXPECT_FALSE(G::inGame);
   EXPECT_EQ(G::tempGold, 0);
+  EXPECT_EQ(parts.economyDaily.airdropStarts, 1) << "home starts the airdrops again";
 }
 
 TEST_F(InGame, AGoldLevelShowsTheRunningFace) {
