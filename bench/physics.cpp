@@ -81,6 +81,21 @@ float Wrap(float y) {
   return y;
 }
 
+// Entered and left pairs of a step: the symmetric difference of two sorted lists.
+std::size_t EnteredAndLeft(const std::vector<uint64_t>& now, const std::vector<uint64_t>& before) {
+  std::size_t changes = 0, i = 0, j = 0;
+  while (i < now.size() || j < before.size()) {
+    if (j == before.size() || (i < now.size() && now[i] < before[j])) {
+      ++changes, ++i;
+    } else if (i == now.size() || before[j] < now[i]) {
+      ++changes, ++j;
+    } else {
+      ++i, ++j;
+    }
+  }
+  return changes;
+}
+
 void BM_BattleStep(benchmark::State& state) {
   const std::vector<Body> scenery = Scenery(static_cast<int>(state.range(0)));
   Physics2D physics;
@@ -189,17 +204,7 @@ void BM_BattleStepRaw(benchmark::State& state) {
       world.QueryAABB(&query, items[i].fixture->GetAABB(0));
     }
     std::sort(now.begin(), now.end());
-    // Entered and left pairs: the symmetric difference with the last step.
-    std::size_t i = 0, j = 0;
-    while (i < now.size() || j < before.size()) {
-      if (j == before.size() || (i < now.size() && now[i] < before[j])) {
-        ++changes, ++i;
-      } else if (i == now.size() || before[j] < now[i]) {
-        ++changes, ++j;
-      } else {
-        ++i, ++j;
-      }
-    }
+    changes += EnteredAndLeft(now, before);
     std::swap(before, now);
     pairs += before.size();
   }
@@ -310,16 +315,7 @@ void BM_BattleStepRawTrees(benchmark::State& state) {
     }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
-    std::size_t i = 0, j = 0;
-    while (i < now.size() || j < before.size()) {
-      if (j == before.size() || (i < now.size() && now[i] < before[j])) {
-        ++changes, ++i;
-      } else if (i == now.size() || before[j] < now[i]) {
-        ++changes, ++j;
-      } else {
-        ++i, ++j;
-      }
-    }
+    changes += EnteredAndLeft(now, before);
     std::swap(before, now);
     pairs += before.size();
   }

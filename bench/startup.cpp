@@ -108,41 +108,51 @@ struct Timing {
   bool exitedOk = false;  // status 0, whether or not it printed the line
 };
 
-// Runs the program to its end, its standard output read through a pipe.
-Timing Run(std::vector<std::string> args) {
-  using Clock = std::chrono::steady_clock;
-  Timing timing;
+// Starts the program with its standard output on a pipe; its pid and the pipe's reading
+// end in `output`, or -1 when it does not start.
+pid_t SpawnReadingOutput(std::vector<std::string>& args, int& output) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   int out[2];
-  if (pipe(out) != 0) return timing;
+  if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
-  const Clock::time_point start = Clock::now();
   pid_t pid = 0;
   const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (!spawned) {
     close(out[0]);
-    return timing;
+    return -1;
   }
+  output = out[0];
+  return pid;
+}
+
+// Runs the program to its end, its standard output read through a pipe.
+Timing Run(std::vector<std::string> args) {
+  using Clock = std::chrono::steady_clock;
+  Timing timing;
+  const Clock::time_point start = Clock::now();
+  int output = -1;
+  const pid_t pid = SpawnReadingOutput(args, output);
+  if (pid < 0) return timing;
   static const std::string kMark = "first frame\n";
   std::string text;
   bool marked = false;
   char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;) {
     text.append(buffer, std::size_t(n));
     if (!marked && (text.rfind(kMark, 0) == 0 || text.find("\n" + kMark) != std::string::npos)) {
       marked = true;
       timing.firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
     }
   }
-  close(out[0]);
+  close(output);
   int status = 0;
   waitpid(pid, &status, 0);
   timing.exit = std::chrono::duration<double>(Clock::now() - start).count();
@@ -211,29 +221,14 @@ bool FrameCounts(const std::string& text, double& run, double& drawn) {
 // CPU over `seconds` and its peak memory; ends it with SIGTERM.
 Idle MeasureIdle(std::vector<std::string> args, double seconds) {
   Idle idle;
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int out[2];
-  if (pipe(out) != 0) return idle;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  pid_t pid = 0;
-  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (!spawned) {
-    close(out[0]);
-    return idle;
-  }
+  int output = -1;
+  const pid_t pid = SpawnReadingOutput(args, output);
+  if (pid < 0) return idle;
   std::string text;
   char buffer[4096];
   bool marked = false;
   while (!marked) {
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    const ssize_t n = read(output, buffer, sizeof buffer);
     if (n <= 0) break;
     text.append(buffer, std::size_t(n));
     marked = text.find("first frame\n") != std::string::npos;
@@ -253,8 +248,9 @@ Idle MeasureIdle(std::vector<std::string> args, double seconds) {
   }
   kill(pid, SIGTERM);
   const double lived = std::chrono::duration<double>(Clock::now() - shown).count();
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-  close(out[0]);
+  for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, std::size_t(n));
+  close(output);
   int status = 0;
   waitpid(pid, &status, 0);
   double run = 0, drawn = 0;
@@ -304,8 +300,7 @@ void BM_WindowedIdle(benchmark::State& state) {
            .ok) {
     state.SkipWithError("skymerge --frames 120 failed");
   }
-  ReportIdle(state,
-             {SKYMERGE_BINARY, "--report-first-frame", "--quiet", "--data-dir", folder},
+  ReportIdle(state, {SKYMERGE_BINARY, "--report-first-frame", "--quiet", "--data-dir", folder},
              "skymerge idling failed");
   std::filesystem::remove_all(folder);
 }
