@@ -106,21 +106,25 @@ void Player::Init(PlayerVO vo, engine::Transform* parent) {
   _tran->SetLocalPosition(Condition::planeInitPos);
 }
 
-void Player::SetShooter(ShooterVO vo, bool isChange) {
+void RoleBase::MountShooter(ShooterVO vo, bool isChange) {
   if (_shooter && !isChange) {
     _shooter->Operation(vo);
   } else if (auto made = Vorskel::ShooterManager::Instance().Spawn(vo, _shooterTran.Get())) {
     _shooter = std::move(made);
   }
-  _playerVO.shooter = vo;
   if (_shooter) _waitForSeconds = _shooter->distance();
 }
 
-engine::Routine Player::FireLoop() {
+engine::Routine RoleBase::FireLoop() {
   for (;;) {
     if (_shooter) _shooter->Fire();
     co_await engine::WaitSeconds(_waitForSeconds);
   }
+}
+
+void Player::SetShooter(ShooterVO vo, bool isChange) {
+  MountShooter(vo, isChange);
+  _playerVO.shooter = vo;
 }
 
 void Player::SetShooting(bool isShooting) {

@@ -48,11 +48,18 @@ class RoleBase : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  /// Mounts the gun (a new one when none is mounted or the kind changes, else the one
+  /// mounted takes the new figures) and takes its firing interval.
+  void MountShooter(ShooterVO vo, bool isChange);
+  /// A volley now, then one every firing interval.
+  engine::Routine FireLoop();
 
   engine::Ref<engine::Transform> _tran;
   std::unique_ptr<Shooter> _shooter;
   engine::Ref<engine::Transform> _shooterTran;
   std::vector<engine::SpriteRenderer*> _renderers;
+  float _waitForSeconds = 0.1f;
+  engine::RoutineHandle _fire;
 };
 
 class Player : public RoleBase {
@@ -118,13 +125,11 @@ class Player : public RoleBase {
   void Update() override;
 
  private:
-  engine::Routine FireLoop();
   void Anchor(engine::Vector2 screen);
   void ToggleEffect(engine::Ref<EffectComponent>& slot, const char* path, bool onLayer,
                     bool active);
 
   engine::Vector3 _touchPrePos;
-  float _waitForSeconds = 0.1f;
   engine::Collider2D* _collider2D = nullptr;
   engine::Vector3 _pressPrePos;
   bool _isTouch = false;
@@ -140,5 +145,4 @@ class Player : public RoleBase {
   engine::Ref<EffectComponent> _effRushLight, _effRushLine, _effItemFlash, _effMagnet;
   engine::Ref<PlaneShield> _shield;
   bool _isDead = false;
-  engine::RoutineHandle _fire;
 };

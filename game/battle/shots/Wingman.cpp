@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/shots/Shooter.h"
 
 namespace Vorskel {
 
@@ -13,19 +12,7 @@ void Wingman::Follow(engine::Transform* leader, engine::Vector3 offset) {
 }
 
 void Wingman::SetShooter(ShooterVO vo, bool isChange) {
-  if (_shooter && !isChange) {
-    _shooter->Operation(vo);
-  } else if (auto made = ShooterManager::Instance().Spawn(vo, _shooterTran.Get())) {
-    _shooter = std::move(made);
-  }
-  if (_shooter) _waitForSeconds = _shooter->distance();
-}
-
-engine::Routine Wingman::FireLoop() {
-  for (;;) {
-    if (_shooter) _shooter->Fire();
-    co_await engine::WaitSeconds(_waitForSeconds);
-  }
+  MountShooter(vo, isChange);
 }
 
 void Wingman::SetShooting(bool isShooting) {

@@ -5,7 +5,6 @@
 /// it (SetWingman), and the manager's escort operations act only on a wingman present.
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Routine.h"
 #include "game/battle/shots/Player.h"
 
 namespace Vorskel {
@@ -31,14 +30,10 @@ class Wingman : public RoleBase {
   void Update() override;
 
  private:
-  engine::Routine FireLoop();
-
   engine::Ref<engine::Transform> _leader;
   engine::Vector3 _offset;
-  float _waitForSeconds = 0.1f;
   bool _paused = false;
   bool _wasShooting = false;
-  engine::RoutineHandle _fire;
 };
 
 }  // namespace Vorskel
