@@ -25,7 +25,9 @@
 namespace folder_types {
 inline void Register(engine::LayoutRegistry& registry,
                      std::initializer_list<const GameModule*> modules) {
-  for (const GameModule* module : modules) module->layoutTypes(registry);
+  for (const GameModule* module : modules) {
+    if (module->layoutTypes) module->layoutTypes(registry);
+  }
 }
 }  // namespace folder_types
 
