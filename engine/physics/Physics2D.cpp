@@ -54,14 +54,14 @@ void ForEachInBox(b2World& world, const b2AABB& box, Fn&& fn) {
   world.QueryAABB(&callback, box);
 }
 
-// Runs fn(collider) for every trigger whose tree box overlaps `box`.
+// Runs fn(shape) for every trigger whose tree box overlaps `box`.
 template <class Fn>
 void ForEachTriggerInBox(const b2DynamicTree& tree, const b2AABB& box, Fn&& fn) {
   struct Callback {
     const b2DynamicTree* tree;
     Fn* fn;
     bool QueryCallback(int32 proxy) {
-      (*fn)(static_cast<Collider2D*>(tree->GetUserData(proxy)));
+      (*fn)(static_cast<const TriggerShape*>(tree->GetUserData(proxy)));
       return true;
     }
   } callback{&tree, &fn};
@@ -99,12 +99,6 @@ bool KeyLess(const Pair& x, const Pair& y) {
   return x.key < y.key;
 }
 
-PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
-  const uint64_t a = x.InstanceId();
-  const uint64_t b = y.InstanceId();
-  return a < b ? PairKey{a, b} : PairKey{b, a};
-}
-
 bool Hears(Contact kind, const Behaviour& b) {
   switch (kind) {
     case Contact::Enter:
@@ -134,13 +128,16 @@ const std::vector<Behaviour*>& Hearers(PhysicsBody& record) {
   return record.hearers;
 }
 
-// Whether a behaviour of the body's object may hear the message now.
-bool Listened(Contact kind, PhysicsBody* record) {
-  if (!record) return true;  // no record to ask: Send looks
-  for (const Behaviour* b : Hearers(*record)) {
-    if (Hears(kind, *b) && b->IsActiveAndEnabled()) return true;
+// The messages the enabled behaviours of the body's object hear now (PhysicsBody::listens).
+uint8_t Listens(PhysicsBody& record) {
+  uint8_t bits = 0;
+  for (const Behaviour* b : Hearers(record)) {
+    if (!b->IsActiveAndEnabled()) continue;
+    for (int k = 0; k < 3; ++k) {
+      if (Hears(static_cast<Contact>(k), *b)) bits = static_cast<uint8_t>(bits | 1u << k);
+    }
   }
-  return false;
+  return bits;
 }
 
 // The trigger message to the enabled behaviours of self's object, about other.
@@ -190,8 +187,8 @@ void Send(Contact kind, Collider2D& self, Collider2D& other, PhysicsBody* record
 }  // namespace
 
 struct Physics2D::Impl {
-  b2World world{b2Vec2(0, -9.81f)};                  // bodies and solid colliders
-  b2DynamicTree triggers[32];  // trigger colliders by layer (TriggerShape proxies)
+  b2World world{b2Vec2(0, -9.81f)};  // bodies and solid colliders
+  b2DynamicTree triggers[32];        // trigger colliders by layer (TriggerShape proxies)
   // Creation order: deterministic walks. A dropped body leaves a hole (null) until the
   // next step closes the holes, so that dropping one costs the same however many there are.
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
@@ -201,9 +198,34 @@ struct Physics2D::Impl {
   std::vector<std::unique_ptr<PhysicsBody>> sleepers;
   std::unordered_map<const GameObject*, PhysicsBody*> byObject;
   std::size_t colliderCount = 0;
-  std::vector<Pair> pairs;  // trigger contacts now, sorted by key
-  std::vector<Pair> found;  // this step's, before they become `pairs`
-  std::vector<Pair> events[3];  // the step's entered, stayed and left pairs, by Contact
+  std::vector<Pair> pairs;          // trigger contacts now, sorted by key
+  std::vector<Pair> found;          // this step's, before they become `pairs`
+  std::vector<Pair> entered, left;  // the step's new and ended pairs
+  std::vector<Pair> sorted;
+  struct Order {
+    uint64_t key;  // both ids in 32 bits each
+    uint32_t index;
+  };
+  std::vector<Order> order;
+
+  // Sorts pairs by key. Ids below 2^32 (any game's) sort packed into one word.
+  void SortByKey(std::vector<Pair>& list) {
+    uint64_t high = 0;
+    for (const Pair& p : list) high |= p.key.a | p.key.b;
+    if (high >> 32) {
+      std::sort(list.begin(), list.end(), KeyLess);
+      return;
+    }
+    order.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      order[i] = {list[i].key.a << 32 | list[i].key.b, static_cast<uint32_t>(i)};
+    }
+    std::sort(order.begin(), order.end(),
+              [](const Order& x, const Order& y) { return x.key < y.key; });
+    sorted.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) sorted[i] = list[order[i].index];
+    std::swap(list, sorted);
+  }
   uint32_t masks[32];
   bool warnedNoService = false;
 
@@ -222,7 +244,7 @@ struct Physics2D::Impl {
     auto record = std::make_unique<PhysicsBody>();
     record->object = &object;
     record->alive.Reset(&object);
-    PlaceNewBody(*record);
+    PlaceRecord(*record);
     PhysicsBody& made = *record;
     byObject[&object] = &made;
     made.index = bodies.size();
@@ -230,19 +252,29 @@ struct Physics2D::Impl {
     return made;
   }
 
-  // A static Box2D body for the record, at its object's transform.
-  void PlaceNewBody(PhysicsBody& record) {
+  // The record at its object's transform, as a new one is placed.
+  static void PlaceRecord(PhysicsBody& record) {
     const Transform& t = record.object->GetTransform();
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position = ToB2(t.Position().XY());
-    def.angle = t.EulerAngles().z * kDegToRad;
-    record.body = world.CreateBody(&def);
-    record.syncedPosition = def.position;
-    record.syncedAngle = def.angle;
-    record.syncedRot.Set(def.angle);
+    record.syncedPosition = ToB2(t.Position().XY());
+    record.syncedAngle = t.EulerAngles().z * kDegToRad;
+    record.syncedRot.Set(record.syncedAngle);
     record.syncedLayer = record.object->Layer();
     record.syncedScale = t.LossyScale();
+  }
+
+  // The record's Box2D body, made static at the record's place when first needed: for a
+  // solid shape or a rigidbody. Triggers alone need none, and every body in the world
+  // costs each step.
+  b2Body& BodyOf(PhysicsBody& record) {
+    if (!record.body) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = record.syncedPosition;
+      def.angle = record.syncedAngle;
+      record.body = world.CreateBody(&def);
+      record.enabled = true;
+    }
+    return *record.body;
   }
 
   // Whether Box2D needs the body where the transform is: for solid shapes or a rigidbody.
@@ -276,7 +308,7 @@ struct Physics2D::Impl {
     if (record.asleep || !record.colliders.empty() || record.rigidbody || record.parked.empty()) {
       return;
     }
-    world.DestroyBody(record.body);
+    if (record.body) world.DestroyBody(record.body);
     record.body = nullptr;
     std::unique_ptr<PhysicsBody> owned = std::move(bodies[record.index]);
     ++holes;
@@ -288,7 +320,7 @@ struct Physics2D::Impl {
   void WakeRecord(PhysicsBody& record) {
     if (!record.asleep) return;
     std::unique_ptr<PhysicsBody> owned = Unsleep(record);
-    PlaceNewBody(record);
+    PlaceRecord(record);
     record.index = bodies.size();
     bodies.push_back(std::move(owned));
   }
@@ -301,7 +333,7 @@ struct Physics2D::Impl {
       Unsleep(record);  // destroyed here
       return true;
     }
-    world.DestroyBody(record.body);
+    if (record.body) world.DestroyBody(record.body);
     bodies[record.index].reset();
     ++holes;
     return true;
@@ -337,6 +369,9 @@ struct Physics2D::Impl {
     if (collider.IsTrigger()) {
       if (!collider.trigger_) collider.trigger_ = std::make_unique<TriggerShape>();
       TriggerShape& t = *collider.trigger_;
+      t.collider = &collider;
+      t.record = &record;
+      t.id = collider.InstanceId();
       t.isCircle = shape.kind == ColliderShape::Kind::Circle;
       if (t.isCircle) {
         t.circle.m_p = ToB2(offset);
@@ -355,14 +390,15 @@ struct Physics2D::Impl {
       } else {
         if (t.proxy >= 0) triggers[t.tree].DestroyProxy(t.proxy);
         t.tree = tree;
-        t.proxy = triggers[t.tree].CreateProxy(t.bounds, &collider);
+        t.proxy = triggers[t.tree].CreateProxy(t.bounds, &t);
       }
       t.parked = false;
       return;
     }
     // A body with triggers alone was not moved in Box2D: it is placed before its first
     // solid shape.
-    if (!Simulated(record)) record.body->SetTransform(record.syncedPosition, record.syncedAngle);
+    b2Body& body = BodyOf(record);
+    if (!Simulated(record)) body.SetTransform(record.syncedPosition, record.syncedAngle);
     b2FixtureDef def;
     def.density = 1;
     def.friction = 0.4f;
@@ -382,7 +418,7 @@ struct Physics2D::Impl {
           kMinExtent, std::fabs(shape.radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
       def.shape = &circle;
     }
-    collider.fixture_ = record.body->CreateFixture(&def);
+    collider.fixture_ = body.CreateFixture(&def);
   }
 
   void DropShape(PhysicsBody& record, Collider2D& collider) {
@@ -522,14 +558,8 @@ void Physics2D::Wake(Collider2D& collider) {
   const Transform& t = record.object->GetTransform();
   if (record.colliders.empty() && !record.rigidbody) {
     // Alone on its body: placed at the transform, as a new body would be.
-    const b2Vec2 p = ToB2(t.Position().XY());
-    const float angle = t.EulerAngles().z * kDegToRad;
-    record.body->SetTransform(p, angle);
-    record.syncedPosition = p;
-    record.syncedAngle = angle;
-    record.syncedRot.Set(angle);
-    record.syncedLayer = record.object->Layer();
-    record.syncedScale = t.LossyScale();
+    Impl::PlaceRecord(record);
+    if (record.body) record.body->SetTransform(record.syncedPosition, record.syncedAngle);
   }
   record.colliders.push_back(&collider);
   ++impl_->colliderCount;
@@ -554,8 +584,8 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
     return;
   }
   // A trigger disabled on an object that stays is parked, to be woken as it was.
-  const bool park = sendExits && trigger && trigger->proxy >= 0 &&
-                    !collider.IsDestroying() && !collider.GetGameObject().IsDestroying();
+  const bool park = sendExits && trigger && trigger->proxy >= 0 && !collider.IsDestroying() &&
+                    !collider.GetGameObject().IsDestroying();
   if (park) {
     impl_->triggers[trigger->tree].MoveProxy(trigger->proxy, kParkingBox, b2Vec2_zero);
     trigger->parked = true;
@@ -598,7 +628,8 @@ void Physics2D::Remove(Collider2D& collider, bool sendExits) {
 void Physics2D::Attach(Rigidbody2D& body) {
   if (body.physics_) return;
   PhysicsBody& record = impl_->BodyFor(body.GetGameObject());
-  if (!Impl::Simulated(record)) record.body->SetTransform(record.syncedPosition, record.syncedAngle);
+  b2Body& made = impl_->BodyOf(record);
+  if (!Impl::Simulated(record)) made.SetTransform(record.syncedPosition, record.syncedAngle);
   record.rigidbody = &body;
   body.physics_ = this;
   body.body_ = &record;
@@ -615,7 +646,7 @@ void Physics2D::Detach(Rigidbody2D& body) {
   record->rigidbody = nullptr;
   if (impl_->DropIfEmpty(*record)) return;
   record->body->SetType(b2_staticBody);
-  record->body->SetEnabled(true);
+  record->SetEnabled(true);
   impl_->SleepIfParked(*record);
 }
 
@@ -694,8 +725,9 @@ void Physics2D::Step(float seconds) {
   uint32_t solidLayers = 0;
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
-    const bool enabled = record.body->IsEnabled();
+    const bool enabled = record.enabled;
     const int layer = LayerIndex(record.syncedLayer);
+    record.listens = Listens(record);
     for (Collider2D* c : record.colliders) {
       if (c->fixture_ && enabled) solidLayers |= 1u << layer;
       if (c->trigger_) {
@@ -717,11 +749,13 @@ void Physics2D::Step(float seconds) {
   }
   std::vector<Pair>& found = impl.found;
   found.clear();
-  auto add = [&](Collider2D& trigger, Collider2D& other) {
-    // The older collider hears of a contact first.
-    Collider2D* first = trigger.InstanceId() < other.InstanceId() ? &trigger : &other;
-    Collider2D* second = first == &trigger ? &other : &trigger;
-    found.push_back({KeyOf(trigger, other), first, second});
+  // The older collider hears of a contact first.
+  auto add = [&](Collider2D& trigger, uint64_t triggerId, Collider2D& other, uint64_t otherId) {
+    if (triggerId < otherId) {
+      found.push_back({{triggerId, otherId}, &trigger, &other});
+    } else {
+      found.push_back({{otherId, triggerId}, &other, &trigger});
+    }
   };
   for (auto& owned : impl.bodies) {
     PhysicsBody& record = *owned;
@@ -735,13 +769,11 @@ void Physics2D::Step(float seconds) {
       for (uint32_t mask = triggerMask; mask; mask &= mask - 1) {
         const int tree = std::countr_zero(mask);
         const bool sameLayer = tree == layer;
-        ForEachTriggerInBox(impl.triggers[tree], t->bounds, [&](Collider2D* other) {
-          if (other->body_ == &record) return;
-          if (sameLayer && other->InstanceId() < trigger->InstanceId()) return;
-          const TriggerShape& o = *other->trigger_;
-          if (o.parked || !o.bodyEnabled) return;
-          if (b2TestOverlap(&t->Shape(), 0, &o.Shape(), 0, t->placed, o.placed))
-            add(*trigger, *other);
+        ForEachTriggerInBox(impl.triggers[tree], t->bounds, [&](const TriggerShape* o) {
+          if (o->record == &record || (sameLayer && o->id < t->id)) return;
+          if (o->parked || !o->bodyEnabled) return;
+          if (b2TestOverlap(&t->Shape(), 0, &o->Shape(), 0, t->placed, o->placed))
+            add(*trigger, t->id, *o->collider, o->id);
         });
       }
       if (solidMask) {
@@ -753,30 +785,32 @@ void Physics2D::Step(float seconds) {
           }
           if (b2TestOverlap(&t->Shape(), 0, fixture->GetShape(), 0, t->placed,
                             fixture->GetBody()->GetTransform())) {
-            add(*trigger, *other);
+            add(*trigger, t->id, *other, other->InstanceId());
           }
         });
       }
     }
   }
-  std::sort(found.begin(), found.end(), KeyLess);
+  impl.SortByKey(found);
   found.erase(std::unique(found.begin(), found.end(),
                           [](const Pair& x, const Pair& y) { return x.key == y.key; }),
               found.end());
 
-  // Entered, stayed and left pairs, each in key order, delivered in that order.
-  std::vector<Pair>* events = impl.events;
-  for (int k = 0; k < 3; ++k) events[k].clear();
+  // Entered and left pairs, each in key order; the pairs that stayed are the rest of
+  // the new list.
+  std::vector<Pair>& entered = impl.entered;
+  std::vector<Pair>& left = impl.left;
+  entered.clear();
+  left.clear();
   std::size_t i = 0, j = 0;
   const std::vector<Pair>& before = impl.pairs;
   while (i < found.size() || j < before.size()) {
     if (j == before.size() || (i < found.size() && found[i].key < before[j].key)) {
-      events[static_cast<int>(Contact::Enter)].push_back(found[i++]);
+      entered.push_back(found[i++]);
     } else if (i == found.size() || before[j].key < found[i].key) {
-      events[static_cast<int>(Contact::Exit)].push_back(before[j++]);
+      left.push_back(before[j++]);
     } else {
-      events[static_cast<int>(Contact::Stay)].push_back(found[i++]);
-      ++j;
+      ++i, ++j;
     }
   }
   std::swap(impl.pairs, found);
@@ -784,22 +818,28 @@ void Physics2D::Step(float seconds) {
   // Until a message is sent no game code runs: every collider of the lists is alive and
   // pairs that no behaviour of either object hears are passed over. From the first
   // message on, the rest are held by weak references (a message may destroy colliders).
+  // Delivered in order: entered, stayed, left.
   std::vector<Delivery> deliveries;
-  for (int k = 0; k < 3; ++k) {
-    const Contact kind = static_cast<Contact>(k);
-    for (const Pair& p : events[k]) {
-      if (deliveries.empty() && !Listened(kind, p.first->body_) &&
-          !Listened(kind, p.second->body_)) {
-        continue;
-      }
-      deliveries.push_back({kind, p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second)});
+  auto consider = [&](Contact kind, const Pair& p) {
+    const unsigned bit = 1u << static_cast<int>(kind);
+    auto listened = [bit](const PhysicsBody* r) { return !r || (r->listens & bit); };
+    if (deliveries.empty() && !listened(p.first->body_) && !listened(p.second->body_)) return;
+    deliveries.push_back({kind, p.key, Ref<Collider2D>(p.first), Ref<Collider2D>(p.second)});
+  };
+  for (const Pair& p : entered) consider(Contact::Enter, p);
+  std::size_t next = 0;  // in `entered`
+  for (const Pair& p : impl.pairs) {
+    if (next < entered.size() && entered[next].key == p.key) {
+      ++next;
+    } else {
+      consider(Contact::Stay, p);
     }
   }
+  for (const Pair& p : left) consider(Contact::Exit, p);
   // Deliver after the step: a message may end a contact delivered later in the list.
   for (const Delivery& e : deliveries) {
-    if (e.kind != Contact::Exit &&
-        !std::binary_search(impl.pairs.begin(), impl.pairs.end(), Pair{e.key, nullptr, nullptr},
-                            KeyLess)) {
+    if (e.kind != Contact::Exit && !std::binary_search(impl.pairs.begin(), impl.pairs.end(),
+                                                       Pair{e.key, nullptr, nullptr}, KeyLess)) {
       continue;
     }
     Collider2D* a = e.first.Get();
@@ -844,12 +884,13 @@ std::vector<Collider2D*> Physics2D::Query(Vector2 center, float radius, Vector2 
     }
   });
   for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
-    ForEachTriggerInBox(impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
-      if (c->trigger_->parked || !c->body_->body->IsEnabled()) return;
-      if (b2TestOverlap(shape, 0, &c->trigger_->Shape(), 0, identity, c->trigger_->placed)) {
-        found.push_back(c);
-      }
-    });
+    ForEachTriggerInBox(impl_->triggers[std::countr_zero(mask)], bounds,
+                        [&](const TriggerShape* t) {
+                          if (t->parked || !t->record->enabled) return;
+                          if (b2TestOverlap(shape, 0, &t->Shape(), 0, identity, t->placed)) {
+                            found.push_back(t->collider);
+                          }
+                        });
   }
   return found;
 }
@@ -867,10 +908,13 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
     if (fixture->TestPoint(ToB2(point))) found.push_back(c);
   });
   for (uint32_t mask = layerMask; mask; mask &= mask - 1) {
-    ForEachTriggerInBox(self.impl_->triggers[std::countr_zero(mask)], bounds, [&](Collider2D* c) {
-      if (c->trigger_->parked || !c->body_->body->IsEnabled()) return;
-      if (c->trigger_->Shape().TestPoint(c->trigger_->placed, ToB2(point))) found.push_back(c);
-    });
+    ForEachTriggerInBox(self.impl_->triggers[std::countr_zero(mask)], bounds,
+                        [&](const TriggerShape* t) {
+                          if (t->parked || !t->record->enabled) return;
+                          if (t->Shape().TestPoint(t->placed, ToB2(point))) {
+                            found.push_back(t->collider);
+                          }
+                        });
   }
   return found;
 }

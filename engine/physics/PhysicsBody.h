@@ -16,20 +16,20 @@ class Rigidbody2D;
 
 namespace engine::detail {
 
-/// One Box2D body per object holding colliders or an enabled Rigidbody2D (none while
-/// asleep).
+/// One record per object holding colliders or an enabled Rigidbody2D.
 struct PhysicsBody {
   GameObject* object = nullptr;
   Ref<GameObject> alive;
+  // Made for the first solid collider or rigidbody; none for triggers alone or asleep.
   b2Body* body = nullptr;
+  bool enabled = true;  // body->IsEnabled(), at hand for the step's walks
   Rigidbody2D* rigidbody = nullptr;
   std::vector<Collider2D*> colliders;  // in the world
   // Triggers disabled on an object that stays: their shape and tree proxy wait, parked
   // out of every query, for the collider to be enabled again (pooled objects).
   std::vector<Collider2D*> parked;
   std::size_t index = 0;  // in the service's list of bodies (of sleepers while asleep)
-  // Only parked triggers and no rigidbody: out of every walk, with no Box2D body (made
-  // again when a trigger wakes).
+  // Only parked triggers and no rigidbody: out of every walk, with no Box2D body.
   bool asleep = false;
   // What the body was last placed at or wrote back, to see game code moving the transform.
   // A body with neither solid colliders nor a rigidbody is not moved in Box2D: its
@@ -46,18 +46,31 @@ struct PhysicsBody {
   std::vector<Behaviour*> hearers;
   uint32_t hearersVersion = 0;
   bool hearersKnown = false;
+  // Bit k: an enabled behaviour of the object hears trigger message k (enter, stay,
+  // exit), as of the last step's pair search.
+  uint8_t listens = 0;
+
+  void SetEnabled(bool on) {
+    body->SetEnabled(on);
+    enabled = on;
+  }
 };
 
 /// A trigger's shape. Triggers stay out of the Box2D world, which would only pair them
 /// in its broad phase for nothing (their contacts are found by our own pass); they live
 /// in the service's own tree, placed at their body's transform.
 struct TriggerShape {
+  // The step's pair search reads these rather than the collider: one line of memory
+  // per candidate instead of three.
+  Collider2D* collider = nullptr;
+  PhysicsBody* record = nullptr;  // the collider's body
+  uint64_t id = 0;                // the collider's instance id
   b2PolygonShape box;
   b2CircleShape circle;
   bool isCircle = false;
-  int32 proxy = -1;  // in the tree while >= 0
-  int tree = 0;      // the tree of its layer
-  bool parked = false;  // the proxy waits at the parking box, out of every query
+  int32 proxy = -1;         // in the tree while >= 0
+  int tree = 0;             // the tree of its layer
+  bool parked = false;      // the proxy waits at the parking box, out of every query
   bool bodyEnabled = true;  // its body in the simulation, as of the step's start
   b2Transform placed;
   b2AABB bounds;  // tight, at `placed`

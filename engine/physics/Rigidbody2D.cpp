@@ -41,7 +41,7 @@ void Rigidbody2D::Apply() {
   body.SetLinearDamping(drag_);
   body.SetLinearVelocity(detail::ToB2(velocity_));
   body.SetAngularVelocity(angularVelocity_ * kDegToRad);
-  body.SetEnabled(simulated_);
+  body_->SetEnabled(simulated_);
   // SetType and SetFixedRotation recompute the mass from the shapes; ours wins.
   SetMass(mass_);
   if (type_ == BodyType::Dynamic) {
@@ -123,7 +123,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
-  if (body_) body_->body->SetEnabled(simulated);
+  if (body_) body_->SetEnabled(simulated);
 }
 
 Vector2 Rigidbody2D::Position() const {

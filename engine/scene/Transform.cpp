@@ -18,9 +18,9 @@ Vector3 RotateZ(Vector3 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-
-uint64_t latestStamp = 0;  // main thread only, as the scene
+float SafeDivide(float a, float b) {
+  return b == 0 ? 0 : a / b;
+}
 
 // Erase from the back: children usually go in reverse order when a subtree is deleted.
 void EraseFromBack(std::vector<Transform*>& list, Transform* item) {
@@ -30,11 +30,7 @@ void EraseFromBack(std::vector<Transform*>& list, Transform* item) {
 
 }  // namespace
 
-uint64_t Transform::LatestStamp() { return latestStamp; }
-
-void Transform::Touch() { stamp_ = ++latestStamp; }
-
-uint64_t Transform::WorldStamp() const {
+uint64_t Transform::ChainStamp() const {
   uint64_t stamp = stamp_;
   for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
   return stamp;
@@ -159,11 +155,14 @@ void Transform::SetSiblingIndex(int index) {
   auto it = std::find(siblings.begin(), siblings.end(), this);
   if (it == siblings.end()) return;
   siblings.erase(it);
-  const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
+  const auto clamped =
+      std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
   siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->parent_) {
@@ -182,10 +181,6 @@ void Transform::SetLocalPosition(Vector3 position) {
   OnLocalChanged();
 }
 
-Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
@@ -196,7 +191,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
   OnLocalChanged();
 }
 
-Vector3 Transform::EulerAngles() const {
+Vector3 Transform::ChainEulerAngles() const {
   float z = 0;
   for (const Transform* t = this; t; t = t->parent_) z += t->localEuler_.z;
   return {localEuler_.x, localEuler_.y, z};
@@ -213,7 +208,7 @@ void Transform::SetLocalScale(Vector3 scale) {
   OnLocalChanged();
 }
 
-Vector3 Transform::LossyScale() const {
+Vector3 Transform::ChainLossyScale() const {
   Vector3 s = localScale_;
   for (const Transform* t = parent_; t; t = t->parent_) s = Scale(s, t->localScale_);
   return s;

@@ -40,17 +40,19 @@ class Transform : public Component {
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 position);
-  Vector3 Position() const;
+  Vector3 Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  }
   void SetPosition(Vector3 position);
   Vector3 LocalEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vector3 degrees);
   /// World angles: x and y as local, z summed over the parent chain.
-  Vector3 EulerAngles() const;
+  Vector3 EulerAngles() const { return parent_ ? ChainEulerAngles() : localEuler_; }
   void SetEulerAngles(Vector3 degrees);
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 scale);
   /// World scale (product over the chain).
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const { return parent_ ? ChainLossyScale() : localScale_; }
 
   /// Local point to world, and back.
   Vector3 TransformPoint(Vector3 local) const;
@@ -60,9 +62,9 @@ class Transform : public Component {
   /// Stamps from one counter, raised by every change of a transform's local position,
   /// rotation, scale or parent. WorldStamp is the latest over this transform and its
   /// parents: above a stamp read earlier, the world placement may have changed since.
-  uint64_t WorldStamp() const;
+  uint64_t WorldStamp() const { return parent_ ? ChainStamp() : stamp_; }
   /// The latest stamp handed out so far.
-  static uint64_t LatestStamp();
+  static uint64_t LatestStamp() { return latestStamp_; }
 
  protected:
   /// Called after the parent changed (RectTransform recomputes its placement).
@@ -75,7 +77,13 @@ class Transform : public Component {
   friend class GameObject;
   friend class Scene;
   void CopyFrom(Transform& other);
-  void Touch();
+  void Touch() { stamp_ = ++latestStamp_; }
+  // The world values of a transform with a parent.
+  Vector3 ChainEulerAngles() const;
+  Vector3 ChainLossyScale() const;
+  uint64_t ChainStamp() const;
+
+  static inline uint64_t latestStamp_ = 0;  // main thread only, as the scene
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
