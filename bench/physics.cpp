@@ -256,6 +256,9 @@ void BM_BattleStepRawTrees(benchmark::State& state) {
       def.position = body.at;
       def.fixedRotation = true;
       item.body = world.CreateBody(&def);
+      // A body without fixtures has no mass, and gravity would not move it.
+      const b2MassData mass{1, b2Vec2_zero, 0};
+      item.body->SetMassData(&mass);
     }
     item.Shape().ComputeAABB(&item.bounds, item.placed, 0);
     item.proxy = trees[item.layer].CreateProxy(item.bounds, reinterpret_cast<void*>(i));

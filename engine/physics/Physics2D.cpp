@@ -131,11 +131,20 @@ const std::vector<Behaviour*>& Hearers(PhysicsBody& record) {
 // The messages the enabled behaviours of the body's object hear now (PhysicsBody::listens).
 uint8_t Listens(PhysicsBody& record) {
   uint8_t bits = 0;
+  bool deaf = false;
   for (const Behaviour* b : Hearers(record)) {
-    if (!b->IsActiveAndEnabled()) continue;
+    uint8_t heard = 0;
     for (int k = 0; k < 3; ++k) {
-      if (Hears(static_cast<Contact>(k), *b)) bits = static_cast<uint8_t>(bits | 1u << k);
+      if (Hears(static_cast<Contact>(k), *b)) heard = static_cast<uint8_t>(heard | 1u << k);
     }
+    deaf = deaf || heard == 0;
+    if (heard && b->IsActiveAndEnabled()) bits |= heard;
+  }
+  // A behaviour that showed it has none of the messages never will: it leaves the list
+  // (the collider itself, after its first contact).
+  if (deaf) {
+    std::erase_if(record.hearers,
+                  [](const Behaviour* b) { return !detail::Dispatch::HearsTriggers(*b); });
   }
   return bits;
 }
@@ -278,11 +287,7 @@ struct Physics2D::Impl {
   }
 
   // Whether Box2D needs the body where the transform is: for solid shapes or a rigidbody.
-  static bool Simulated(const PhysicsBody& record) {
-    if (record.rigidbody) return true;
-    return std::any_of(record.colliders.begin(), record.colliders.end(),
-                       [](const Collider2D* c) { return c->fixture_ != nullptr; });
-  }
+  static bool Simulated(const PhysicsBody& record) { return record.rigidbody || record.solids > 0; }
 
   // Where the body's shapes are now.
   static b2Transform Placed(const PhysicsBody& record) {
@@ -419,10 +424,14 @@ struct Physics2D::Impl {
       def.shape = &circle;
     }
     collider.fixture_ = body.CreateFixture(&def);
+    ++record.solids;
   }
 
   void DropShape(PhysicsBody& record, Collider2D& collider) {
-    if (collider.fixture_) record.body->DestroyFixture(collider.fixture_);
+    if (collider.fixture_) {
+      record.body->DestroyFixture(collider.fixture_);
+      --record.solids;
+    }
     collider.fixture_ = nullptr;
     if (collider.trigger_ && collider.trigger_->proxy >= 0) {
       triggers[collider.trigger_->tree].DestroyProxy(collider.trigger_->proxy);
@@ -728,8 +737,8 @@ void Physics2D::Step(float seconds) {
     const bool enabled = record.enabled;
     const int layer = LayerIndex(record.syncedLayer);
     record.listens = Listens(record);
+    if (record.solids && enabled) solidLayers |= 1u << layer;
     for (Collider2D* c : record.colliders) {
-      if (c->fixture_ && enabled) solidLayers |= 1u << layer;
       if (c->trigger_) {
         c->trigger_->bodyEnabled = enabled;
         if (enabled && c->trigger_->proxy >= 0) ++triggerCount[layer];

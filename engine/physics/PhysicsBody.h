@@ -25,6 +25,7 @@ struct PhysicsBody {
   bool enabled = true;  // body->IsEnabled(), at hand for the step's walks
   Rigidbody2D* rigidbody = nullptr;
   std::vector<Collider2D*> colliders;  // in the world
+  int solids = 0;                      // of them with a Box2D fixture
   // Triggers disabled on an object that stays: their shape and tree proxy wait, parked
   // out of every query, for the collider to be enabled again (pooled objects).
   std::vector<Collider2D*> parked;
