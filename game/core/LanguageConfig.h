@@ -27,9 +27,9 @@ class LanguageConfig {
   static inline std::string revive_detail_gold = "观看视频复活，继续收集金币";
   static inline std::string goldEx_title = "金币兑换";
   static inline std::string common_vedioFree = "看视频免费";
-  static inline std::string goldEx_detail1 = "金币不足";
-  static inline std::string goldEx_detail3 = "观看视频获得金币";
-  static inline std::string goldEx_detail4 = "使用钻石兑换金币";
+  static inline std::string goldEx_detail1 = "立即获得1小时收益";
+  static inline std::string goldEx_detail3 = "立即获得2小时收益";
+  static inline std::string goldEx_detail4 = "立即获得4小时收益";
   static inline std::string common_notEnoughDiamond = "钻石不足";
   static inline std::string guide_detail1 = "点击购买飞机";
   static inline std::string guide_detail2 = "拖动两架相同的飞机进行合成";
@@ -75,7 +75,7 @@ class LanguageConfig {
   static inline std::string stop_Back = "返回主页";
   static inline std::string stop_Continues = "继续游戏";
   static inline std::string supplyCrate_title = "补给箱";
-  static inline std::string supplyCrate_detial = "打开可获得一架飞机";
+  static inline std::string supplyCrate_detial = "获得飞机x4！";
   static inline std::string goldLevel_MainTitle = "金币关卡";
   static inline std::string goldLevel_MainContext1 = "60秒内击碎金币方块，拾取时钟延长15秒";
   static inline std::string common_enter = "进入";

@@ -1,6 +1,7 @@
 #include "game/rewards/screens/AirdropObj.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
@@ -44,7 +45,10 @@ void AirdropObjMediator::HandleNotification(const engine::Notification& notifica
 void AirdropObjMediator::MoveX(float to, float delaySeconds) {
   auto* c = Component();
   if (!c) return;
-  auto tween = engine::Tweens::MoveX(c->GetTransform(), to, showTime);
+  // `to` is in world units; the crate's canvas is in design pixels.
+  const engine::Camera* camera = engine::Camera::Main();
+  const float x = camera ? camera->WorldToScreenPoint({to, 0, 0}).x : to;
+  auto tween = engine::Tweens::MoveX(c->GetTransform(), x, showTime);
   if (delaySeconds > 0) tween.SetDelay(delaySeconds);
 }
 

@@ -1,0 +1,164 @@
+// The home screen's daily features as a player meets them: the real program on a real
+// save of a returning player (tutorial done, aircraft level 6 unlocked, three aircraft on
+// the board), one short session per case, checked on the texts the player reads and on
+// the state the session ends with.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Value = std::variant<int, float, std::string>;
+using Save = std::map<std::string, Value>;
+
+Save ReturningPlayer() {
+  return {
+      {"GameGold", std::string("100000")},
+      {"GameDiamond", 100.0f},
+      {"GameUnLockID", 6},
+      {"GameCurPlaneID", 6},
+      {"GameLevelID", 2},
+      {"PlayerNewGuideIndex", -1},
+      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                   R"({"placeIndex":2,"id":4}])")},
+      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
+  };
+}
+
+struct Session {
+  const char* name;
+  Save save = {};  // on top of the returning player's
+  const char* lang;
+  int seed;
+  const char* script;  // STATE is replaced by the state file's path
+  std::vector<std::pair<const char*, json>> state = {};  // JSON pointer, value at the end
+};
+
+void PrintTo(const Session& s, std::ostream* os) {
+  *os << s.name;
+}
+
+const Session kSessions[] = {
+    // The crate comes 15 s after the start and swings from one edge to the other every
+    // 6 s; a tap where it has swung to opens its reward.
+    {.name = "AirdropCrateFromTheRightSwingsBackToTheRight",
+     .lang = "en",
+     .seed = 7,
+     .script = "wait 27\ntap 1050 330\nwait 1\nstate STATE\n",
+     .state = {{"/daily/airdrop/rewardOpen", true}}},
+    {.name = "AirdropCrateFromTheLeftSwingsToTheRight",
+     .lang = "en",
+     .seed = 3,
+     .script = "wait 21\ntap 1050 260\nwait 1\nstate STATE\n",
+     .state = {{"/daily/airdrop/rewardOpen", true}}},
+    // Short of gold for the next aircraft: the buy button offers the gold exchange, whose
+    // captions say how many hours of earning each offer pays.
+    {.name = "GoldExchangeCaptionsSayTheHours",
+     .save = {{"GameGold", std::string("10")}},
+     .lang = "en",
+     .seed = 7,
+     .script = "wait 1\ntap-object btnBuy\nwait 1\n"
+               "expect-text txt_earing_1 360K\n"
+               "expect-text txt_detail1 1 hour of earnings\n"
+               "expect-text txt_detail2 1 hour of earnings\n"
+               "expect-text txt_detail3 2 hours of earnings\n"
+               "expect-text txt_detail4 4 hours of earnings\n"
+               "tap-object btn_buy3\nwait 2\nstate STATE\n",
+     .state = {{"/values/diamond", 64.0}, {"/values/gold", 720000.0 + 10}}},
+    {.name = "GoldExchangeCaptionsSayTheHoursInChinese",
+     .save = {{"GameGold", std::string("10")}},
+     .lang = "cn",
+     .seed = 7,
+     .script = "wait 1\ntap-object btnBuy\nwait 1\n"
+               "expect-text txt_detail1 立即获得1小时收益\n"
+               "expect-text txt_detail3 立即获得2小时收益\n"
+               "expect-text txt_detail4 立即获得4小时收益\n"
+               "state STATE\n",
+     .state = {{"/values/diamond", 100.0}}},
+    // The ads crate lands on place 3 after 30 s; its popup says what it holds, and 20
+    // diamonds give that: one box on the free place, three waiting for places.
+    {.name = "SupplyCrateSaysAndGivesFourAircraft",
+     .lang = "en",
+     .seed = 7,
+     .script = "wait 32\ntap 272 1226\nwait 1\n"
+               "expect-text txtDetial Get 4 aircraft!\n"
+               "tap-object btnDiamond\nwait 1\nstate STATE\n",
+     .state = {{"/values/diamond", 80.0},
+               {"/board/3/box", 1},
+               {"/pendingBoxes", json::array({5, 5, 5, 2})}}},
+    // Level 20 is played with the gold level still locked: it opens after it.
+    {.name = "GoldLevelLockedAtLevelTwentySaysAfterLevelTwenty",
+     .save = {{"GameLevelID", 19}},
+     .lang = "en",
+     .seed = 7,
+     .script = "wait 1\nexpect-text txtGoldLevelFreeCount After level 20\n"
+               "tap-object eventHandlerStartGoldLevel\nwait 1\nstate STATE\n",
+     .state = {{"/battle/running", false}}},
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HomeFeatures : public testing::TestWithParam<Session> {};
+
+TEST_P(HomeFeatures, PlayAsThePlayerReadsThem) {
+  const Session& s = GetParam();
+  const fs::path folder = fs::path(HOME_FEATURES_WORK) / s.name;
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  Save save = ReturningPlayer();
+  for (const auto& [key, value] : s.save) save[key] = value;
+  {
+    auto store = engine::SqliteStore::Open(folder / "data");
+    for (const auto& [key, value] : save) {
+      if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
+      if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
+      if (const std::string* t = std::get_if<std::string>(&value)) store->SetString(key, *t);
+    }
+    store->Save();
+  }
+  const fs::path state = folder / "state.json";
+  std::string script = s.script;
+  script.replace(script.find("STATE"), 5, state.string());
+  std::ofstream(folder / "play.txt") << script;
+  const std::string command =
+      std::string(SKYMERGE_BINARY) + " --headless --quiet --clock 1767225600 --tz +08:00" +
+      " --seed " + std::to_string(s.seed) + " --lang " + s.lang + " --data-dir " +
+      (folder / "data").string() + " --script " + (folder / "play.txt").string() + " > " +
+      (folder / "log.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string log = ReadText(folder / "log.txt");
+  ASSERT_EQ(status, 0) << log;
+  const json end = json::parse(ReadText(state), nullptr, false);
+  ASSERT_FALSE(end.is_discarded()) << "no state written:\n" << log;
+  for (const auto& [pointer, value] : s.state) {
+    const json::json_pointer at(pointer);
+    ASSERT_TRUE(end.contains(at)) << pointer << " missing";
+    if (value.is_number_float()) {
+      EXPECT_NEAR(end[at].get<double>(), value.get<double>(), 0.5) << pointer;
+    } else {
+      EXPECT_EQ(end[at], value) << pointer;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, HomeFeatures, testing::ValuesIn(kSessions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
