@@ -48,9 +48,14 @@ TEST_F(HomeLayers, APopupsDimmingIsOverTheAirdropCrateAndTakesItsTap) {
   EXPECT_EQ(dimSeen.layer, 100);
   EXPECT_LT(crateSeen.index, dimSeen.index) << "the crate shows through the dimming only";
 
-  engine::Vector2 at = PointOf("MainCanvas/LayerUI_60/ui_airdrop/airdrop/btnOpen[0]");
-  at.x = std::max(at.x, 40.0f);  // the crate swings in from the edge
-  App().Tap(at);
+  // The crate swings from edge to edge, half off the screen at either end: aim at it
+  // where it is now, on its part inside the screen.
+  const auto crateAt = [this] {
+    engine::Vector2 at = PointOf("MainCanvas/LayerUI_60/ui_airdrop/airdrop/btnOpen[0]");
+    at.x = std::clamp(at.x, 40.0f, 1040.0f);
+    return at;
+  };
+  App().Tap(crateAt());
   App().StepSeconds(0.6f);
   EXPECT_FALSE(Shown("AirdropView")) << "the tap went through the dimming to the crate";
   EXPECT_TRUE(Shown("AirdropObj"));
@@ -59,7 +64,7 @@ TEST_F(HomeLayers, APopupsDimmingIsOverTheAirdropCrateAndTakesItsTap) {
   TapObject("MainCanvas/LayerUI_100/ui_vipview/panel/close[0]");
   App().StepSeconds(0.2f);
   ASSERT_FALSE(Shown("VipView"));
-  App().Tap(at);
+  App().Tap(crateAt());
   App().StepSeconds(0.6f);
   EXPECT_TRUE(Shown("AirdropView"));
 }
