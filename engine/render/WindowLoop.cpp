@@ -46,6 +46,8 @@ WindowLoopCounts RunWindowLoop(Window& window, RenderWorld& world, const WindowL
       break;
     }
     if (background) {
+      // Shown again or uncovered while paused (no focus yet): the last frame, not black.
+      if (events.redraw) world.Draw(filter);
       if (options.pace) SDL_Delay(50);
       continue;
     }

@@ -6,7 +6,8 @@
 /// draw it with RenderWorld into the window (through a FrameFilter: a frame that draws
 /// what the last one drew is not drawn or presented again), then wait for the next frame at
 /// Time::TargetFrameRate(). While the window is in the background no frames run (the
-/// game is paused, as on a phone); the first frame back is not charged the time away.
+/// game is paused, as on a phone; a window shown or uncovered then shows the last frame
+/// again); the first frame back is not charged the time away.
 #include <cstddef>
 #include <functional>
 #include <string>

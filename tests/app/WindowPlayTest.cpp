@@ -56,6 +56,19 @@ class WindowPlayer {
     hooks.stopRequested = [this] {
       if (showAt_ && Clock::now() >= *showAt_) {
         showAt_.reset();
+        if (lookAfter_) {
+          mouse_.ShowWindowUnfocused();
+          framesAtShow_ = framesSeen_;
+          lookAt_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(*lookAfter_));
+        } else {
+          mouse_.ShowWindow();
+        }
+      }
+      if (lookAt_ && Clock::now() >= *lookAt_) {
+        lookAt_.reset();
+        lookAfter_.reset();
+        unfocused_ = {mouse_.LitPixels().value_or(-1), framesSeen_ - framesAtShow_};
         mouse_.ShowWindow();
       }
       if (failure_.empty() && !steps_.empty() &&
@@ -164,6 +177,22 @@ class WindowPlayer {
       return true;
     });
   }
+  /// As HideWindowFor, but shown again without the focus, so the game stays paused; it is
+  /// looked at `lookAfter` seconds later (Unfocused()), then given the focus back.
+  void HideThenShowUnfocused(double seconds, double lookAfter) {
+    Then("hide the window, show it without the focus", [this, seconds, lookAfter] {
+      lookAfter_ = lookAfter;
+      mouse_.HideWindow();
+      showAt_ = Clock::now() +
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      return true;
+    });
+  }
+  struct UnfocusedLook {
+    long litPixels = -1;  // of the window, while it had no focus
+    int frames = -1;      // run between its showing and the look
+  };
+  const UnfocusedLook& Unfocused() const { return unfocused_; }
   void CloseWindow() {
     Then("close the window", [this] {
       mouse_.CloseWindow();
@@ -180,6 +209,7 @@ class WindowPlayer {
 
   void AfterFrame(engine::Application& app) {
     lastFrame_ = Clock::now();
+    ++framesSeen_;
     if (app_ != &app) {
       app_ = &app;
       host_ = std::make_unique<engine::SceneScriptHost>(app);
@@ -225,6 +255,11 @@ class WindowPlayer {
   Clock::time_point stepStart_;
   Clock::time_point pressedAt_;
   std::optional<Clock::time_point> showAt_;
+  std::optional<double> lookAfter_;
+  std::optional<Clock::time_point> lookAt_;
+  int framesSeen_ = 0;
+  int framesAtShow_ = 0;
+  UnfocusedLook unfocused_;
   Clock::time_point lastFrame_;
   engine::Vector2 dragFrom_, dragTo_;
 };
@@ -498,6 +533,23 @@ TEST_F(WindowPlay, ABattleHiddenAWhileOnAGivenClockReturnsPaused) {
   p.CloseWindow();
   Run(p, 1767225600);
   EXPECT_GE(shownAt - hiddenAt, 3);
+}
+
+// A window shown again without the focus stays paused (no frames run) but shows the
+// battle as it was left, not a black window, until the player clicks it.
+TEST_F(WindowPlay, AWindowShownAgainWithoutFocusShowsItsLastFrame) {
+  WindowPlayer p(*mouse_);
+  PlayTheTutorialsMerge(p);
+  p.Tap("eventHandlerStart");
+  p.Until("the battle", [&] { return p.Phase() == "running"; });
+  p.Wait("a moment of it", 1);
+  p.HideThenShowUnfocused(1, 1.5);
+  p.Until("the pause screen once focused", [&] { return p.ScreenOpen("PauseView"); }, 10);
+  p.CloseWindow();
+  Run(p, 1767225600);
+  EXPECT_EQ(p.Unfocused().frames, 0);
+  // The window is 540 x 960: most of the sky and the aircraft are drawn in it.
+  EXPECT_GT(p.Unfocused().litPixels, 540L * 960 / 2);
 }
 
 }  // namespace

@@ -203,6 +203,27 @@ void XMouse::HideWindow() {
   impl_->Flush();
 }
 
+void XMouse::ShowWindowUnfocused() {
+  XMapWindow(impl_->display, impl_->window);
+  impl_->Flush();
+}
+
+std::optional<long> XMouse::LitPixels() {
+  const auto size = WindowSize();
+  if (!size) return std::nullopt;
+  XImage* image = XGetImage(impl_->display, impl_->window, 0, 0, size->first, size->second,
+                            AllPlanes, ZPixmap);
+  if (!image) return std::nullopt;
+  long lit = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      if (XGetPixel(image, x, y) != 0) ++lit;
+    }
+  }
+  XDestroyImage(image);
+  return lit;
+}
+
 void XMouse::ShowWindow() {
   XMapWindow(impl_->display, impl_->window);
   impl_->Flush();

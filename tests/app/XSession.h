@@ -47,6 +47,10 @@ class XMouse {
   /// Unmaps the window, as a minimise does, and maps and focuses it again.
   void HideWindow();
   void ShowWindow();
+  /// Maps the window again but leaves the focus where it is (on no window here).
+  void ShowWindowUnfocused();
+  /// How many of the window's pixels are not black, as the X server holds them now.
+  std::optional<long> LitPixels();
   /// The window's size in pixels.
   std::optional<std::pair<int, int>> WindowSize();
 
