@@ -389,8 +389,12 @@ struct SdlGraphics::Impl {
     const Rect& s = sprite.rect;
     float srcX[4] = {s.x, s.x + l, s.x + s.width - r, s.x + s.width};
     float srcY[4] = {s.y, s.y + t, s.y + s.height - b, s.y + s.height};
-    float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
-    float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    // Edges on whole output pixels, shared by neighbouring pieces: rounded apart, pieces at
+    // a scale that is not a whole fraction leave one-pixel seams between them.
+    float dstX[4] = {std::round(dst.x), std::round(dst.x + dl), std::round(dst.x + dst.w - dr),
+                     std::round(dst.x + dst.w)};
+    float dstY[4] = {std::round(dst.y), std::round(dst.y + dt), std::round(dst.y + dst.h - db),
+                     std::round(dst.y + dst.h)};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         SDL_Rect src{int(srcX[col]), int(srcY[row]), int(srcX[col + 1] - srcX[col]),
@@ -515,12 +519,17 @@ struct SdlGraphics::Impl {
     }
   }
 
-  void ClipToDesign() {
-    Rect area = box.Area();
-    SDL_Rect clip{int(std::floor(area.x)), int(std::floor(area.y)), int(std::ceil(area.width)),
-                  int(std::ceil(area.height))};
-    SetClipRect(clip);
+  // The output pixels of the design area: its edges rounded, so that the background fill,
+  // the clip and a partial frame's redraw agree on a pixel the edge only partly covers
+  // (else a sprite leaves it painted where no later frame repaints it).
+  SDL_Rect DesignPixels() const {
+    const Rect area = box.Area();
+    const int x = int(std::lround(area.x)), y = int(std::lround(area.y));
+    return {x, y, int(std::lround(area.x + area.width)) - x,
+            int(std::lround(area.y + area.height)) - y};
   }
+
+  void ClipToDesign() { SetClipRect(DesignPixels()); }
 
   // Clips to `clip` (output pixels), within the partial frame's area when there is one.
   void SetClipRect(SDL_Rect clip) {
@@ -660,8 +669,8 @@ void SdlGraphics::Begin(Color color) {
   SDL_RenderClear(m.renderer);
   SDL_Color c = ToSdl(color.WithAlpha(1));
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
-  SDL_FRect area = m.ToOutput({0, 0, float(kDesignWidth), float(kDesignHeight)});
-  SDL_RenderFillRectF(m.renderer, &area);
+  const SDL_Rect area = m.DesignPixels();
+  SDL_RenderFillRect(m.renderer, &area);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
   m.ClipToDesign();
 }
@@ -685,9 +694,7 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   const SDL_FRect r = m.ToOutput(area);
   SDL_Rect clip{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.w)) + 3,
                 int(std::ceil(r.h)) + 3};
-  const Rect design = m.box.Area();
-  const SDL_Rect inside{int(std::floor(design.x)), int(std::floor(design.y)),
-                        int(std::ceil(design.width)), int(std::ceil(design.height))};
+  const SDL_Rect inside = m.DesignPixels();
   m.clippedOut = !SDL_IntersectRect(&clip, &inside, &m.partialClip);
   m.partial = true;
   if (!m.clippedOut) {

@@ -134,6 +134,25 @@ TEST_F(ScreenshotTest, LetterboxedOutputAndMissingSheet) {
   ExpectPixel(*graphics, 600, 480, 0x000080);  // the missing sheet drew nothing
 }
 
+// At a window size that is not a whole fraction of the design (700x900: scale 0.46875,
+// the design area from x 96.875), a sliced image's pieces meet without seams, and the
+// column the design area's edge only partly covers stays bar under a sprite on that edge.
+TEST_F(ScreenshotTest, SlicedPiecesMeetAndTheDesignEdgeStaysBarAtAnOddScale) {
+  Sprite red = Frame("red", 0);
+  red.border[0] = red.border[1] = red.border[2] = red.border[3] = 30;
+  SpriteRenderer& plate = Make("plate", {0.13f, 0.07f, 0}).AddComponent<SpriteRenderer>(red);
+  plate.SetSliced(true);
+  plate.SetSize({3.37f, 1.51f});  // output x 277.1-435.1, y 411.3-482.1
+  Make("edge", {-5.4f, 3, 0}).AddComponent<SpriteRenderer>(Frame("red", 0));
+  auto graphics = SdlGraphics::CreateOffscreen(700, 900);
+  ASSERT_TRUE(graphics);
+  world_.Draw(*graphics);
+  for (int x = 279; x <= 433; ++x) ExpectPixel(*graphics, x, 446, 0xff0000);
+  for (int y = 413; y <= 480; ++y) ExpectPixel(*graphics, 356, y, 0xff0000);
+  ExpectPixel(*graphics, 96, 300, 0x000000);  // bar
+  ExpectPixel(*graphics, 97, 300, 0xff0000);  // the edge sprite, inside the design area
+}
+
 // Sheets decoded ahead on worker threads draw as if loaded on first use; a sheet that
 // does not decode is reported at its first draw, once, as before; a prefetched sheet
 // that is never drawn is let go with the graphics.
