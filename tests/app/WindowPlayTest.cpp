@@ -543,7 +543,8 @@ TEST_F(WindowPlay, AWindowShownAgainWithoutFocusShowsItsLastFrame) {
   p.Tap("eventHandlerStart");
   p.Until("the battle", [&] { return p.Phase() == "running"; });
   p.Wait("a moment of it", 1);
-  p.HideThenShowUnfocused(1, 1.5);
+  // Away 3.5 s in all: a battle pauses on a return after more than two seconds.
+  p.HideThenShowUnfocused(2, 1.5);
   p.Until("the pause screen once focused", [&] { return p.ScreenOpen("PauseView"); }, 10);
   p.CloseWindow();
   Run(p, 1767225600);
