@@ -4,24 +4,18 @@
 // the state the session ends with.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "engine/store/SqliteStore.h"
+#include "tests/app/SavedPlay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Value = std::variant<int, float, std::string>;
-using Save = std::map<std::string, Value>;
+using savedplay::Save;
 
 Save ReturningPlayer() {
   return {
@@ -108,45 +102,19 @@ const Session kSessions[] = {
      .state = {{"/battle/running", false}}},
 };
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class HomeFeatures : public testing::TestWithParam<Session> {};
 
 TEST_P(HomeFeatures, PlayAsThePlayerReadsThem) {
   const Session& s = GetParam();
-  const fs::path folder = fs::path(HOME_FEATURES_WORK) / s.name;
-  fs::remove_all(folder);
-  fs::create_directories(folder / "data");
   Save save = ReturningPlayer();
   for (const auto& [key, value] : s.save) save[key] = value;
-  {
-    auto store = engine::SqliteStore::Open(folder / "data");
-    for (const auto& [key, value] : save) {
-      if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
-      if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
-      if (const std::string* t = std::get_if<std::string>(&value)) store->SetString(key, *t);
-    }
-    store->Save();
-  }
-  const fs::path state = folder / "state.json";
-  std::string script = s.script;
-  script.replace(script.find("STATE"), 5, state.string());
-  std::ofstream(folder / "play.txt") << script;
-  const std::string command =
-      std::string(SKYMERGE_BINARY) + " --headless --quiet --clock 1767225600 --tz +08:00" +
-      " --seed " + std::to_string(s.seed) + " --lang " + s.lang + " --data-dir " +
-      (folder / "data").string() + " --script " + (folder / "play.txt").string() + " > " +
-      (folder / "log.txt").string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  const std::string log = ReadText(folder / "log.txt");
-  ASSERT_EQ(status, 0) << log;
-  const json end = json::parse(ReadText(state), nullptr, false);
-  ASSERT_FALSE(end.is_discarded()) << "no state written:\n" << log;
+  const savedplay::Played played =
+      savedplay::Play(fs::path(HOME_FEATURES_WORK) / s.name, save, s.script,
+                      std::string("--clock 1767225600 --tz +08:00 --seed ") +
+                          std::to_string(s.seed) + " --lang " + s.lang);
+  ASSERT_EQ(played.status, 0) << played.log;
+  const json& end = played.state;
+  ASSERT_FALSE(end.is_discarded()) << "no state written:\n" << played.log;
   for (const auto& [pointer, value] : s.state) {
     const json::json_pointer at(pointer);
     ASSERT_TRUE(end.contains(at)) << pointer << " missing";

@@ -7,27 +7,24 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/base/Errors.h"
-#include "engine/store/SqliteStore.h"
 #include "game/core/SavedKeys.h"
+#include "tests/app/SavedPlay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Value = std::variant<int, float, std::string>;
-using Save = std::map<std::string, Value>;
+using savedplay::Save;
+using savedplay::Value;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -88,16 +85,6 @@ struct PlayResult {
   std::string log;
 };
 
-void Write(const fs::path& folder, const Save& save) {
-  auto store = engine::SqliteStore::Open(folder);
-  for (const auto& [key, value] : save) {
-    if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
-    if (const float* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
-    if (const std::string* s = std::get_if<std::string>(&value)) store->SetString(key, *s);
-  }
-  store->Save();
-}
-
 // Every row of a database file as "type:value", read with the sqlite3 library itself.
 std::map<std::string, std::string> ReadBack(const fs::path& db) {
   std::map<std::string, std::string> rows;
@@ -118,38 +105,18 @@ std::map<std::string, std::string> ReadBack(const fs::path& db) {
   return rows;
 }
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 PlayResult Play(const fs::path& folder, const Save& save) {
-  fs::remove_all(folder);
-  fs::create_directories(folder / "data");
-  Write(folder / "data", save);
-  const fs::path state = folder / "state.json";
-  std::string script = kPlay;
-  script.replace(script.find("STATE"), 5, state.string());
-  std::ofstream(folder / "play.txt") << script;
-  const std::string command = std::string(SKYMERGE_BINARY) +
-                              " --headless --quiet --seed 7 --clock 1767225600 --tz +08:00"
-                              " --data-dir " +
-                              (folder / "data").string() + " --script " +
-                              (folder / "play.txt").string() + " > " +
-                              (folder / "log.txt").string() + " 2>&1";
-  const int status = std::system(command.c_str());
+  const savedplay::Played played =
+      savedplay::Play(folder, save, kPlay, "--seed 7 --clock 1767225600 --tz +08:00");
   PlayResult run;
-  run.log = ReadText(folder / "log.txt");
-  EXPECT_EQ(status, 0) << run.log;
-  const nlohmann::json snapshot = nlohmann::json::parse(ReadText(state), nullptr, false);
-  if (snapshot.is_discarded()) {
+  run.log = played.log;
+  EXPECT_EQ(played.status, 0) << run.log;
+  if (played.state.is_discarded()) {
     ADD_FAILURE() << "no state written:\n" << run.log;
     return run;
   }
-  run.gold = snapshot["values"]["gold"].get<double>();
-  run.diamond = snapshot["values"]["diamond"].get<double>();
+  run.gold = played.state["values"]["gold"].get<double>();
+  run.diamond = played.state["values"]["diamond"].get<double>();
   run.saved = ReadBack(folder / "data" / "store.db");
   return run;
 }
