@@ -133,9 +133,9 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   return true;
 }
 
-// The address without user:password@, query or fragment, for log lines: they may carry
-// secrets.
-std::string ForLog(const std::string& url) {
+}  // namespace
+
+std::string AddressForLog(const std::string& url) {
   std::string shown = url.substr(0, url.find_first_of("?#"));
   const std::size_t scheme = shown.find("://");
   const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
@@ -143,8 +143,6 @@ std::string ForLog(const std::string& url) {
   if (at != std::string::npos && at < shown.find('/', host)) shown.erase(host, at + 1 - host);
   return shown;
 }
-
-}  // namespace
 
 struct HttpRequest::Transfer {
   CURL* easy = nullptr;  // nullptr while the library loads
@@ -249,7 +247,7 @@ std::unique_ptr<HttpRequest> HttpClient::Start(const std::string& url,
                                                const std::string* postBody) {
   std::unique_ptr<HttpRequest> request(new HttpRequest(url));
   if (!IsAllowed(url)) {
-    std::string reason = "refused: only https:// addresses are allowed: " + ForLog(url);
+    std::string reason = "refused: only https:// addresses are allowed: " + AddressForLog(url);
     Log::Error("[HttpClient] " + reason);
     request->Finish(0, reason);
     return request;

@@ -111,4 +111,8 @@ class HttpClient {
   std::unique_ptr<Impl> impl_;
 };
 
+/// An address as the log may show it: scheme, host and path, without the user, the
+/// password, the query or the fragment, which can carry secrets.
+std::string AddressForLog(const std::string& url);
+
 }  // namespace engine

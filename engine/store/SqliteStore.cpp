@@ -240,6 +240,12 @@ void SqliteStore::OpenDatabase() {
                                                        : Classify(failedCode);
     };
     if (code != SQLITE_OK) return fail(code);
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(db->handle, "main") == 1) {
+      // SQLite opens a write-protected file for reading without a word: every save would
+      // then fail. Say so once and read it as a read-only save.
+      error = "the file is read-only";
+      return OpenFailure::Denied;
+    }
     sqlite3_busy_timeout(db->handle, 2000);
     sqlite3_extended_result_codes(db->handle, 1);
     // WAL + FULL: a commit is on disk when Save returns, whatever happens next.

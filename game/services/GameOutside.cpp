@@ -1,6 +1,7 @@
 #include "game/services/GameOutside.h"
 
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "game/core/GameGlobalData.h"
 #include "game/services/AdManager.h"
 
@@ -13,5 +14,5 @@ void GameOutside::ShowVideo(const std::string& tag, std::function<void(bool)> on
 }
 
 void GameOutside::OpenUrl(const std::string& url) {
-  engine::Log::Message("OpenUrl: no browser on this platform for " + url);
+  engine::Log::Message("OpenUrl: no browser on this platform for " + engine::AddressForLog(url));
 }

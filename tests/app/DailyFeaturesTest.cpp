@@ -307,9 +307,10 @@ TEST_F(Daily, AnEndlessX3ClaimPaysItsFifteenAndTheVideoPaysVipOnce) {
 
 // The rating prompt's store page comes from the environment. With one set, the first
 // return from a gold level (here left by the pause screen) offers the rating; five stars
-// open the page and the rating is kept.
+// open the page and the rating is kept. The log shows the page without its credentials or
+// query.
 TEST_F(Daily, WithARatingAddressTheFirstReturnFromAGoldLevelOffersTheRating) {
-  setenv("SKYMERGE_RATING_URL", "https://store.example/skymerge", 1);
+  setenv("SKYMERGE_RATING_URL", "https://user:password@store.example/skymerge?token=t0k3n", 1);
   Boot([](engine::MemoryStore& store) {
     store.SetInt("GameLevelID", 20);
     store.SetInt("FirstGoldLevel", 0);
@@ -325,7 +326,9 @@ TEST_F(Daily, WithARatingAddressTheFirstReturnFromAGoldLevelOffersTheRating) {
   TapIn("GradeView", "panel/btnStar5");
   TapIn("GradeView", "panel/submit");
   EXPECT_FALSE(Shown("GradeView"));
-  EXPECT_TRUE(app->Log().Contains("https://store.example/skymerge"));
+  EXPECT_TRUE(app->Log().Contains("no browser on this platform for https://store.example/skymerge"));
+  EXPECT_FALSE(app->Log().Contains("password"));
+  EXPECT_FALSE(app->Log().Contains("t0k3n"));
   app->App().Pause();  // the save
   EXPECT_EQ(app->Store().GetInt("GradeGP", 0), 1);
 }

@@ -1,8 +1,11 @@
 # Starts skymerge on a save folder in a bad state and checks what the start makes of it.
-#   -DSKYMERGE=... -DSCRIPTS=folder -DWORK=folder -DCASE=fifo|readonly_wal|denied|signin_ahead
+#   -DSKYMERGE=... -DSCRIPTS=folder -DWORK=folder -DCASE=fifo|readonly_wal|readonly_file|denied|signin_ahead
 # fifo: store.db is a FIFO; the start goes on without it and SIGTERM ends the run.
 # readonly_wal: a read-only folder holds store.db and its WAL but no -shm; the save in the
 #   WAL is read and nothing is written.
+# readonly_file: store.db is read-only in a writable folder; the start says once that it
+#   runs without saving, the merge's and the quit's saves try nothing, and the file is
+#   left as it was.
 # denied: store.db may not be read; the start says so, plays on defaults, and the file is
 #   neither moved nor changed.
 # signin_ahead: the last sign-in claim is stamped ten days ahead of the clock; it counts
@@ -105,6 +108,31 @@ elseif(CASE STREQUAL "readonly_wal")
   file(SHA256 ${WORK}/data/store.db-wal wal_after)
   if(EXISTS ${WORK}/data/store.db-shm OR NOT wal_before STREQUAL wal_after)
     message(FATAL_ERROR "readonly_wal: the read-only folder was written to")
+  endif()
+
+elseif(CASE STREQUAL "readonly_file")
+  make_save(quit)
+  file(SHA256 ${WORK}/data/store.db before)
+  execute_process(COMMAND chmod 444 ${WORK}/data/store.db)
+  execute_process(COMMAND chmod 777 ${WORK}/data)
+  write_script(${WORK}/out/play.txt "wait 1"
+               "drag-object LayerUI_70/default_place[0] LayerUI_70/default_place[1] 0.5"
+               "wait 2" "state ${WORK}/out/state.json" "quit")
+  run(readonly_file PREFIX ${as_player} STATUS 0
+      ARGS --clock ${today} --script ${WORK}/out/play.txt)
+  execute_process(COMMAND chmod 755 ${WORK}/data)
+  expect_output(readonly_file
+    "cannot write .*store.db \\(the file is read-only\\); read the save from it, running without saving")
+  string(REGEX MATCHALL "SqliteStore" lines "${run_output}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1 OR "${run_output}" MATCHES "readonly database|failed at")
+    message(FATAL_ERROR "readonly_file: not one line at the start:\n${run_output}")
+  endif()
+  check_state(${WORK}/out/state.json "values.gold=900.0;board.0.aircraft=;board.1.aircraft=2")
+  execute_process(COMMAND chmod 644 ${WORK}/data/store.db)
+  file(SHA256 ${WORK}/data/store.db after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "readonly_file: the save was changed")
   endif()
 
 elseif(CASE STREQUAL "denied")

@@ -1,6 +1,7 @@
 #include "game/core/ui/ScreenHelpers.h"
 
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -68,7 +69,8 @@ void ShowVideo(const std::string& tag, std::function<void(bool)> onComplete) {
 
 void OpenUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-    engine::Log::Error("OpenUrl: refused an address that is not http or https: " + url);
+    engine::Log::Error("OpenUrl: refused an address that is not http or https: " +
+                       engine::AddressForLog(url));
     return;
   }
   Port<ScreenOutside>::Get().OpenUrl(url);

@@ -160,6 +160,20 @@ TEST(HttpClient, OnlyHttpsUnlessLoopbackIsAllowedForTests) {
   }
 }
 
+TEST(HttpClient, AddressForLogKeepsSchemeHostAndPathOnly) {
+  struct Case {
+    const char* url;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"https://user:password@host/path?token=abc#top", "https://host/path"},
+                        Case{"https://host.example/a/b", "https://host.example/a/b"},
+                        Case{"https://user@host", "https://host"},
+                        Case{"https://host/mail@example.com", "https://host/mail@example.com"},
+                        Case{"https://host?key=secret", "https://host"}}) {
+    EXPECT_EQ(AddressForLog(c.url), c.shown) << c.url;
+  }
+}
+
 TEST(HttpClient, DestroyingARequestCancelsIt) {
   LoopbackServer server(Reply{200, "", true});
   HttpClient client(Loopback());
