@@ -48,6 +48,7 @@ class SupplyCrateViewMediator : public ScreenMediator<SupplyCrateView> {
   void SetDiamondCost();
   void RefreshAdState();
   void AdsCallback(bool isReward);
+  void Close();
   void SetButtonsUsable(bool usable);
 
   std::function<void(bool)> _clickAction;
