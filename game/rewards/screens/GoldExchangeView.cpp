@@ -1,6 +1,5 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 
-#include "engine/base/Log.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"

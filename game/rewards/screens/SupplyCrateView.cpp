@@ -1,6 +1,5 @@
 #include "game/rewards/screens/SupplyCrateView.h"
 
-#include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
