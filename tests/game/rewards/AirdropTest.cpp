@@ -253,7 +253,9 @@ TEST_F(Airdrops, EachKindPaysItsReward) {
   G::unlockID = 12;
   const int level = GameDataHelper::Instance().GetPlaneStruct(12).AirDropLevel;
   MergeSystem& board = MergeSystem::Instance();
-  for (int i = 0; i < 3; ++i) ASSERT_NE(board.SpawnNewTarget(1), nullptr);
+  std::vector<MergeTarget*> spawned;
+  for (int i = 0; i < 3; ++i) spawned.push_back(board.SpawnNewTarget(1));
+  ASSERT_NE(spawned.back(), nullptr);
   DrawKind(3);
   const int saves = Store().SaveCount();
   air().GetReward();
@@ -264,6 +266,14 @@ TEST_F(Airdrops, EachKindPaysItsReward) {
   EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(2, level)));
   EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>(2, level)));
   EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>(2, GiftCacheWeight::Airdrop)));
+  // A place freed later takes a queued box: the saved list loses it in the same save, or
+  // the next start would queue it again beside the one on the board.
+  board.Remove(*spawned.back());
+  const int drained = Store().SaveCount();
+  PlaneMGiftHelper::OfBoard()->OnUpdate(PlaneMGiftHelper::kDrainSeconds);
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>{GiftCacheWeight::Airdrop}));
+  EXPECT_GT(Store().SaveCount(), drained);
+  EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>{level}));
 
   DrawKind(4);
   const double diamonds = air().GetRewardCount();
