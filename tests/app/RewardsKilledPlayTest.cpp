@@ -5,7 +5,6 @@
 // airdrop kind, earning buffs and gift boxes as the killed run did, so nothing the
 // payout gave or took is left for a later save.
 #include <gtest/gtest.h>
-
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,7 +55,8 @@ const char* const kWheelSpin =
     "wait-until object objReward 10\nwait 1\n";
 // Short of gold for the next aircraft, the buy button opens the gold exchange; its first
 // offer is a rewarded video.
-const char* const kGoldExchangeVideo = "wait 1\ntap-object btnBuy\nwait 1\ntap-object btn_buy1\nwait 5\n";
+const char* const kGoldExchangeVideo =
+    "wait 1\ntap-object btnBuy\nwait 1\ntap-object btn_buy1\nwait 5\n";
 // The ads crate lands on the free place 3 after 30 s; its screen sells four boxes.
 const char* const kSupplyCrateForDiamonds =
     "wait 32\ntap 272 1226\nwait 1\ntap-object btnDiamond\nwait 1\n";
@@ -71,8 +71,8 @@ const char* const kEarningScene =
 
 struct Payout {
   const char* name;
-  Save save = {};       // on top of the returning player's
-  const char* script;   // the payout; the state is written and the run killed after it
+  Save save = {};      // on top of the returning player's
+  const char* script;  // the payout; the state is written and the run killed after it
   std::vector<std::pair<const char*, json>> done;  // in the killed run: the payout happened
 };
 
