@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 
 namespace {
@@ -35,6 +36,8 @@ int GameMergeRule::GetID4Gift(int type) {
       }
       const int id = G::planeAirdropGift.front();
       G::planeAirdropGift.erase(G::planeAirdropGift.begin());
+      // The list stands for the queued airdrop boxes: saved with the board that takes one.
+      GamePrefsHelper::Instance().SetPlaneAirdropGift(G::planeAirdropGift);
       return id;
     }
     case GiftType::Supply:

@@ -10,9 +10,12 @@
 #include "game/core/Commands.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/MergeSystem.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/offline/OfflineMgr.h"
@@ -91,11 +94,17 @@ double AirdropManager::GetRewardCount() {
 
 void AirdropManager::GetReward() {
   ApplicationFacade& hub = ApplicationFacade::Instance();
+  // The whole delivery is one save: the kind now taken, and the wallet, the buff or the
+  // boxes (placed and queued) it pays.
+  SaveScope scope;
+  SetAirDrop(_tempAirDrop);
   switch (_tempAirDrop) {
-    case 1:
-      EarningBuffManager::Instance().AddListAndStart(static_cast<float>(rewardBuff[0]),
-                                                     rewardBuff[1]);
+    case 1: {
+      EarningBuffManager& buffs = EarningBuffManager::Instance();
+      buffs.AddListAndStart(static_cast<float>(rewardBuff[0]), rewardBuff[1]);
+      buffs.Save();
       break;
+    }
     case 2:
       hub.SendNotification(Commands::COIN_ADD_ANIM, _tempGoldReward);
       _tempGoldReward = 0;
@@ -115,8 +124,14 @@ void AirdropManager::GetReward() {
 
 void AirdropManager::SpawnNewGift() {
   const int level = GameDataHelper::Instance().GetPlaneStruct(G::unlockID).AirDropLevel;
-  for (int i = 0; i < 4; ++i) {
+  MergeSystem& board = MergeSystem::Instance();
+  SaveScope scope;
+  for (int i = 0; i < kRewardBoxes; ++i) {
+    if (!board.IsFull() && board.SpawnNewGift(PlaneMGiftHelper::kRewardBox, level)) continue;
+    // No place: it waits in the queue, which the login fills again from this list.
     G::planeAirdropGift.push_back(level);
     PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Airdrop);
   }
+  GamePrefsHelper::Instance().SetPlaneAirdropGift(G::planeAirdropGift);
+  board.SaveBoard();
 }

@@ -34,14 +34,18 @@ class AirdropManager : public Tarnwick::Singleton<AirdropManager> {
   int GetAirDropIndex() const { return _tempAirDrop; }
   /// The amount of the drawn kind (diamonds for 4, gold for 2, else 0), fixed now.
   double GetRewardCount();
-  /// Pays the drawn kind.
+  /// Pays the drawn kind; the kind, the wallet, the buff or the boxes in one save.
   void GetReward();
 
   void SetAirDrop(int index);
   void AddTimes() { times += 1; }
   int GetNextTime() const;
+  /// Four reward boxes of the unlocked row's AirDropLevel on free places, the rest queued
+  /// (and kept in GameGlobalData::planeAirdropGift), saved with the board.
   void SpawnNewGift();
   bool IsPending() const { return static_cast<bool>(timer) && !timer.IsDone(); }
+
+  static constexpr int kRewardBoxes = 4;
 
   int lastAirDrop = 0;
   int openLv = 6;

@@ -8,8 +8,10 @@
 #include "game/core/Commands.h"
 #include "game/core/Condition.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/economy/earning/EarningBuffManager.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
@@ -85,6 +87,9 @@ void LuckDrawProxy::OnReward(int index) {
     engine::Log::Error("LuckDrawProxy::OnReward: no slot " + std::to_string(index));
     return;
   }
+  // The spent spin, the refill's anchor and the prize (the wallet, a buff or boxes on the
+  // board's queue) are saved together: a kill leaves the spin unspent and unpaid, or both.
+  SaveScope scope;
   if (G::luckDrawFreeCount > 0) {
     G::luckDrawFreeCount -= 1;
   } else {
@@ -110,6 +115,10 @@ void LuckDrawProxy::OnReward(int index) {
     default:
       break;
   }
+  GamePrefsHelper& prefs = GamePrefsHelper::Instance();
+  prefs.SetLuckDrawFreeCount(G::luckDrawFreeCount);
+  prefs.SetLuckDrawRefreshTime(G::luckDrawRefreshTime);
+  EarningBuffManager::Instance().Save();
 }
 
 void LuckDrawProxy::RewardDiamond(double value) {

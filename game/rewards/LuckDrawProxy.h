@@ -40,8 +40,8 @@ class LuckDrawProxy : public engine::Proxy {
   int SlotForRoll(int roll) const;
   /// Draws a slot with the engine's random source, plays "Sound/wheel" and tells onPlay.
   void OnPlay();
-  /// Spends one free spin (the refill counts from here) and pays slot `index`; an index
-  /// outside the table is logged and pays nothing.
+  /// Spends one free spin (the refill counts from here) and pays slot `index`, saved
+  /// together in one SaveScope; an index outside the table is logged and pays nothing.
   void OnReward(int index);
   void OnReward() { OnReward(_index); }
 

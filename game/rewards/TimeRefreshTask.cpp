@@ -8,8 +8,10 @@
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SaveScope.h"
 #include "game/core/SavedKeys.h"
 
 namespace {
@@ -48,7 +50,13 @@ bool TimeRefreshTask::CheckAndRefresh() {
 }
 
 bool TimeRefreshTask::DoRefresh() {
+  // The new day's anchor and the counts it resets are saved together: an anchor saved
+  // alone would keep yesterday's counts for the whole day after a kill.
+  SaveScope scope;
   const bool refreshed = CheckAndRefresh();
-  if (refreshed) GameGlobalData::endlessLevelVideoCount = 0;
+  if (refreshed) {
+    GameGlobalData::endlessLevelVideoCount = 0;
+    GamePrefsHelper::Instance().SetEndlessVideoCount(0);
+  }
   return refreshed;
 }

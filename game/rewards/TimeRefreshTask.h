@@ -15,7 +15,8 @@ class TimeRefreshTask : public Singleton<TimeRefreshTask> {
   /// True when a day has passed since the anchor (which then moves one day on); the first
   /// check of a fresh install only records today's local midnight.
   bool CheckAndRefresh();
-  /// CheckAndRefresh; a new day sets GameGlobalData::endlessLevelVideoCount to 0.
+  /// CheckAndRefresh; a new day sets GameGlobalData::endlessLevelVideoCount to 0, saved
+  /// with the moved anchor in one SaveScope.
   bool DoRefresh();
 
   /// Hour of the day at which a game day starts.

@@ -121,27 +121,26 @@ void VipManager::AddProgress() {
     return;
   }
   const VipStruct next = *found;
+  // The count, and a level-up with its diamonds and its buff, are one save.
+  SaveScope scope;
   progress += 1;
   if (progress < next.video) {
     SetProgressDB();
     return;
   }
 
-  {
-    // The level and its diamonds (at once, nothing flies) are saved together.
-    SaveScope scope;
-    progress = 0;
-    SetProgressDB();
-    lv += 1;
-    SetLvDB();
-    Wallet::Instance().Credit(Currency::Diamond, next.diamond, std::nullopt);
-  }
-
+  progress = 0;
+  SetProgressDB();
+  lv += 1;
+  SetLvDB();
+  Wallet::Instance().Credit(Currency::Diamond, next.diamond, std::nullopt);
   if (next.earing >= 1) {
     const auto prev = FindJsonAtOrBelow(lv - 1);
     const int prevEaring = prev ? prev->earing : 0;
     const float buff = static_cast<float>(next.earing - prevEaring) / 100.0f;
-    EarningBuffManager::Instance().AddListAndStartBuff(buff, kLongBuffSeconds);
+    EarningBuffManager& buffs = EarningBuffManager::Instance();
+    buffs.AddListAndStartBuff(buff, kLongBuffSeconds);
+    buffs.Save();
   }
 
   std::vector<std::any> tips{static_cast<int>(RewardTipType::diamond), std::to_string(next.diamond),

@@ -47,7 +47,8 @@ class VipManager : public Singleton<VipManager> {
   int GetOfflineBuff() const;
 
   /// Counts one rewarded video; levels up when the next level's `video` count is reached.
-  /// A level-up writes its keys and the wallet together and makes the store durable.
+  /// The count, or a level-up with its diamonds and its long-lived buff, is one durable
+  /// save (inside a caller's SaveScope, part of its save).
   void AddProgress();
 
   /// Shows the reward popup held back during a battle, once no battle runs, and clears

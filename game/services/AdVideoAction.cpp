@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/SaveScope.h"
 #include "game/services/AdManager.h"
 #include "game/core/ApplicationFacade.h"
 
@@ -51,6 +52,8 @@ void AdVideoAction::OnClose(const std::string& id) {
   _isReward = false;
   AdCompleteCallback callback = TakeCompletion();
   if (!callback) return;
+  // The video's reward and the VIP count it makes are one save.
+  SaveScope scope;
   callback(rewarded);
   ApplicationFacade::Instance().SendNotification("Video_Close", std::vector<std::any>{std::string(id), rewarded});
 }

@@ -1,16 +1,12 @@
 #include "game/rewards/screens/GoldExchangeView.h"
 
-#include "engine/base/Log.h"
-#include "game/core/ApplicationFacade.h"
-#include "game/core/Commands.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
-#include "game/core/SaveScope.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/offline/OfflineMgr.h"
-#include "game/economy/wallet/Wallet.h"
+#include "game/rewards/RewardPurchases.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -92,10 +88,6 @@ void GoldExchangeViewMediator::RefreshAdState() {
                             screenkit::IsVideoLoaded(kVideoTag), LanguageConfig::common_vedioFree);
 }
 
-void GoldExchangeViewMediator::BuySucCallBack(int times) {
-  ApplicationFacade::Instance().SendNotification(Commands::COIN_ADD_ANIM, times * GetOneHourGold());
-}
-
 void GoldExchangeViewMediator::OnClickAds() {
   if (!screenkit::IsVideoLoaded(kVideoTag)) {
     screenkit::Toast(LanguageConfig::common_noVedio);
@@ -106,34 +98,28 @@ void GoldExchangeViewMediator::OnClickAds() {
     if (!isReward || alive.expired()) return;
     AnalyzeManager::Instance().GoldExchangeVedio();
     AnalyzeManager::Instance().ShowVedio(kVideoTag);
-    BuySucCallBack(eraingArr[0]);
+    ExchangeGoldForVideo(eraingArr[0]);
   });
 }
 
 void GoldExchangeViewMediator::OnClickBuyDiamond(int index) {
   if (index < 1 || index > 3) return;
-  Wallet& wallet = Wallet::Instance();
-  const Price price = Price::Diamonds(costArr[index]);
-  if (!wallet.CanPay(price)) {
-    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
-    return;
+  const RewardPurchase bought = ExchangeGoldForDiamonds(costArr[index], eraingArr[index]);
+  switch (bought.result) {
+    case RewardPurchaseResult::Bought: {
+      AnalyzeManager& analytics = AnalyzeManager::Instance();
+      if (index == 1) analytics.GoldExchangeDiamond1();
+      if (index == 2) analytics.GoldExchangeDiamond2();
+      if (index == 3) analytics.GoldExchangeDiamond3();
+      Refresh();
+      break;
+    }
+    case RewardPurchaseResult::NotEnoughDiamonds:
+      screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+      break;
+    default:
+      break;
   }
-  if (GetOneHourGold() <= 0) {
-    // Diamonds for no gold at all: an empty board would take the price and pay nothing.
-    engine::Log::Warning("Gold exchange: no earning on the board; offer " + std::to_string(index) +
-                         " not sold");
-    return;
-  }
-  {
-    // The diamonds and the gold they buy are saved together.
-    SaveScope scope;
-    wallet.Pay(price);
-    if (index == 1) AnalyzeManager::Instance().GoldExchangeDiamond1();
-    if (index == 2) AnalyzeManager::Instance().GoldExchangeDiamond2();
-    if (index == 3) AnalyzeManager::Instance().GoldExchangeDiamond3();
-    BuySucCallBack(eraingArr[index]);
-  }
-  Refresh();
 }
 
 void GoldExchangeViewMediator::OnCloseBtnClick() {

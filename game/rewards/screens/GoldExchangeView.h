@@ -1,6 +1,6 @@
 #pragma once
 /// The gold exchange: one rewarded video ("goldexchange") or 20, 36 or 64 diamonds for 1,
-/// 1, 2 or 4 hours of the board's base earning, paid through "COIN_ADD_ANIM". Opened by
+/// 1, 2 or 4 hours of the board's base earning, with the coin flight (ExchangeGoldFor*). Opened by
 /// "Gold_Exchange_VIEW_INIT" when a gold purchase falls short (UI layer 110, pop-in);
 /// stays open after each purchase.
 #include <array>
@@ -44,7 +44,6 @@ class GoldExchangeViewMediator : public ScreenMediator<GoldExchangeView> {
   void Init();
   void Refresh();
   void RefreshAdState();
-  void BuySucCallBack(int times);
 
   bool _isInit = false;
 };

@@ -5,19 +5,16 @@
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "game/core/ApplicationFacade.h"
-#include "game/core/GameDataHelper.h"
 #include "game/core/GameGlobalData.h"
-#include "game/core/GamePrefsHelper.h"
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
-#include "game/core/SaveScope.h"
 #include "game/core/SceneProxy.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/CustomEventHandler.h"
 #include "game/core/widgets/UIButtonWithMultiple.h"
-#include "game/economy/wallet/Wallet.h"
+#include "game/rewards/RewardPurchases.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -215,24 +212,19 @@ void SceneViewMediator::ClickBuy() {
   SceneProxy* proxy = Proxy();
   if (!item || !proxy) return;
   const int id = item->id;
-  if (IsBought(id)) return;
-  const Price price = Price::Diamonds(proxy->GetData(id).Cost);
-  Wallet& wallet = Wallet::Instance();
-  if (!wallet.CanPay(price)) {
-    AudioManager::Instance().PlaySound("Sound/notenough");
-    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
-    return;
+  switch (BuyScene(*proxy, id).result) {
+    case RewardPurchaseResult::Bought:
+      SetBuyState();
+      SetItemUsingState();
+      AnalyzeManager::Instance().SceneBuy(id);
+      break;
+    case RewardPurchaseResult::NotEnoughDiamonds:
+      AudioManager::Instance().PlaySound("Sound/notenough");
+      screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+      break;
+    default:
+      break;
   }
-  // The scene and its price go to the store together: a purchase must not vanish with
-  // its diamonds already spent.
-  SaveScope scope;
-  GameGlobalData::sceneBoughtIDs.push_back(id);
-  GameDataHelper::Instance().SetSceneBuff(id);
-  SetBuyState();
-  SetItemUsingState();
-  wallet.Pay(price);
-  AnalyzeManager::Instance().SceneBuy(id);
-  GamePrefsHelper::Instance().SetBoughtSceneIDs(GameGlobalData::sceneBoughtIDs);
 }
 
 void SceneViewMediator::ClickClose() {

@@ -1,7 +1,7 @@
 #pragma once
 /// The scene shop: the rows of "Json/Scene" that have a price (SceneProxy), one cell
 /// each with picture, name and bonus; a selected cell's buy button buys it once for
-/// diamonds and grants its bonus at once (GameDataHelper::SetSceneBuff). Opened by
+/// diamonds (BuyScene: owned, its bonus at once, one save) and shows the outcome. Opened by
 /// "SCENE_VIEW_INIT" on UI layer 100 with the pop-in; the selection survives closing.
 #include <string>
 #include <vector>

@@ -1,14 +1,12 @@
 #include "game/rewards/screens/SupplyCrateView.h"
 
-#include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
-#include "game/core/SaveScope.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/core/widgets/ButtonWarp.h"
-#include "game/economy/wallet/Wallet.h"
+#include "game/rewards/RewardPurchases.h"
 #include "game/rewards/screens/ScreenKit.h"
 #include "game/services/AnalyzeManager.h"
 
@@ -103,27 +101,32 @@ void SupplyCrateViewMediator::AdsCallback(bool isReward) {
   AnalyzeManager::Instance().SupplyVedio();
   AnalyzeManager::Instance().ShowVedio(kVideoTag);
   // The crate leaves the board inside this call and clears _clickAction through the hub.
-  if (auto action = _clickAction) action(true);
+  TakeSupplyCrate(std::function<void(bool)>(_clickAction));
+  Close();
+}
+
+void SupplyCrateViewMediator::Close() {
   UIViewManager::Instance().HideView<SupplyCrateView>();
   Block(false);
 }
 
 void SupplyCrateViewMediator::ClickDiamond() {
-  Wallet& wallet = Wallet::Instance();
-  const Price price = Price::Diamonds(_cost);
-  if (!wallet.CanPay(price)) {
-    screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
-    return;
+  const RewardPurchase bought = BuySupplyCrate(std::function<void(bool)>(_clickAction), _cost);
+  switch (bought.result) {
+    case RewardPurchaseResult::Bought: {
+      AnalyzeManager& analytics = AnalyzeManager::Instance();
+      analytics.SupplyVedio();
+      analytics.ShowVedio(kVideoTag);
+      analytics.SupplyDiamond();
+      Close();
+      break;
+    }
+    case RewardPurchaseResult::NotEnoughDiamonds:
+      screenkit::Toast(LanguageConfig::common_notEnoughDiamond);
+      break;
+    default:
+      break;
   }
-  if (!_clickAction) {
-    engine::Log::Warning("Supply crate: no crate to open; the diamonds stay");
-    return;
-  }
-  // The opened crate and its price are saved together.
-  SaveScope scope;
-  AdsCallback(true);
-  AnalyzeManager::Instance().SupplyDiamond();
-  wallet.Pay(price);
 }
 
 void SupplyCrateViewMediator::ClickClose() {

@@ -4,7 +4,8 @@
 /// "SUPPLYCRATE_VIEW_CALLBACK" and is told true (paid) or false (closed) exactly once;
 /// it sends the notification again without a body when it leaves the board. UI layer
 /// 100 with the pop-in; close and diamond ignore presses for the first 0.1 s. The crate
-/// holds the touch blocker under this view's name; paying or closing releases it.
+/// holds the touch blocker under this view's name; paying or closing releases it. The
+/// crate is bought by BuySupplyCrate / TakeSupplyCrate: the screen only asks and shows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class SupplyCrateViewMediator : public ScreenMediator<SupplyCrateView> {
   void SetDiamondCost();
   void RefreshAdState();
   void AdsCallback(bool isReward);
+  void Close();
   void SetButtonsUsable(bool usable);
 
   std::function<void(bool)> _clickAction;

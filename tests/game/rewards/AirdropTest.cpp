@@ -249,12 +249,31 @@ TEST_F(Airdrops, EachKindPaysItsReward) {
   ASSERT_EQ(NoteNames(), (std::vector<std::string>{Commands::COIN_ADD_ANIM}));
   EXPECT_EQ(std::any_cast<double>(notes[0].body), gold);
 
+  // Boxes on the two free places left, the other two queued and kept for the next start.
   G::unlockID = 12;
   const int level = GameDataHelper::Instance().GetPlaneStruct(12).AirDropLevel;
+  MergeSystem& board = MergeSystem::Instance();
+  std::vector<MergeTarget*> spawned;
+  for (int i = 0; i < 3; ++i) spawned.push_back(board.SpawnNewTarget(1));
+  ASSERT_NE(spawned.back(), nullptr);
   DrawKind(3);
+  const int saves = Store().SaveCount();
   air().GetReward();
-  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(4, level)));
-  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>(4, GiftCacheWeight::Airdrop)));
+  EXPECT_EQ(Store().SaveCount(), saves + 1) << "the boxes, the queue and the kind in one save";
+  std::vector<int> boxed;
+  for (const MergeGiftVO& gift : board.giftMgr()->GetData()) boxed.push_back(gift.targetID);
+  EXPECT_EQ(boxed, (std::vector<int>(2, level)));
+  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(2, level)));
+  EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>(2, level)));
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>(2, GiftCacheWeight::Airdrop)));
+  // A place freed later takes a queued box: the saved list loses it in the same save, or
+  // the next start would queue it again beside the one on the board.
+  board.Remove(*spawned.back());
+  const int drained = Store().SaveCount();
+  PlaneMGiftHelper::OfBoard()->OnUpdate(PlaneMGiftHelper::kDrainSeconds);
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>{GiftCacheWeight::Airdrop}));
+  EXPECT_GT(Store().SaveCount(), drained);
+  EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>{level}));
 
   DrawKind(4);
   const double diamonds = air().GetRewardCount();

@@ -44,9 +44,16 @@ TEST_P(RefreshAfter, MovesTheAnchorOneDayWhenADayHasPassed) {
   Store().SetString("DayRefreshTime", std::to_string(static_cast<int64_t>(LocalMidnight())));
   engine::Clock::SetUnixSeconds(LocalMidnight() + c.hoursAfterMidnight * kHour);
   G::endlessLevelVideoCount = 2;
+  Store().SetInt("EndlessVideoCount", 2);
+  const int saves = Store().SaveCount();
   EXPECT_EQ(Start(), c.refreshed);
   EXPECT_EQ(TimeRefreshTask::refreshTime, LocalMidnight() + c.anchorDays * kDay);
   EXPECT_EQ(G::endlessLevelVideoCount, c.refreshed ? 0 : 2);
+  // A new day's anchor is saved with the count it resets, never alone.
+  EXPECT_EQ(Store().GetInt("EndlessVideoCount", -1), c.refreshed ? 0 : 2);
+  if (c.refreshed) {
+    EXPECT_EQ(Store().SaveCount(), saves + 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
