@@ -36,7 +36,7 @@ void WriteBattle(json& state) {
     return frame.Visibility(object).Visible() ? 1 : 0;
   };
   int blocks = 0, blocksSeen = 0, bullets = 0, bulletsSeen = 0, pickups = 0, pickupsSeen = 0;
-  if (CubeManager* cubes = BattleManagers::cubeMgr.get()) {
+  if (CubeManager* cubes = BattleManagers::cubeMgr()) {
     for (CubeObject* cube : cubes->Cubes()) {
       if (cube->isDirty || dynamic_cast<MarkerCube*>(cube)) continue;  // markers are not blocks
       ++blocks;
@@ -50,7 +50,7 @@ void WriteBattle(json& state) {
       bulletsSeen += seen(bullet->GetGameObject());
     }
   }
-  if (GameItemMgr* items = BattleManagers::itemMgr.get()) {
+  if (GameItemMgr* items = BattleManagers::itemMgr()) {
     for (GameItem* item : items->Items()) {
       if (!item->GetGameObject().ActiveInHierarchy()) continue;
       ++pickups;
