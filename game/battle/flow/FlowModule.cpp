@@ -8,6 +8,7 @@
 #include "game/battle/BattlePhase.h"
 #include "game/battle/blocks/CubeManager.h"
 #include "game/battle/blocks/MarkerCubes.h"
+#include "game/battle/flow/UnclaimedResult.h"
 #include "game/battle/pickups/GameItemMgr.h"
 #include "game/battle/shots/Bullet.h"
 #include "game/battle/shots/BulletManager.h"
@@ -87,6 +88,8 @@ void WriteBattle(json& state) {
 }  // namespace
 
 const GameModule& BattleFlowModule() {
-  static const GameModule module{.folder = "game/battle/flow", .state = {{"battle", &WriteBattle}}};
+  static const GameModule module{.folder = "game/battle/flow",
+                                 .start = {{30, &UnclaimedResult::OfferSavedAtStart}},
+                                 .state = {{"battle", &WriteBattle}}};
   return module;
 }

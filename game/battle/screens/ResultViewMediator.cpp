@@ -6,6 +6,7 @@
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/flow/UnclaimedResult.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/CoinAnimArg.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/services/AnalyzeManager.h"
@@ -114,6 +116,34 @@ void ResultViewMediator::HandleNotification(const engine::Notification& n) {
       SetActive(c->objDistance.Get(), false);
       break;
   }
+  // A battle's own result (not one offered again at a start, already saved).
+  if (G::inGame) SaveOpenResult();
+}
+
+void ResultViewMediator::SaveOpenResult() const {
+  UnclaimedResult open;
+  open.kind = G::gameType;
+  open.isPass = isPass;
+  open.distance = G::curlevelProgress;
+  for (const auto& [key, amount] : dic) {
+    if (key == "gold") {
+      open.gold = amount;
+    } else if (key == "diamond") {
+      open.diamonds = static_cast<float>(amount);
+    } else {
+      open.boxes = static_cast<int>(amount);
+    }
+  }
+  open.SaveOpen();
+}
+
+void ResultViewMediator::Claim(int times) {
+  // The pay, the boxes, the level's end (saved on the way home) and the offer's removal:
+  // one commit, so a kill leaves the claim done or still offered.
+  SaveScope scope;
+  GetReward(times);
+  UnclaimedResult::ClearSaved();
+  Exit();
 }
 
 void ResultViewMediator::InitComponent() {
@@ -320,8 +350,7 @@ void ResultViewMediator::ClickReward() {
       AnalyzeManager::Instance().SpaceResultReward();
       break;
   }
-  GetReward(1);
-  Exit();
+  Claim(1);
 }
 
 void ResultViewMediator::ShowVideo(const char* tag) {
@@ -376,7 +405,6 @@ void ResultViewMediator::AdCallback(bool isReward) {
       SendRewardAnalytics(times);
       break;
   }
-  GetReward(times);
   AnalyzeManager::Instance().ShowVedio(times == 3 ? kTag3 : kTag6);
-  Exit();
+  Claim(times);
 }
