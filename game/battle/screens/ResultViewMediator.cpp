@@ -111,8 +111,6 @@ void ResultViewMediator::HandleNotification(const engine::Notification& n) {
       SetLevelTip();
       InitRewardDic();
       ShowReward();
-      // A failure says so even with nothing to claim and no video.
-      if (ShowsFailure()) SetActive(c->detailText.Get(), true);
       SetActive(c->objDistance.Get(), false);
       break;
   }
@@ -207,10 +205,6 @@ void ResultViewMediator::SetBestDistance(float distance) {
                             {"<color=#1864ab>" + std::to_string(rate) + "</color>"}));
 }
 
-bool ResultViewMediator::ShowsFailure() const {
-  return G::gameType == LevelType::Level && !isPass;
-}
-
 bool ResultViewMediator::IsSixTimes() const {
   return G::gameType == LevelType::Level && G::battleEndTimes >= 5;
 }
@@ -223,13 +217,14 @@ void ResultViewMediator::RefreshAdState() {
     const bool loaded = screenkit::IsVideoLoaded(kTag6);
     screenkit::SetVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), loaded,
                               LanguageConfig::common_getReward6);
-    SetActive(c->detailText.Get(), loaded || ShowsFailure());
+    SetActive(c->detailText.Get(), loaded);
   } else {
     SetActive(c->btnReward3.Get(), true);
     const bool loaded = screenkit::IsVideoLoaded(kTag3);
     screenkit::SetVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), loaded,
                               LanguageConfig::common_getReward3);
-    SetActive(c->detailText.Get(), loaded || ShowsFailure());
+    // The hint asks for the video: it shows exactly when one is offered.
+    SetActive(c->detailText.Get(), loaded);
   }
 }
 

@@ -54,8 +54,6 @@ class ResultViewMediator : public ScreenMediator<ResultView> {
 
  private:
   bool IsSixTimes() const;
-  /// A failed normal level: its hint shows whatever the video.
-  bool ShowsFailure() const;
   void ShowVideo(const char* tag);
   void SendRewardAnalytics(int times) const;
 
