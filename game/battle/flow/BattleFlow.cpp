@@ -185,6 +185,10 @@ void BattleFlow::GameStart(const engine::Notification& n) {
   if (BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->OnPlay();
 
   G::inGame = true;
+  // A ticket or a free play spent here is durable now: a kill during the run keeps it spent.
+  if (G::gameType != LevelType::Level) {
+    if (GameManager* manager = GameManager::Find()) manager->SaveProgress();
+  }
   AnalyzeManager::Instance().StartLevel();
   const double now = MergeUtils::GetCurrentTime();
   TestData::battleTime = static_cast<int64_t>(now);
