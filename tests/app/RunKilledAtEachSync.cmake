@@ -5,8 +5,11 @@
 # its state must show the action done (EXPECT_DONE), or not done with the action's
 # screen open again (OFFER, a screen name; EXPECT_OFFERED), when the third script
 # claims it and must end as EXPECT_DONE: never paid twice, never lost.
+# SETUP, when given, is played once first (with the developer panel on) and each run
+# starts on a copy of what it saved.
 #   -DSKYMERGE=... -DSTRACE=... -DFIRST=script -DSECOND=script -DTHIRD=script -DWORK=folder
 #   -DOFFER=screen -DEXPECT_DONE=path=value;... -DEXPECT_OFFERED=path=value;...
+#   [-DSETUP=script]
 set(common --headless --quiet --clock 1767225600 --tz +08:00 --seed 7)
 include(${CMAKE_CURRENT_LIST_DIR}/StateChecks.cmake)
 
@@ -31,11 +34,24 @@ function(check state_file checks)
   skymerge_check_state("${state}" "${checks}")
 endfunction()
 
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/setup/data)
+if(SETUP)
+  prepare(${SETUP} ${WORK}/setup/setup.json ${WORK}/setup/setup.txt)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SKYMERGE_DEV_PANEL=1
+                          ${SKYMERGE} ${common} --data-dir ${WORK}/setup/data
+                          --script ${WORK}/setup/setup.txt
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${SETUP}: status ${status}\n${out}${err}")
+  endif()
+endif()
+
 set(inside 0)
 foreach(n RANGE 1 200)
   set(run ${WORK}/kill${n})
-  file(REMOVE_RECURSE ${run})
-  file(MAKE_DIRECTORY ${run}/data)
+  file(MAKE_DIRECTORY ${run})
+  file(COPY ${WORK}/setup/data DESTINATION ${run})
   prepare(${FIRST} ${run}/first.json ${run}/first.txt)
   execute_process(
     COMMAND ${STRACE} -f -qq -o ${run}/trace.txt -e trace=fdatasync
