@@ -58,10 +58,14 @@ std::optional<UnclaimedResult> UnclaimedResult::ReadSaved() {
   out.diamonds = savedkeys::ReadFloat(kDiamonds);
   out.boxes = savedkeys::ReadInt(kBoxes);
   out.distance = savedkeys::ReadFloat(kDistance);
+  if (!store.HasKey(kKind)) {
+    engine::Log::Error("UnclaimedResult: a saved result without \"" + kKind +
+                       "\"; no result offered");
+    return std::nullopt;
+  }
   const int kind = store.GetInt(kKind, -1);
-  if (!store.HasKey(kKind) || !savedkeys::IsValid(kKind, kind)) {
-    engine::Log::Error("UnclaimedResult: saved \"" + kKind + "\" " +
-                       (store.HasKey(kKind) ? std::to_string(kind) : std::string("missing")) +
+  if (!savedkeys::IsValid(kKind, kind)) {
+    engine::Log::Error("UnclaimedResult: saved \"" + kKind + "\" " + std::to_string(kind) +
                        " is no battle kind; no result offered");
     return std::nullopt;
   }
@@ -80,6 +84,7 @@ void UnclaimedResult::OfferSavedAtStart() {
     if (G::inGame) return;
     const std::optional<UnclaimedResult> saved = ReadSaved();
     if (!saved) return;
+    // Nothing to pay (a failure pays only its gold): nothing to offer.
     if (saved->gold <= 0 && !(saved->isPass && (saved->diamonds > 0 || saved->boxes > 0))) return;
     G::gameType = saved->kind;
     G::tempGold = saved->gold;
