@@ -36,7 +36,7 @@ Save ReturningPlayer() {
 }
 
 // Plays `script` (STATE: the state file) on the save in folder/data; with `kill`, the run
-// is ended by SIGKILL as soon as the script has written that state file.
+// is ended by SIGKILL as soon as the script has written STATE.done (KillWhenReady.sh).
 json PlayOn(const fs::path& folder, const std::string& name, std::string script, bool kill) {
   const fs::path state = folder / (name + ".json");
   for (std::size_t at; (at = script.find("STATE")) != std::string::npos;) {
