@@ -92,17 +92,17 @@ class Game {
     Home();
     Send("GAME_START", LevelType::Level);
     app.Step(2);
-    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
-    BattleManagers::cubeMgr->OnResume();
+    BattleManagers::cubeMgr()->SetCubeHelp<battle_test::IdleLevelHelp>();
+    BattleManagers::cubeMgr()->OnResume();
     G::isShield = true;
     PlayerManager::Instance().GetLeaderObj()->SetShooting(false);
     const UIViewManager& views = UIViewManager::Instance();
     // Twenty rows on the lane grid from the middle of the screen up: nine in sight, the
     // rest queued above the top edge as the spawner lays them.
     for (int i = 0; i < kBlocks * load; ++i) {
-      auto* cube = BattleManagers::cubeMgr->SpawnNewCube<CommonCube>("Cube/cube_common");
+      auto* cube = BattleManagers::cubeMgr()->SpawnNewCube<CommonCube>("Cube/cube_common");
       cube->OnInit({1e9f, i % 5, i / 5, false, -views.screenHeightHalf()});
-      BattleManagers::cubeMgr->AddCube(cube);
+      BattleManagers::cubeMgr()->AddCube(cube);
     }
     engine::Transform* leader = PlayerManager::Instance().GetLeader();
     muzzle = leader;
@@ -131,9 +131,9 @@ class Game {
       gun.Fire();
       flying += kVolley;
     }
-    int items = static_cast<int>(BattleManagers::itemMgr->Items().size());
+    int items = static_cast<int>(BattleManagers::itemMgr()->Items().size());
     for (; items < kPickups * load; ++items) {
-      if (auto* item = BattleManagers::itemMgr->Spawn<GoldItem>()) {
+      if (auto* item = BattleManagers::itemMgr()->Spawn<GoldItem>()) {
         item->OnShow({1.0, {-2.0f + static_cast<float>(items % 5), 2.0f}});
       }
     }
@@ -142,7 +142,7 @@ class Game {
   // The level won with its bullets in the air; the blocks gone; the result screen up.
   void AfterLevel() {
     FullLoad();
-    BattleManagers::cubeMgr->Cancel();
+    BattleManagers::cubeMgr()->Cancel();
     Send("GAME_SUCCESS");
     app.Step(240);
   }
@@ -204,10 +204,10 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     game.Keep(load);
     game.app.Step();
   }
-  state.counters["blocks"] = static_cast<double>(BattleManagers::cubeMgr->Cubes().size());
+  state.counters["blocks"] = static_cast<double>(BattleManagers::cubeMgr()->Cubes().size());
   state.counters["bullets"] =
       static_cast<double>(BulletManager::Instance().FlyingCount(BulletType::SmallBullet));
-  state.counters["pickups"] = static_cast<double>(BattleManagers::itemMgr->Items().size());
+  state.counters["pickups"] = static_cast<double>(BattleManagers::itemMgr()->Items().size());
   Counters(state);
 }
 BENCHMARK(BM_BattleFrameFullLoad)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 #pragma once
 /// The battle managers that start-up hands out (GameManager.cubeMgr, itemMgr, bulletMgr,
 /// planeMgr): made once by Build(), living for the whole run, reached here by the
-/// blocks, pickups and the battle flow. Main thread only.
+/// blocks, pickups and the battle flow. They are held by a game singleton, so they go
+/// with Singletons::ShutdownAll() (or, in a program that never calls it, before the
+/// engine's statics), never after the engine. Main thread only.
 #include <memory>
 
 class CubeManager;
@@ -13,9 +15,10 @@ class FsmManager;
 }
 
 struct BattleManagers {
-  static std::unique_ptr<CubeManager> cubeMgr;
-  static std::unique_ptr<GameItemMgr> itemMgr;
-  static std::unique_ptr<BulletManagerr> bulletMgr;
+  /// Each nullptr before Build() and after Shutdown().
+  static CubeManager* cubeMgr();
+  static GameItemMgr* itemMgr();
+  static BulletManagerr* bulletMgr();
 
   /// The state-machine manager: start-up's (GameManager), or one of the battle's own,
   /// ticked every frame, where the battle runs without a start-up component (tools,

@@ -98,6 +98,15 @@ const std::vector<SavedKey> kKeys = {
     {"lastAirDrop", T::Int, 0, 0, 4, B::Fixed, "airdrop kind 1 to 4, 0 none"},
     {"isFirstFinishGoldLv", T::Int, 1, 0, 1},
     {"isFirstFinishEndlessLv", T::Int, 1, 0, 1},
+    // The battle result shown and not yet claimed; none when the keys are missing.
+    {"BattleResultKind", T::Int, 0, 0, 2, B::Fixed,
+     "0 level, 1 gold level, 2 endless; any other: no result offered"},
+    {"BattleResultPassed", T::Bool, 0, 0, 1},
+    {"BattleResultGold", T::NumberText, 0, 0, kDoubleMax, B::Fixed, "finite, not below zero"},
+    {"BattleResultDiamonds", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
+    {"BattleResultBoxes", T::Int, 0, 0, kQueued, B::Fixed, "gift boxes, 1,000 at most"},
+    {"BattleResultDistance", T::Float, 0, 0, kFloatMax, B::Fixed,
+     "an endless run's distance, finite, not below zero"},
 };
 
 double TableBound(SavedBound from, double fixed) {

@@ -69,7 +69,7 @@ TEST_P(Frames, ShowTheBattleWorldBetweenBackdropAndHud) {
   EXPECT_GE(planeAt, 0) << "the aircraft is seen";
 
   int blockAt = -1;
-  for (CubeObject* cube : BattleManagers::cubeMgr->Cubes()) {
+  for (CubeObject* cube : BattleManagers::cubeMgr()->Cubes()) {
     auto* block = dynamic_cast<CommonCube*>(cube);
     if (!block || block->isDirty) continue;
     auto* number = block->GetGameObject().GetComponentInChildren<engine::TextMesh>();
@@ -84,7 +84,7 @@ TEST_P(Frames, ShowTheBattleWorldBetweenBackdropAndHud) {
   }
   EXPECT_GE(bulletAt, 0) << "a bullet is seen";
   int pickupAt = -1;
-  for (GameItem* item : BattleManagers::itemMgr->Items()) {
+  for (GameItem* item : BattleManagers::itemMgr()->Items()) {
     if ((pickupAt = TopIndex(frame, item->GetGameObject())) >= 0) break;
   }
   EXPECT_GE(pickupAt, 0) << "a pickup is seen";

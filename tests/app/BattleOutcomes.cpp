@@ -92,7 +92,7 @@ class Outcome : public battle_play::BattlePlay {
     const engine::Vector3 at = plane->GetTransform().Position();
     CubeObject* nearest = nullptr;
     float distance = 1e9f;
-    for (CubeObject* cube : BattleManagers::cubeMgr->Cubes()) {
+    for (CubeObject* cube : BattleManagers::cubeMgr()->Cubes()) {
       if (cube->isDirty || dynamic_cast<MarkerCube*>(cube)) continue;
       const engine::Vector3 p = cube->GetTransform().Position();
       const float d = std::hypot(p.x - at.x, p.y - at.y);

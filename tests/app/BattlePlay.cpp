@@ -107,7 +107,7 @@ void BattlePlay::Release() {
 
 void BattlePlay::Pilot() {
   Player* plane = PlayerManager::Instance().GetLeaderObj();
-  CubeManager* cubes = BattleManagers::cubeMgr.get();
+  CubeManager* cubes = BattleManagers::cubeMgr();
   if (!plane || !cubes) {
     app_->Step();
     return;

@@ -127,7 +127,7 @@ class BlocksApart : public BattlePlay, public ::testing::WithParamInterface<NoOv
   // Two live grid blocks whose boxes overlap, described; empty when none do.
   static std::string Overlap() {
     std::vector<CubeObject*> grid;
-    for (CubeObject* cube : BattleManagers::cubeMgr->Cubes()) {
+    for (CubeObject* cube : BattleManagers::cubeMgr()->Cubes()) {
       // Markers share rows with blocks; missiles, moving blocks and the pickups a block
       // drops leave the lanes.
       if (cube->isDirty || dynamic_cast<MarkerCube*>(cube) || dynamic_cast<MissileCube*>(cube) ||
@@ -164,7 +164,7 @@ TEST_P(BlocksApart, NoTwoBlocksOverlapWhileALevelIsFlown) {
     if (PilotUntil({"flyout", "continue", "result"}, 1.0f / 60)) break;
     const std::string overlap = Overlap();
     ASSERT_EQ(overlap, "") << "frame " << frame << " of level " << c.levelID + 1;
-    blocksSeen = std::max(blocksSeen, static_cast<int>(BattleManagers::cubeMgr->Cubes().size()));
+    blocksSeen = std::max(blocksSeen, static_cast<int>(BattleManagers::cubeMgr()->Cubes().size()));
   }
   EXPECT_GT(blocksSeen, 5) << "modules were laid";
 }

@@ -92,7 +92,7 @@ void BombAllBullet::OnRecycle() {
   for (engine::Timer& t : _list) PluginExtensions::CancelGracefully(t);
   _list.clear();
   GetGameObject().SetActive(false);
-  if (!isRecycled() && BattleManagers::bulletMgr) BattleManagers::bulletMgr->Recycle(this);
+  if (!isRecycled() && BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->Recycle(this);
 }
 
 // --- BombColumnBullet --------------------------------------------------------------------
@@ -119,7 +119,7 @@ void BombColumnBullet::OnPlay(float cubeWH, engine::Vector2 pos) {
 void BombColumnBullet::OnRecycle() {
   BulletBase::OnRecycle();
   GetGameObject().SetActive(false);
-  if (!isRecycled() && BattleManagers::bulletMgr) BattleManagers::bulletMgr->Recycle(this);
+  if (!isRecycled() && BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->Recycle(this);
 }
 
 // --- BombRowBullet -----------------------------------------------------------------------
@@ -149,5 +149,5 @@ void BombRowBullet::OnPlay(float cubeWH, engine::Vector2 pos) {
 void BombRowBullet::OnRecycle() {
   BulletBase::OnRecycle();
   GetGameObject().SetActive(false);
-  if (!isRecycled() && BattleManagers::bulletMgr) BattleManagers::bulletMgr->Recycle(this);
+  if (!isRecycled() && BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->Recycle(this);
 }

@@ -32,8 +32,8 @@ void PlayEffect(const char* path, engine::Vector3 localPos) {
 
 template <class T>
 void Blast(float cubeWH, engine::Vector3 pos) {
-  if (!BattleManagers::bulletMgr) return;
-  if (T* blast = BattleManagers::bulletMgr->SpawnNewBullet<T>())
+  if (!BattleManagers::bulletMgr()) return;
+  if (T* blast = BattleManagers::bulletMgr()->SpawnNewBullet<T>())
     blast->OnPlay(cubeWH, {pos.x, pos.y});
 }
 }  // namespace

@@ -126,7 +126,7 @@ void BossCube::Hit(float atk) {
   VibrateUtil::Heavy();
   AudioManager::Instance().PlaySpeciSound("Sound/break1");
   SetDieEffect();
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->OnStop();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->OnStop();
 }
 
 void BossCube::OnClear() {
@@ -148,7 +148,7 @@ void BossCube::Drop() {
   const engine::Vector3 p = tran->Position();
   const int diamonds = random.Range(2, 5);
   const int boxes = random.Range(1, 4);
-  GameItemMgr* mgr = BattleManagers::itemMgr.get();
+  GameItemMgr* mgr = BattleManagers::itemMgr();
   if (!mgr) return;
   for (int i = 0; i < diamonds; ++i) {
     if (auto* item = mgr->Spawn<DiamondItem>()) {
@@ -218,7 +218,7 @@ void BossCreateCubeState::OnEnter(Fsm& fsm) {
   _cubeList.clear();
   _isTrrigerCreate = false;
   _curTime = 0;
-  CubeManager* manager = BattleManagers::cubeMgr.get();
+  CubeManager* manager = BattleManagers::cubeMgr();
   if (!manager) return;
   BossCube& boss = fsm.owner();
   GameDataHelper& data = GameDataHelper::Instance();

@@ -149,8 +149,8 @@ void CommonCube::SetDieEffect() {
 }
 
 void CommonCube::SetGameItem() {
-  if (!BattleManagers::itemMgr) return;
-  const int id = BattleManagers::itemMgr->GetDropID(0);
+  if (!BattleManagers::itemMgr()) return;
+  const int id = BattleManagers::itemMgr()->GetDropID(0);
   const engine::Vector3 p = tran->Position();
   DropPickup(id, {p.x, p.y}, 9);
 }

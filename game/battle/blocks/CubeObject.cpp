@@ -18,7 +18,7 @@
 void CubeObject::OnClear() {
   isDirty = true;
   GetGameObject().GetScene().Destroy(GetGameObject());
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->Remove(this);
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->Remove(this);
 }
 
 engine::Vector3 CubeObject::GridPosition(float wide, float height, int column, int row,

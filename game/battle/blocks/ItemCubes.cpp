@@ -73,9 +73,9 @@ void ItemCube::Hit(float atk) {
     effect->GetTransform().SetPosition(tran->Position());
     effect->OnPlay();
   }
-  if (BattleManagers::itemMgr) {
+  if (BattleManagers::itemMgr()) {
     const engine::Vector3 p = tran->Position();
-    DropPickup(BattleManagers::itemMgr->GetDropID(1), {p.x, p.y}, 10);
+    DropPickup(BattleManagers::itemMgr()->GetDropID(1), {p.x, p.y}, 10);
   }
   AudioManager::Instance().PlaySpeciSound("Sound/break2");
 }
@@ -132,7 +132,7 @@ void ItemPickupCube::OnUpdate(float time) {
 namespace {
 template <class T>
 void CollectPowerUp(int id) {
-  GameItemMgr* mgr = BattleManagers::itemMgr.get();
+  GameItemMgr* mgr = BattleManagers::itemMgr();
   if (!mgr) return;
   T* item = mgr->Spawn<T>();
   if (!item) return;
@@ -142,7 +142,7 @@ void CollectPowerUp(int id) {
 }  // namespace
 
 void ItemPickupCube::Collect() {
-  GameItemMgr* mgr = BattleManagers::itemMgr.get();
+  GameItemMgr* mgr = BattleManagers::itemMgr();
   if (!mgr) return;
   switch (kind) {
     case Kind::Diamond:

@@ -74,7 +74,7 @@ Vorskel::Framework::Fsm::FsmManager* Fsm() {
 }
 
 void PauseBattle() {
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->Pause();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->Pause();
   if (auto* fsm = Fsm()) fsm->Pause();
 }
 
@@ -131,8 +131,8 @@ void BattleFlow::GameStart(const engine::Notification& n) {
   planes.LeaderRest();
   G::isBossAttack = false;
 
-  CubeManager* cubes = BattleManagers::cubeMgr.get();
-  GameItemMgr* items = BattleManagers::itemMgr.get();
+  CubeManager* cubes = BattleManagers::cubeMgr();
+  GameItemMgr* items = BattleManagers::itemMgr();
   switch (G::gameType) {
     case LevelType::Level: {
       const bool past = data.IsMaxCurLevel();
@@ -182,9 +182,13 @@ void BattleFlow::GameStart(const engine::Notification& n) {
 
   if (cubes) cubes->OnPlay();
   if (items) items->OnPlay();
-  if (BattleManagers::bulletMgr) BattleManagers::bulletMgr->OnPlay();
+  if (BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->OnPlay();
 
   G::inGame = true;
+  // A ticket or a free play spent here is durable now: a kill during the run keeps it spent.
+  if (G::gameType != LevelType::Level) {
+    if (GameManager* manager = GameManager::Find()) manager->SaveProgress();
+  }
   AnalyzeManager::Instance().StartLevel();
   const double now = MergeUtils::GetCurrentTime();
   TestData::battleTime = static_cast<int64_t>(now);
@@ -226,7 +230,7 @@ void BattleFlow::GameContinue() {
   G::isDie = false;
   G::isGoldLevelWin = false;
   PlayerManager::Instance().ContinueLeader(true, true);
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->OnResume();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->OnResume();
   if (auto* fsm = Fsm()) fsm->OnResume();
 }
 
@@ -277,8 +281,8 @@ void BattleFlow::GameResult(bool isPass) {
   switch (G::gameType) {
     case LevelType::Endless:
       HideView("BattleEndlessView");
-      if (auto* endless = BattleManagers::cubeMgr
-                              ? BattleManagers::cubeMgr->GetLevelHelp<EndLessLevelHelp>()
+      if (auto* endless = BattleManagers::cubeMgr()
+                              ? BattleManagers::cubeMgr()->GetLevelHelp<EndLessLevelHelp>()
                               : nullptr) {
         endless->ShowBestDistanceEffect();
       }
@@ -332,7 +336,7 @@ void BattleFlow::GamePause() {
 
 void BattleFlow::GameMain() {
   EffectHelper::Instance().Clean();
-  if (BattleManagers::bulletMgr) BattleManagers::bulletMgr->OnCancel();
+  if (BattleManagers::bulletMgr()) BattleManagers::bulletMgr()->OnCancel();
   PlayerManager& planes = PlayerManager::Instance();
   planes.ClearItemEffect();
   HideView("BattleGoldView");
@@ -365,9 +369,9 @@ void BattleFlow::GameMain() {
   G::Bullettimes = 1;
   G::endlessSpeedOffset = 0;
 
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->Cancel();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->Cancel();
   if (auto* fsm = Fsm()) fsm->Shutdown();
-  if (BattleManagers::itemMgr) BattleManagers::itemMgr->OnCancel();
+  if (BattleManagers::itemMgr()) BattleManagers::itemMgr()->OnCancel();
 
   G::isDie = false;
   G::inGame = false;

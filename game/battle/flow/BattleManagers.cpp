@@ -26,11 +26,32 @@
 #include "game/core/startup/GameManager.h"
 #include "game/core/ui/UIViewManager.h"
 
-std::unique_ptr<CubeManager> BattleManagers::cubeMgr;
-std::unique_ptr<GameItemMgr> BattleManagers::itemMgr;
-std::unique_ptr<BulletManagerr> BattleManagers::bulletMgr;
-
 namespace {
+
+// The managers' owner. A singleton's slot is made at its first use, after the engine's
+// own statics, so even a program that ends without ShutdownAll drops it before them.
+class HeldManagers : public Singleton<HeldManagers> {
+ public:
+  std::unique_ptr<CubeManager> cubeMgr;
+  std::unique_ptr<GameItemMgr> itemMgr;
+  std::unique_ptr<BulletManagerr> bulletMgr;
+
+  ~HeldManagers() { Drop(); }
+  // In the order Shutdown always dropped them.
+  void Drop() {
+    cubeMgr.reset();
+    itemMgr.reset();
+    bulletMgr.reset();
+  }
+
+ private:
+  friend class Singleton<HeldManagers>;
+  HeldManagers() = default;
+};
+
+HeldManagers* Held() {
+  return HeldManagers::HasInstance() ? &HeldManagers::Instance() : nullptr;
+}
 
 std::unique_ptr<Vorskel::Framework::Fsm::FsmManager>& OwnFsm() {
   static std::unique_ptr<Vorskel::Framework::Fsm::FsmManager> fsm;
@@ -72,17 +93,34 @@ Vorskel::Framework::Fsm::FsmManager& BattleManagers::Fsm() {
   return *own;
 }
 
+CubeManager* BattleManagers::cubeMgr() {
+  HeldManagers* held = Held();
+  return held ? held->cubeMgr.get() : nullptr;
+}
+
+GameItemMgr* BattleManagers::itemMgr() {
+  HeldManagers* held = Held();
+  return held ? held->itemMgr.get() : nullptr;
+}
+
+BulletManagerr* BattleManagers::bulletMgr() {
+  HeldManagers* held = Held();
+  return held ? held->bulletMgr.get() : nullptr;
+}
+
 ILevelHelp* BattleManagers::Level() {
-  return cubeMgr ? cubeMgr->levelHelp() : nullptr;
+  CubeManager* cubes = cubeMgr();
+  return cubes ? cubes->levelHelp() : nullptr;
 }
 
 void BattleManagers::Build() {
   [[maybe_unused]] static const bool joined = Singletons::Join(&ResetForTests);
   engine::Transform& layer =
       UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
-  cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
-  itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), &layer);
-  bulletMgr = std::make_unique<BulletManagerr>(&layer);
+  HeldManagers& held = HeldManagers::Instance();
+  held.cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), &layer);
+  held.itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), &layer);
+  held.bulletMgr = std::make_unique<BulletManagerr>(&layer);
   if (engine::Physics2D* physics = engine::Physics2D::CurrentOrNull())
     BattleLayers::Apply(*physics);
   SpawnWalls(layer);
@@ -92,9 +130,8 @@ void BattleManagers::Build() {
 
 void BattleManagers::Shutdown() {
   OwnFsm().reset();
-  cubeMgr.reset();
-  itemMgr.reset();
-  bulletMgr.reset();
+  if (HeldManagers* held = Held()) held->Drop();
+  HeldManagers::ResetForTests();
   PlayerManager::ResetForTests();
   BulletManager::ResetForTests();
   Vorskel::ShooterManager::ResetForTests();

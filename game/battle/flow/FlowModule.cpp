@@ -8,6 +8,7 @@
 #include "game/battle/BattlePhase.h"
 #include "game/battle/blocks/CubeManager.h"
 #include "game/battle/blocks/MarkerCubes.h"
+#include "game/battle/flow/UnclaimedResult.h"
 #include "game/battle/pickups/GameItemMgr.h"
 #include "game/battle/shots/Bullet.h"
 #include "game/battle/shots/BulletManager.h"
@@ -36,7 +37,7 @@ void WriteBattle(json& state) {
     return frame.Visibility(object).Visible() ? 1 : 0;
   };
   int blocks = 0, blocksSeen = 0, bullets = 0, bulletsSeen = 0, pickups = 0, pickupsSeen = 0;
-  if (CubeManager* cubes = BattleManagers::cubeMgr.get()) {
+  if (CubeManager* cubes = BattleManagers::cubeMgr()) {
     for (CubeObject* cube : cubes->Cubes()) {
       if (cube->isDirty || dynamic_cast<MarkerCube*>(cube)) continue;  // markers are not blocks
       ++blocks;
@@ -50,7 +51,7 @@ void WriteBattle(json& state) {
       bulletsSeen += seen(bullet->GetGameObject());
     }
   }
-  if (GameItemMgr* items = BattleManagers::itemMgr.get()) {
+  if (GameItemMgr* items = BattleManagers::itemMgr()) {
     for (GameItem* item : items->Items()) {
       if (!item->GetGameObject().ActiveInHierarchy()) continue;
       ++pickups;
@@ -87,6 +88,8 @@ void WriteBattle(json& state) {
 }  // namespace
 
 const GameModule& BattleFlowModule() {
-  static const GameModule module{.folder = "game/battle/flow", .state = {{"battle", &WriteBattle}}};
+  static const GameModule module{.folder = "game/battle/flow",
+                                 .start = {{30, &UnclaimedResult::OfferSavedAtStart}},
+                                 .state = {{"battle", &WriteBattle}}};
   return module;
 }

@@ -15,8 +15,8 @@ void GameDataInBattle::AddListAndStartBuff(float buff, double seconds) {
 }
 
 void GameDataInBattle::PlaySuperRushBlast(float blockSize, int rows, float seconds) {
-  if (!BattleManagers::bulletMgr) return;
-  if (auto* blast = BattleManagers::bulletMgr->SpawnNewBullet<BombAllBullet>()) {
+  if (!BattleManagers::bulletMgr()) return;
+  if (auto* blast = BattleManagers::bulletMgr()->SpawnNewBullet<BombAllBullet>()) {
     blast->OnPlay(blockSize, rows, seconds, {0, 0});
   }
 }

@@ -41,7 +41,7 @@ void BossLevelHelp::CreateBoss() {
   G::isBossAttack = true;
   _bossTimer.Cancel();
   ApplicationFacade::Instance().SendNotification(Mediators::BATTLE_VIEW_SHOWBOSSTIP, false);
-  CubeManager* manager = BattleManagers::cubeMgr.get();
+  CubeManager* manager = BattleManagers::cubeMgr();
   if (!manager) return;
   GameDataHelper& data = GameDataHelper::Instance();
   const BossConfigStruct row = data.GetBossConfigStruct();

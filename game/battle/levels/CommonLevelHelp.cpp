@@ -94,7 +94,7 @@ void CommonLevelHelp::LayModule(int modIndex, bool reverse, float rate,
     engine::Log::Error("CommonLevelHelp: no block module " + std::to_string(modIndex + 1));
     return;
   }
-  CubeManager* manager = BattleManagers::cubeMgr.get();
+  CubeManager* manager = BattleManagers::cubeMgr();
   if (!manager) return;
   GameDataHelper& data = GameDataHelper::Instance();
   const LevelModGrid grid =
@@ -153,7 +153,7 @@ void CommonLevelHelp::LayModule(int modIndex, bool reverse, float rate,
 }
 
 void CommonLevelHelp::GameFinish() {
-  CubeManager* manager = BattleManagers::cubeMgr.get();
+  CubeManager* manager = BattleManagers::cubeMgr();
   if (!manager) return;
   if (auto* end = manager->SpawnNewCube<EndCube>("Cube/cube_end")) {
     end->OnInit({1, 0, 2});

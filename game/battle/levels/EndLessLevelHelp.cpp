@@ -135,8 +135,8 @@ void EndLessLevelHelp::GamingWithOne() {
   ++_jsonIndex;
   G::cubeHpSubRate = Rate();
   if (_jsonIndex >= static_cast<int>(G::endlessJson.size()) - 1) _isFinishOne = true;
-  if (BattleManagers::itemMgr) {
-    if (auto* table = BattleManagers::itemMgr->GetItemHelp<EndlessItemHelp>())
+  if (BattleManagers::itemMgr()) {
+    if (auto* table = BattleManagers::itemMgr()->GetItemHelp<EndlessItemHelp>())
       table->Refresh(_jsonIndex);
   }
 }

@@ -175,19 +175,19 @@ void ShowPickup(int id, std::any value, engine::Vector2 pos);
 
 template <class Self>
 bool PickupItem<Self>::ReturnToPool() {
-  if (!BattleManagers::itemMgr) return false;
-  return BattleManagers::itemMgr->Recycle<Self>(static_cast<Self*>(this));
+  if (!BattleManagers::itemMgr()) return false;
+  return BattleManagers::itemMgr()->Recycle<Self>(static_cast<Self*>(this));
 }
 
 template <class Self>
 bool PowerUpItem<Self>::ReturnToPool() {
-  if (!BattleManagers::itemMgr) return false;
-  return BattleManagers::itemMgr->Recycle<Self>(static_cast<Self*>(this));
+  if (!BattleManagers::itemMgr()) return false;
+  return BattleManagers::itemMgr()->Recycle<Self>(static_cast<Self*>(this));
 }
 
 template <class T>
 void ShowPickup(int id, std::any value, engine::Vector2 pos) {
-  GameItemMgr* mgr = BattleManagers::itemMgr.get();
+  GameItemMgr* mgr = BattleManagers::itemMgr();
   if (!mgr) return;
   T* item = mgr->Spawn<T>();
   if (!item) return;

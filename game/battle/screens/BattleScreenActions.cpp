@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 void Grant(int id) {
-  GameItemMgr* items = BattleManagers::itemMgr.get();
+  GameItemMgr* items = BattleManagers::itemMgr();
   if (!items) {
     engine::Log::Error("revive: no pickup manager for item " + std::to_string(id));
     return;
@@ -32,13 +32,13 @@ namespace BattleScreenActions {
 void PauseBattle() {
   BulletManager::Instance().Clean();
   PlayerManager::Instance().PauseLeader(false, false);
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->Pause();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->Pause();
   BattleManagers::Fsm().Pause();
 }
 
 void ResumeBattle() {
   PlayerManager::Instance().ContinueLeader(true, true);
-  if (BattleManagers::cubeMgr) BattleManagers::cubeMgr->OnResume();
+  if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->OnResume();
   BattleManagers::Fsm().OnResume();
 }
 

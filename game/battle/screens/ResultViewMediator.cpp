@@ -6,6 +6,7 @@
 #include "engine/mvc/Notification.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/flow/UnclaimedResult.h"
 #include "game/battle/screens/BattleScreenComponents.h"
 #include "game/battle/screens/ResultView.h"
 #include "game/core/CoinAnimArg.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/ui/ScreenHelpers.h"
 #include "game/economy/home/HomeScreenUtils.h"
 #include "game/services/AnalyzeManager.h"
@@ -109,11 +111,37 @@ void ResultViewMediator::HandleNotification(const engine::Notification& n) {
       SetLevelTip();
       InitRewardDic();
       ShowReward();
-      // A failure says so even with nothing to claim and no video.
-      if (ShowsFailure()) SetActive(c->detailText.Get(), true);
       SetActive(c->objDistance.Get(), false);
       break;
   }
+  // A battle's own result (not one offered again at a start, already saved).
+  if (G::inGame) SaveOpenResult();
+}
+
+void ResultViewMediator::SaveOpenResult() const {
+  UnclaimedResult open;
+  open.kind = G::gameType;
+  open.isPass = isPass;
+  open.distance = G::curlevelProgress;
+  for (const auto& [key, amount] : dic) {
+    if (key == "gold") {
+      open.gold = amount;
+    } else if (key == "diamond") {
+      open.diamonds = static_cast<float>(amount);
+    } else {
+      open.boxes = static_cast<int>(amount);
+    }
+  }
+  open.SaveOpen();
+}
+
+void ResultViewMediator::Claim(int times) {
+  // The pay, the boxes, the level's end (saved on the way home) and the offer's removal:
+  // one commit, so a kill leaves the claim done or still offered.
+  SaveScope scope;
+  GetReward(times);
+  UnclaimedResult::ClearSaved();
+  Exit();
 }
 
 void ResultViewMediator::InitComponent() {
@@ -177,10 +205,6 @@ void ResultViewMediator::SetBestDistance(float distance) {
                             {"<color=#1864ab>" + std::to_string(rate) + "</color>"}));
 }
 
-bool ResultViewMediator::ShowsFailure() const {
-  return G::gameType == LevelType::Level && !isPass;
-}
-
 bool ResultViewMediator::IsSixTimes() const {
   return G::gameType == LevelType::Level && G::battleEndTimes >= 5;
 }
@@ -193,13 +217,14 @@ void ResultViewMediator::RefreshAdState() {
     const bool loaded = screenkit::IsVideoLoaded(kTag6);
     screenkit::SetVideoButton(c->btnReward6.Get(), c->AdText6.Get(), c->txtAdsAni6.Get(), loaded,
                               LanguageConfig::common_getReward6);
-    SetActive(c->detailText.Get(), loaded || ShowsFailure());
+    SetActive(c->detailText.Get(), loaded);
   } else {
     SetActive(c->btnReward3.Get(), true);
     const bool loaded = screenkit::IsVideoLoaded(kTag3);
     screenkit::SetVideoButton(c->btnReward3.Get(), c->AdText.Get(), c->txtAdsAni.Get(), loaded,
                               LanguageConfig::common_getReward3);
-    SetActive(c->detailText.Get(), loaded || ShowsFailure());
+    // The hint asks for the video: it shows exactly when one is offered.
+    SetActive(c->detailText.Get(), loaded);
   }
 }
 
@@ -320,8 +345,7 @@ void ResultViewMediator::ClickReward() {
       AnalyzeManager::Instance().SpaceResultReward();
       break;
   }
-  GetReward(1);
-  Exit();
+  Claim(1);
 }
 
 void ResultViewMediator::ShowVideo(const char* tag) {
@@ -376,7 +400,6 @@ void ResultViewMediator::AdCallback(bool isReward) {
       SendRewardAnalytics(times);
       break;
   }
-  GetReward(times);
   AnalyzeManager::Instance().ShowVedio(times == 3 ? kTag3 : kTag6);
-  Exit();
+  Claim(times);
 }

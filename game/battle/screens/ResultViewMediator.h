@@ -36,6 +36,10 @@ class ResultViewMediator : public ScreenMediator<ResultView> {
   void ShowReward();
   void GetReward(int times);
   void Exit();
+  /// Saves the result just shown as unclaimed, with the level's end: one commit.
+  void SaveOpenResult() const;
+  /// Pays `times` the result and goes home, all saved in one commit.
+  void Claim(int times);
   void ClickReward();
   void ClickReward3();
   void ClickReward6();
@@ -50,8 +54,6 @@ class ResultViewMediator : public ScreenMediator<ResultView> {
 
  private:
   bool IsSixTimes() const;
-  /// A failed normal level: its hint shows whatever the video.
-  bool ShowsFailure() const;
   void ShowVideo(const char* tag);
   void SendRewardAnalytics(int times) const;
 

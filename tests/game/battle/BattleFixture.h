@@ -102,8 +102,8 @@ class BattleFixture : public ::testing::Test {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }
 
-  CubeManager& Cubes() { return *BattleManagers::cubeMgr; }
-  GameItemMgr& Items() { return *BattleManagers::itemMgr; }
+  CubeManager& Cubes() { return *BattleManagers::cubeMgr(); }
+  GameItemMgr& Items() { return *BattleManagers::itemMgr(); }
   /// A power-up of that id spawned and handed to the aircraft for `seconds`.
   template <class T>
   void Take(int id, float seconds) {

@@ -34,19 +34,19 @@ TEST(BattleStartup, GameManagerBuildsTheBattleAndALevelRunsHome) {
   Port<GameDataLinks>::Use(gameData);
   GameScene::CreateGameManager(app.GetScene(), parts);
   app.Step(3);
-  ASSERT_NE(BattleManagers::cubeMgr, nullptr);
+  ASSERT_NE(BattleManagers::cubeMgr(), nullptr);
   ASSERT_NE(GameManager::FsmMgr(), nullptr);
   EXPECT_EQ(&BattleManagers::Fsm(), GameManager::FsmMgr());  // start-up's machines
 
   ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);
   EXPECT_TRUE(GameGlobalData::inGame);
   app.StepSeconds(5);
-  EXPECT_FALSE(BattleManagers::cubeMgr->Cubes().empty());
+  EXPECT_FALSE(BattleManagers::cubeMgr()->Cubes().empty());
   EXPECT_NE(PlayerManager::Instance().GetLeaderObj(), nullptr);
   ApplicationFacade::Instance().SendNotification("GAME_MAIN");
   app.Step(2);
   EXPECT_FALSE(GameGlobalData::inGame);
-  EXPECT_TRUE(BattleManagers::cubeMgr->Cubes().empty());
+  EXPECT_TRUE(BattleManagers::cubeMgr()->Cubes().empty());
 
   battle_test::ResetSingletons();
   GameGlobalData::ResetFields();

@@ -19,7 +19,7 @@ class Bombs : public BattleFixture {
     G::cubeMoveSpeed = 0;  // blocks stand still where they are laid
     Cubes().SetCubeHelp<battle_test::IdleLevelHelp>();
     Cubes().OnResume();
-    BattleManagers::bulletMgr->OnPlay();
+    BattleManagers::bulletMgr()->OnPlay();
   }
   template <class T = CommonCube>
   T& At(int lane, int row, const char* layout = "Cube/cube_common", float hp = 50) {
@@ -75,7 +75,7 @@ TEST_F(Bombs, BlastsChainAndABombDiesOnce) {
   EXPECT_TRUE(Gone(right));
   EXPECT_EQ(G::cubeKillCount, 2);  // two numbered blocks; bombs are no kills
   app.StepSeconds(1.0f);
-  EXPECT_EQ(BattleManagers::bulletMgr->Count(), 0u);  // every blast recycled itself
+  EXPECT_EQ(BattleManagers::bulletMgr()->Count(), 0u);  // every blast recycled itself
 }
 
 TEST_F(Bombs, AllRoundBlastGrowsFromThreeByThreeToFiveByFive) {

@@ -54,7 +54,7 @@ class BattleScreens : public screens_test::ScreensFixture {
     Port<BattleDailyFeatures>::Use(daily);
     Port<EconomyDailyFeatures>::Use(economyDaily);
     BattleManagers::Build();
-    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
+    BattleManagers::cubeMgr()->SetCubeHelp<battle_test::IdleLevelHelp>();
     Manager().RegisterView(std::make_unique<ContinueView>());
     Manager().RegisterView(std::make_unique<ResultView>());
     Manager().RegisterView(std::make_unique<BattleView>());

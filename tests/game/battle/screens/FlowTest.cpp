@@ -50,7 +50,7 @@ struct BattleParts : TestGameParts {
     Port<BattleDailyFeatures>::Use(daily);
     Port<EconomyDailyFeatures>::Use(economyDaily);
     BattleManagers::Build();
-    BattleManagers::cubeMgr->SetCubeHelp<battle_test::IdleLevelHelp>();
+    BattleManagers::cubeMgr()->SetCubeHelp<battle_test::IdleLevelHelp>();
   }
 };
 
@@ -102,11 +102,11 @@ TEST_F(InGame, ANormalLevelFailsRevivesPausesAndGoesHome) {
   Tap(View<ContinueView>(), "panel/btnContinue");
   EXPECT_FALSE(View<ContinueView>().IsShow());
   EXPECT_FALSE(G::isDie);
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause());
 
   Tap(View<BattleView>(), "btnPause");
   ASSERT_TRUE(View<PauseView>().IsShow());
-  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_TRUE(BattleManagers::cubeMgr()->IsPause());
   Tap(View<PauseView>(), "panel/btnBack");
   EXPECT_FALSE(View<PauseView>().IsShow());
   EXPECT_FALSE(View<BattleView>().IsShow());

@@ -288,11 +288,11 @@ TEST_F(Hud, EndlessFirstEntryHoldsTheBattleUntilEnter) {
   EXPECT_TRUE(Active(view.component->objMainFirstEnter.Get()));
   EXPECT_FALSE(G::isFirstEndless);
   EXPECT_DOUBLE_EQ(G::endlessLevelRefreshTime, GameUtils::GetNextDayTime(0));
-  BattleManagers::cubeMgr->OnResume();  // the run has started
+  BattleManagers::cubeMgr()->OnResume();  // the run has started
   app.StepSeconds(0.15f);
-  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause()) << "held 0.1 s after the start";
+  EXPECT_TRUE(BattleManagers::cubeMgr()->IsPause()) << "held 0.1 s after the start";
   Tap(view, "root_main/btnFirstEnter");
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause());
   EXPECT_FALSE(Active(view.component->objMainFirstEnter.Get()));
 
   // The next run has no introduction.
@@ -305,7 +305,7 @@ TEST_F(Hud, EndlessEnterWithinTheFirstTenthLeavesTheBattleRunning) {
   BattleEndlessView& view = Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT);
   Tap(view, "root_main/btnFirstEnter");
   app.StepSeconds(0.3f);
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause()) << "no hold without the panel";
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause()) << "no hold without the panel";
 }
 
 }  // namespace
@@ -358,18 +358,18 @@ TEST_F(EndlessIntro, HoldsTheBattleUntilEnterWhateverThePauseDoes) {
   G::gameType = LevelType::Endless;
   BattleEndlessView& view = Shown<BattleEndlessView>(Mediators::BATTLE_VIEW_INIT);
   app.StepSeconds(0.15f);
-  ASSERT_TRUE(BattleManagers::cubeMgr->IsPause());
+  ASSERT_TRUE(BattleManagers::cubeMgr()->IsPause());
   Send(Commands::GAME_PAUSE);
   PauseView* pause = Manager().GetView<PauseView>();
   ASSERT_TRUE(pause && pause->IsShow());
   Tap(*pause, "panel/btnContinue");
   EXPECT_FALSE(pause->IsShow());
-  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause()) << "the introduction is still up";
+  EXPECT_TRUE(BattleManagers::cubeMgr()->IsPause()) << "the introduction is still up";
   EXPECT_FALSE(PlayerManager::Instance().GetLeaderObj() &&
                PlayerManager::Instance().GetLeaderObj()->IsShooting());
   EXPECT_EQ(BattlePhases::Current(), BattlePhase::Intro);
   Tap(view, "root_main/btnFirstEnter");
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause());
   EXPECT_EQ(BattlePhases::Current(), BattlePhase::Running);
 }
 

@@ -35,7 +35,7 @@ TEST_F(Continue, WithAVideoTheGiveUpButtonWaitsForTheCountDown) {
   SetVideoLoaded(true);
   ContinueView& view = Offer();
   EXPECT_FALSE(G::isCanPause);
-  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_TRUE(BattleManagers::cubeMgr()->IsPause());
   EXPECT_TRUE(Active(C().txtTime.Get()));
   EXPECT_FALSE(Active(C().btnExit.Get()));
   EXPECT_TRUE(C().btnContinue->btnClick->Interactable());
@@ -99,7 +99,7 @@ TEST_P(Revive, ProtectsAndContinuesTheRun) {
   EXPECT_FALSE(view.IsShow());
   EXPECT_TRUE(G::isCanPause);
   EXPECT_FALSE(G::isDie);
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause()) << "the flow resumed the blocks";
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause()) << "the flow resumed the blocks";
   EXPECT_EQ(G::goldLevelReviveCount, c.mode == LevelType::Gold ? 1 : 0);
   const engine::Notification* granted = Last(Mediators::BATTLE_VIEW_ITEM);
   ASSERT_NE(granted, nullptr) << "the protection starts its HUD timer";
@@ -177,11 +177,11 @@ class Pause : public BattleScreens {
 
 TEST_F(Pause, ContinueResumesTheBattle) {
   PauseView& view = Open();
-  EXPECT_TRUE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_TRUE(BattleManagers::cubeMgr()->IsPause());
   EXPECT_EQ(view.component->txtTitle->GetText(), LanguageConfig::stop_title);
   Tap(view, "panel/btnContinue");
   EXPECT_FALSE(view.IsShow());
-  EXPECT_FALSE(BattleManagers::cubeMgr->IsPause());
+  EXPECT_FALSE(BattleManagers::cubeMgr()->IsPause());
 }
 
 TEST_F(Pause, BackGoesHome) {

@@ -136,6 +136,48 @@ TEST_F(Result, TheFifthNormalBattleOffersSixTimes) {
   EXPECT_EQ(G::battleEndTimes, 0);
 }
 
+// The hint asks for a video: it shows exactly when a video claim is offered and loaded,
+// after a failure as after a pass.
+struct HintCase {
+  const char* name;
+  bool isPass;
+  double gold;
+  bool videoLoaded;
+  int battleEndTimes;
+  bool hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ResultHint : public Result, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(ResultHint, ShowsExactlyWhenAVideoIsOffered) {
+  const HintCase c = GetParam();
+  G::gameType = LevelType::Level;
+  G::battleEndTimes = c.battleEndTimes;
+  Collected(c.gold, 0, 0);
+  SetVideoLoaded(c.videoLoaded);
+  Open(c.isPass);
+  EXPECT_EQ(Active(C().detailText.Get()), c.hint);
+  const bool offered = (Active(C().btnReward3.Get()) && C().btnReward3->Interactable()) ||
+                       (Active(C().btnReward6.Get()) && C().btnReward6->Interactable());
+  EXPECT_EQ(offered, c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultHint,
+    ::testing::Values(HintCase{"FailedWithNothingCollected", false, 0, true, 0, false},
+                      HintCase{"FailedWithoutAVideo", false, 500, false, 0, false},
+                      HintCase{"FailedWithAVideo", false, 500, true, 0, true},
+                      HintCase{"FailedSixTimesWithAVideo", false, 500, true, 5, true},
+                      HintCase{"PassedWithNothingCollected", true, 0, true, 0, false},
+                      HintCase{"PassedWithoutAVideo", true, 100, false, 0, false},
+                      HintCase{"PassedWithAVideo", true, 100, true, 0, true},
+                      HintCase{"PassedSixTimesWithoutAVideo", true, 100, false, 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ModeCase {
   LevelType mode;
   int battleEndTimes;
