@@ -14,6 +14,7 @@
 #include "game/battle/blocks/BulletManagerr.h"
 #include "game/battle/blocks/CubeManager.h"
 #include "game/battle/flow/BattleDailyFeatures.h"
+#include "game/battle/flow/UnclaimedResult.h"
 #include "game/battle/levels/BossLevelHelp.h"
 #include "game/battle/levels/CommonLevelHelp.h"
 #include "game/battle/levels/EndLessLevelHelp.h"
@@ -249,6 +250,9 @@ void BattleFlow::GameSuccess(const engine::Notification& n) {
   } else {
     G::isDie = true;
   }
+  // The level's end is in memory from here on: saved with what the battle earned, so a
+  // close or a kill before the result screen opens offers that result again.
+  UnclaimedResult::OfBattle(true).SaveOpen();
   BulletManager::Instance().Clean();
   PlayerManager& planes = PlayerManager::Instance();
   planes.PauseLeader(false, false);
@@ -314,6 +318,9 @@ void BattleFlow::GameResult(bool isPass) {
     delay = 1.3f;
   }
   if (G::gameType == LevelType::Level) ++G::battleEndTimes;
+  // A run that ends without a win (a failed level, an endless run) pays its result too:
+  // saved now, for a close or a kill in the moment before its screen opens.
+  if (!isPass) UnclaimedResult::OfBattle(G::gameType != LevelType::Level).SaveOpen();
   engine::Timers::Current().After(delay, [isPass] {
     if (G::inGame) ShowView("ResultView", "RESULT_VIEW_INIT", isPass);
   });

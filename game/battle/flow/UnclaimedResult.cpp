@@ -34,6 +34,19 @@ engine::KeyValueStore& Store() { return engine::KeyValueStore::Shared(); }
 
 }  // namespace
 
+UnclaimedResult UnclaimedResult::OfBattle(bool isPass) {
+  UnclaimedResult out;
+  out.kind = G::gameType;
+  out.isPass = isPass;
+  out.gold = std::max(0.0, G::tempGold);
+  if (isPass) {
+    out.diamonds = std::max(0.0f, static_cast<float>(G::tempDiamond));
+    out.boxes = static_cast<int>(G::tempPlaneGift.size());
+  }
+  out.distance = G::curlevelProgress;
+  return out;
+}
+
 void UnclaimedResult::SaveOpen() const {
   SaveScope scope;
   engine::KeyValueStore& store = Store();

@@ -18,6 +18,9 @@ struct UnclaimedResult {
   int boxes = 0;
   float distance = 0;  // an endless run's, for its title
 
+  /// What the running battle has earned so far, as its result screen would pay it (a
+  /// failure pays only its gold).
+  static UnclaimedResult OfBattle(bool isPass);
   /// Saves the whole game (the level's end, counters, board, wallet) and this result as
   /// unclaimed, in one commit.
   void SaveOpen() const;
