@@ -8,6 +8,7 @@
 #include "game/core/SaveScope.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
 #include "game/economy/wallet/Wallet.h"
 
 AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delivery) {
@@ -28,10 +29,15 @@ AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delive
     out.result = PurchaseResult::NotEnoughGold;
     return out;
   }
-  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
+  // The offer keeps the bought aircraft on the gift helper's queue, saved with the
+  // payment; a board without one just delivers it.
+  PlaneMGiftHelper* offerQueue = PlaneMGiftHelper::OfBoard();
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp() && offerQueue;
   SaveScope scope;
   // Delivered first: a delivery that fails (or throws) takes nothing from the wallet.
-  if (!planeUp) {
+  if (planeUp) {
+    offerQueue->HoldPlaneUp(id);
+  } else {
     const bool delivered = delivery.asBox ? board.SpawnNewGift(delivery.giftKind, id) != nullptr
                                           : (out.placed = board.SpawnNewTarget(id)) != nullptr;
     if (!delivered) {

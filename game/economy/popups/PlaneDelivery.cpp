@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
+#include "game/core/SaveScope.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
@@ -33,6 +34,19 @@ void PlaneDelivery::Deliver(int id) {
     _fallbackTimer =
         engine::Timers::Current().Add(kDrainSeconds, [this] { DrainFallback(); }, {.loop = true});
   }
+}
+
+void PlaneDelivery::DeliverOffered(int bought, int id) {
+  PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard();
+  if (!helper || !helper->ReleasePlaneUp(bought)) {
+    engine::Log::Warning("PlaneDelivery: no upgrade offer holds aircraft " +
+                         std::to_string(bought) + "; nothing more delivered");
+    return;
+  }
+  // The hold ends and the aircraft arrives in the same save.
+  SaveScope scope;
+  Deliver(id);
+  MergeSystem::Instance().SaveBoard();
 }
 
 void PlaneDelivery::DrainFallback() {

@@ -15,6 +15,10 @@ class PlaneDelivery : public Singleton<PlaneDelivery> {
   ~PlaneDelivery();
 
   void Deliver(int id);
+  /// Ends an upgrade offer for the held `bought` aircraft by delivering `id` (the bought
+  /// one or the better one), in one save. Nothing is delivered when `bought` was not held
+  /// (already delivered): logged.
+  void DeliverOffered(int bought, int id);
   /// Aircraft waiting here for a place (a board without a gift helper), next first.
   const std::vector<int>& FallbackQueue() const { return _fallbackQueue; }
 
