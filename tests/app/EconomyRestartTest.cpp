@@ -1,7 +1,9 @@
 // Board actions that pay or are paid for, each ended the ways a run can end (a quit, a
 // signal, kill -9, a kill at any of its saves) and started again on what was saved: the
 // real program on a real SQLite save of a returning player. What the next start finds is
-// the action wholly done or not begun, never the money without what it bought.
+// the action wholly done or not begun, never the money without what it bought. And the
+// earning buffs a start reads back: the long-lived one as the VIP level and the scenes
+// owned give it, whatever the save holds, and no timed one longer than a reward gives.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -229,5 +231,85 @@ TEST(OfflineReturn, KilledAtAnySaveOffersTheAbsenceOnce) {
     EXPECT_EQ(o.queued, 4u) << "killed at save " << n;
   }
 }
+
+// The buff entries of a save: `count` entries of `text`.
+Save WithBuffs(Save save, int count, const std::string& text) {
+  save["EarningBuffCountNew"] = count;
+  save["EarningBuffClock"] = 1;
+  for (int i = 0; i < count; ++i) save["EarningBuffCountNew" + std::to_string(i)] = text;
+  return save;
+}
+
+struct SavedBuffs {
+  const char* name;
+  Save save;
+  double longLived;        // the long-lived buff the start holds (0: none)
+  double timedEnd;         // the timed buff's end (0: none)
+  const char* line;        // in the log (empty: no line about the buffs)
+};
+
+void PrintTo(const SavedBuffs& c, std::ostream* os) {
+  *os << c.name;
+}
+
+Save Owning(int vip, std::vector<int> scenes) {
+  Save save = ReturningPlayer();
+  save["Viplv"] = vip;
+  save["BoughtSceneIDsCount"] = static_cast<int>(scenes.size());
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    save["BoughtSceneIDs" + std::to_string(i)] = scenes[i];
+  return save;
+}
+
+// VIP 3 gives +15 %, the starry-sky scene (2) +10 %; ends ten years ahead are 2082585600.
+const SavedBuffs kSavedBuffs[] = {
+    {"LongLivedLostByAKillComesBack", Owning(3, {1, 2, 4}), 0.25, 0,
+     "(0, +0) are not what the VIP level and scenes give (+0.25"},
+    {"ThousandLongLivedEntriesReadAsTheVipLevel",
+     WithBuffs(Owning(1, {1, 4}), 1000, "5_2082585600_1"), 0.05, 0,
+     "(1000, +5000) are not what the VIP level and scenes give (+0.05"},
+    {"LongLivedAsProvenIsReadQuietly", WithBuffs(Owning(1, {1, 4}), 1, "0.05_2082585600_1"),
+     0.05, 0, ""},
+    {"TimedEndNotFiniteDropped", WithBuffs(Owning(0, {}), 1, "5_1e308_0"), 0, 0,
+     "\"EarningBuffCountNew0\" (\"5_1e308_0\") ends beyond any reward's time; dropped"},
+    {"TimedEndTenYearsAheadDropped", WithBuffs(Owning(0, {}), 1, "5_2082585600_0"), 0, 0,
+     "\"EarningBuffCountNew0\" (\"5_2082585600_0\") ends beyond any reward's time; dropped"},
+    {"TimedWheelPrizeKept", WithBuffs(Owning(0, {}), 1, "5_1767225660_0"), 0, 1767225660, ""},
+};
+
+class SavedEarningBuffs : public testing::TestWithParam<SavedBuffs> {};
+
+// Read at a start, then saved and read again by a second start: the same buffs, and the
+// second start has nothing to complain about.
+TEST_P(SavedEarningBuffs, ReadAsTheirGiversProveThem) {
+  const SavedBuffs& c = GetParam();
+  const fs::path folder = Work(std::string("buffs-") + c.name);
+  Fresh(folder, c.save);
+  for (const char* tag : {"first", "second"}) {
+    const RunResult run = RunOn(folder, tag, "wait 1\nstate STATE\nquit\n", kStart);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_FALSE(run.state.is_discarded()) << run.log;
+    EXPECT_EQ(run.log.find("Timers::Add"), std::string::npos) << run.log;
+    const bool first = std::string(tag) == "first";
+    if (first && *c.line) {
+      EXPECT_NE(run.log.find(c.line), std::string::npos) << run.log;
+    } else {
+      EXPECT_EQ(run.log.find("EarningBuff"), std::string::npos) << tag << ":\n" << run.log;
+    }
+    double longLived = 0, timedEnd = 0;
+    int entries = 0;
+    for (const json& buff : run.state["earningBuffs"]) {
+      ++entries;
+      if (buff["type"] == 1) longLived = buff["buff"].get<double>();
+      if (buff["type"] == 0) timedEnd = buff["end"].get<double>();
+    }
+    EXPECT_LE(entries, 2) << tag;
+    EXPECT_NEAR(longLived, c.longLived, 1e-6) << tag;
+    EXPECT_NEAR(timedEnd, c.timedEnd, 1e-3) << tag;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SavedEarningBuffs, testing::ValuesIn(kSavedBuffs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
