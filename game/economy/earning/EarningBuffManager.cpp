@@ -91,7 +91,7 @@ EarningBuffManager::~EarningBuffManager() {
 
 double EarningBuffManager::GetBuff() {
   if (_buffs.empty()) return 1;
-  if (CheckAndRemove() > 0) Changed();
+  CheckAndRemove();
   double sum = 1;
   for (const EarningBuff& b : _buffs) sum += b.GetBuff();
   return sum;
@@ -99,8 +99,12 @@ double EarningBuffManager::GetBuff() {
 
 int EarningBuffManager::CheckAndRemove() {
   const double now = Now();
-  return static_cast<int>(
+  const int removed = static_cast<int>(
       std::erase_if(_buffs, [now](const EarningBuff& b) { return b.GetOverTime() < now; }));
+  // Whoever notices the end (a payout, the timer, the save on the way home from a
+  // battle), the label and the banner's gold per second follow it.
+  if (removed > 0) Changed();
+  return removed;
 }
 
 double EarningBuffManager::GetNormalBuffTime() const {
@@ -172,7 +176,7 @@ bool EarningBuffManager::Arm(bool switchEffectOn) {
 void EarningBuffManager::OnTimer() {
   CancelTimer();
   // The buff ends now, not at the next payout: the gold per second drops at once.
-  if (CheckAndRemove() > 0) Changed();
+  CheckAndRemove();
   // Extended while the timer ran: the effect stays on for the time left.
   if (Arm(false)) return;
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, false);

@@ -60,10 +60,10 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
 
   ~EarningBuffManager();
 
-  /// 1 + the sum of the buffs still running; drops ended ones first and then sends
-  /// "MAIN_VIEW_SET_EARNING_UP".
+  /// 1 + the sum of the buffs still running; drops ended ones first (CheckAndRemove).
   double GetBuff();
-  /// Drops every buff whose end has passed; returns how many.
+  /// Drops every buff whose end has passed; returns how many. Any removal sends
+  /// "MAIN_VIEW_SET_EARNING_UP" and "TOP_BANNER_UPDATE_SECOND_GOLD".
   int CheckAndRemove();
   /// Seconds left on the timed buffs (0 with none).
   double GetNormalBuffTime() const;
