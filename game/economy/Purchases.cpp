@@ -8,7 +8,8 @@
 #include "game/core/SaveScope.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
-#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/economy/IMergeGiftHelper.h"
+#include "game/economy/MergeGiftMgr.h"
 #include "game/economy/wallet/Wallet.h"
 
 AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delivery) {
@@ -29,15 +30,16 @@ AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delive
     out.result = PurchaseResult::NotEnoughGold;
     return out;
   }
-  // The offer keeps the bought aircraft on the gift helper's queue, saved with the
-  // payment; a board without one just delivers it.
-  PlaneMGiftHelper* offerQueue = PlaneMGiftHelper::OfBoard();
-  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp() && offerQueue;
+  const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   SaveScope scope;
-  // Delivered first: a delivery that fails (or throws) takes nothing from the wallet.
+  // The offer's aircraft waits among the queued boxes, saved with the payment, until the
+  // offer delivers it (a board built without a gift helper only has the open offer).
   if (planeUp) {
-    offerQueue->HoldPlaneUp(id);
-  } else {
+    if (IMergeGiftHelper* queue = board.giftMgr() ? board.giftMgr()->helper.get() : nullptr)
+      queue->HoldPlaneUp(id);
+  }
+  // Delivered first: a delivery that fails (or throws) takes nothing from the wallet.
+  if (!planeUp) {
     const bool delivered = delivery.asBox ? board.SpawnNewGift(delivery.giftKind, id) != nullptr
                                           : (out.placed = board.SpawnNewTarget(id)) != nullptr;
     if (!delivered) {

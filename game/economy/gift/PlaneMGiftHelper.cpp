@@ -131,9 +131,10 @@ void PlaneMGiftHelper::AddPlaneUp(int aircraftId) {
   AddCache(CacheWeight::PlaneUp);
 }
 
-void PlaneMGiftHelper::HoldPlaneUp(int aircraftId) {
+bool PlaneMGiftHelper::HoldPlaneUp(int aircraftId) {
   heldPlaneUpIds.push_front(aircraftId);
   Changed();
+  return true;
 }
 
 bool PlaneMGiftHelper::ReleasePlaneUp(int aircraftId) {

@@ -62,7 +62,7 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
   void AddPlaneUp(int aircraftId);
   /// Keeps a bought aircraft while its upgrade offer is open; saves the board.
-  void HoldPlaneUp(int aircraftId);
+  bool HoldPlaneUp(int aircraftId) override;
   /// Ends the hold of one `aircraftId` without saving (the caller delivers and saves);
   /// false when none was held.
   bool ReleasePlaneUp(int aircraftId);

@@ -37,14 +37,9 @@ void PlaneDelivery::Deliver(int id) {
 }
 
 void PlaneDelivery::DeliverOffered(int bought, int id) {
-  PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard();
-  if (!helper || !helper->ReleasePlaneUp(bought)) {
-    engine::Log::Warning("PlaneDelivery: no upgrade offer holds aircraft " +
-                         std::to_string(bought) + "; nothing more delivered");
-    return;
-  }
   // The hold ends and the aircraft arrives in the same save.
   SaveScope scope;
+  if (PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard()) helper->ReleasePlaneUp(bought);
   Deliver(id);
   MergeSystem::Instance().SaveBoard();
 }

@@ -15,9 +15,8 @@ class PlaneDelivery : public Singleton<PlaneDelivery> {
   ~PlaneDelivery();
 
   void Deliver(int id);
-  /// Ends an upgrade offer for the held `bought` aircraft by delivering `id` (the bought
-  /// one or the better one), in one save. Nothing is delivered when `bought` was not held
-  /// (already delivered): logged.
+  /// Ends an upgrade offer for the `bought` aircraft by delivering `id` (the bought one or
+  /// the better one): the purchase's hold on the gift helper, if any, goes in the same save.
   void DeliverOffered(int bought, int id);
   /// Aircraft waiting here for a place (a board without a gift helper), next first.
   const std::vector<int>& FallbackQueue() const { return _fallbackQueue; }
