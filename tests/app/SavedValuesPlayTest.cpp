@@ -203,7 +203,8 @@ const BadValue kBadValues[] = {
     {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
     {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
-    {"VipAboveTable", "Viplv", 99},
+    // The long-lived buff follows from the VIP level read.
+    {"VipAboveTable", "Viplv", 99, {"EarningBuffCountNew", "EarningBuffCountNew0", "EarningBuffClock"}},
     {"VipProgressNegative", "VipProgress", -1},
     {"SigninDaysAboveCycle", "signinDays", 99},
     {"AirdropKindUnknown", "lastAirDrop", 9},

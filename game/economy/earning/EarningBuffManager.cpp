@@ -190,14 +190,14 @@ void EarningBuffManager::CancelTimer() {
 void EarningBuffManager::Save() {
   CheckAndRemove();
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
-  // Entries past the count would only be read again by an older count.
   const int before = store.GetInt(keyCount, 0);
-  for (int i = static_cast<int>(_buffs.size()); i < std::min(before, savedkeys::kMaxQueued); ++i) {
-    if (store.HasKey(EntryKey(i))) store.DeleteKey(EntryKey(i));
-  }
+  // The entries stay, ended or replaced; a count of 0 keeps the next start from reading them.
   if (_buffs.empty()) {
     if (before != 0) store.SetInt(keyCount, 0);
     return;
+  }
+  for (int i = static_cast<int>(_buffs.size()); i < std::min(before, savedkeys::kMaxQueued); ++i) {
+    if (store.HasKey(EntryKey(i))) store.DeleteKey(EntryKey(i));
   }
   store.SetInt(keyCount, static_cast<int>(_buffs.size()));
   store.SetInt(keyClock, 1);

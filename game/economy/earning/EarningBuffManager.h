@@ -81,8 +81,8 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   void RestartTimer();
   void CancelTimer();
   bool HasTimer() const { return _timer && !_timer.IsDone(); }
-  /// Writes the running buffs under "EarningBuffCountNew" (a count of 0 when none runs)
-  /// and deletes the entries past the count.
+  /// Writes the running buffs under "EarningBuffCountNew" and deletes the entries past
+  /// their count; with none running only a saved count other than 0 is set to 0.
   void Save();
   /// Reads the saved timed buff back with its end time; ended ones are skipped, and
   /// unreadable ones or ends not finite or more than kMaxTimedSeconds ahead are skipped
