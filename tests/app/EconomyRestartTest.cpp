@@ -176,61 +176,102 @@ int CountSaves(const fs::path& folder, const std::string& script, long clock) {
   return n;
 }
 
-// Two hours away with eight aircraft on ten open places: the return offers the gold for
-// two hours and six boxes, two on the free places and four queued. A kill at each save of
-// that run leaves a save whose next start (100 s later) offers either that return once
-// more from the old stamp (not begun) or exactly what the whole run saved (done).
-TEST(OfflineReturn, KilledAtAnySaveOffersTheAbsenceOnce) {
+// What a restart shows of an action, to compare with the untouched and the whole runs.
+using Summary = std::string (*)(const json& state);
+
+std::string Boxes(const json& state) {
+  return state["board"].dump() + " queued " + state["pendingBoxes"].dump();
+}
+std::string GoldAndBoxes(const json& state) {
+  return "gold " + state["values"]["gold"].dump() + " " + Boxes(state);
+}
+std::string DiamondsAndBoxes(const json& state) {
+  return "diamonds " + state["values"]["diamond"].dump() + " " + Boxes(state);
+}
+
+struct KillCase {
+  const char* name;
+  Save save;
+  std::string first;   // the action, ended by a quit
+  std::string second;  // started 100 s later on what the first saved; ends with its state
+  Summary summary;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+Save Away() {
   Save away = ReturningPlayer();
   away["MergeTargets"] = std::string(
       R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":5},)"
       R"({"placeIndex":3,"id":4},{"placeIndex":4,"id":4},{"placeIndex":5,"id":3},)"
       R"({"placeIndex":6,"id":3},{"placeIndex":7,"id":2}])");
   away["MergeOffline"] = std::string("1767218400");
-  const std::string first = "wait-until screen OfflineView 5\nwait 1\nquit\n";
-  const std::string claim =
-      "wait-until screen OfflineView 5\nwait 1\ntap-object btnGet\nwait 3\nstate STATE\n";
-  struct Outcome {
-    double gold;
-    std::size_t queued;
-    std::string board;
-  };
+  return away;
+}
+
+Save SixPlacesThreeAircraft() {
+  Save save = ReturningPlayer();
+  save["MergePlaceCount"] = 6;
+  save["MergeLockPlaceCount"] = 0;
+  save["MergeTargets"] = std::string(
+      R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":4}])");
+  return save;
+}
+
+const KillCase kKillCases[] = {
+    // Two hours away with eight aircraft on ten open places: the return offers the gold
+    // for two hours and six boxes, two on the free places and four queued; the restart
+    // claims what is offered then.
+    {"OfflineReturn", Away(), "wait-until screen OfflineView 5\nwait 1\nquit\n",
+     "wait-until screen OfflineView 5\nwait 1\ntap-object btnGet\nwait 3\nstate STATE\n",
+     &GoldAndBoxes},
+    // The supply crate lands on place 3 after 30 s and opens for 20 diamonds: two boxes on
+    // the free places, two queued.
+    {"SupplyCrateForDiamonds", SixPlacesThreeAircraft(),
+     "wait 32\ntap 272 1226\nwait 1\ntap-object btnDiamond\nwait 1\nquit\n",
+     "wait 1\nstate STATE\n", &DiamondsAndBoxes},
+};
+
+class KilledAtEachSave : public testing::TestWithParam<KillCase> {};
+
+// A kill at each save of the action leaves a save whose next start shows either the
+// action not begun (as the untouched save does) or wholly done (as the run that quits).
+TEST_P(KilledAtEachSave, RestartsWithTheActionDoneOrNotBegun) {
+  const KillCase& c = GetParam();
   auto restart = [&](const fs::path& folder) {
-    const RunResult run = RunOn(folder, "claim", claim, kStart + 100);
+    const RunResult run = RunOn(folder, "second", c.second, kStart + 100);
     EXPECT_EQ(run.status, 0) << run.log;
-    if (run.state.is_discarded()) return Outcome{-1, 0, run.log};
-    return Outcome{run.state["values"]["gold"].get<double>(), run.state["pendingBoxes"].size(),
-                   run.state["board"].dump()};
+    return run.state.is_discarded() ? "no state: " + run.log : c.summary(run.state);
   };
+  const fs::path base = Work(std::string("kill-") + c.name);
+  Fresh(base / "untouched", c.save);
+  const std::string notBegun = restart(base / "untouched");
+  Fresh(base / "whole", c.save);
+  RunOn(base / "whole", "first", c.first, kStart);
+  const std::string done = restart(base / "whole");
+  ASSERT_NE(notBegun, done);
 
-  const fs::path base = Work("offline");
-  Fresh(base / "untouched", away);
-  const Outcome notBegun = restart(base / "untouched");
-  Fresh(base / "whole", away);
-  RunOn(base / "whole", "first", first, kStart);
-  const Outcome done = restart(base / "whole");
-  ASSERT_EQ(notBegun.queued, 4u);
-  ASSERT_EQ(done.queued, 4u);
-
-  Fresh(base / "count", away);
-  const int saves = CountSaves(base / "count", first, kStart);
+  Fresh(base / "count", c.save);
+  const int saves = CountSaves(base / "count", c.first, kStart);
   if (saves < 0) GTEST_SKIP() << "no strace";
   ASSERT_GT(saves, 1);
   for (int n = 1; n <= saves; ++n) {
     const fs::path folder = base / ("kill" + std::to_string(n));
-    Fresh(folder, away);
-    RunOn(folder, "first", first, kStart,
+    Fresh(folder, c.save);
+    RunOn(folder, "first", c.first, kStart,
           "strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=" +
               std::to_string(n));
-    const Outcome o = restart(folder);
-    const bool asNotBegun = o.gold == notBegun.gold && o.board == notBegun.board;
-    const bool asDone = o.gold == done.gold && o.board == done.board;
-    EXPECT_TRUE(asNotBegun || asDone)
-        << "killed at save " << n << " of " << saves << ": claimed to " << o.gold << " with "
-        << o.queued << " queued; not begun " << notBegun.gold << ", done " << done.gold;
-    EXPECT_EQ(o.queued, 4u) << "killed at save " << n;
+    const std::string got = restart(folder);
+    EXPECT_TRUE(got == notBegun || got == done)
+        << "killed at save " << n << " of " << saves << ":\n  " << got << "\nnot begun:\n  "
+        << notBegun << "\ndone:\n  " << done;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, KilledAtEachSave, testing::ValuesIn(kKillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The buff entries of a save: `count` entries of `text`.
 Save WithBuffs(Save save, int count, const std::string& text) {
