@@ -60,7 +60,10 @@ double EarningBuffManager::ProvenLongLivedBuff() {
     return best ? best->earing : 0;
   };
   double sum = 0;
-  const int vip = savedkeys::ReadInt("Viplv");
+  // Read quietly: VipManager reads the same key at start and logs a bad value once.
+  const int fallback = static_cast<int>(savedkeys::Row("Viplv").defaultValue);
+  const int saved = engine::KeyValueStore::Shared().GetInt("Viplv", fallback);
+  const int vip = savedkeys::IsValid("Viplv", saved) ? saved : fallback;
   for (int level = 1; level <= vip; ++level) {
     const VipStruct* row = rowOf(level);
     if (!row || row->earing < 1) continue;
