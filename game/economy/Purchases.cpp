@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/SaveScope.h"
-#include "game/economy/MergeSystem.h"
-#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/IMergeGiftHelper.h"
 #include "game/economy/MergeGiftMgr.h"
+#include "game/economy/MergeSystem.h"
+#include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/wallet/Wallet.h"
 
 AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delivery) {

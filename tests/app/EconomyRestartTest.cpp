@@ -56,7 +56,7 @@ struct RunResult {
 };
 
 RunResult RunOn(const fs::path& folder, const std::string& tag, std::string script, long clock,
-          std::string wrap = "") {
+                std::string wrap = "") {
   const fs::path state = folder / (tag + ".json");
   for (std::size_t at; (at = script.find("STATE")) != std::string::npos;)
     script.replace(at, 5, state.string());
@@ -168,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, UpgradeOffer, testing::ValuesIn(kOfferEnds),
 int CountSaves(const fs::path& folder, const std::string& script, long clock) {
   if (std::system("strace -V > /dev/null 2>&1") != 0) return -1;
   const fs::path trace = folder / "syncs.txt";
-  RunOn(folder, "count", script, clock,
-        "strace -f -qq -e trace=fdatasync -o " + trace.string());
+  RunOn(folder, "count", script, clock, "strace -f -qq -e trace=fdatasync -o " + trace.string());
   std::ifstream in(trace);
   int n = 0;
   for (std::string line; std::getline(in, line);) ++n;
@@ -203,10 +202,10 @@ void PrintTo(const KillCase& c, std::ostream* os) {
 
 Save Away() {
   Save away = ReturningPlayer();
-  away["MergeTargets"] = std::string(
-      R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":5},)"
-      R"({"placeIndex":3,"id":4},{"placeIndex":4,"id":4},{"placeIndex":5,"id":3},)"
-      R"({"placeIndex":6,"id":3},{"placeIndex":7,"id":2}])");
+  away["MergeTargets"] =
+      std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":5},)"
+                  R"({"placeIndex":3,"id":4},{"placeIndex":4,"id":4},{"placeIndex":5,"id":3},)"
+                  R"({"placeIndex":6,"id":3},{"placeIndex":7,"id":2}])");
   away["MergeOffline"] = std::string("1767218400");
   return away;
 }
@@ -215,8 +214,8 @@ Save SixPlacesThreeAircraft() {
   Save save = ReturningPlayer();
   save["MergePlaceCount"] = 6;
   save["MergeLockPlaceCount"] = 0;
-  save["MergeTargets"] = std::string(
-      R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":4}])");
+  save["MergeTargets"] =
+      std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},{"placeIndex":2,"id":4}])");
   return save;
 }
 
@@ -284,9 +283,9 @@ Save WithBuffs(Save save, int count, const std::string& text) {
 struct SavedBuffs {
   const char* name;
   Save save;
-  double longLived;        // the long-lived buff the start holds (0: none)
-  double timedEnd;         // the timed buff's end (0: none)
-  const char* line;        // in the log (empty: no line about the buffs)
+  double longLived;  // the long-lived buff the start holds (0: none)
+  double timedEnd;   // the timed buff's end (0: none)
+  const char* line;  // in the log (empty: no line about the buffs)
 };
 
 void PrintTo(const SavedBuffs& c, std::ostream* os) {
@@ -309,8 +308,8 @@ const SavedBuffs kSavedBuffs[] = {
     {"ThousandLongLivedEntriesReadAsTheVipLevel",
      WithBuffs(Owning(1, {1, 4}), 1000, "5_2082585600_1"), 0.05, 0,
      "(1000, +5000) are not what the VIP level and scenes give (+0.05"},
-    {"LongLivedAsProvenIsReadQuietly", WithBuffs(Owning(1, {1, 4}), 1, "0.05_2082585600_1"),
-     0.05, 0, ""},
+    {"LongLivedAsProvenIsReadQuietly", WithBuffs(Owning(1, {1, 4}), 1, "0.05_2082585600_1"), 0.05,
+     0, ""},
     {"TimedEndNotFiniteDropped", WithBuffs(Owning(0, {}), 1, "5_1e308_0"), 0, 0,
      "\"EarningBuffCountNew0\" (\"5_1e308_0\") ends beyond any reward's time; dropped"},
     {"TimedEndTenYearsAheadDropped", WithBuffs(Owning(0, {}), 1, "5_2082585600_0"), 0, 0,

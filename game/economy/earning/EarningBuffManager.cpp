@@ -240,7 +240,8 @@ void EarningBuffManager::Recovery() {
     // An end no reward can reach (or not a number at all) would arm a timer that never fires.
     if (!std::isfinite(left) || left > kMaxTimedSeconds) {
       engine::Log::Error("EarningBuffManager: saved buff \"" + key + "\" (\"" +
-                         engine::TextExcerpt(text, 60) + "\") ends beyond any reward's time; dropped");
+                         engine::TextExcerpt(text, 60) +
+                         "\") ends beyond any reward's time; dropped");
       continue;
     }
     if (left > 0) AddList(buff, left, type);
