@@ -18,4 +18,7 @@ class IMergeGiftHelper {
   virtual std::vector<MergePendingVO> GetPending() const { return {}; }
   /// Queues the saved boxes again at start-up, in the order given.
   virtual void RestorePending(const std::vector<MergePendingVO>& /*pending*/) {}
+  /// Keeps an aircraft bought with the upgrade offer among the saved waiting boxes, not
+  /// dropped, while the offer is open; false when this helper keeps none (the default).
+  virtual bool HoldPlaneUp(int /*aircraftId*/) { return false; }
 };

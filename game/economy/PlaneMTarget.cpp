@@ -19,6 +19,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/UIViewManager.h"
@@ -141,9 +142,13 @@ void PlaneMTarget::OnMouseUpEvent() {
       OnDestroyDragObj();
     } else if (places && places->IsSalePlace(at)) {
       if (id != G::unlockID) {
+        // The gold and the emptied place are one save: a kill cannot pay for an aircraft
+        // that is still on the board at the next start.
+        SaveScope scope;
         OnSale();
         OnDestroyDragObj();
         board.Remove(*this);
+        board.SaveBoard();
       } else {
         Send(Mediators::TIP_VIEW_SHOW, LanguageConfig::common_cannotsell_plane);
         OnUnset();

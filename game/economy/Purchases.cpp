@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "game/core/GameDataHelper.h"
 #include "game/core/SaveScope.h"
+#include "game/economy/IMergeGiftHelper.h"
+#include "game/economy/MergeGiftMgr.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/earning/PlaneUpManager.h"
 #include "game/economy/wallet/Wallet.h"
@@ -30,6 +32,12 @@ AircraftPurchase BuyAircraftWithGold(MergeSystem& board, int id, Delivery delive
   }
   const bool planeUp = PlaneUpManager::Instance().CheckShowPlaneUp();
   SaveScope scope;
+  // The offer's aircraft waits among the queued boxes, saved with the payment, until the
+  // offer delivers it (a board built without a gift helper only has the open offer).
+  if (planeUp) {
+    if (IMergeGiftHelper* queue = board.giftMgr() ? board.giftMgr()->helper.get() : nullptr)
+      queue->HoldPlaneUp(id);
+  }
   // Delivered first: a delivery that fails (or throws) takes nothing from the wallet.
   if (!planeUp) {
     const bool delivered = delivery.asBox ? board.SpawnNewGift(delivery.giftKind, id) != nullptr

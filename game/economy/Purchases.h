@@ -4,9 +4,12 @@
 /// outcome that the screen turns into a toast, a view or a sound.
 ///
 /// A gold purchase rolls the upgrade offer (PlaneUpManager::CheckShowPlaneUp) once paid for
-/// certain: when it opens, the price is paid and advanced but the aircraft is delivered by
-/// the offer's screen instead. An aircraft bought onto the board is placed on a free place;
-/// one bought as a box drops a gift box of `giftKind` holding it.
+/// certain: when it opens, the price is paid and advanced and the aircraft is saved, in the
+/// same save, as an upgrade box held on the gift helper's queue; the offer's screen then
+/// delivers it or the better one (PlaneDelivery::DeliverOffered), and a run that ends with
+/// the offer open finds it as a plain pending box at the next start. An aircraft bought
+/// onto the board is placed on a free place; one bought as a box drops a gift box of
+/// `giftKind` holding it.
 class MergeSystem;
 class MergeTarget;
 

@@ -92,6 +92,22 @@ const Session kSessions[] = {
      .state = {{"/values/diamond", 80.0},
                {"/board/3/box", 1},
                {"/pendingBoxes", json::array({5, 5, 5, 2})}}},
+    // The wheel's earnings x5 for 60 s (seed 2), then a battle that outlasts it: back home
+    // the label and the banner's gold per second are at the base rate again (VIP 1 +5 %).
+    {.name = "WheelEarningsEndedInABattleLeaveTheHomeAtTheBaseRate",
+     .save = {{"Viplv", 1}, {"VipProgress", 1}},
+     .lang = "en",
+     .seed = 2,
+     .script = "wait 1\ntap-object btnLuckyDraw\nwait 1\n"
+               "tap-object MainCanvas/LayerUI_100/ui_luckdrawview/objLuckDraw/btnAds\nwait 8\n"
+               "tap-object MainCanvas/LayerUI_100/ui_luckdrawview/objReward/btnRewardClose\n"
+               "wait 1\ntap-object MainCanvas/LayerUI_100/ui_luckdrawview/objLuckDraw/btnClose\n"
+               "wait 1\nexpect-text txtEarning Earnings 610%\nexpect-text txtSecoundGold 605/s\n"
+               "tap-object eventHandlerStart\nwait 3\nbackground 70\nwait 1\n"
+               "tap-object btnBack\nwait 1\n"
+               "expect-text txtEarning Earnings 110%\nexpect-text txtSecoundGold 104/s\n"
+               "state STATE\n",
+     .state = {{"/battle/phase", "none"}}},
     // Level 20 is played with the gold level still locked: it opens after it.
     {.name = "GoldLevelLockedAtLevelTwentySaysAfterLevelTwenty",
      .save = {{"GameLevelID", 19}},

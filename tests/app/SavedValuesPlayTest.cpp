@@ -144,6 +144,14 @@ const std::string kManyBoxes = [] {
   return rows + "]";
 }();
 
+// A thousand long-lived buffs of +500 % each, ending ten years ahead.
+const Save kThousandLongLived = [] {
+  Save entries = {{"EarningBuffClock", 1}};
+  for (int i = 0; i < 1000; ++i)
+    entries["EarningBuffCountNew" + std::to_string(i)] = std::string("5_2082585600_1");
+  return entries;
+}();
+
 // The board's keys that a different purchase or claim changes.
 const std::vector<std::string> kBoard = {"MergeTargets", "MergeGifts", "MergePendingGifts"};
 // With no diamonds (or no free place) the shop's diamond buy fails and sets no new price.
@@ -195,7 +203,8 @@ const BadValue kBadValues[] = {
     {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
     {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
-    {"VipAboveTable", "Viplv", 99},
+    // The long-lived buff follows from the VIP level read.
+    {"VipAboveTable", "Viplv", 99, {"EarningBuffCountNew", "EarningBuffCountNew0", "EarningBuffClock"}},
     {"VipProgressNegative", "VipProgress", -1},
     {"SigninDaysAboveCycle", "signinDays", 99},
     {"AirdropKindUnknown", "lastAirDrop", 9},
@@ -246,6 +255,20 @@ const BadValue kBadValues[] = {
     {.name = "BuffAboveAnyReward",
      .key = "EarningBuffCountNew0",
      .value = std::string("1000_1767229200_0"),
+     .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}}},
+    // Long-lived buffs read as what the VIP level and scenes give (+5 % at VIP 1).
+    {.name = "LongLivedBuffsByTheThousand",
+     .key = "EarningBuffCountNew",
+     .value = 1000,
+     .with = kThousandLongLived},
+    // A timed buff ending beyond any reward's time is dropped.
+    {.name = "TimedBuffEndNotFinite",
+     .key = "EarningBuffCountNew0",
+     .value = std::string("5_1e308_0"),
+     .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}}},
+    {.name = "TimedBuffEndTenYearsAhead",
+     .key = "EarningBuffCountNew0",
+     .value = std::string("5_2082585600_0"),
      .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}}},
     // The board's rows: each bad one is skipped, the good ones kept, so the board ends
     // as the untouched one does; an aircraft on a locked place is dropped, the lock kept.

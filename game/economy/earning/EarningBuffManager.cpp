@@ -1,6 +1,8 @@
 #include "game/economy/earning/EarningBuffManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -8,6 +10,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/timer/Timers.h"
 #include "game/core/ApplicationFacade.h"
+#include "game/core/ConfigStructs.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/Mediators.h"
 #include "game/core/SavedKeys.h"
@@ -40,6 +44,41 @@ bool ParseEntry(const std::string& text, double& buff, double& overTime, int& ty
 
 }  // namespace
 
+double EarningBuffManager::ProvenLongLivedBuff() {
+  using G = GameGlobalData;
+  // As the VIP level-up adds it: each level's bonus over the highest row below it.
+  auto rowOf = [](int level) -> const VipStruct* {
+    for (const VipStruct& row : G::VipJson)
+      if (row.level == level) return &row;
+    return nullptr;
+  };
+  auto earingAtOrBelow = [](int level) {
+    const VipStruct* best = nullptr;
+    for (const VipStruct& row : G::VipJson) {
+      if (row.level >= 1 && row.level <= level && (!best || row.level > best->level)) best = &row;
+    }
+    return best ? best->earing : 0;
+  };
+  double sum = 0;
+  // Read quietly: VipManager reads the same key at start and logs a bad value once.
+  const int fallback = static_cast<int>(savedkeys::Row("Viplv").defaultValue);
+  const int saved = engine::KeyValueStore::Shared().GetInt("Viplv", fallback);
+  const int vip = savedkeys::IsValid("Viplv", saved) ? saved : fallback;
+  for (int level = 1; level <= vip; ++level) {
+    const VipStruct* row = rowOf(level);
+    if (!row || row->earing < 1) continue;
+    sum += static_cast<float>(row->earing - earingAtOrBelow(level - 1)) / 100.0f;
+  }
+  std::vector<int> owned = G::sceneBoughtIDs;
+  std::sort(owned.begin(), owned.end());
+  owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
+  for (const SceneStruct& row : G::sceneJson) {
+    if (row.EffectType == 1 && std::binary_search(owned.begin(), owned.end(), row.ID))
+      sum += static_cast<float>(row.EffectValue / 100);
+  }
+  return sum;
+}
+
 double EarningBuffManager::Now() {
   return engine::Clock::UnixSeconds();
 }
@@ -55,7 +94,7 @@ EarningBuffManager::~EarningBuffManager() {
 
 double EarningBuffManager::GetBuff() {
   if (_buffs.empty()) return 1;
-  if (CheckAndRemove() > 0) Changed();
+  CheckAndRemove();
   double sum = 1;
   for (const EarningBuff& b : _buffs) sum += b.GetBuff();
   return sum;
@@ -63,8 +102,12 @@ double EarningBuffManager::GetBuff() {
 
 int EarningBuffManager::CheckAndRemove() {
   const double now = Now();
-  return static_cast<int>(
+  const int removed = static_cast<int>(
       std::erase_if(_buffs, [now](const EarningBuff& b) { return b.GetOverTime() < now; }));
+  // Whoever notices the end (a payout, the timer, the save on the way home from a
+  // battle), the label and the banner's gold per second follow it.
+  if (removed > 0) Changed();
+  return removed;
 }
 
 double EarningBuffManager::GetNormalBuffTime() const {
@@ -136,7 +179,7 @@ bool EarningBuffManager::Arm(bool switchEffectOn) {
 void EarningBuffManager::OnTimer() {
   CancelTimer();
   // The buff ends now, not at the next payout: the gold per second drops at once.
-  if (CheckAndRemove() > 0) Changed();
+  CheckAndRemove();
   // Extended while the timer ran: the effect stays on for the time left.
   if (Arm(false)) return;
   ApplicationFacade::Instance().SendNotification(Mediators::MAIN_VIEW_SET_GOLD_FX, false);
@@ -149,8 +192,16 @@ void EarningBuffManager::CancelTimer() {
 
 void EarningBuffManager::Save() {
   CheckAndRemove();
-  if (_buffs.empty()) return;
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  const int before = store.GetInt(keyCount, 0);
+  // The entries stay, ended or replaced; a count of 0 keeps the next start from reading them.
+  if (_buffs.empty()) {
+    if (before != 0) store.SetInt(keyCount, 0);
+    return;
+  }
+  for (int i = static_cast<int>(_buffs.size()); i < std::min(before, savedkeys::kMaxQueued); ++i) {
+    if (store.HasKey(EntryKey(i))) store.DeleteKey(EntryKey(i));
+  }
   store.SetInt(keyCount, static_cast<int>(_buffs.size()));
   store.SetInt(keyClock, 1);
   for (std::size_t i = 0; i < _buffs.size(); ++i) {
@@ -164,22 +215,54 @@ void EarningBuffManager::Save() {
 void EarningBuffManager::Recovery() {
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
   const int n = savedkeys::ReadInt(keyCount);
-  if (n <= 0) return;
   const double now = Now();
   // Older saves kept local wall-clock ends: the zone's offset comes off.
   const double shift = savedkeys::ReadInt(keyClock) == 1 ? 0 : engine::Clock::UtcOffsetSeconds();
+  int longEntries = 0;
+  double longSaved = 0;
   for (int i = 0; i < n; ++i) {
-    const std::string text = store.GetString(EntryKey(i), "");
+    const std::string key = EntryKey(i);
+    const std::string text = store.GetString(key, "");
     if (text.empty()) continue;
     double buff = 0, overTime = 0;
     int type = 0;
-    if (!ParseEntry(text, buff, overTime, type) || !savedkeys::IsValid(EntryKey(i), buff)) {
-      engine::Log::Error("EarningBuffManager: saved buff \"" + EntryKey(i) +
-                         "\" is not readable: \"" + engine::TextExcerpt(text, 60) + "\"; skipped");
+    if (!ParseEntry(text, buff, overTime, type) || !savedkeys::IsValid(key, buff)) {
+      engine::Log::Error("EarningBuffManager: saved buff \"" + key + "\" is not readable: \"" +
+                         engine::TextExcerpt(text, 60) + "\"; skipped");
       continue;
     }
-    const double left = std::max(0.0, overTime - shift - now);
+    if (type == AddType_ChangeBuff) {
+      ++longEntries;
+      longSaved += buff;
+      continue;
+    }
+    const double left = overTime - shift - now;
+    // An end no reward can reach (or not a number at all) would arm a timer that never fires.
+    if (!std::isfinite(left) || left > kMaxTimedSeconds) {
+      engine::Log::Error("EarningBuffManager: saved buff \"" + key + "\" (\"" +
+                         engine::TextExcerpt(text, 60) +
+                         "\") ends beyond any reward's time; dropped");
+      continue;
+    }
     if (left > 0) AddList(buff, left, type);
   }
+  // Entries that each passed together may still hold more time than one buff can.
+  for (EarningBuff& b : _buffs) {
+    if (b.GetType() == AddType_Normal && b.GetOverTime() - now > kMaxTimedSeconds) {
+      engine::Log::Error(std::string("EarningBuffManager: saved timed buffs under \"") + keyCount +
+                         "\" add up to more than any reward's time; cut to " +
+                         GameUtils::GeneralText(kMaxTimedSeconds, 15) + " s");
+      b.SetOverTime(now + kMaxTimedSeconds);
+    }
+  }
+  const double proven = ProvenLongLivedBuff();
+  if (longEntries > 1 || std::abs(longSaved - proven) > 1e-6) {
+    engine::Log::Warning(std::string("EarningBuffManager: saved long-lived buffs under \"") +
+                         keyCount + "\" (" + std::to_string(longEntries) + ", +" +
+                         GameUtils::GeneralText(longSaved, 15) +
+                         ") are not what the VIP level and scenes give (+" +
+                         GameUtils::GeneralText(proven, 15) + "); replaced");
+  }
+  if (proven > 0) AddList(proven, kLongLivedSeconds, AddType_ChangeBuff);
   Send(Mediators::MAIN_VIEW_SET_EARNING_UP);
 }

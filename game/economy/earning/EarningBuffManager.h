@@ -8,6 +8,9 @@
 /// runs on game time. Saves written before that ("EarningBuffClock" missing) held local
 /// wall-clock ends and are read back with the current zone's offset taken off. Every
 /// start and end of a buff also sends "TOP_BANNER_UPDATE_SECOND_GOLD".
+/// The long-lived buff is not taken from the save at start: it follows from what proves
+/// it, the saved VIP level and the scenes owned (ProvenLongLivedBuff), so a kill before
+/// the buff's save cannot lose it and a save cannot make it grow.
 /// Process-wide singleton; main thread only; ResetForTests() between tests.
 #include <string>
 #include <vector>
@@ -44,13 +47,23 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   static constexpr const char* keyClock = "EarningBuffClock";
   /// Now on the clock of the end times.
   static double Now();
+  /// How long a long-lived buff is given for (ten years of 365 days).
+  static constexpr double kLongLivedSeconds = 315360000;
+  /// The most time a timed buff can have left: the rewards grant minutes at a time, and
+  /// a day holds far more of them than a session can collect.
+  static constexpr double kMaxTimedSeconds = 86400;
+  /// The long-lived buff the VIP level ("Viplv", as read at start) and the owned scenes
+  /// (GameGlobalData::sceneBoughtIDs) give by "Json/Vip" and "Json/Scene": each level-up
+  /// its bonus over the level below (levels of bonus 0 add nothing), each earning scene
+  /// its EffectValue / 100.
+  static double ProvenLongLivedBuff();
 
   ~EarningBuffManager();
 
-  /// 1 + the sum of the buffs still running; drops ended ones first and then sends
-  /// "MAIN_VIEW_SET_EARNING_UP".
+  /// 1 + the sum of the buffs still running; drops ended ones first (CheckAndRemove).
   double GetBuff();
-  /// Drops every buff whose end has passed; returns how many.
+  /// Drops every buff whose end has passed; returns how many. Any removal sends
+  /// "MAIN_VIEW_SET_EARNING_UP" and "TOP_BANNER_UPDATE_SECOND_GOLD".
   int CheckAndRemove();
   /// Seconds left on the timed buffs (0 with none).
   double GetNormalBuffTime() const;
@@ -68,10 +81,14 @@ class EarningBuffManager : public Singleton<EarningBuffManager> {
   void RestartTimer();
   void CancelTimer();
   bool HasTimer() const { return _timer && !_timer.IsDone(); }
-  /// Writes the running buffs under "EarningBuffCountNew"; nothing when none runs.
+  /// Writes the running buffs under "EarningBuffCountNew" and deletes the entries past
+  /// their count; with none running only a saved count other than 0 is set to 0.
   void Save();
-  /// Reads the saved buffs back with their end times; ended or unreadable ones are
-  /// skipped (the latter logged). Sends "MAIN_VIEW_SET_EARNING_UP".
+  /// Reads the saved timed buff back with its end time; ended ones are skipped, and
+  /// unreadable ones or ends not finite or more than kMaxTimedSeconds ahead are skipped
+  /// with a line naming the key. The long-lived buff is ProvenLongLivedBuff(); saved
+  /// long-lived entries that disagree with it are logged once. Sends
+  /// "MAIN_VIEW_SET_EARNING_UP".
   void Recovery();
 
   const std::vector<EarningBuff>& buffs() const { return _buffs; }

@@ -4,6 +4,7 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/Mediators.h"
+#include "game/core/SaveScope.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/IMergeBoard.h"
@@ -44,6 +45,9 @@ void PlaneAdsMGift::OnMouseDownEvent() {
 }
 
 void PlaneAdsMGift::onOpenComplete() {
+  // The crate's going, the boxes queued and those placed are one save (with the price,
+  // when the screen pays inside its own scope).
+  SaveScope scope;
   TimeOut();
   IMergeBoard& board = Board();
   const std::vector<MergePlace*> free = board.placeMgr()
@@ -58,6 +62,7 @@ void PlaneAdsMGift::onOpenComplete() {
     const int id = rule ? rule->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Supply)) : 1;
     board.SpawnNewGift(*p, PlaneMGiftHelper::kRewardBox, id);
   }
+  board.SaveBoard();
 }
 
 void PlaneAdsMGift::TimeOut() {

@@ -19,7 +19,7 @@ class PlaneAdsMGift : public MergeGift {
 
   void OnShow() override;
   void OnMouseDownEvent() override;
-  /// The crate was paid for: it goes, and its four boxes drop or queue.
+  /// The crate was paid for: it goes, and its four boxes drop or queue; the board is saved.
   void onOpenComplete();
   /// The crate goes: the screen forgets its callback, the crate leaves the board.
   void TimeOut();

@@ -1,5 +1,7 @@
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
+#include <algorithm>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "game/core/Condition.h"
@@ -129,6 +131,19 @@ void PlaneMGiftHelper::AddPlaneUp(int aircraftId) {
   AddCache(CacheWeight::PlaneUp);
 }
 
+bool PlaneMGiftHelper::HoldPlaneUp(int aircraftId) {
+  heldPlaneUpIds.push_front(aircraftId);
+  Changed();
+  return true;
+}
+
+bool PlaneMGiftHelper::ReleasePlaneUp(int aircraftId) {
+  auto it = std::find(heldPlaneUpIds.begin(), heldPlaneUpIds.end(), aircraftId);
+  if (it == heldPlaneUpIds.end()) return false;
+  heldPlaneUpIds.erase(it);
+  return true;
+}
+
 void PlaneMGiftHelper::Changed() {
   // A helper on no board (built alone) has no board to save.
   if (!_restoring && _board) _board->SaveBoard();
@@ -136,6 +151,7 @@ void PlaneMGiftHelper::Changed() {
 
 std::vector<MergePendingVO> PlaneMGiftHelper::GetPending() const {
   std::vector<MergePendingVO> pending;
+  for (int held : heldPlaneUpIds) pending.push_back({static_cast<int>(CacheWeight::PlaneUp), held});
   auto planeUp = planeUpIds.begin();
   for (CacheWeight weight : cacheList) {
     if (weight == CacheWeight::Airdrop) continue;

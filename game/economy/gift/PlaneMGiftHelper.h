@@ -47,6 +47,10 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   std::list<CacheWeight> cacheList;
   /// The aircraft of the queued PlaneUp entries, in their queue order (front first).
   std::list<int> planeUpIds;
+  /// Aircraft paid for with an upgrade offer still open, newest first. Saved as PlaneUp
+  /// boxes ahead of the queue (a restart delivers them as bought) but never dropped here:
+  /// the offer ends them with ReleasePlaneUp.
+  std::list<int> heldPlaneUpIds;
 
   void SetBoard(IMergeBoard& board) override { _board = &board; }
   void OnUpdate(float seconds) override;
@@ -57,6 +61,11 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   void AddCache(int weight);
   /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
   void AddPlaneUp(int aircraftId);
+  /// Keeps a bought aircraft while its upgrade offer is open; saves the board.
+  bool HoldPlaneUp(int aircraftId) override;
+  /// Ends the hold of one `aircraftId` without saving (the caller delivers and saves);
+  /// false when none was held.
+  bool ReleasePlaneUp(int aircraftId);
 
   /// The board's helper; nullptr when the board was built without one.
   static PlaneMGiftHelper* OfBoard();

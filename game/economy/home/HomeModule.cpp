@@ -52,6 +52,10 @@ void WriteBoard(json& state) {
     }
     if (MergeGiftMgr* gifts = board.giftMgr()) {
       if (auto* helper = gifts->GetHelper<PlaneMGiftHelper>()) {
+        // An open upgrade offer's aircraft is saved ahead of the queue: show it so.
+        for (std::size_t i = 0; i < helper->heldPlaneUpIds.size(); ++i) {
+          pending.push_back(static_cast<int>(PlaneMGiftHelper::CacheWeight::PlaneUp));
+        }
         for (PlaneMGiftHelper::CacheWeight weight : helper->cacheList) {
           pending.push_back(static_cast<int>(weight));
         }

@@ -42,6 +42,9 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete)
                                setting.offlineGiftMaxCount * setting.offlineGiftCount);
       SpawnNewGift(n);
     }
+    // The boxes placed and the new stamp go with the offer: a kill after this save must
+    // not find the same absence to offer again.
+    board.SaveMergePrefs();
   }
   if (onComplete) onComplete(_unclaimedSeconds);
 }

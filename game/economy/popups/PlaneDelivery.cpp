@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/timer/Timers.h"
+#include "game/core/SaveScope.h"
 #include "game/economy/MergeSystem.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
 
@@ -33,6 +34,14 @@ void PlaneDelivery::Deliver(int id) {
     _fallbackTimer =
         engine::Timers::Current().Add(kDrainSeconds, [this] { DrainFallback(); }, {.loop = true});
   }
+}
+
+void PlaneDelivery::DeliverOffered(int bought, int id) {
+  // The hold ends and the aircraft arrives in the same save.
+  SaveScope scope;
+  if (PlaneMGiftHelper* helper = PlaneMGiftHelper::OfBoard()) helper->ReleasePlaneUp(bought);
+  Deliver(id);
+  MergeSystem::Instance().SaveBoard();
 }
 
 void PlaneDelivery::DrainFallback() {

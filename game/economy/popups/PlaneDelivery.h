@@ -15,6 +15,9 @@ class PlaneDelivery : public Singleton<PlaneDelivery> {
   ~PlaneDelivery();
 
   void Deliver(int id);
+  /// Ends an upgrade offer for the `bought` aircraft by delivering `id` (the bought one or
+  /// the better one): the purchase's hold on the gift helper, if any, goes in the same save.
+  void DeliverOffered(int bought, int id);
   /// Aircraft waiting here for a place (a board without a gift helper), next first.
   const std::vector<int>& FallbackQueue() const { return _fallbackQueue; }
 

@@ -99,7 +99,7 @@ void PlaneUpViewMediator::RefreshVideo() {
 
 void PlaneUpViewMediator::OnClickClose() {
   if (!_isInit) return;
-  PlaneDelivery::Instance().Deliver(tempId);
+  PlaneDelivery::Instance().DeliverOffered(tempId, tempId);
   Close();
 }
 
@@ -116,7 +116,7 @@ void PlaneUpViewMediator::OnClickAds() {
     if (!rewarded || alive.expired() || !_isInit || tempId != bought) return;
     AnalyzeManager::Instance().PlaneUpVedio();
     AnalyzeManager::Instance().ShowVedio(kVideoTag);
-    PlaneDelivery::Instance().Deliver(NextId());
+    PlaneDelivery::Instance().DeliverOffered(bought, NextId());
     Close();
   });
 }

@@ -3,7 +3,8 @@
 /// an aircraft already paid for. It shows that aircraft beside a better one
 /// (PlaneUpManager::GetNextId, never below the bought one); closing delivers the bought
 /// aircraft, a rewarded video ("planeUp") the better one. Either way exactly one
-/// aircraft arrives, in a reward box or, with the board full, as a pending box.
+/// aircraft arrives, in a reward box or, with the board full, as a pending box; until
+/// then the purchase keeps it saved as a held upgrade box (PlaneMGiftHelper).
 #include <memory>
 #include <string>
 #include <vector>

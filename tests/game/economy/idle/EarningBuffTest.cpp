@@ -1,6 +1,8 @@
 // Earning buffs: the multiplier, how buffs of each kind stack, expiry on the wall clock,
 // the gold effect's timer on game time, and the saved form across a restart.
 #include "engine/base/Clock.h"
+#include "game/core/ConfigStructs.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "tests/game/economy/idle/IdleFixture.h"
@@ -86,6 +88,13 @@ TEST_F(EarningBuffs, GoldEffectFollowsTheTimedBuffOnGameTime) {
 }
 
 TEST_F(EarningBuffs, SaveKeepsBothKindsAndRestoreDropsWhatEndedWhileClosed) {
+  // The long-lived +50 % of an owned scene: a restore gives it again from the scene.
+  SceneStruct scene;
+  scene.ID = 90;
+  scene.EffectType = 1;
+  scene.EffectValue = 50;
+  GameGlobalData::sceneJson.push_back(scene);
+  GameGlobalData::sceneBoughtIDs.push_back(90);
   Buffs().AddListAndStart(5, 150);
   Buffs().AddListAndStartBuff(0.5, 315360000);
   Buffs().Save();
