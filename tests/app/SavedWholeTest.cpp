@@ -33,6 +33,8 @@ constexpr long long kRestartClock = kClock + 240;
 
 // A returning player past the tutorial, highest aircraft level 5: below level 6 no gift
 // box drops by itself and no airdrop flies, so nothing but the action changes the save.
+// Two small aircraft (levels 2 and 1) earn little while a row plays, far below the prices
+// paid.
 Save ReturningPlayer() {
   return {
       {"GameGold", std::string("100000")},
@@ -41,16 +43,35 @@ Save ReturningPlayer() {
       {"GameCurPlaneID", 5},
       {"GameLevelID", 2},
       {"PlayerNewGuideIndex", -1},
-      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":5},{"placeIndex":1,"id":4},)"
-                                   R"({"placeIndex":2,"id":3}])")},
+      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":1}])")},
       {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
   };
 }
 
+// Level 6 unlocked: the upgrade offer, the shop's video and diamond rows and the airdrops
+// open there. Its gift boxes drop from 30 s on: the rows stay shorter.
+const Save kLevelSix = {{"GameUnLockID", 6}, {"GameCurPlaneID", 6}};
+// At the top VIP level a video counts for nothing more: the rows about other videos see
+// only their own reward.
+const Save kVipTop = {{"Viplv", 10}};
+// Saved half an hour before the run: it opens with the offline offer and its boxes.
+const Save kAway = {{"MergeOffline", std::string("1767223800")}};
+
+Save Merged(std::initializer_list<Save> parts) {
+  Save all;
+  for (const Save& part : parts) {
+    for (const auto& [key, value] : part) all[key] = value;
+  }
+  return all;
+}
+
 struct Row {
   const char* name;
-  const char* script;  // under scripts/; its `state ${READY}` line comes right before the action
+  const char* script;  // under scripts/; `${READY}` names a file in the row's folder
   Save save = {};      // on top of the returning player's
+  // A gift box reads as the aircraft it holds: it opens by itself a few seconds after it
+  // lands, a change of its own. Rows about the opening see boxes as they are.
+  bool boxesAsTheyAre = false;
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
@@ -59,6 +80,29 @@ void PrintTo(const Row& r, std::ostream* os) {
 
 const Row kRows[] = {
     {.name = "HomeBuy", .script = "whole_home_buy.txt"},
+    {.name = "UpgradeOfferLeftOpen", .script = "whole_upgrade_offer_open.txt", .save = kLevelSix},
+    {.name = "UpgradeOfferTakenByVideo",
+     .script = "whole_upgrade_offer_video.txt",
+     .save = Merged({kLevelSix, kVipTop})},
+    {.name = "UpgradeOfferClosed", .script = "whole_upgrade_offer_closed.txt", .save = kLevelSix},
+    {.name = "Sale", .script = "whole_sale.txt"},
+    {.name = "ShopGold", .script = "whole_shop_gold.txt"},
+    {.name = "ShopVideo", .script = "whole_shop_video.txt", .save = Merged({kLevelSix, kVipTop})},
+    {.name = "ShopDiamonds", .script = "whole_shop_diamonds.txt", .save = kLevelSix},
+    {.name = "PlaceUnlockByVideo", .script = "whole_place_unlock.txt", .save = kVipTop},
+    {.name = "SpeedUpDiamonds", .script = "whole_speedup_diamonds.txt"},
+    {.name = "SpeedUpVideo", .script = "whole_speedup_video.txt", .save = kVipTop},
+    // The first video of a player levels VIP up: its diamonds and its earning buff.
+    {.name = "VipLevelUpByVideo", .script = "whole_speedup_video.txt"},
+    // At VIP level 1 the next level takes 3 videos: one more counts toward it.
+    {.name = "VipProgressVideo",
+     .script = "whole_speedup_video.txt",
+     .save = {{"Viplv", 1}, {"VipProgress", 0}}},
+    {.name = "ReturnAfterAnAbsence", .script = "whole_offline_return.txt", .save = kAway},
+    {.name = "OfflineClaim", .script = "whole_offline_claim.txt", .save = kAway},
+    {.name = "OfflineClaimTimesThree",
+     .script = "whole_offline_x3.txt",
+     .save = Merged({kAway, kVipTop})},
 };
 
 std::string ReadText(const fs::path& file) {
@@ -87,13 +131,39 @@ std::string Program(const fs::path& data, const fs::path& script, long long cloc
          std::to_string(clock) + " --data-dir " + Quoted(data) + " --script " + Quoted(script);
 }
 
-int CountSyncs(const fs::path& trace) {
+// The fdatasync calls in a trace of fdatasync and openat: all of them, and those made
+// before `file` was first opened.
+struct Syncs {
+  int all = 0;
+  int before = 0;
+};
+
+Syncs CountSyncs(const fs::path& trace, const fs::path& file) {
   std::ifstream in(trace);
-  int count = 0;
+  Syncs syncs;
+  bool opened = false;
   for (std::string line; std::getline(in, line);) {
-    if (line.find("fdatasync(") != std::string::npos) ++count;
+    if (line.find("fdatasync(") != std::string::npos) {
+      ++syncs.all;
+      if (!opened) ++syncs.before;
+    } else if (line.find(file.string()) != std::string::npos) {
+      opened = true;
+    }
   }
-  return count;
+  if (!opened) syncs.before = 0;
+  return syncs;
+}
+
+// Under strace, the program is killed (SIGKILL) on entering the n-th fdatasync...
+std::string KilledAtSync(int n) {
+  return "strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=" +
+         std::to_string(n) + " ";
+}
+
+// ...or as it opens `file`, a state file its script writes.
+std::string KilledAtOpening(const fs::path& file) {
+  return "strace -f -qq -o /dev/null -P " + Quoted(file) +
+         " -e trace=openat -e inject=openat:signal=SIGKILL:when=1 ";
 }
 
 // What a restart shows of the player's possessions: the wallet, the board, the queue,
@@ -105,7 +175,7 @@ struct Shown {
   json rest;
 };
 
-Shown Project(const json& at, const json& later) {
+Shown Project(const json& at, const json& later, bool boxesAsTheyAre) {
   Shown shown;
   shown.gold = at["values"]["gold"].get<double>();
   shown.goldPerSecond = (later["values"]["gold"].get<double>() - shown.gold) / 10;
@@ -113,10 +183,19 @@ Shown Project(const json& at, const json& later) {
   values.erase("gold");
   // The speed-up bank runs down by the second while it is used.
   values["speedupTime"] = values["speedupTime"].get<double>() > 0;
+  json board = at["board"];
+  if (!boxesAsTheyAre) {
+    for (json& place : board) {
+      if (!place.contains("box")) continue;
+      place["aircraft"] = place["boxAircraft"];
+      place.erase("box");
+      place.erase("boxAircraft");
+    }
+  }
   const json& daily = at["daily"];
   shown.rest = {
       {"values", values},
-      {"board", at["board"]},
+      {"board", board},
       {"pendingBoxes", at["pendingBoxes"]},
       {"earningBuffs", at["earningBuffs"]},
       {"signIn", {{"dayIndex", daily["signIn"]["dayIndex"]},
@@ -176,7 +255,7 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
       ADD_FAILURE() << folder << ": the restart wrote no state";
       return {};
     }
-    return Project(at, later);
+    return Project(at, later, GetParam().boxesAsTheyAre);
   }
 
   fs::path work_;
@@ -189,34 +268,47 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
   const fs::path plain = Fresh("plain");
   const fs::path end = plain / "end.json";
   const std::string plainRun =
-      "strace -f -qq -e trace=fdatasync -o " + Quoted(plain / "trace.txt") + " " +
+      "strace -f -qq -s 4096 -e trace=fdatasync,openat -o " + Quoted(plain / "trace.txt") + " " +
       Program(plain / "data", Script(plain, "wait 1\nstate " + end.string() + "\nquit\n"),
               kClock);
   ASSERT_EQ(Shell(plainRun + " > " + Quoted(plain / "log.txt") + " 2>&1"), 0)
       << ReadText(plain / "log.txt");
-  ASSERT_TRUE(fs::exists(plain / "ready.json")) << "the script has no `state ${READY}` line";
-  const int syncs = CountSyncs(plain / "trace.txt");
-  ASSERT_GT(syncs, 0) << ReadText(plain / "trace.txt");
+  // The syncs before the action are those of the start and of the steps leading to it.
+  const Syncs syncs = CountSyncs(plain / "trace.txt", plain / "ready.json");
+  ASSERT_GT(syncs.all, syncs.before) << "the action saved nothing";
   const json last = json::parse(ReadText(end));
   const double seconds = last["frame"].get<double>() / 60;
   const Shown done = Restart(plain);
 
-  const fs::path untouched = Fresh("untouched");
-  const Shown notBegun = Restart(untouched);
-  ASSERT_NE(done.rest, notBegun.rest)
-      << "the action changed nothing but gold: " << done.rest.dump();
-
+  // Not begun: killed as the script reaches the action, or the untouched save.
+  const fs::path ready = Fresh("ready");
+  if (script_.find("${READY}") != std::string::npos) {
+    const int status = Shell(KilledAtOpening(ready / "ready.json") +
+                             Program(ready / "data", Script(ready, "quit\n"), kClock) + " > " +
+                             Quoted(ready / "log.txt") + " 2>&1");
+    ASSERT_EQ(status, 137) << "not killed before the action:\n" << ReadText(ready / "log.txt");
+  }
+  const Shown notBegun = Restart(ready);
   // Idle gold over the first run and the restart's second, at the faster board's rate.
   const double tolerance =
       (seconds + 2) * std::max(done.goldPerSecond, notBegun.goldPerSecond) + 0.5;
+  // (On the untouched save the restart plays the return after an absence again.)
+  if (script_.find("${READY}") != std::string::npos) {
+    ASSERT_TRUE(done.rest != notBegun.rest || std::abs(done.gold - notBegun.gold) > tolerance)
+        << "the action changed nothing: " << done.rest.dump();
+  }
+
+  // Done, the action must not have taken gold and left nothing for it.
+  EXPECT_FALSE(done.gold < notBegun.gold - tolerance && done.rest == notBegun.rest)
+      << "paid " << notBegun.gold - done.gold << " gold for nothing: " << done.rest.dump();
   auto matches = [&](const Shown& shown, const Shown& reference) {
     return shown.rest == reference.rest && std::abs(shown.gold - reference.gold) <= tolerance;
   };
 
   std::ostringstream report;
-  report << GetParam().name << ": " << syncs << " syncs in " << seconds
-         << " s; gold done " << done.gold << ", not begun " << notBegun.gold << " (within "
-         << tolerance << ")\n";
+  report << GetParam().name << ": syncs " << syncs.before + 1 << " to " << syncs.all << " of "
+         << seconds << " s; gold done " << done.gold << ", not begun " << notBegun.gold
+         << " (within " << tolerance << ")\n";
   bool whole = true;
   auto check = [&](const std::string& what, const Shown& shown) {
     const bool isDone = matches(shown, done);
@@ -225,18 +317,18 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
            << ", gold " << shown.gold << "\n";
     if (!isDone && !isNotBegun) {
       whole = false;
-      report << "    shown     " << shown.rest.dump() << "\n    done      " << done.rest.dump()
-             << "\n    not begun " << notBegun.rest.dump() << "\n";
+      // What it would take to make the shown state into each reference.
+      report << "    to done:      " << json::diff(shown.rest, done.rest).dump()
+             << "\n    to not begun: " << json::diff(shown.rest, notBegun.rest).dump() << "\n";
     }
   };
 
-  for (int n = 1; n <= syncs; ++n) {
+  for (int n = syncs.before + 1; n <= syncs.all; ++n) {
     const fs::path killed = Fresh("sync" + std::to_string(n));
-    const std::string run = "strace -f -qq -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=" +
-                            std::to_string(n) + " -o /dev/null " +
-                            Program(killed / "data", Script(killed, "wait 1\nquit\n"), kClock);
-    const int status = Shell(run + " > " + Quoted(killed / "log.txt") + " 2>&1");
-    // strace passes the tracee's death on as its own status (128 + 9).
+    const int status = Shell(KilledAtSync(n) +
+                             Program(killed / "data", Script(killed, "wait 1\nquit\n"), kClock) +
+                             " > " + Quoted(killed / "log.txt") + " 2>&1");
+    // strace passes the program's death on as its own status (128 + 9).
     if (status != 137) {
       ADD_FAILURE() << "sync " << n << ": not killed (status " << status << ")\n"
                     << ReadText(killed / "log.txt");
@@ -245,21 +337,23 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
     check("killed at sync " + std::to_string(n), Restart(killed));
   }
 
+  // A second after the action, as the script writes its marker.
   const fs::path after = Fresh("after");
   const fs::path marker = after / "after.json";
-  const std::string killAfter =
-      "sh " + Quoted(fs::path(SAVED_WHOLE_SCRIPTS).parent_path() / "KillWhenReady.sh") + " " +
-      Quoted(marker) + " " +
-      Program(after / "data", Script(after, "wait 1\nstate " + marker.string() + "\nwait 3600\n"),
-              kClock);
-  if (Shell(killAfter + " > " + Quoted(after / "log.txt") + " 2>&1") != 0) {
-    ADD_FAILURE() << "the kill a second after the action:\n" << ReadText(after / "log.txt");
+  const int status =
+      Shell(KilledAtOpening(marker) +
+            Program(after / "data", Script(after, "wait 1\nstate " + marker.string() + "\nquit\n"),
+                    kClock) +
+            " > " + Quoted(after / "log.txt") + " 2>&1");
+  if (status != 137) {
+    ADD_FAILURE() << "a second after the action: not killed (status " << status << ")\n"
+                  << ReadText(after / "log.txt");
   } else {
     check("killed a second after", Restart(after));
   }
 
   EXPECT_TRUE(whole) << report.str();
-  std::cout << report.str();
+  if (whole) std::cout << report.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, KilledAtEverySync, testing::ValuesIn(kRows),
