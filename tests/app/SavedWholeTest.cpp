@@ -1,9 +1,11 @@
 // Each paying action killed at each of its durable writes: the real program on a written
-// save, a script that plays the action (scripts/whole_*.txt), and a SIGKILL injected by
-// strace at the N-th fdatasync for every N the plain run reaches, and once more a second
-// after the action. Each kill is followed by a restart on the same folder, and what that
-// restart shows must be one moment: the action wholly done (the restart after the plain
-// run) or not begun (the restart on the untouched save).
+// save plays the action (scripts/whole_*.txt) under strace, which kills it (SIGKILL) on
+// the N-th fdatasync, for every N from the action's first sync to the run's last, and
+// once more a second after the action. Each kill is followed by a restart on the same
+// folder, and what that restart shows must be one moment: the action wholly done (as the
+// restart after the plain run shows it) or not begun (as after a kill just before the
+// action); a second after the action, done. Syncs before the action belong to the steps
+// leading to it, which have rows of their own.
 //
 // A kill at a sync leaves the bytes written before it in the OS cache, so the commit being
 // synced is visible to the restart: each N tests the boundary after one commit.
@@ -27,9 +29,6 @@ using nlohmann::json;
 using savedplay::Save;
 
 constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
-// The restart comes 240 s after the first run's start: a first run shorter than that and
-// a save stamped ten seconds before it give less than the 300 s that open an offline offer.
-constexpr long long kRestartClock = kClock + 240;
 
 // A returning player past the tutorial, highest aircraft level 5: below level 6 no gift
 // box drops by itself and no airdrop flies, so nothing but the action changes the save.
@@ -51,6 +50,14 @@ Save ReturningPlayer() {
 // Level 6 unlocked: the upgrade offer, the shop's video and diamond rows and the airdrops
 // open there. Its gift boxes drop from 30 s on: the rows stay shorter.
 const Save kLevelSix = {{"GameUnLockID", 6}, {"GameCurPlaneID", 6}};
+// Level 6 with three aircraft (levels 6, 5 and 4) on four open places: the ads crate lands
+// on place 3 after 30 s, the first airdrop crosses from 15 s on.
+const Save kThreeAircraft = {
+    {"GameUnLockID", 6},
+    {"GameCurPlaneID", 6},
+    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                 R"({"placeIndex":2,"id":4}])")},
+};
 // At the top VIP level a video counts for nothing more: the rows about other videos see
 // only their own reward.
 const Save kVipTop = {{"Viplv", 10}};
@@ -72,6 +79,7 @@ struct Row {
   // A gift box reads as the aircraft it holds: it opens by itself a few seconds after it
   // lands, a change of its own. Rows about the opening see boxes as they are.
   bool boxesAsTheyAre = false;
+  int seed = 7;
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
@@ -100,6 +108,28 @@ const Row kRows[] = {
      .save = {{"Viplv", 1}, {"VipProgress", 0}}},
     {.name = "ReturnAfterAnAbsence", .script = "whole_offline_return.txt", .save = kAway},
     {.name = "OfflineClaim", .script = "whole_offline_claim.txt", .save = kAway},
+    {.name = "LuckyWheel", .script = "whole_wheel.txt", .save = kVipTop},
+    {.name = "ScenePurchase", .script = "whole_scene.txt", .save = {{"GameDiamond", 500.0f}}},
+    {.name = "SupplyCrate", .script = "whole_supply_crate.txt", .save = kThreeAircraft},
+    {.name = "GoldExchange",
+     .script = "whole_gold_exchange.txt",
+     .save = {{"GameGold", std::string("10")}}},
+    {.name = "SignIn", .script = "whole_signin.txt"},
+    {.name = "SignInTwiceByVideo", .script = "whole_signin_video.txt", .save = kVipTop},
+    // The airdrop's prize is drawn from the kinds other than the saved last one.
+    {.name = "AirdropBuff",
+     .script = "whole_airdrop.txt",
+     .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 0}}})},
+    {.name = "AirdropBoxes",
+     .script = "whole_airdrop.txt",
+     .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 1}}})},
+    {.name = "AirdropGold",
+     .script = "whole_airdrop.txt",
+     .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 3}}})},
+    {.name = "AirdropDiamonds",
+     .script = "whole_airdrop.txt",
+     .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 0}}}),
+     .seed = 5},
     {.name = "OfflineClaimTimesThree",
      .script = "whole_offline_x3.txt",
      .save = Merged({kAway, kVipTop})},
@@ -126,9 +156,10 @@ int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string Program(const fs::path& data, const fs::path& script, long long clock) {
-  return std::string(SKYMERGE_BINARY) + " --headless --quiet --seed 7 --tz +08:00 --clock " +
-         std::to_string(clock) + " --data-dir " + Quoted(data) + " --script " + Quoted(script);
+std::string Program(const fs::path& data, const fs::path& script, long long clock, int seed) {
+  return std::string(SKYMERGE_BINARY) + " --headless --quiet --lang en --tz +08:00 --seed " +
+         std::to_string(seed) + " --clock " + std::to_string(clock) + " --data-dir " +
+         Quoted(data) + " --script " + Quoted(script);
 }
 
 // The fdatasync calls in a trace of fdatasync and openat: all of them, and those made
@@ -198,13 +229,14 @@ Shown Project(const json& at, const json& later, bool boxesAsTheyAre) {
       {"board", board},
       {"pendingBoxes", at["pendingBoxes"]},
       {"earningBuffs", at["earningBuffs"]},
-      {"signIn", {{"dayIndex", daily["signIn"]["dayIndex"]},
-                  {"lastClaimDate", daily["signIn"]["lastClaimDate"]}}},
+      {"signIn",
+       {{"dayIndex", daily["signIn"]["dayIndex"]},
+        {"lastClaimDate", daily["signIn"]["lastClaimDate"]}}},
       {"goldTickets", daily["goldTickets"]["count"]},
       {"wheelSpins", daily["wheelSpins"]["count"]},
       {"vip", daily["vip"]},
-      {"airdrops", {{"crates", daily["airdrop"]["crates"]},
-                    {"lastKind", daily["airdrop"]["lastKind"]}}},
+      {"airdrops",
+       {{"crates", daily["airdrop"]["crates"]}, {"lastKind", daily["airdrop"]["lastKind"]}}},
       {"screens", at["screens"]},
   };
   return shown;
@@ -240,14 +272,16 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
     return file;
   }
 
-  // The restart on what `folder` saved: a second of play, and its state.
+  // The restart on what `folder` saved: a second of play, and its state. Every restart of
+  // a row starts at the same clock, just after the plain run's end: timed buffs bought in
+  // the row still run, and an absence shorter than the 300 s that open an offline offer.
   Shown Restart(const fs::path& folder) {
     const fs::path script = folder / "restart.txt";
     std::ofstream(script) << "wait 1\nstate " << (folder / "restart.json").string()
                           << "\nwait 10\nstate " << (folder / "restart-later.json").string()
                           << "\n";
-    const int status = Shell(Program(folder / "data", script, kRestartClock) + " > " +
-                           Quoted(folder / "restart-log.txt") + " 2>&1");
+    const int status = Shell(Program(folder / "data", script, restartClock_, GetParam().seed) +
+                             " > " + Quoted(folder / "restart-log.txt") + " 2>&1");
     EXPECT_EQ(status, 0) << folder << " restart:\n" << ReadText(folder / "restart-log.txt");
     const json at = json::parse(ReadText(folder / "restart.json"), nullptr, false);
     const json later = json::parse(ReadText(folder / "restart-later.json"), nullptr, false);
@@ -259,6 +293,7 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
   }
 
   fs::path work_;
+  long long restartClock_ = 0;
   Save save_;
   std::string script_;
 };
@@ -269,8 +304,8 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
   const fs::path end = plain / "end.json";
   const std::string plainRun =
       "strace -f -qq -s 4096 -e trace=fdatasync,openat -o " + Quoted(plain / "trace.txt") + " " +
-      Program(plain / "data", Script(plain, "wait 1\nstate " + end.string() + "\nquit\n"),
-              kClock);
+      Program(plain / "data", Script(plain, "wait 1\nstate " + end.string() + "\nquit\n"), kClock,
+              GetParam().seed);
   ASSERT_EQ(Shell(plainRun + " > " + Quoted(plain / "log.txt") + " 2>&1"), 0)
       << ReadText(plain / "log.txt");
   // The syncs before the action are those of the start and of the steps leading to it.
@@ -278,14 +313,17 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
   ASSERT_GT(syncs.all, syncs.before) << "the action saved nothing";
   const json last = json::parse(ReadText(end));
   const double seconds = last["frame"].get<double>() / 60;
+  restartClock_ = last["clock"].get<long long>() + 2;
+  ASSERT_LT(restartClock_ - kClock, 280) << "a row this long would restart to an offline offer";
   const Shown done = Restart(plain);
 
   // Not begun: killed as the script reaches the action, or the untouched save.
   const fs::path ready = Fresh("ready");
   if (script_.find("${READY}") != std::string::npos) {
-    const int status = Shell(KilledAtOpening(ready / "ready.json") +
-                             Program(ready / "data", Script(ready, "quit\n"), kClock) + " > " +
-                             Quoted(ready / "log.txt") + " 2>&1");
+    const int status =
+        Shell(KilledAtOpening(ready / "ready.json") +
+              Program(ready / "data", Script(ready, "quit\n"), kClock, GetParam().seed) + " > " +
+              Quoted(ready / "log.txt") + " 2>&1");
     ASSERT_EQ(status, 137) << "not killed before the action:\n" << ReadText(ready / "log.txt");
   }
   const Shown notBegun = Restart(ready);
@@ -310,11 +348,17 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
          << seconds << " s; gold done " << done.gold << ", not begun " << notBegun.gold
          << " (within " << tolerance << ")\n";
   bool whole = true;
-  auto check = [&](const std::string& what, const Shown& shown) {
+  // `durable`: by then the action must be saved, not only whole.
+  auto check = [&](const std::string& what, const Shown& shown, bool durable) {
     const bool isDone = matches(shown, done);
     const bool isNotBegun = matches(shown, notBegun);
-    report << "  " << what << ": " << (isDone ? "done" : isNotBegun ? "not begun" : "SPLIT")
+    report << "  " << what << ": "
+           << (isDone        ? "done"
+               : !isNotBegun ? "SPLIT"
+               : durable     ? "LOST"
+                             : "not begun")
            << ", gold " << shown.gold << "\n";
+    if (durable && !isDone && isNotBegun) whole = false;
     if (!isDone && !isNotBegun) {
       whole = false;
       // What it would take to make the shown state into each reference.
@@ -325,31 +369,32 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
 
   for (int n = syncs.before + 1; n <= syncs.all; ++n) {
     const fs::path killed = Fresh("sync" + std::to_string(n));
-    const int status = Shell(KilledAtSync(n) +
-                             Program(killed / "data", Script(killed, "wait 1\nquit\n"), kClock) +
-                             " > " + Quoted(killed / "log.txt") + " 2>&1");
+    const int status =
+        Shell(KilledAtSync(n) +
+              Program(killed / "data", Script(killed, "wait 1\nquit\n"), kClock, GetParam().seed) +
+              " > " + Quoted(killed / "log.txt") + " 2>&1");
     // strace passes the program's death on as its own status (128 + 9).
     if (status != 137) {
       ADD_FAILURE() << "sync " << n << ": not killed (status " << status << ")\n"
                     << ReadText(killed / "log.txt");
       continue;
     }
-    check("killed at sync " + std::to_string(n), Restart(killed));
+    check("killed at sync " + std::to_string(n), Restart(killed), false);
   }
 
-  // A second after the action, as the script writes its marker.
+  // A second after the action, as the script writes its marker: the action is saved.
   const fs::path after = Fresh("after");
   const fs::path marker = after / "after.json";
   const int status =
       Shell(KilledAtOpening(marker) +
             Program(after / "data", Script(after, "wait 1\nstate " + marker.string() + "\nquit\n"),
-                    kClock) +
+                    kClock, GetParam().seed) +
             " > " + Quoted(after / "log.txt") + " 2>&1");
   if (status != 137) {
     ADD_FAILURE() << "a second after the action: not killed (status " << status << ")\n"
                   << ReadText(after / "log.txt");
   } else {
-    check("killed a second after", Restart(after));
+    check("killed a second after", Restart(after), true);
   }
 
   EXPECT_TRUE(whole) << report.str();
