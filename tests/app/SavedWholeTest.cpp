@@ -29,6 +29,7 @@ using nlohmann::json;
 using savedplay::Save;
 
 constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
+constexpr double kEarningPeriod = 5;      // an aircraft's payout period (MergeTarget.json)
 
 // A returning player past the tutorial, highest aircraft level 5: below level 6 no gift
 // box drops by itself and no airdrop flies, so nothing but the action changes the save.
@@ -61,6 +62,10 @@ const Save kThreeAircraft = {
 // At the top VIP level a video counts for nothing more: the rows about other videos see
 // only their own reward.
 const Save kVipTop = {{"Viplv", 10}};
+// One level-1 aircraft: the gold and endless levels pay by the board's earnings.
+const Save kOneAircraft = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":1}])")}};
+// The first level next; no aircraft on the board, so nothing earns gold by the second.
+const Save kFirstLevel = {{"GameLevelID", 0}, {"MergeTargets", std::string("[]")}};
 // Saved half an hour before the run: it opens with the offline offer and its boxes.
 const Save kAway = {{"MergeOffline", std::string("1767223800")}};
 
@@ -79,7 +84,16 @@ struct Row {
   // A gift box reads as the aircraft it holds: it opens by itself a few seconds after it
   // lands, a change of its own. Rows about the opening see boxes as they are.
   bool boxesAsTheyAre = false;
+  // The restart itself does the action again (a return after an absence, a refill that
+  // is due): done and not begun may look the same.
+  bool restartRedoes = false;
+  // Nothing is lost when the action is not yet saved a second later (an opened box that
+  // is a box again opens again).
+  bool savedLater = false;
   int seed = 7;
+  // The aircraft earn nothing while a battle runs: a battle row gives the seconds it
+  // spends at home in all (0: every second from the action on counts).
+  double homeSeconds = 0;
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
@@ -106,8 +120,21 @@ const Row kRows[] = {
     {.name = "VipProgressVideo",
      .script = "whole_speedup_video.txt",
      .save = {{"Viplv", 1}, {"VipProgress", 0}}},
-    {.name = "ReturnAfterAnAbsence", .script = "whole_offline_return.txt", .save = kAway},
+    {.name = "ReturnAfterAnAbsence",
+     .script = "whole_offline_return.txt",
+     .save = kAway,
+     .restartRedoes = true},
     {.name = "OfflineClaim", .script = "whole_offline_claim.txt", .save = kAway},
+    // One spin left, the refill due 5 s into the run (every 6 h).
+    {.name = "FreeSpinRefill",
+     .script = "whole_spin_refill.txt",
+     .save = {{"LuckDrawFreeCount", 1}, {"LuckDrawRefreshTime", std::string("1767204005")}},
+     .restartRedoes = true},
+    {.name = "GiftBoxOpened",
+     .script = "whole_gift_box.txt",
+     .save = {{"MergeGifts", std::string(R"([{"placeIndex":2,"id":0,"targetID":3}])")}},
+     .boxesAsTheyAre = true,
+     .savedLater = true},
     {.name = "LuckyWheel", .script = "whole_wheel.txt", .save = kVipTop},
     {.name = "ScenePurchase", .script = "whole_scene.txt", .save = {{"GameDiamond", 500.0f}}},
     {.name = "SupplyCrate", .script = "whole_supply_crate.txt", .save = kThreeAircraft},
@@ -130,6 +157,21 @@ const Row kRows[] = {
      .script = "whole_airdrop.txt",
      .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 0}}}),
      .seed = 5},
+    // Level 1 is won with the finger left where it pressed Start.
+    {.name = "BattleClaim", .script = "whole_battle_claim.txt", .save = kFirstLevel},
+    {.name = "BattleClaimTimesThree",
+     .script = "whole_battle_claim_x3.txt",
+     .save = Merged({kFirstLevel, kVipTop})},
+    // From the start: the battle to its result, and a quit (or a kill) with it showing.
+    {.name = "ResultLeftOpen", .script = "whole_battle_result_open.txt", .save = kFirstLevel},
+    {.name = "EndlessRun",
+     .script = "whole_endless.txt",
+     .save = Merged({kOneAircraft, {{"GameLevelID", 35}, {"FirstEndless", 0}}}),
+     .homeSeconds = 3},
+    {.name = "GoldLevel",
+     .script = "whole_gold_level.txt",
+     .save = Merged({kOneAircraft, {{"GameLevelID", 20}, {"FirstGoldLevel", 0}}}),
+     .homeSeconds = 3},
     {.name = "OfflineClaimTimesThree",
      .script = "whole_offline_x3.txt",
      .save = Merged({kAway, kVipTop})},
@@ -327,11 +369,26 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
     ASSERT_EQ(status, 137) << "not killed before the action:\n" << ReadText(ready / "log.txt");
   }
   const Shown notBegun = Restart(ready);
-  // Idle gold over the first run and the restart's second, at the faster board's rate.
-  const double tolerance =
-      (seconds + 2) * std::max(done.goldPerSecond, notBegun.goldPerSecond) + 0.5;
-  // (On the untouched save the restart plays the return after an absence again.)
-  if (script_.find("${READY}") != std::string::npos) {
+  // Gold the aircraft earn beside the action: what they had earned and not yet saved when
+  // the action began, and what they earn from then on in the first run, at the faster
+  // board's rate (each restart earns the same in its own second). They pay once a period,
+  // so a window holds up to one period more than its length.
+  const double rate = std::max(done.goldPerSecond, notBegun.goldPerSecond);
+  double tolerance = 0.5;
+  if (GetParam().homeSeconds > 0) {
+    // The earning clock starts with the run: only whole periods at home pay.
+    tolerance += rate * kEarningPeriod * std::floor(GetParam().homeSeconds / kEarningPeriod);
+  } else {
+    double unsaved = 0;
+    double earningSeconds = seconds;
+    const json atReady = json::parse(ReadText(plain / "ready.json"), nullptr, false);
+    if (!atReady.is_discarded()) {
+      unsaved = std::max(0.0, atReady["values"]["gold"].get<double>() - notBegun.gold);
+      earningSeconds = seconds - atReady["frame"].get<double>() / 60;
+    }
+    tolerance += unsaved + rate * (earningSeconds + kEarningPeriod);
+  }
+  if (!GetParam().restartRedoes) {
     ASSERT_TRUE(done.rest != notBegun.rest || std::abs(done.gold - notBegun.gold) > tolerance)
         << "the action changed nothing: " << done.rest.dump();
   }
@@ -394,7 +451,7 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
     ADD_FAILURE() << "a second after the action: not killed (status " << status << ")\n"
                   << ReadText(after / "log.txt");
   } else {
-    check("killed a second after", Restart(after), true);
+    check("killed a second after", Restart(after), !GetParam().savedLater);
   }
 
   EXPECT_TRUE(whole) << report.str();
