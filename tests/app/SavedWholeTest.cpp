@@ -10,15 +10,18 @@
 // A kill at a sync leaves the bytes written before it in the OS cache, so the commit being
 // synced is visible to the restart: each N tests the boundary after one commit.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "tests/app/SavedPlay.h"
 
@@ -26,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using savedplay::ReadText;
 using savedplay::Save;
 
 constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
@@ -125,6 +129,9 @@ const Row kRows[] = {
      .save = kAway,
      .restartRedoes = true},
     {.name = "OfflineClaim", .script = "whole_offline_claim.txt", .save = kAway},
+    {.name = "OfflineClaimTimesThree",
+     .script = "whole_offline_x3.txt",
+     .save = Merged({kAway, kVipTop})},
     // One spin left, the refill due 5 s into the run (every 6 h).
     {.name = "FreeSpinRefill",
      .script = "whole_spin_refill.txt",
@@ -172,14 +179,7 @@ const Row kRows[] = {
      .script = "whole_gold_level.txt",
      .save = Merged({kOneAircraft, {{"GameLevelID", 20}, {"FirstGoldLevel", 0}}}),
      .homeSeconds = 3},
-    {.name = "OfflineClaimTimesThree",
-     .script = "whole_offline_x3.txt",
-     .save = Merged({kAway, kVipTop})},
 };
-
-std::string ReadText(const fs::path& file) {
-  return savedplay::ReadText(file);
-}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
