@@ -227,16 +227,23 @@ Syncs CountSyncs(const fs::path& trace, const fs::path& file) {
   return syncs;
 }
 
+// strace and its options. The leak checker of a sanitizer build does not work under
+// ptrace: it is off in the traced runs (the restarts keep it).
+std::string Strace(const std::string& options) {
+  return "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq " + options +
+         " ";
+}
+
 // Under strace, the program is killed (SIGKILL) on entering the n-th fdatasync...
 std::string KilledAtSync(int n) {
-  return "strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=" +
-         std::to_string(n) + " ";
+  return Strace("-o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=" +
+                std::to_string(n));
 }
 
 // ...or as it opens `file`, a state file its script writes.
 std::string KilledAtOpening(const fs::path& file) {
-  return "strace -f -qq -o /dev/null -P " + Quoted(file) +
-         " -e trace=openat -e inject=openat:signal=SIGKILL:when=1 ";
+  return Strace("-o /dev/null -P " + Quoted(file) +
+                " -e trace=openat -e inject=openat:signal=SIGKILL:when=1");
 }
 
 // What a restart shows of the player's possessions: the wallet, the board, the queue,
@@ -345,7 +352,7 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
   const fs::path plain = Fresh("plain");
   const fs::path end = plain / "end.json";
   const std::string plainRun =
-      "strace -f -qq -s 4096 -e trace=fdatasync,openat -o " + Quoted(plain / "trace.txt") + " " +
+      Strace("-s 4096 -e trace=fdatasync,openat -o " + Quoted(plain / "trace.txt")) +
       Program(plain / "data", Script(plain, "wait 1\nstate " + end.string() + "\nquit\n"), kClock,
               GetParam().seed);
   ASSERT_EQ(Shell(plainRun + " > " + Quoted(plain / "log.txt") + " 2>&1"), 0)
