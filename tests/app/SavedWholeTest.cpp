@@ -4,8 +4,10 @@
 // once more a second after the action. Each kill is followed by a restart on the same
 // folder, and what that restart shows must be one moment: the action wholly done (as the
 // restart after the plain run shows it) or not begun (as after a kill just before the
-// action); a second after the action, done. Syncs before the action belong to the steps
-// leading to it, which have rows of their own.
+// action); a second after the action, done. An action of several parts (a run started,
+// then its result claimed) marks where each part is done, and a restart may also show it
+// stopped there, as after a kill at that mark. Syncs before the action belong to the
+// steps leading to it, which have rows of their own.
 //
 // A kill at a sync leaves the bytes written before it in the OS cache, so the commit being
 // synced is visible to the restart: each N tests the boundary after one commit.
@@ -22,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/SavedPlay.h"
 
@@ -88,6 +91,9 @@ struct Row {
   // A gift box reads as the aircraft it holds: it opens by itself a few seconds after it
   // lands, a change of its own. Rows about the opening see boxes as they are.
   bool boxesAsTheyAre = false;
+  // The action's boxes are filled as they land, from the random source: a restart that
+  // lands one again may fill it otherwise. Places then read as taken or free.
+  bool boxesFilledOnLanding = false;
   // The restart itself does the action again (a return after an absence, a refill that
   // is due): done and not begun may look the same.
   bool restartRedoes = false;
@@ -165,10 +171,14 @@ const Row kRows[] = {
      .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 0}}}),
      .seed = 5},
     // Level 1 is won with the finger left where it pressed Start.
-    {.name = "BattleClaim", .script = "whole_battle_claim.txt", .save = kFirstLevel},
+    {.name = "BattleClaim",
+     .script = "whole_battle_claim.txt",
+     .save = kFirstLevel,
+     .boxesFilledOnLanding = true},
     {.name = "BattleClaimTimesThree",
      .script = "whole_battle_claim_x3.txt",
-     .save = Merged({kFirstLevel, kVipTop})},
+     .save = Merged({kFirstLevel, kVipTop}),
+     .boxesFilledOnLanding = true},
     // From the start: the battle to its result, and a quit (or a kill) with it showing.
     {.name = "ResultLeftOpen", .script = "whole_battle_result_open.txt", .save = kFirstLevel},
     {.name = "EndlessRun",
@@ -255,7 +265,7 @@ struct Shown {
   json rest;
 };
 
-Shown Project(const json& at, const json& later, bool boxesAsTheyAre) {
+Shown Project(const json& at, const json& later, const Row& row) {
   Shown shown;
   shown.gold = at["values"]["gold"].get<double>();
   shown.goldPerSecond = (later["values"]["gold"].get<double>() - shown.gold) / 10;
@@ -264,7 +274,13 @@ Shown Project(const json& at, const json& later, bool boxesAsTheyAre) {
   // The speed-up bank runs down by the second while it is used.
   values["speedupTime"] = values["speedupTime"].get<double>() > 0;
   json board = at["board"];
-  if (!boxesAsTheyAre) {
+  if (row.boxesFilledOnLanding) {
+    for (json& place : board) {
+      place = {{"index", place["index"]},
+               {"locked", place["locked"]},
+               {"taken", place.contains("aircraft") || place.contains("box")}};
+    }
+  } else if (!row.boxesAsTheyAre) {
     for (json& place : board) {
       if (!place.contains("box")) continue;
       place["aircraft"] = place["boxAircraft"];
@@ -303,6 +319,7 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
     save_ = ReturningPlayer();
     for (const auto& [key, value] : GetParam().save) save_[key] = value;
     script_ = ReadText(fs::path(SAVED_WHOLE_SCRIPTS) / GetParam().script);
+    while (script_.find(StepName(steps_ + 1)) != std::string::npos) ++steps_;
   }
 
   // A fresh folder holding the row's save.
@@ -317,7 +334,11 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
   // The row's script in `folder`, followed by `ending`.
   fs::path Script(const fs::path& folder, const std::string& ending) {
     const fs::path file = folder / "play.txt";
-    std::ofstream(file) << Replace(script_, "${READY}", (folder / "ready.json").string()) << ending;
+    std::string text = Replace(script_, "${READY}", (folder / "ready.json").string());
+    for (int step = 1; step <= steps_; ++step) {
+      text = Replace(text, StepName(step), StepFile(folder, step).string());
+    }
+    std::ofstream(file) << text << ending;
     return file;
   }
 
@@ -338,10 +359,18 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
       ADD_FAILURE() << folder << ": the restart wrote no state";
       return {};
     }
-    return Project(at, later, GetParam().boxesAsTheyAre);
+    return Project(at, later, GetParam());
+  }
+
+  // `${STEP1}`, `${STEP2}`, ...: where the script has done one part of a longer action (a
+  // run started, a result open); a restart may show the action stopped there.
+  static std::string StepName(int step) { return "${STEP" + std::to_string(step) + "}"; }
+  static fs::path StepFile(const fs::path& folder, int step) {
+    return folder / ("step" + std::to_string(step) + ".json");
   }
 
   fs::path work_;
+  int steps_ = 0;
   long long restartClock_ = 0;
   Save save_;
   std::string script_;
@@ -376,6 +405,18 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
     ASSERT_EQ(status, 137) << "not killed before the action:\n" << ReadText(ready / "log.txt");
   }
   const Shown notBegun = Restart(ready);
+  // Each part of the action done, the rest not begun: killed as the script reaches it.
+  std::vector<Shown> stepsDone;
+  for (int step = 1; step <= steps_; ++step) {
+    const fs::path folder = Fresh("step" + std::to_string(step));
+    const int status =
+        Shell(KilledAtOpening(StepFile(folder, step)) +
+              Program(folder / "data", Script(folder, "quit\n"), kClock, GetParam().seed) +
+              " > " + Quoted(folder / "log.txt") + " 2>&1");
+    ASSERT_EQ(status, 137) << "not killed at step " << step << ":\n"
+                           << ReadText(folder / "log.txt");
+    stepsDone.push_back(Restart(folder));
+  }
   // Gold the aircraft earn beside the action: what they had earned and not yet saved when
   // the action began, and what they earn from then on in the first run, at the faster
   // board's rate (each restart earns the same in its own second). They pay once a period,
@@ -416,14 +457,19 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
   auto check = [&](const std::string& what, const Shown& shown, bool durable) {
     const bool isDone = matches(shown, done);
     const bool isNotBegun = matches(shown, notBegun);
+    int atStep = 0;
+    for (int step = steps_; step >= 1 && !atStep; --step) {
+      if (matches(shown, stepsDone[step - 1])) atStep = step;
+    }
     report << "  " << what << ": "
-           << (isDone        ? "done"
-               : !isNotBegun ? "SPLIT"
-               : durable     ? "LOST"
-                             : "not begun")
+           << (isDone                 ? "done"
+               : atStep               ? "stopped at step " + std::to_string(atStep)
+               : !isNotBegun          ? std::string("SPLIT")
+               : durable              ? std::string("LOST")
+                                      : std::string("not begun"))
            << ", gold " << shown.gold << "\n";
-    if (durable && !isDone && isNotBegun) whole = false;
-    if (!isDone && !isNotBegun) {
+    if (durable && !isDone) whole = false;
+    if (!isDone && !isNotBegun && !atStep) {
       whole = false;
       // What it would take to make the shown state into each reference.
       report << "    to done:      " << json::diff(shown.rest, done.rest).dump()
