@@ -18,7 +18,12 @@ constexpr double kDay = 86400;
 }  // namespace
 
 void TimeRefreshTask::Init() {
-  const std::string text = engine::KeyValueStore::Shared().GetString(kKey, "0");
+  const engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  const engine::ValueKind kind = store.KindOf(kKey);
+  // A value of another kind (a NULL) is no text: "?" fails the parse below.
+  const std::string text = kind == engine::ValueKind::None     ? "0"
+                           : kind == engine::ValueKind::String ? store.GetString(kKey, "0")
+                                                               : "?";
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() ||

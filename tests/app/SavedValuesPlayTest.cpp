@@ -195,7 +195,8 @@ const BadValue kBadValues[] = {
     {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
     {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
-    {"VipAboveTable", "Viplv", 99},
+    // Level 0 again: a video towards level 1 (which needs one) is no count the game leaves.
+    {"VipAboveTable", "Viplv", 99, {"VipProgress"}},
     {"VipProgressNegative", "VipProgress", -1},
     {"SigninDaysAboveCycle", "signinDays", 99},
     {"AirdropKindUnknown", "lastAirDrop", 9},
