@@ -179,9 +179,8 @@ double PriceFloor(SavedBound from, int id) {
   for (const SceneStruct& scene : G::sceneJson) {
     if (scene.EffectType == 2) discount = std::max(discount, scene.EffectValue);
   }
-  const double floor =
-      static_cast<double>(GameUtils::UnitToFloat(row.GoldCost)) * (1 - std::min(discount, 100.0) / 100);
-  return floor * (1 - 1e-6);  // float rounding of the saved price
+  return static_cast<double>(GameUtils::UnitToFloat(row.GoldCost)) *
+         (1 - std::min(discount, 100.0) / 100);
 }
 
 bool Within(double value, double min, double max) {
@@ -385,31 +384,23 @@ int ReadUnlockID(IPlayerPrefs* prefs) {
   IPlayerPrefs& from = prefs ? *prefs : shared;
   const std::string key = "GameUnLockID";
   const SavedKey& row = Row(key);
-  if (!HoldsKind(from, key, engine::ValueKind::Int)) {
-    return static_cast<int>(Checked(key, std::nan(""), std::max(1, HighestSavedAircraft(&from))));
-  }
-  const int stored = from.GetInt(key, static_cast<int>(row.defaultValue));
-  // Out of range reads what the saved board proves (its highest aircraft), never the top.
-  if (!IsValid(key, stored)) return static_cast<int>(Checked(key, stored, std::max(1, HighestSavedAircraft(&from))));
-  // Each level from 4 to 14 opens a place: a level the saved place count is too small for
-  // is damage too.
-  const SavedKey& places = Row("MergePlaceCount");
-  if (from.KindOf(places.name) != engine::ValueKind::Int) return stored;
-  const int count = from.GetInt(places.name, 0);
-  if (!Within(count, places.min, places.max)) return stored;
-  int open = static_cast<int>(places.defaultValue);
-  const auto& table = GameGlobalData::mergeTargetJson;
-  for (int i = 0; i < stored && static_cast<std::size_t>(i) < table.size(); ++i) {
-    open += std::max(0, table[static_cast<std::size_t>(i)].UnLockPlace);
-  }
-  open = std::min(open, static_cast<int>(places.max));
-  if (open <= count) return stored;
-  const int proved = std::max(1, HighestSavedAircraft(&from));
-  Report(key,
-         "is " + std::to_string(stored) + ", a level that opens " + std::to_string(open) +
-             " places, above the saved " + std::to_string(count) + " (" + row.rule + ")",
-         proved);
-  return proved;
+  // Out of range, or no int, reads what the saved board proves (its highest aircraft),
+  // never the table's top.
+  const double stored = HoldsKind(from, key, engine::ValueKind::Int)
+                            ? from.GetInt(key, static_cast<int>(row.defaultValue))
+                            : std::nan("");
+  if (IsValid(key, stored)) return static_cast<int>(stored);
+  return static_cast<int>(Checked(key, stored, std::max(1, HighestSavedAircraft(&from))));
+}
+
+int HighestBoxAircraft() {
+  using G = GameGlobalData;
+  const auto& table = G::mergeTargetJson;
+  if (table.empty()) return std::numeric_limits<int>::max();
+  const int unlocked = std::clamp(G::unlockID, 1, static_cast<int>(table.size()));
+  const MergeTargetStruct& row = table[static_cast<std::size_t>(unlocked - 1)];
+  // Common and battle boxes may add one level to their row's; a supply crate gives its own.
+  return std::max({unlocked, row.AutoBagMinLevel + 1, row.BattleMinLevel + 1, row.AirDropLevel});
 }
 
 int HighestSavedAircraft(IPlayerPrefs* prefs) {

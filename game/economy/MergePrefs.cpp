@@ -90,18 +90,18 @@ bool HoldsText(const char* key, const char* fallback) {
   return false;
 }
 
-// Boxes hold aircraft the player has unlocked; one above is damage, not a gift.
+// Boxes hold aircraft of the unlocked level's box rules; one above is damage, not a gift.
 template <class Row>
 void SkipAboveUnlocked(std::vector<Row>& rows, const char* key) {
-  const double unlocked = savedkeys::Max(savedkeys::Row("GameCurPlaneID"));
+  const int highest = savedkeys::HighestBoxAircraft();
   std::size_t i = 0;
   std::erase_if(rows, [&](const Row& row) {
     const std::size_t index = i++;
-    if (row.targetID <= unlocked) return false;
+    if (row.targetID <= highest) return false;
     engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row " + std::to_string(index) +
                        " holds aircraft " + std::to_string(row.targetID) +
-                       ", above the unlocked level " + std::to_string(static_cast<int>(unlocked)) +
-                       "; skipped");
+                       ", above what a box holds at the unlocked level (" +
+                       std::to_string(highest) + "); skipped");
     return true;
   });
 }
