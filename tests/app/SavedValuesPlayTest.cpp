@@ -473,6 +473,10 @@ struct SavedOffer {
   const char* line;  // nullptr: none about the offer
 };
 
+void PrintTo(const SavedOffer& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SavedOfflineOffer : public testing::TestWithParam<SavedOffer> {};
 
 TEST_P(SavedOfflineOffer, PaysAtMostWhatItsSecondsEarn) {
