@@ -31,7 +31,7 @@ enum class SavedBound {
   Unlocked,
   LevelTable,
   VipTop,
-  VipNextVideos,  // one fewer than the videos the next VIP level needs (0 at the top)
+  VipNextVideos,      // one fewer than the videos the next VIP level needs (0 at the top)
   GoldPriceFloor,     // the table's GoldCost of the key's aircraft less the largest discount
   DiamondPriceFloor,  // the table's DiamondCost of the key's aircraft
 };

@@ -129,9 +129,9 @@ void WriteRaw(const fs::path& data, const std::vector<RawRow>& rows) {
 }
 
 PlayResult Play(const fs::path& folder, const Save& save, const std::vector<RawRow>& raw = {}) {
-  const savedplay::Played played = savedplay::Play(
-      folder, save, kPlay, "--seed 7 --clock 1767225600 --tz +08:00",
-      [&](const fs::path& data) { WriteRaw(data, raw); });
+  const savedplay::Played played =
+      savedplay::Play(folder, save, kPlay, "--seed 7 --clock 1767225600 --tz +08:00",
+                      [&](const fs::path& data) { WriteRaw(data, raw); });
   PlayResult run;
   run.log = played.log;
   EXPECT_EQ(played.status, 0) << run.log;
@@ -319,52 +319,54 @@ const BadValue kBadValues[] = {
      .value = std::string("3"),
      .both = kEightPlaces,
      .line = "saved \"GameUnLockID\" is not a number",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_EQ(UnlockedOf(s), 6);
-       EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
+         }},
     {.name = "UnlockFraction",
      .key = "GameUnLockID",
      .value = 6,
      .raw = {{"GameUnLockID", 0, "3.7"}},
      .both = kEightPlaces,
      .line = "saved \"GameUnLockID\" is not a number",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_EQ(UnlockedOf(s), 6);
-       EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
+         }},
     {.name = "UnlockBeyondInt64",
      .key = "GameUnLockID",
      .value = 6,
      .raw = {{"GameUnLockID", 0, "9223372036854775808.0"}},
      .both = kEightPlaces,
      .line = "saved \"GameUnLockID\" is not a number",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_EQ(UnlockedOf(s), 6);
-       EXPECT_EQ(PlacesOf(s), 8) << "an unlock read as 1 and raised again opens 2 more";
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "an unlock read as 1 and raised again opens 2 more";
+         }},
     {.name = "PlaceCountHuge",
      .key = "MergePlaceCount",
      .value = 12,
      .follows = kBoard,  // fewer free places take fewer of the absence's boxes
      .raw = {{"MergePlaceCount", 0, "1e308"}},
-     .both = {{"MergeTargets",
-               std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
+     .both = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
      .line = "MergePrefs: \"MergePlaceCount\" is not an integer; using 8",
-     .sees = [](const nlohmann::json& s) {
-       ASSERT_EQ(PlacesOf(s), 8);
-       EXPECT_EQ(s["board"][4].value("aircraft", 0) + s["board"][5].value("aircraft", 0), 6)
-           << "the aircraft on places 4 and 5 stay";
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           ASSERT_EQ(PlacesOf(s), 8);
+           EXPECT_EQ(s["board"][4].value("aircraft", 0) + s["board"][5].value("aircraft", 0), 6)
+               << "the aircraft on places 4 and 5 stay";
+         }},
     {.name = "PlaceCountBeyond32Bits",
      .key = "MergePlaceCount",
      .value = 12,
      .follows = kBoard,
      .raw = {{"MergePlaceCount", 0, "1099511627776"}},
-     .both = {{"MergeTargets",
-               std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
+     .both = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
      .line = "MergePrefs: \"MergePlaceCount\" is not an integer; using 8",
      .sees = [](const nlohmann::json& s) { EXPECT_EQ(PlacesOf(s), 8); }},
     {.name = "DiamondText",
@@ -398,20 +400,22 @@ const BadValue kBadValues[] = {
      .follows = kBoard,
      .line = "MergePrefs: \"MergeGifts\" row 0 holds aircraft 40, above what a box holds at the "
              "unlocked level (6); skipped",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_LE(HighestOnBoard(s), 6);
-       EXPECT_EQ(UnlockedOf(s), 6);
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_LE(HighestOnBoard(s), 6);
+           EXPECT_EQ(UnlockedOf(s), 6);
+         }},
     {.name = "UpgradeBoxAboveUnlocked",
      .key = "MergePendingGifts",
      .value = std::string(R"([{"weight":6,"targetID":40}])"),
      .follows = kBoard,
      .line = "MergePrefs: \"MergePendingGifts\" row 0 holds aircraft 40, above what a box holds "
              "at the unlocked level (6); skipped",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_LE(HighestOnBoard(s), 6);
-       EXPECT_EQ(UnlockedOf(s), 6);
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_LE(HighestOnBoard(s), 6);
+           EXPECT_EQ(UnlockedOf(s), 6);
+         }},
     {.name = "VipProgressIntMax",
      .key = "VipProgress",
      .value = kIntMax,
@@ -498,9 +502,8 @@ TEST_P(SavedOfflineOffer, PaysAtMostWhatItsSecondsEarn) {
     return;
   }
   EXPECT_NE(played.log.find(c.line), std::string::npos) << played.log;
-  EXPECT_EQ(played.log.find("\"MergeOfflineEarning\"", at + 1), std::string::npos)
-      << "one line:\n"
-      << played.log;
+  EXPECT_EQ(played.log.find("\"MergeOfflineEarning\"", at + 1), std::string::npos) << "one line:\n"
+                                                                                   << played.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(
