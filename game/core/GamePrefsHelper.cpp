@@ -144,8 +144,12 @@ void GamePrefsHelper::SetUnlockID(int value) {
     prefs_->SetInt(kUnlockID, value);
     return;
   }
+  // A level the saved board contradicts read lower: the level played on is the one to keep.
   const int stored = prefs_->GetInt(kUnlockID, 1);
-  if (value > stored || !savedkeys::IsValid(kUnlockID, stored)) prefs_->SetInt(kUnlockID, value);
+  if (value > stored || !savedkeys::IsValid(kUnlockID, stored) ||
+      savedkeys::ReadUnlockID(prefs_.get()) != stored) {
+    prefs_->SetInt(kUnlockID, value);
+  }
 }
 int GamePrefsHelper::GetCurPlaneID() {
   return GetCount(kCurPlaneID);

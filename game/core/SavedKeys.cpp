@@ -389,8 +389,27 @@ int ReadUnlockID(IPlayerPrefs* prefs) {
   const double stored = HoldsKind(from, key, engine::ValueKind::Int)
                             ? from.GetInt(key, static_cast<int>(row.defaultValue))
                             : std::nan("");
-  if (IsValid(key, stored)) return static_cast<int>(stored);
-  return static_cast<int>(Checked(key, stored, std::max(1, HighestSavedAircraft(&from))));
+  const int proved = std::max(1, HighestSavedAircraft(&from));
+  if (!IsValid(key, stored)) return static_cast<int>(Checked(key, stored, proved));
+  const int level = static_cast<int>(stored);
+  // Levels 4 to 14 each open a place: a board that grew, but less far than the level
+  // takes it, contradicts the level. (A board of the first start's size may predate it.)
+  const SavedKey& places = Row("MergePlaceCount");
+  if (from.KindOf(places.name) != engine::ValueKind::Int) return level;
+  const int count = from.GetInt(places.name, 0);
+  if (count <= places.defaultValue || count >= places.max) return level;
+  int opened = static_cast<int>(places.defaultValue);
+  const auto& table = GameGlobalData::mergeTargetJson;
+  for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(level); ++i) {
+    opened += std::max(0, table[i].UnLockPlace);
+  }
+  opened = std::min(opened, static_cast<int>(places.max));
+  if (opened <= count || proved >= level) return level;
+  Report(key,
+         "is " + std::to_string(level) + ", a level that opens " + std::to_string(opened) +
+             " places, above the saved " + std::to_string(count) + " (" + row.rule + ")",
+         proved);
+  return proved;
 }
 
 int HighestBoxAircraft() {

@@ -90,8 +90,9 @@ float ReadFloat(const std::string& key, std::optional<float> fallback = {},
 /// Number text; text that is not a number reads the default with one warning.
 double ReadNumberText(const std::string& key, IPlayerPrefs* prefs = nullptr);
 std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs = nullptr);
-/// "GameUnLockID": a bad value reads what the saved board proves (its highest aircraft,
-/// 1 without), with one line.
+/// "GameUnLockID": a bad value, or a level that opens more places than a grown
+/// "MergePlaceCount" holds, reads what the saved board proves (its highest aircraft, 1
+/// without), with one line.
 int ReadUnlockID(IPlayerPrefs* prefs = nullptr);
 /// The highest aircraft a box can hold at the unlocked level now (its row's box levels,
 /// one more for a common or battle box); no bound with an empty table.

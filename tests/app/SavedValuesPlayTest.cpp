@@ -206,11 +206,8 @@ int UnlockedOf(const nlohmann::json& state) {
   return state["values"]["unlockID"].get<int>();
 }
 
-// Levels 4, 6 and 8 opened a place each: 6 + 2 for level 6.
+// Level 6 unlocked: levels 4 and 6 opened a place each beside the first six.
 const Save kEightPlaces = {{"MergePlaceCount", 8}, {"MergeLockPlaceCount", 2}};
-constexpr const char* kUnlockRule =
-    " (an aircraft level; out of range reads the saved board's highest aircraft (1 without)); "
-    "reading 6";
 
 const BadValue kBadValues[] = {
     {"GoldNegative", "GameGold", std::string("-5")},
@@ -346,6 +343,17 @@ const BadValue kBadValues[] = {
            EXPECT_EQ(UnlockedOf(s), 6);
            EXPECT_EQ(PlacesOf(s), 8) << "an unlock read as 1 and raised again opens 2 more";
          }},
+    {.name = "UnlockAboveItsPlaces",
+     .key = "GameUnLockID",
+     .value = 50,
+     .both = kEightPlaces,
+     .line = "saved \"GameUnLockID\" is 50, a level that opens 12 places, above the saved 8 (an "
+             "aircraft level; out of range reads the saved board's highest aircraft (1 without)); "
+             "reading 6",
+     .sees = [](const nlohmann::json& s) {
+       EXPECT_EQ(UnlockedOf(s), 6);
+       EXPECT_EQ(PlacesOf(s), 8);
+     }},
     {.name = "PlaceCountHuge",
      .key = "MergePlaceCount",
      .value = 12,
