@@ -350,10 +350,11 @@ const BadValue kBadValues[] = {
      .line = "saved \"GameUnLockID\" is 50, a level that opens 12 places, above the saved 8 (an "
              "aircraft level; out of range reads the saved board's highest aircraft (1 without)); "
              "reading 6",
-     .sees = [](const nlohmann::json& s) {
-       EXPECT_EQ(UnlockedOf(s), 6);
-       EXPECT_EQ(PlacesOf(s), 8);
-     }},
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8);
+         }},
     {.name = "PlaceCountHuge",
      .key = "MergePlaceCount",
      .value = 12,
@@ -391,6 +392,18 @@ const BadValue kBadValues[] = {
      .raw = {{"MergeTargets", 2, "NULL"}},
      .line = "MergePrefs: \"MergeTargets\" is not text; starting from the first-start aircraft",
      .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["board"][0].value("aircraft", 0), 1); }},
+    {.name = "SoundFlagNull",
+     .key = "GameSound",
+     .value = 1,
+     .raw = {{"GameSound", 0, "NULL"}},
+     .line = "saved \"GameSound\" is not a number; reading 0",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["values"]["isSound"], false); }},
+    {.name = "DayStampNull",
+     .key = "DayRefreshTime",
+     .value = std::string("0"),
+     .raw = {{"DayRefreshTime", 2, "NULL"}},
+     .line = "TimeRefreshTask: \"DayRefreshTime\" holds no text; the next check starts a new day "
+             "record"},
     // Numbers the game's rules never leave.
     {.name = "GoldPriceTiny",
      .key = "MergeTargetsBuyCost1",
