@@ -536,6 +536,24 @@ INSTANTIATE_TEST_SUITE_P(
                                "damage"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// VIP progress saved at the int's top, then a rewarded video (the offline popup's): the
+// count starts again from 0 instead of running past the int (which the sanitizers stop).
+TEST(SavedVipProgress, AtTheIntsTopCountsTheNextVideoFromZero) {
+  Save save = GoodSave();
+  save["VipProgress"] = kIntMax;
+  const savedplay::Played played = savedplay::Play(
+      fs::path(SAVED_VALUES_WORK) / "vip-progress-video", save,
+      "background 3600\nwait-until screen OfflineView 5\nwait 2\ntap-object btnGetAds\n"
+      "wait 6\nstate STATE\nquit\n",
+      "--seed 7 --clock 1767225600 --tz +08:00");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.state.is_discarded()) << played.log;
+  EXPECT_EQ(played.state["daily"]["vip"]["level"], 1) << played.log;
+  EXPECT_EQ(played.state["daily"]["vip"]["videos"], 1) << played.log;
+  EXPECT_NE(played.log.find("saved \"VipProgress\" is 2147483647, above 2"), std::string::npos)
+      << played.log;
+}
+
 // Every row of the saved-keys table has a bad value played above (a list by its count
 // or an entry).
 TEST(BadSavedValueTable, CoversEveryKeyTheGameReads) {
