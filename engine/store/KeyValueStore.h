@@ -8,6 +8,11 @@
 
 namespace engine {
 
+/// What a key holds: the kind it was set with, or Unreadable for a saved value that is
+/// none of the three (a NULL, text or a fraction under an int, an int beyond 32 bits,
+/// text under a float, an unknown type).
+enum class ValueKind { None, Int, Float, String, Unreadable };
+
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -21,6 +26,9 @@ class KeyValueStore {
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual bool HasKey(const std::string& key) const = 0;
+  /// None for an absent key. An Unreadable key is present (HasKey) and every Get of it
+  /// returns the default; setting the key replaces it.
+  virtual ValueKind KindOf(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   virtual void Save() = 0;

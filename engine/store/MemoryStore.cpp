@@ -38,4 +38,12 @@ std::string MemoryStore::GetString(const std::string& key, const std::string& de
   return Read<std::string>(values_, key, defaultValue);
 }
 
+ValueKind MemoryStore::KindOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return ValueKind::None;
+  if (std::holds_alternative<int>(it->second)) return ValueKind::Int;
+  if (std::holds_alternative<float>(it->second)) return ValueKind::Float;
+  return ValueKind::String;
+}
+
 }  // namespace engine

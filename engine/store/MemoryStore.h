@@ -21,6 +21,7 @@ class MemoryStore : public KeyValueStore {
     values_[key] = value;
   }
   bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  ValueKind KindOf(const std::string& key) const override;
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
   void Save() override { ++saveCount_; }

@@ -276,12 +276,16 @@ void SqliteStore::OpenDatabase() {
     if (select.PrepareCode() != SQLITE_OK) return fail(select.PrepareCode());
     while ((code = sqlite3_step(*select)) == SQLITE_ROW) {
       std::string key = select.ColumnText(0);
+      const int stored = sqlite3_column_type(*select, 2);
+      // A value its type column does not describe is kept as Unreadable, not cast: a
+      // NULL read as 0 or text '50' read as 50 would pass its reader's checks.
+      Value value = Unreadable{};
       switch (sqlite3_column_int(*select, 1)) {
         case kInt: {
-          sqlite3_int64 v = sqlite3_column_int64(*select, 2);
-          if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            values_[key] = static_cast<int>(v);
-            continue;
+          const sqlite3_int64 v = sqlite3_column_int64(*select, 2);
+          if (stored == SQLITE_INTEGER && v >= std::numeric_limits<int>::min() &&
+              v <= std::numeric_limits<int>::max()) {
+            value = static_cast<int>(v);
           }
           break;
         }
@@ -289,25 +293,24 @@ void SqliteStore::OpenDatabase() {
           // SQLite keeps a NaN as NULL: read it back as NaN, not as 0, so the reader's
           // check sees it. A REAL beyond float reads as infinity (the plain cast would be
           // undefined).
-          if (sqlite3_column_type(*select, 2) == SQLITE_NULL) {
-            values_[key] = std::numeric_limits<float>::quiet_NaN();
-            continue;
+          if (stored == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN();
+          } else if (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER) {
+            const double v = sqlite3_column_double(*select, 2);
+            constexpr double kMax = std::numeric_limits<float>::max();
+            value = v > kMax    ? std::numeric_limits<float>::infinity()
+                    : v < -kMax ? -std::numeric_limits<float>::infinity()
+                                : static_cast<float>(v);
           }
-          const double v = sqlite3_column_double(*select, 2);
-          constexpr double kMax = std::numeric_limits<float>::max();
-          values_[key] = v > kMax    ? std::numeric_limits<float>::infinity()
-                         : v < -kMax ? -std::numeric_limits<float>::infinity()
-                                     : static_cast<float>(v);
-          continue;
+          break;
         }
         case kString:
-          values_[key] = select.ColumnText(2);
-          continue;
+          if (stored != SQLITE_NULL) value = select.ColumnText(2);
+          break;
         default:
           break;
       }
-      Log::Warning("SqliteStore: skipped unreadable value of key \"" + key + "\" in " +
-                   path_.string());
+      values_[key] = std::move(value);
     }
     if (code != SQLITE_DONE) return fail(code);
     if (mode == Mode::ReadWrite) db_ = std::move(db);
@@ -391,6 +394,21 @@ bool SqliteStore::HasKey(const std::string& key) const {
   return values_.count(key) != 0;
 }
 
+ValueKind SqliteStore::KindOf(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return ValueKind::None;
+  switch (it->second.index()) {
+    case 0:
+      return ValueKind::Int;
+    case 1:
+      return ValueKind::Float;
+    case 2:
+      return ValueKind::String;
+    default:
+      return ValueKind::Unreadable;
+  }
+}
+
 void SqliteStore::DeleteKey(const std::string& key) {
   if (values_.erase(key) != 0) dirty_.insert(key);
 }
@@ -432,9 +450,11 @@ void SqliteStore::Save() {
       } else if (const float* f = std::get_if<float>(&value)) {
         sqlite3_bind_int(*upsert, 2, kFloat);
         sqlite3_bind_double(*upsert, 3, static_cast<double>(*f));
-      } else {
+      } else if (const std::string* text = std::get_if<std::string>(&value)) {
         sqlite3_bind_int(*upsert, 2, kString);
-        upsert.BindText(3, std::get<std::string>(value));
+        upsert.BindText(3, *text);
+      } else {
+        continue;  // an unreadable row is never set, so never written
       }
       code = upsert.Run();
     }

@@ -9,7 +9,10 @@
 /// One that can be read but not written (read-only folder or file, locked by another
 /// process) is read, with a logged error, and nothing is saved. If no database can be
 /// opened at all, the store still works in memory, logs an error and IsDurable() is
-/// false. An empty (0-byte) file is logged and starts on defaults.
+/// false. An empty (0-byte) file is logged and starts on defaults. A row whose value does
+/// not fit its type column (a NULL or a REAL or text under an int, an integer beyond
+/// 32 bits, text under a float, an unknown type) is kept as Unreadable, quietly: its
+/// reader knows the key's fallback and says so; the row stays as it is until set.
 /// Main thread only.
 #include <filesystem>
 #include <map>
@@ -44,6 +47,7 @@ class SqliteStore : public KeyValueStore {
   void SetFloat(const std::string& key, float value) override;
   void SetString(const std::string& key, const std::string& value) override;
   bool HasKey(const std::string& key) const override;
+  ValueKind KindOf(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   /// Writes the changes since the last Save in one transaction. On failure the error
@@ -59,7 +63,8 @@ class SqliteStore : public KeyValueStore {
 
  private:
   struct Database;
-  using Value = std::variant<int, float, std::string>;
+  struct Unreadable {};
+  using Value = std::variant<int, float, std::string, Unreadable>;
 
   explicit SqliteStore(std::filesystem::path path);
   void OpenDatabase();

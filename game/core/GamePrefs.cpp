@@ -77,6 +77,10 @@ bool GamePrefs::HasKey(const std::string& key) {
   return Store().HasKey(key);
 }
 
+engine::ValueKind GamePrefs::KindOf(const std::string& key) {
+  return Store().KindOf(key);
+}
+
 void GamePrefs::SetInt(const std::string& key, int value) {
   Store().SetInt(key, value);
 }

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/store/KeyValueStore.h"
 
 class IPlayerPrefs {
  public:
@@ -21,6 +19,9 @@ class IPlayerPrefs {
   /// defaultValue is the default of the count and of every element.
   virtual std::vector<int> GetListInt(const std::string& key, int defaultValue) = 0;
   virtual bool HasKey(const std::string& key) = 0;
+  /// What the store holds under key (Unreadable: a saved value of no kind; Get gives the
+  /// default).
+  virtual engine::ValueKind KindOf(const std::string& key) = 0;
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetBool(const std::string& key, bool value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
@@ -41,6 +42,7 @@ class GamePrefs : public IPlayerPrefs {
   std::string GetString(const std::string& key, const std::string& defaultValue) override;
   std::vector<int> GetListInt(const std::string& key, int defaultValue) override;
   bool HasKey(const std::string& key) override;
+  engine::ValueKind KindOf(const std::string& key) override;
   void SetInt(const std::string& key, int value) override;
   void SetBool(const std::string& key, bool value) override;
   void SetFloat(const std::string& key, float value) override;

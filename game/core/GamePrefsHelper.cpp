@@ -136,20 +136,20 @@ void GamePrefsHelper::SetDiamond(float value) {
   prefs_->SetFloat(kDiamond, value);
 }
 int GamePrefsHelper::GetUnlockID() {
-  // Out of range reads what the saved board proves (its highest aircraft), never the top.
-  const int stored = prefs_->GetInt(kUnlockID, 1);
-  // Not an integer (reported by the read) reads the board's level too.
-  const bool unreadable =
-      stored == 1 && prefs_->HasKey(kUnlockID) && prefs_->GetInt(kUnlockID, 0) == 0;
-  if (!unreadable && savedkeys::IsValid(kUnlockID, stored)) return stored;
-  const int proved = std::max(1, savedkeys::HighestSavedAircraft(prefs_.get()));
-  if (unreadable) return proved;
-  return static_cast<int>(savedkeys::Checked(kUnlockID, stored, proved));
+  return savedkeys::ReadUnlockID(prefs_.get());
 }
 void GamePrefsHelper::SetUnlockID(int value) {
-  // A bad stored value (one that read the default) is no level to keep.
+  // A bad stored value (one of another kind, or out of range) is no level to keep.
+  if (prefs_->KindOf(kUnlockID) != engine::ValueKind::Int) {
+    prefs_->SetInt(kUnlockID, value);
+    return;
+  }
+  // A level the saved board contradicts read lower: the level played on is the one to keep.
   const int stored = prefs_->GetInt(kUnlockID, 1);
-  if (value > stored || !savedkeys::IsValid(kUnlockID, stored)) prefs_->SetInt(kUnlockID, value);
+  if (value > stored || !savedkeys::IsValid(kUnlockID, stored) ||
+      savedkeys::ReadUnlockID(prefs_.get()) != stored) {
+    prefs_->SetInt(kUnlockID, value);
+  }
 }
 int GamePrefsHelper::GetCurPlaneID() {
   return GetCount(kCurPlaneID);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <set>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonText.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/ConfigStructs.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefs.h"
 #include "game/core/GameUtils.h"
@@ -74,11 +77,24 @@ const std::vector<SavedKey> kKeys = {
      "records {placeIndex, id, targetID} on free places; a bad row is skipped"},
     {"MergePendingGifts", T::JsonRows, 0, 0, kQueued, B::Fixed,
      "records {weight, targetID}; a bad row is skipped"},
-    {"MergeTargetsBuyCost", T::Float, 0, std::numeric_limits<float>::min(), kFloatMax, B::Fixed,
-     "gold price of aircraft <id>, above zero and finite; otherwise the table's price", true},
-    {"MergeTargetsBuyDiamondCost", T::Float, 0, std::numeric_limits<float>::min(), kFloatMax,
-     B::Fixed, "diamond price of aircraft <id>, above zero and finite; otherwise the table's",
-     true},
+    {.name = "MergeTargetsBuyCost",
+     .type = T::Float,
+     .defaultValue = 0,
+     .min = std::numeric_limits<float>::min(),
+     .max = kFloatMax,
+     .rule = "gold price of aircraft <id>, finite, at least the table's price less the largest "
+             "scene discount; otherwise the table's price",
+     .prefixed = true,
+     .minFrom = B::GoldPriceFloor},
+    {.name = "MergeTargetsBuyDiamondCost",
+     .type = T::Float,
+     .defaultValue = 0,
+     .min = std::numeric_limits<float>::min(),
+     .max = kFloatMax,
+     .rule = "diamond price of aircraft <id>, finite, at least the table's; otherwise the "
+             "table's",
+     .prefixed = true,
+     .minFrom = B::DiamondPriceFloor},
     {"MergeOffline", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds of the last save"},
     {"MergeOfflineEarning", T::NumberText, 0, 0, kFloatMax, B::Fixed,
      "offline gold offered and not yet claimed, finite, not below zero"},
@@ -89,7 +105,8 @@ const std::vector<SavedKey> kKeys = {
      "buff <i>: \"buff_end_type\", buff 0 to 5; a bad one is skipped", true},
     {"EarningBuffClock", T::Int, 0, 0, 1, B::Fixed, "1: ends in Unix seconds"},
     // The daily features.
-    {"VipProgress", T::Int, 0, 0, kIntMax, B::Fixed, "videos towards the next VIP level"},
+    {"VipProgress", T::Int, 0, 0, kAny, B::VipNextVideos,
+     "videos towards the next VIP level, fewer than it needs"},
     {"Viplv", T::Int, 0, 0, kAny, B::VipTop, "a VIP level of the table"},
     {"signinDays", T::Int, 0, 0, 7, B::Fixed, "days claimed in the cycle"},
     {"signinTime", T::NumberText, 0, 0, kStamp, B::Fixed,
@@ -109,6 +126,17 @@ const std::vector<SavedKey> kKeys = {
      "an endless run's distance, finite, not below zero"},
 };
 
+// The saved VIP level, read quietly; the default when it is not one of the table.
+int SavedVipLevel() {
+  const engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  if (store.KindOf("Viplv") != engine::ValueKind::Int) return 0;
+  const int lv = store.GetInt("Viplv", 0);
+  for (const VipStruct& row : GameGlobalData::VipJson) {
+    if (row.level == lv) return lv;
+  }
+  return 0;
+}
+
 double TableBound(SavedBound from, double fixed) {
   using G = GameGlobalData;
   switch (from) {
@@ -126,8 +154,42 @@ double TableBound(SavedBound from, double fixed) {
       for (const VipStruct& row : G::VipJson) top = std::max(top, static_cast<double>(row.level));
       return top;
     }
+    case B::VipNextVideos: {
+      // A video that reaches the count raises the level and starts again at 0.
+      if (G::VipJson.empty()) return kIntMax - 1;
+      const int next = SavedVipLevel() + 1;
+      for (const VipStruct& row : G::VipJson) {
+        if (row.level == next) return std::max(0, row.video - 1);
+      }
+      return 0;  // at the top (or a gap in the table): no video is counted
+    }
+    case B::GoldPriceFloor:
+    case B::DiamondPriceFloor:
+      return fixed;  // taken per aircraft by PriceFloor
   }
   return fixed;
+}
+
+// The least price of aircraft id the game saves: prices start at the table's and only
+// grow by the next row's factor (0: stays); the gold one is charged less a scene's
+// discount. No floor when a factor below 1 lets a price fall.
+double PriceFloor(SavedBound from, int id) {
+  using G = GameGlobalData;
+  const auto& table = G::mergeTargetJson;
+  if (id < 1 || static_cast<std::size_t>(id) > table.size()) return 0;
+  if (static_cast<std::size_t>(id) < table.size()) {
+    const MergeTargetStruct& next = table[static_cast<std::size_t>(id)];
+    const double factor = from == B::GoldPriceFloor ? next.GoldDistance : next.DiamondDistance;
+    if (factor != 0 && factor < 1) return 0;
+  }
+  const MergeTargetStruct& row = table[static_cast<std::size_t>(id - 1)];
+  if (from == B::DiamondPriceFloor) return row.DiamondCost;
+  double discount = 0;  // percent
+  for (const SceneStruct& scene : G::sceneJson) {
+    if (scene.EffectType == 2) discount = std::max(discount, scene.EffectValue);
+  }
+  return static_cast<double>(GameUtils::UnitToFloat(row.GoldCost)) *
+         (1 - std::min(discount, 100.0) / 100);
 }
 
 bool Within(double value, double min, double max) {
@@ -182,22 +244,34 @@ double Max(const SavedKey& row) {
   return TableBound(row.maxFrom, row.max);
 }
 
+double Min(const SavedKey& row, std::string_view key) {
+  if (row.minFrom == B::Fixed || !row.prefixed) return row.min;
+  const std::string_view digits = key.substr(std::min(key.size(), std::strlen(row.name)));
+  int id = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) || id > 100000000) return row.min;
+    id = id * 10 + (c - '0');
+  }
+  return std::max(row.min, PriceFloor(row.minFrom, id));
+}
+
 bool IsValid(std::string_view key, double value) {
   const SavedKey& row = Row(key);
-  return Within(value, row.min, Max(row));
+  return Within(value, Min(row, key), Max(row));
 }
 
 double Checked(std::string_view key, double value, std::optional<double> fallback) {
   const SavedKey& row = Row(key);
   const double max = Max(row);
-  if (Within(value, row.min, max)) return value;
+  const double min = Min(row, key);
+  if (Within(value, min, max)) return value;
   const double read = fallback.value_or(row.defaultValue);
   std::string what = "is " + NumberText(value);
   if (std::isnan(value)) {
     what = "is not a number";
-  } else if (value < row.min) {
+  } else if (value < min) {
     // A price's least value is the least float above zero.
-    what += row.min > 0 && row.min < 1 ? ", not above 0" : ", below " + NumberText(row.min);
+    what += min > 0 && min < 1e-30 ? ", not above 0" : ", below " + NumberText(min);
   } else {
     what += ", above " + NumberText(max);
   }
@@ -231,15 +305,27 @@ std::vector<int> CheckedList(std::string_view key, std::vector<int> list) {
   return kept;
 }
 
+bool HoldsKind(IPlayerPrefs& prefs, const std::string& key, engine::ValueKind kind) {
+  const engine::ValueKind held = prefs.KindOf(key);
+  return held == engine::ValueKind::None || held == kind;
+}
+
 int ReadInt(const std::string& key, IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
+  if (!HoldsKind(from, key, engine::ValueKind::Int)) {
+    return static_cast<int>(Checked(key, std::nan("")));
+  }
   return CheckedInt(key, from.GetInt(key, static_cast<int>(Row(key).defaultValue)));
 }
 
 bool ReadBool(const std::string& key, IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
+  if (!HoldsKind(from, key, engine::ValueKind::Int)) {
+    Checked(key, std::nan(""), 0);
+    return false;
+  }
   // Only 1 reads true; anything but 0 or 1 is logged.
   const int value = from.GetInt(key, static_cast<int>(Row(key).defaultValue));
   if (value != 0 && value != 1) Checked(key, value, 0);
@@ -250,6 +336,9 @@ float ReadFloat(const std::string& key, std::optional<float> fallback, IPlayerPr
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
   const float defaultValue = fallback.value_or(static_cast<float>(Row(key).defaultValue));
+  if (!HoldsKind(from, key, engine::ValueKind::Float)) {
+    return static_cast<float>(Checked(key, std::nan(""), defaultValue));
+  }
   const float value = from.GetFloat(key, defaultValue);
   // What the reader falls back to needs no check; only a stored value does.
   if (value == defaultValue) return value;
@@ -260,6 +349,7 @@ double ReadNumberText(const std::string& key, IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
   const SavedKey& row = Row(key);
+  if (!HoldsKind(from, key, engine::ValueKind::String)) return Checked(key, std::nan(""));
   const std::string defaultText = GameUtils::RoundTripText(row.defaultValue);
   const std::string text = from.GetString(key, defaultText);
   double value = 0;
@@ -274,21 +364,77 @@ double ReadNumberText(const std::string& key, IPlayerPrefs* prefs) {
 std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
+  const std::string countKey = key + "Count";
+  if (!HoldsKind(from, countKey, engine::ValueKind::Int)) {
+    Report(countKey, "is not a number", 0);
+    return {};
+  }
   // The count first: a damaged one must not make us read its millions of entries.
-  const int count = from.GetInt(key + "Count", 0);
+  const int count = from.GetInt(countKey, 0);
   if (count < 0 || count > Row(key).max) {
-    Report(key + "Count",
+    Report(countKey,
            "is " + std::to_string(count) + ", outside [0, " + NumberText(Row(key).max) + "]", 0);
     return {};
   }
   std::vector<int> list;
-  for (int i = 0; i < count; ++i) list.push_back(from.GetInt(key + std::to_string(i), 0));
+  for (int i = 0; i < count; ++i) {
+    const std::string entry = key + std::to_string(i);
+    if (!HoldsKind(from, entry, engine::ValueKind::Int)) {
+      engine::Log::Error("saved \"" + entry + "\" is not a number; skipped");
+      continue;
+    }
+    list.push_back(from.GetInt(entry, 0));
+  }
   return CheckedList(key, std::move(list));
+}
+
+int ReadUnlockID(IPlayerPrefs* prefs) {
+  GamePrefs shared;
+  IPlayerPrefs& from = prefs ? *prefs : shared;
+  const std::string key = "GameUnLockID";
+  const SavedKey& row = Row(key);
+  // Out of range, or no int, reads what the saved board proves (its highest aircraft),
+  // never the table's top.
+  const double stored = HoldsKind(from, key, engine::ValueKind::Int)
+                            ? from.GetInt(key, static_cast<int>(row.defaultValue))
+                            : std::nan("");
+  const int proved = std::max(1, HighestSavedAircraft(&from));
+  if (!IsValid(key, stored)) return static_cast<int>(Checked(key, stored, proved));
+  const int level = static_cast<int>(stored);
+  // Levels 4 to 14 each open a place: a board that grew, but less far than the level
+  // takes it, contradicts the level. (A board of the first start's size may predate it.)
+  const SavedKey& places = Row("MergePlaceCount");
+  if (from.KindOf(places.name) != engine::ValueKind::Int) return level;
+  const int count = from.GetInt(places.name, 0);
+  if (count <= places.defaultValue || count >= places.max) return level;
+  int opened = static_cast<int>(places.defaultValue);
+  const auto& table = GameGlobalData::mergeTargetJson;
+  for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(level); ++i) {
+    opened += std::max(0, table[i].UnLockPlace);
+  }
+  opened = std::min(opened, static_cast<int>(places.max));
+  if (opened <= count || proved >= level) return level;
+  Report(key,
+         "is " + std::to_string(level) + ", a level that opens " + std::to_string(opened) +
+             " places, above the saved " + std::to_string(count) + " (" + row.rule + ")",
+         proved);
+  return proved;
+}
+
+int HighestBoxAircraft() {
+  using G = GameGlobalData;
+  const auto& table = G::mergeTargetJson;
+  if (table.empty()) return std::numeric_limits<int>::max();
+  const int unlocked = std::clamp(G::unlockID, 1, static_cast<int>(table.size()));
+  const MergeTargetStruct& row = table[static_cast<std::size_t>(unlocked - 1)];
+  // Common and battle boxes may add one level to their row's; a supply crate gives its own.
+  return std::max({unlocked, row.AutoBagMinLevel + 1, row.BattleMinLevel + 1, row.AirDropLevel});
 }
 
 int HighestSavedAircraft(IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
+  if (from.KindOf("MergeTargets") != engine::ValueKind::String) return 0;
   const std::optional<nlohmann::json> doc = engine::ParseJson(from.GetString("MergeTargets", ""));
   if (!doc || !doc->is_array()) return 0;
   const double top = TableBound(B::AircraftTable, 0);

@@ -5,6 +5,8 @@
 /// value outside its row logs one warning naming the key and reads the default, and the
 /// other keys are left as they are. Bounds that depend on the balance tables (aircraft,
 /// levels, VIP levels) are taken when the value is read; an empty table sets no bound.
+/// A value of another kind than its row's (a NULL, text under a number, a fraction or a
+/// number beyond 32 bits under an int) reads as not a number: the row's rule, one line.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,16 @@ enum class SavedType {
 };
 
 /// Where a bound comes from when it is not a constant.
-enum class SavedBound { Fixed, AircraftTable, Unlocked, LevelTable, VipTop };
+enum class SavedBound {
+  Fixed,
+  AircraftTable,
+  Unlocked,
+  LevelTable,
+  VipTop,
+  VipNextVideos,      // one fewer than the videos the next VIP level needs (0 at the top)
+  GoldPriceFloor,     // the table's GoldCost of the key's aircraft less the largest discount
+  DiamondPriceFloor,  // the table's DiamondCost of the key's aircraft
+};
 
 struct SavedKey {
   const char* name;  // exact key, or the prefix of "<name><index>" keys when prefixed
@@ -38,6 +49,8 @@ struct SavedKey {
   double elementMin = 0;
   double elementMax = 0;
   SavedBound elementMaxFrom = SavedBound::Fixed;
+  /// Raises min when not Fixed (a price's floor, taken for the aircraft the key names).
+  SavedBound minFrom = SavedBound::Fixed;
 };
 
 namespace savedkeys {
@@ -54,6 +67,9 @@ const std::vector<SavedKey>& All();
 const SavedKey& Row(std::string_view key);
 /// The upper bound of row now (its tables read at this moment).
 double Max(const SavedKey& row);
+/// The lower bound of key (of row) now: min, or the table's floor for the aircraft the
+/// key names.
+double Min(const SavedKey& row, std::string_view key);
 /// Whether value is one the game's rules can produce for key. Quiet.
 bool IsValid(std::string_view key, double value);
 /// value when valid for key, else fallback (the row's default when not given), with one
@@ -65,7 +81,7 @@ int CheckedInt(std::string_view key, int value);
 std::vector<int> CheckedList(std::string_view key, std::vector<int> list);
 
 /// Reads with the row's default and range, through prefs (the shared store when none);
-/// a value of another type is reported by GamePrefs and reads the default.
+/// a value of another kind reads as not a number (a flag: false).
 int ReadInt(const std::string& key, IPlayerPrefs* prefs = nullptr);
 bool ReadBool(const std::string& key, IPlayerPrefs* prefs = nullptr);
 /// fallback stands for the row's default (a price's default is the table's price).
@@ -74,6 +90,16 @@ float ReadFloat(const std::string& key, std::optional<float> fallback = {},
 /// Number text; text that is not a number reads the default with one warning.
 double ReadNumberText(const std::string& key, IPlayerPrefs* prefs = nullptr);
 std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs = nullptr);
+/// "GameUnLockID": a bad value, or a level that opens more places than a grown
+/// "MergePlaceCount" holds, reads what the saved board proves (its highest aircraft, 1
+/// without), with one line.
+int ReadUnlockID(IPlayerPrefs* prefs = nullptr);
+/// The highest aircraft a box can hold at the unlocked level now (its row's box levels,
+/// one more for a common or battle box); no bound with an empty table.
+int HighestBoxAircraft();
+/// Whether the value under key is absent or of kind (an int list's count and elements
+/// are ints). Quiet.
+bool HoldsKind(IPlayerPrefs& prefs, const std::string& key, engine::ValueKind kind);
 /// The highest aircraft level of the saved board ("MergeTargets", read quietly), 0 when
 /// it holds none: what an unlocked level out of range reads instead.
 int HighestSavedAircraft(IPlayerPrefs* prefs = nullptr);

@@ -82,6 +82,30 @@ int PlacesNeeded(int maxPlaceCount) {
   return needed;
 }
 
+// A saved text key that holds a value of another kind (a NULL) is logged as bad text.
+bool HoldsText(const char* key, const char* fallback) {
+  const engine::ValueKind kind = Store().KindOf(key);
+  if (kind == engine::ValueKind::None || kind == engine::ValueKind::String) return true;
+  engine::Log::Error(std::string("MergePrefs: \"") + key + "\" is not text; " + fallback);
+  return false;
+}
+
+// Boxes hold aircraft of the unlocked level's box rules; one above is damage, not a gift.
+template <class Row>
+void SkipAboveUnlocked(std::vector<Row>& rows, const char* key) {
+  const int highest = savedkeys::HighestBoxAircraft();
+  std::size_t i = 0;
+  std::erase_if(rows, [&](const Row& row) {
+    const std::size_t index = i++;
+    if (row.targetID <= highest) return false;
+    engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row " + std::to_string(index) +
+                       " holds aircraft " + std::to_string(row.targetID) +
+                       ", above what a box holds at the unlocked level (" +
+                       std::to_string(highest) + "); skipped");
+    return true;
+  });
+}
+
 struct SavedCount {
   int value;
   bool ok;
@@ -104,7 +128,11 @@ SavedCount ReadCount(const char* key, int defaultValue, int min, int max) {
 }  // namespace
 
 void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
-  if (Store().GetString(kTargets, "").empty()) {
+  // A first start has no aircraft saved; a damaged value (reported by GetMergeTarget) is
+  // no first start and keeps the boxes.
+  const engine::ValueKind targets = Store().KindOf(kTargets);
+  if ((targets == engine::ValueKind::None || targets == engine::ValueKind::String) &&
+      Store().GetString(kTargets, "").empty()) {
     Store().SetString(kTargets, kFirstStartTargets);
     Store().SetString(kGifts, "");
   }
@@ -153,6 +181,7 @@ std::vector<Row> MergePrefs::WithoutLockedPlaces(std::vector<Row> rows, const ch
 }
 
 std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
+  if (!HoldsText(kTargets, "starting from the first-start aircraft")) return {{0, 1}};
   const std::string text = Store().GetString(kTargets, "");
   std::vector<MergeTargetVO> rows;
   if (text.empty()) return {{0, 1}};
@@ -167,6 +196,7 @@ std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
 }
 
 std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
+  if (!HoldsText(kGifts, "starting without gift boxes")) return {};
   const std::string text = Store().GetString(kGifts, "");
   std::vector<MergeGiftVO> rows;
   if (text.empty()) return rows;
@@ -178,6 +208,7 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
       },
       "starting without gift boxes");
   if (!ok) return {};
+  SkipAboveUnlocked(rows, kGifts);
   return WithoutLockedPlaces(rows, kGifts);
 }
 
@@ -196,6 +227,7 @@ void MergePrefs::SetMergeGift(const std::vector<MergeGiftVO>& gifts) {
 }
 
 std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
+  if (!HoldsText(kPending, "starting without pending boxes")) return {};
   const std::string text = Store().GetString(kPending, "");
   std::vector<MergePendingVO> rows;
   if (text.empty()) return rows;
@@ -211,6 +243,7 @@ std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
                        std::to_string(static_cast<int>(max)) + "; starting without pending boxes");
     return {};
   }
+  SkipAboveUnlocked(rows, kPending);
   return rows;
 }
 

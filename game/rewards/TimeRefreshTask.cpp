@@ -20,14 +20,18 @@ constexpr double kDay = 86400;
 }  // namespace
 
 void TimeRefreshTask::Init() {
-  const std::string text = engine::KeyValueStore::Shared().GetString(kKey, "0");
+  const engine::KeyValueStore& store = engine::KeyValueStore::Shared();
+  const engine::ValueKind kind = store.KindOf(kKey);
+  // A value of another kind (a NULL) is no text; "" fails the parse below.
+  const bool isText = kind == engine::ValueKind::None || kind == engine::ValueKind::String;
+  const std::string text = isText ? store.GetString(kKey, "0") : "";
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() ||
       !savedkeys::IsValid(kKey, static_cast<double>(value))) {
-    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds \"" +
-                       engine::TextExcerpt(text, 40) +
-                       "\"; the next check starts a new day record");
+    engine::Log::Error("TimeRefreshTask: \"DayRefreshTime\" holds " +
+                       (isText ? "\"" + engine::TextExcerpt(text, 40) + "\"" : "no text") +
+                       "; the next check starts a new day record");
     value = 0;
   }
   refreshTime = static_cast<double>(value);

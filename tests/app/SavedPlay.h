@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -44,11 +45,14 @@ struct Played {
 
 // Plays `script` (its STATE names the state file) on `save` in `folder`, made anew; the
 // save is in folder/data. `flags` go to the program as they are (clock, seed, language).
+// `edit`, when given, changes the written save folder before the run (rows of its own).
 inline Played Play(const fs::path& folder, const Save& save, std::string script,
-                   const std::string& flags) {
+                   const std::string& flags,
+                   const std::function<void(const fs::path& data)>& edit = {}) {
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   WriteSave(folder / "data", save);
+  if (edit) edit(folder / "data");
   const fs::path state = folder / "state.json";
   script.replace(script.find("STATE"), 5, state.string());
   std::ofstream(folder / "play.txt") << script;

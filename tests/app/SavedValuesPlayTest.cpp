@@ -1,13 +1,16 @@
 // The real program on a real SQLite save holding one bad value: a minute of play (a buy
 // on the board, a diamond buy in the shop, an hour away, the offline claim) ends with
 // no more gold or diamonds than the same play on the untouched save, one log line names
-// the key, and every other key ends as the untouched run leaves it.
+// the key, and every other key ends as the untouched run leaves it. Rows the store's own
+// writes cannot make (a NULL, text under an int) are written with the sqlite3 library.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,6 +84,7 @@ quit
 struct PlayResult {
   double gold = 0;
   double diamond = 0;
+  nlohmann::json state;
   std::map<std::string, std::string> saved;  // every row of the store after the run
   std::string log;
 };
@@ -105,9 +109,29 @@ std::map<std::string, std::string> ReadBack(const fs::path& db) {
   return rows;
 }
 
-PlayResult Play(const fs::path& folder, const Save& save) {
+// A row of the kv table as SQLite holds it: its type column (0 int, 1 float, 2 text) and
+// its value as an SQL literal, of any storage class.
+struct RawRow {
+  std::string key;
+  int type;
+  std::string literal;
+};
+
+void WriteRaw(const fs::path& data, const std::vector<RawRow>& rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "store.db").c_str(), &db), SQLITE_OK);
+  for (const RawRow& row : rows) {
+    const std::string sql = "INSERT OR REPLACE INTO kv (key, type, value) VALUES ('" + row.key +
+                            "', " + std::to_string(row.type) + ", " + row.literal + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+}
+
+PlayResult Play(const fs::path& folder, const Save& save, const std::vector<RawRow>& raw = {}) {
   const savedplay::Played played =
-      savedplay::Play(folder, save, kPlay, "--seed 7 --clock 1767225600 --tz +08:00");
+      savedplay::Play(folder, save, kPlay, "--seed 7 --clock 1767225600 --tz +08:00",
+                      [&](const fs::path& data) { WriteRaw(data, raw); });
   PlayResult run;
   run.log = played.log;
   EXPECT_EQ(played.status, 0) << run.log;
@@ -117,6 +141,7 @@ PlayResult Play(const fs::path& folder, const Save& save) {
   }
   run.gold = played.state["values"]["gold"].get<double>();
   run.diamond = played.state["values"]["diamond"].get<double>();
+  run.state = played.state;
   run.saved = ReadBack(folder / "data" / "store.db");
   return run;
 }
@@ -132,6 +157,14 @@ struct BadValue {
   Save with = {};
   /// The bad key itself ends as the untouched run leaves it (its good rows are kept).
   bool keyKept = false;
+  /// Rows written over the save as they stand (the bad value when value cannot say it).
+  std::vector<RawRow> raw = {};
+  /// Keys of both runs, the untouched one too (a board the bad value needs).
+  Save both = {};
+  /// The one line the bad value logs (a part of it that names the key and the rule).
+  const char* line = nullptr;
+  /// What the player sees after the play (the state snapshot).
+  std::function<void(const nlohmann::json& state)> sees = {};
 };
 
 void PrintTo(const BadValue& c, std::ostream* os) {
@@ -160,6 +193,29 @@ const std::vector<std::string> kNoDiamondBuy = {"MergeTargets", "MergeGifts", "M
 // With the board full of boxes no aircraft is bought either.
 const std::vector<std::string> kNoBuy = {"MergeTargets", "MergeGifts", "MergePendingGifts",
                                          "MergeTargetsBuyDiamondCost4", "MergeTargetsBuyCost1"};
+
+int PlacesOf(const nlohmann::json& state) {
+  return static_cast<int>(state["board"].size());
+}
+int LockedOf(const nlohmann::json& state) {
+  int locked = 0;
+  for (const auto& place : state["board"]) locked += place["locked"].get<bool>() ? 1 : 0;
+  return locked;
+}
+// The aircraft on the board and in its boxes, highest first.
+int HighestOnBoard(const nlohmann::json& state) {
+  int highest = 0;
+  for (const auto& place : state["board"]) {
+    highest = std::max({highest, place.value("aircraft", 0), place.value("boxAircraft", 0)});
+  }
+  return highest;
+}
+int UnlockedOf(const nlohmann::json& state) {
+  return state["values"]["unlockID"].get<int>();
+}
+
+// Level 6 unlocked: levels 4 and 6 opened a place each beside the first six.
+const Save kEightPlaces = {{"MergePlaceCount", 8}, {"MergeLockPlaceCount", 2}};
 
 const BadValue kBadValues[] = {
     {"GoldNegative", "GameGold", std::string("-5")},
@@ -203,8 +259,10 @@ const BadValue kBadValues[] = {
     {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
     {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
-    // The long-lived buff follows from the VIP level read.
-    {"VipAboveTable", "Viplv", 99, {"EarningBuffCountNew", "EarningBuffCountNew0", "EarningBuffClock"}},
+    // Level 0 again: the long-lived buff follows from the VIP level read, and a video
+    // towards level 1 (which needs one) is no count the game leaves.
+    {"VipAboveTable", "Viplv", 99,
+     {"EarningBuffCountNew", "EarningBuffCountNew0", "EarningBuffClock", "VipProgress"}},
     {"VipProgressNegative", "VipProgress", -1},
     {"SigninDaysAboveCycle", "signinDays", 99},
     {"AirdropKindUnknown", "lastAirDrop", 9},
@@ -288,6 +346,153 @@ const BadValue kBadValues[] = {
      .value = std::string(R"([{"placeIndex":10,"id":1,"targetID":2},[1,2],)"
                           R"({"placeIndex":3,"id":1,"targetID":-1e30}])"),
      .follows = kBoard},
+    // Values of another kind than their type column, and numbers beyond an int: each
+    // reads as not a number, with its key's rule.
+    {.name = "LockCountNull",
+     .key = "MergeLockPlaceCount",
+     .value = 2,
+     .keyKept = true,
+     .raw = {{"MergeLockPlaceCount", 0, "NULL"}},
+     .line = "MergePrefs: \"MergeLockPlaceCount\" is not an integer; using 2",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(LockedOf(s), 2) << "both paid places"; }},
+    {.name = "UnlockText",
+     .key = "GameUnLockID",
+     .value = 6,
+     .raw = {{"GameUnLockID", 0, "'50'"}},
+     .line = "saved \"GameUnLockID\" is not a number",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(UnlockedOf(s), 6); }},
+    {.name = "UnlockTextInTextType",
+     .key = "GameUnLockID",
+     .value = std::string("3"),
+     .both = kEightPlaces,
+     .line = "saved \"GameUnLockID\" is not a number",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
+         }},
+    {.name = "UnlockFraction",
+     .key = "GameUnLockID",
+     .value = 6,
+     .raw = {{"GameUnLockID", 0, "3.7"}},
+     .both = kEightPlaces,
+     .line = "saved \"GameUnLockID\" is not a number",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "no place opened twice";
+         }},
+    {.name = "UnlockBeyondInt64",
+     .key = "GameUnLockID",
+     .value = 6,
+     .raw = {{"GameUnLockID", 0, "9223372036854775808.0"}},
+     .both = kEightPlaces,
+     .line = "saved \"GameUnLockID\" is not a number",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8) << "an unlock read as 1 and raised again opens 2 more";
+         }},
+    {.name = "UnlockAboveItsPlaces",
+     .key = "GameUnLockID",
+     .value = 50,
+     .both = kEightPlaces,
+     .line = "saved \"GameUnLockID\" is 50, a level that opens 12 places, above the saved 8 (an "
+             "aircraft level; out of range reads the saved board's highest aircraft (1 without)); "
+             "reading 6",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(UnlockedOf(s), 6);
+           EXPECT_EQ(PlacesOf(s), 8);
+         }},
+    {.name = "PlaceCountHuge",
+     .key = "MergePlaceCount",
+     .value = 12,
+     .follows = kBoard,  // fewer free places take fewer of the absence's boxes
+     .raw = {{"MergePlaceCount", 0, "1e308"}},
+     .both = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
+     .line = "MergePrefs: \"MergePlaceCount\" is not an integer; using 8",
+     .sees =
+         [](const nlohmann::json& s) {
+           ASSERT_EQ(PlacesOf(s), 8);
+           EXPECT_EQ(s["board"][4].value("aircraft", 0) + s["board"][5].value("aircraft", 0), 6)
+               << "the aircraft on places 4 and 5 stay";
+         }},
+    {.name = "PlaceCountBeyond32Bits",
+     .key = "MergePlaceCount",
+     .value = 12,
+     .follows = kBoard,
+     .raw = {{"MergePlaceCount", 0, "1099511627776"}},
+     .both = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                           R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":3}])")}},
+     .line = "MergePrefs: \"MergePlaceCount\" is not an integer; using 8",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(PlacesOf(s), 8); }},
+    {.name = "DiamondText",
+     .key = "GameDiamond",
+     .value = 100.0f,
+     .follows = kNoDiamondBuy,
+     .raw = {{"GameDiamond", 1, "'lots'"}},
+     .line = "saved \"GameDiamond\" is not a number (finite, not below zero); reading 0",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["values"]["diamond"], 0.0); }},
+    {.name = "BoardNull",
+     .key = "MergeTargets",
+     .value = std::string("[]"),
+     .follows = kBoard,
+     .raw = {{"MergeTargets", 2, "NULL"}},
+     .line = "MergePrefs: \"MergeTargets\" is not text; starting from the first-start aircraft",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["board"][0].value("aircraft", 0), 1); }},
+    {.name = "SoundFlagNull",
+     .key = "GameSound",
+     .value = 1,
+     .raw = {{"GameSound", 0, "NULL"}},
+     .line = "saved \"GameSound\" is not a number; reading 0",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["values"]["isSound"], false); }},
+    {.name = "DayStampNull",
+     .key = "DayRefreshTime",
+     .value = std::string("0"),
+     .raw = {{"DayRefreshTime", 2, "NULL"}},
+     .line = "TimeRefreshTask: \"DayRefreshTime\" holds no text; the next check starts a new day "
+             "record"},
+    // Numbers the game's rules never leave.
+    {.name = "GoldPriceTiny",
+     .key = "MergeTargetsBuyCost1",
+     .value = 1e-30f,
+     .keyKept = true,
+     .line = "saved \"MergeTargetsBuyCost1\" is 1.0000000031710769e-30, below 90 (gold price"},
+    {.name = "DiamondPriceTiny",
+     .key = "MergeTargetsBuyDiamondCost4",
+     .value = 0.5f,
+     .keyKept = true,
+     .line = "saved \"MergeTargetsBuyDiamondCost4\" is 0.5, below 22 (diamond price"},
+    {.name = "BoxAboveUnlocked",
+     .key = "MergeGifts",
+     .value = std::string(R"([{"placeIndex":3,"id":1,"targetID":40}])"),
+     .follows = kBoard,
+     .line = "MergePrefs: \"MergeGifts\" row 0 holds aircraft 40, above what a box holds at the "
+             "unlocked level (6); skipped",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_LE(HighestOnBoard(s), 6);
+           EXPECT_EQ(UnlockedOf(s), 6);
+         }},
+    {.name = "UpgradeBoxAboveUnlocked",
+     .key = "MergePendingGifts",
+     .value = std::string(R"([{"weight":6,"targetID":40}])"),
+     .follows = kBoard,
+     .line = "MergePrefs: \"MergePendingGifts\" row 0 holds aircraft 40, above what a box holds "
+             "at the unlocked level (6); skipped",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_LE(HighestOnBoard(s), 6);
+           EXPECT_EQ(UnlockedOf(s), 6);
+         }},
+    {.name = "VipProgressIntMax",
+     .key = "VipProgress",
+     .value = kIntMax,
+     .line = "saved \"VipProgress\" is 2147483647, above 2 (videos towards the next VIP level, "
+             "fewer than it needs); reading 0",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(s["daily"]["vip"]["videos"], 0); }},
 };
 
 class BadSavedValueInPlay : public testing::TestWithParam<BadValue> {
@@ -297,17 +502,27 @@ class BadSavedValueInPlay : public testing::TestWithParam<BadValue> {
 
 TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
   const BadValue& c = GetParam();
-  const PlayResult good = Play(Folder(std::string(c.name) + "-untouched"), GoodSave());
-  Save bad = GoodSave();
+  Save untouched = GoodSave();
+  for (const auto& [key, value] : c.both) untouched[key] = value;
+  const PlayResult good = Play(Folder(std::string(c.name) + "-untouched"), untouched);
+  Save bad = untouched;
   bad[c.key] = c.value;
   for (const auto& [key, value] : c.with) bad[key] = value;
-  const PlayResult run = Play(Folder(c.name), bad);
+  const PlayResult run = Play(Folder(c.name), bad, c.raw);
 
   EXPECT_LE(run.gold, good.gold);
   EXPECT_LE(run.diamond, good.diamond);
   EXPECT_NE(run.log.find(std::string("\"") + c.key), std::string::npos)
       << "no line names " << c.key << ":\n"
       << run.log;
+  if (c.line) {
+    const std::size_t at = run.log.find(c.line);
+    EXPECT_NE(at, std::string::npos) << "no line \"" << c.line << "\":\n" << run.log;
+    if (at != std::string::npos) {
+      EXPECT_EQ(run.log.find(c.line, at + 1), std::string::npos) << "said twice:\n" << run.log;
+    }
+  }
+  if (c.sees && !run.state.is_null()) c.sees(run.state);
 
   std::set<std::string> free = {"GameGold", "GameDiamond"};
   if (!c.keyKept) free.insert(c.key);
@@ -323,6 +538,71 @@ TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BadSavedValueInPlay, testing::ValuesIn(kBadValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An offline offer left unclaimed by the run before is paid at the next start, at most
+// what its seconds of the board's earning pay (aircraft 6 and 5: 85 gold a second).
+struct SavedOffer {
+  const char* name;
+  const char* amount;
+  double paid;
+  const char* line;  // nullptr: none about the offer
+};
+
+void PrintTo(const SavedOffer& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SavedOfflineOffer : public testing::TestWithParam<SavedOffer> {};
+
+TEST_P(SavedOfflineOffer, PaysAtMostWhatItsSecondsEarn) {
+  const SavedOffer& c = GetParam();
+  Save save = GoodSave();
+  save["MergeOfflineEarning"] = std::string(c.amount);
+  save["MergeOfflineSeconds"] = 600;
+  const savedplay::Played played =
+      savedplay::Play(fs::path(SAVED_VALUES_WORK) / (std::string("offer-") + c.name), save,
+                      "wait-until screen OfflineView 5\nwait 1\ntap-object btnGet\nwait 3\n"
+                      "state STATE\nquit\n",
+                      "--seed 7 --clock 1767225600 --tz +08:00");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.state.is_discarded()) << played.log;
+  EXPECT_DOUBLE_EQ(played.state["values"]["gold"].get<double>(), 50000 + c.paid);
+  const std::size_t at = played.log.find("\"MergeOfflineEarning\"");
+  if (!c.line) {
+    EXPECT_EQ(at, std::string::npos) << played.log;
+    return;
+  }
+  EXPECT_NE(played.log.find(c.line), std::string::npos) << played.log;
+  EXPECT_EQ(played.log.find("\"MergeOfflineEarning\"", at + 1), std::string::npos) << "one line:\n"
+                                                                                   << played.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, SavedOfflineOffer,
+    testing::Values(SavedOffer{"Earned", "51000", 51000, nullptr},
+                    SavedOffer{"AboveTheBoardsEarning", "1e30", 51000,
+                               "OfflineMgr: saved \"MergeOfflineEarning\" 1e+30 is more than 600 s "
+                               "of the board's earning pay; offering 51000, 1e+30 dropped as "
+                               "damage"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// VIP progress saved at the int's top, then a rewarded video (the offline popup's): the
+// count starts again from 0 instead of running past the int (which the sanitizers stop).
+TEST(SavedVipProgress, AtTheIntsTopCountsTheNextVideoFromZero) {
+  Save save = GoodSave();
+  save["VipProgress"] = kIntMax;
+  const savedplay::Played played = savedplay::Play(
+      fs::path(SAVED_VALUES_WORK) / "vip-progress-video", save,
+      "background 3600\nwait-until screen OfflineView 5\nwait 2\ntap-object btnGetAds\n"
+      "wait 6\nstate STATE\nquit\n",
+      "--seed 7 --clock 1767225600 --tz +08:00");
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.state.is_discarded()) << played.log;
+  EXPECT_EQ(played.state["daily"]["vip"]["level"], 1) << played.log;
+  EXPECT_EQ(played.state["daily"]["vip"]["videos"], 1) << played.log;
+  EXPECT_NE(played.log.find("saved \"VipProgress\" is 2147483647, above 2"), std::string::npos)
+      << played.log;
+}
 
 // Every row of the saved-keys table has a bad value played above (a list by its count
 // or an entry).

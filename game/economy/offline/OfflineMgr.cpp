@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
+#include "game/core/GameUtils.h"
 #include "game/core/SaveScope.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/GameMergeRule.h"
@@ -63,6 +65,17 @@ bool OfflineMgr::RestoreUnclaimed() {
   if (saved.seconds <= 0) return false;
   _curOfflineEarning = saved.gold;
   _unclaimedSeconds = saved.seconds;
+  // Each absence pays its seconds (at most the VIP cap) at the board's rate, and the
+  // board cannot change under the open popup: more than that is damage.
+  const double most = GetOfflineByTime(saved.seconds);
+  if (saved.gold > most * (1 + 1e-6)) {
+    engine::Log::Error("OfflineMgr: saved \"MergeOfflineEarning\" " +
+                       GameUtils::RoundTripText(saved.gold) + " is more than " +
+                       std::to_string(saved.seconds) + " s of the board's earning pay; offering " +
+                       GameUtils::RoundTripText(most) + ", " +
+                       GameUtils::RoundTripText(saved.gold - most) + " dropped as damage");
+    _curOfflineEarning = most;
+  }
   return true;
 }
 

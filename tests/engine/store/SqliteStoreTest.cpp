@@ -168,6 +168,76 @@ TEST_F(SqliteStoreTest, RealsBeyondFloatReadAsInfinity) {
   EXPECT_EQ(store->GetFloat("tiny"), 0.0f);
 }
 
+// A value its type column does not describe: its kind, and what a Get of the column's
+// type reads (the default, -1, for an unreadable one).
+struct StoredRow {
+  const char* name;
+  int type;
+  const char* literal;
+  ValueKind kind;
+  int asInt = -1;
+};
+
+void PrintTo(const StoredRow& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SqliteStoreRow : public SqliteStoreTest, public testing::WithParamInterface<StoredRow> {};
+
+TEST_P(SqliteStoreRow, ReadsAsItsKindAndStaysUntilSet) {
+  const StoredRow& c = GetParam();
+  Open()->SetInt("seed", 1);
+  ExecOn(
+      DbPath(),
+      ("INSERT INTO kv VALUES ('k', " + std::to_string(c.type) + ", " + c.literal + ")").c_str());
+  {
+    auto store = Open();
+    EXPECT_EQ(store->KindOf("k"), c.kind);
+    EXPECT_TRUE(store->HasKey("k"));
+    if (c.type == 0) {
+      EXPECT_EQ(store->GetInt("k", -1), c.asInt);
+    }
+    if (c.kind == ValueKind::Unreadable) {
+      EXPECT_EQ(store->GetFloat("k", -1), -1);
+      EXPECT_EQ(store->GetString("k", "-"), "-");
+    }
+    store->SetInt("seed", 2);  // a save of another key leaves the row as it is
+  }
+  if (c.kind == ValueKind::Unreadable) {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &handle), SQLITE_OK);
+    const std::string sql = std::string("SELECT count(*) FROM kv WHERE key = 'k' AND value IS ") +
+                            c.literal + " AND typeof(value) = typeof(" + c.literal + ")";
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &select, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(select, 0), 1) << "the row is kept as it was";
+    sqlite3_finalize(select);
+    sqlite3_close(handle);
+  }
+  auto store = Open();
+  store->SetInt("k", 5);
+  EXPECT_EQ(store->KindOf("k"), ValueKind::Int);
+  store->Save();
+  EXPECT_EQ(Open()->GetInt("k", -1), 5) << "setting the key replaces the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SqliteStoreRow,
+    testing::Values(StoredRow{"Int", 0, "7", ValueKind::Int, 7},
+                    StoredRow{"NullUnderInt", 0, "NULL", ValueKind::Unreadable},
+                    StoredRow{"TextUnderInt", 0, "'50'", ValueKind::Unreadable},
+                    StoredRow{"RealUnderInt", 0, "3.7", ValueKind::Unreadable},
+                    StoredRow{"RealBeyondInt64", 0, "9223372036854775808.0", ValueKind::Unreadable},
+                    StoredRow{"IntBeyond32Bits", 0, "1099511627776", ValueKind::Unreadable},
+                    StoredRow{"TextUnderFloat", 1, "'lots'", ValueKind::Unreadable},
+                    StoredRow{"IntUnderFloat", 1, "3", ValueKind::Float},
+                    StoredRow{"NullUnderFloatIsNaN", 1, "NULL", ValueKind::Float},
+                    StoredRow{"NullUnderText", 2, "NULL", ValueKind::Unreadable},
+                    StoredRow{"NumberUnderText", 2, "12", ValueKind::String},
+                    StoredRow{"UnknownType", 9, "1", ValueKind::Unreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SqliteStoreTest, FailedSaveKeepsChangesForTheNextSave) {
   auto store = Open();
   store->SetInt("kept", 1);

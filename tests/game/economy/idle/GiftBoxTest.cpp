@@ -272,7 +272,9 @@ class PendingBoxes : public IdleFixture {
 };
 
 TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAircraft) {
-  BootIdle(Full());
+  // Level 9 unlocked: the upgrade offers below hold aircraft a box can hold.
+  const SavedBoard full = With(6, 5, kOneAircraft, 9);
+  BootIdle(full);
   ASSERT_TRUE(Board().IsFull());
   Helper().AddCache(W::Low);
   Helper().AddCache(W::Height);
@@ -286,7 +288,7 @@ TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAirc
 
   // A new process on the same store: the airdrop entry comes back through the login.
   MergeSystem::ResetForTests();
-  BootIdle(Full());
+  BootIdle(full);
   EXPECT_EQ(Helper().cacheList, (std::list<W>{W::PlaneUp, W::PlaneUp, W::Height, W::Low}));
   EXPECT_EQ(Helper().planeUpIds, (std::list<int>{9, 7}));
 

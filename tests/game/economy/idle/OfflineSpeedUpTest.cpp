@@ -87,7 +87,8 @@ TEST_F(Offline, ASecondReturnBeforeTheClaimAddsToTheUnclaimedEarning) {
 }
 
 // What an earlier run offered and left unclaimed: offered by the first check, alone or
-// with a new absence, paid once; a saved amount that is not one is logged and dropped.
+// with a new absence, paid once; a saved amount that is not one is logged and dropped,
+// one above what its seconds of the board's earning pay is logged and cut to that.
 struct SavedOfferCase {
   const char* name;
   const char* gold;
@@ -95,6 +96,7 @@ struct SavedOfferCase {
   double away;
   int credited;  // -1: nothing
   int errors;
+  const char* offered = nullptr;  // what is offered for the saved amount, when not itself
 };
 
 void PrintTo(const SavedOfferCase& c, std::ostream* os) { *os << c.name; }
@@ -111,7 +113,9 @@ TEST_P(SavedOffer, IsOfferedByTheFirstCheckAndGoesWithItsClaim) {
   EXPECT_EQ(Check(), c.credited);
   EXPECT_EQ(app.Log().Count(engine::LogLevel::Error), static_cast<std::size_t>(c.errors));
   if (c.credited < 0) return;
-  const double saved = c.errors == 0 && c.seconds > 0 ? std::stod(c.gold) : 0;
+  const double saved = c.offered                        ? std::stod(c.offered)
+                       : c.errors == 0 && c.seconds > 0 ? std::stod(c.gold)
+                                                        : 0;
   const double fresh = c.away >= 300 ? c.away * perSecond : 0;
   EXPECT_DOUBLE_EQ(OfflineMgr::Instance().curOfflineEarning(), saved + fresh);
   EXPECT_EQ(Store().GetInt("MergeOfflineSeconds", 0), c.credited) << "the sum is saved";
@@ -127,9 +131,11 @@ TEST_P(SavedOffer, IsOfferedByTheFirstCheckAndGoesWithItsClaim) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, SavedOffer,
-    ::testing::Values(SavedOfferCase{"Alone", "5000", 1200, 100, 1200, 0},
-                      SavedOfferCase{"WithANewAbsence", "5000", 1200, 600, 1800, 0},
-                      SavedOfferCase{"ClockSetBack", "5000", 1200, -3600, 1200, 0},
+    // The board earns 2 gold a second: 1200 s pay 2400.
+    ::testing::Values(SavedOfferCase{"Alone", "2400", 1200, 100, 1200, 0},
+                      SavedOfferCase{"WithANewAbsence", "2400", 1200, 600, 1800, 0},
+                      SavedOfferCase{"ClockSetBack", "2400", 1200, -3600, 1200, 0},
+                      SavedOfferCase{"AboveTheBoardsEarning", "1e30", 1200, 600, 1800, 1, "2400"},
                       SavedOfferCase{"NotANumber", "lots", 1200, 100, -1, 1},
                       SavedOfferCase{"NegativeGold", "-5", 1200, 600, 600, 1},
                       SavedOfferCase{"NoSeconds", "5000", 0, 100, -1, 1}),
