@@ -78,7 +78,7 @@ class RunKilled : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunKilled, KeepsWhatItsStartSpent) {
   const RunCase& c = GetParam();
-  const fs::path folder = fs::path(BATTLE_SAVES_WORK) / c.name;
+  const fs::path folder = fs::path(TEST_WORK) / c.name;
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   savedplay::WriteSave(folder / "data", ReturningPlayer());

@@ -44,7 +44,7 @@ Save ReturningPlayer() {
 }
 
 fs::path Work(const std::string& name) {
-  return fs::path(ECONOMY_RESTART_WORK) / name;
+  return fs::path(TEST_WORK) / name;
 }
 
 // One run on folder/data. STATE in the script is folder/<tag>.json; `wrap` goes before

@@ -125,7 +125,7 @@ TEST_P(HomeFeatures, PlayAsThePlayerReadsThem) {
   Save save = ReturningPlayer();
   for (const auto& [key, value] : s.save) save[key] = value;
   const savedplay::Played played =
-      savedplay::Play(fs::path(HOME_FEATURES_WORK) / s.name, save, s.script,
+      savedplay::Play(fs::path(TEST_WORK) / s.name, save, s.script,
                       std::string("--clock 1767225600 --tz +08:00 --seed ") +
                           std::to_string(s.seed) + " --lang " + s.lang);
   ASSERT_EQ(played.status, 0) << played.log;

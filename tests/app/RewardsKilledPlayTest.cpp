@@ -172,7 +172,7 @@ class KilledAfterAPayout : public testing::TestWithParam<Payout> {};
 
 TEST_P(KilledAfterAPayout, StartsWithThePayoutWhole) {
   const Payout& p = GetParam();
-  const fs::path folder = fs::path(REWARDS_KILLED_WORK) / p.name;
+  const fs::path folder = fs::path(TEST_WORK) / p.name;
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   Save save = ReturningPlayer();

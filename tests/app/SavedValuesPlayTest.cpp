@@ -497,7 +497,7 @@ const BadValue kBadValues[] = {
 
 class BadSavedValueInPlay : public testing::TestWithParam<BadValue> {
  protected:
-  static fs::path Folder(const std::string& name) { return fs::path(SAVED_VALUES_WORK) / name; }
+  static fs::path Folder(const std::string& name) { return fs::path(TEST_WORK) / name; }
 };
 
 TEST_P(BadSavedValueInPlay, PaysNoMoreThanTheUntouchedSaveAndKeepsTheGoodKeys) {
@@ -560,7 +560,7 @@ TEST_P(SavedOfflineOffer, PaysAtMostWhatItsSecondsEarn) {
   save["MergeOfflineEarning"] = std::string(c.amount);
   save["MergeOfflineSeconds"] = 600;
   const savedplay::Played played =
-      savedplay::Play(fs::path(SAVED_VALUES_WORK) / (std::string("offer-") + c.name), save,
+      savedplay::Play(fs::path(TEST_WORK) / (std::string("offer-") + c.name), save,
                       "wait-until screen OfflineView 5\nwait 1\ntap-object btnGet\nwait 3\n"
                       "state STATE\nquit\n",
                       "--seed 7 --clock 1767225600 --tz +08:00");
@@ -592,7 +592,7 @@ TEST(SavedVipProgress, AtTheIntsTopCountsTheNextVideoFromZero) {
   Save save = GoodSave();
   save["VipProgress"] = kIntMax;
   const savedplay::Played played = savedplay::Play(
-      fs::path(SAVED_VALUES_WORK) / "vip-progress-video", save,
+      fs::path(TEST_WORK) / "vip-progress-video", save,
       "background 3600\nwait-until screen OfflineView 5\nwait 2\ntap-object btnGetAds\n"
       "wait 6\nstate STATE\nquit\n",
       "--seed 7 --clock 1767225600 --tz +08:00");

@@ -313,12 +313,12 @@ class KilledAtEverySync : public testing::TestWithParam<Row> {
     if (Shell("strace -V > /dev/null 2>&1") != 0) {
       GTEST_SKIP() << "strace is not installed (tools/setup.sh installs it)";
     }
-    work_ = fs::path(SAVED_WHOLE_WORK) / GetParam().name;
+    work_ = fs::path(TEST_WORK) / GetParam().name;
     fs::remove_all(work_);
     fs::create_directories(work_);
     save_ = ReturningPlayer();
     for (const auto& [key, value] : GetParam().save) save_[key] = value;
-    script_ = ReadText(fs::path(SAVED_WHOLE_SCRIPTS) / GetParam().script);
+    script_ = ReadText(fs::path(APP_SCRIPTS) / GetParam().script);
     while (script_.find(StepName(steps_ + 1)) != std::string::npos) ++steps_;
   }
 
