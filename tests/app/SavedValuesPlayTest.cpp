@@ -328,6 +328,17 @@ const BadValue kBadValues[] = {
      .key = "EarningBuffCountNew0",
      .value = std::string("5_2082585600_0"),
      .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}}},
+    // An entry that holds no text is skipped with its line: no timed buff runs.
+    {.name = "TimedBuffEntryNull",
+     .key = "EarningBuffCountNew0",
+     .value = std::string("5_1767229200_0"),
+     .with = {{"EarningBuffCountNew", 1}, {"EarningBuffClock", 1}},
+     .raw = {{"EarningBuffCountNew0", 2, "NULL"}},
+     .line = "EarningBuffManager: saved buff \"EarningBuffCountNew0\" is not text; skipped",
+     .sees =
+         [](const nlohmann::json& s) {
+           for (const auto& buff : s["earningBuffs"]) EXPECT_EQ(buff["type"], 1) << buff.dump();
+         }},
     // The board's rows: each bad one is skipped, the good ones kept, so the board ends
     // as the untouched one does; an aircraft on a locked place is dropped, the lock kept.
     {.name = "BoardRowsSomeBad",

@@ -222,6 +222,11 @@ void EarningBuffManager::Recovery() {
   double longSaved = 0;
   for (int i = 0; i < n; ++i) {
     const std::string key = EntryKey(i);
+    const engine::ValueKind kind = store.KindOf(key);
+    if (kind != engine::ValueKind::None && kind != engine::ValueKind::String) {
+      engine::Log::Error("EarningBuffManager: saved buff \"" + key + "\" is not text; skipped");
+      continue;
+    }
     const std::string text = store.GetString(key, "");
     if (text.empty()) continue;
     double buff = 0, overTime = 0;
