@@ -179,6 +179,11 @@ const Row kRows[] = {
      .script = "whole_battle_claim_x3.txt",
      .save = Merged({kFirstLevel, kVipTop}),
      .boxesFilledOnLanding = true},
+    // A player's first video: the claim's x3 and the VIP level-up it brings, one save.
+    {.name = "BattleClaimTimesThreeAtVipZero",
+     .script = "whole_battle_claim_x3.txt",
+     .save = kFirstLevel,
+     .boxesFilledOnLanding = true},
     // From the start: the battle to its result, and a quit (or a kill) with it showing.
     {.name = "ResultLeftOpen", .script = "whole_battle_result_open.txt", .save = kFirstLevel},
     {.name = "EndlessRun",
