@@ -305,7 +305,8 @@ void GameDataHelper::SetSceneBuffs() {
 
 void GameDataHelper::SetSceneBuffWithOutEarning(int id) {
   const auto& rows = G::sceneJson;
-  // Earning buffs of scenes live on in the earning-buff manager's own saved state.
+  // Scenes' earning buffs are the earning-buff manager's: it derives them at start from
+  // the scenes owned.
   if (id >= 1 && id <= static_cast<int>(rows.size()) && rows[id - 1].EffectType == 1) return;
   SetSceneBuff(id);
 }
