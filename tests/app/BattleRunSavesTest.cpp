@@ -67,8 +67,7 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 }
 
 const RunCase kRuns[] = {
-    {"GoldLevelTicket",
-     "tap-object eventHandlerStartGoldLevel\nwait 0.5\ntap-object btnEnter\n",
+    {"GoldLevelTicket", "tap-object eventHandlerStartGoldLevel\nwait 0.5\ntap-object btnEnter\n",
      "goldLevelFreeCount", 2},
     {"EndlessFreePlay", "tap-object eventHandlerScene\nwait 0.5\ntap-object btnFirstEnter\n",
      "endlessLevelFreeCount", 1},
@@ -84,10 +83,10 @@ TEST_P(RunKilled, KeepsWhatItsStartSpent) {
   savedplay::WriteSave(folder / "data", ReturningPlayer());
 
   const json during = PlayOn(folder, "during",
-                          std::string("wait 1\n") + c.enter +
-                              "wait-until battle running 5\nwait 3\n"
-                              "state STATE\nstate STATE.done\nwait 3600\n",
-                          true);
+                             std::string("wait 1\n") + c.enter +
+                                 "wait-until battle running 5\nwait 3\n"
+                                 "state STATE\nstate STATE.done\nwait 3600\n",
+                             true);
   ASSERT_FALSE(during.is_discarded());
   ASSERT_EQ(during["battle"]["phase"], "running");
   EXPECT_EQ(during["values"][c.counter], c.spent);

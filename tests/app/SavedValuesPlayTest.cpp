@@ -261,7 +261,9 @@ const BadValue kBadValues[] = {
     {"BuffCountHuge", "EarningBuffCountNew", 100000},
     // Level 0 again: the long-lived buff follows from the VIP level read, and a video
     // towards level 1 (which needs one) is no count the game leaves.
-    {"VipAboveTable", "Viplv", 99,
+    {"VipAboveTable",
+     "Viplv",
+     99,
      {"EarningBuffCountNew", "EarningBuffCountNew0", "EarningBuffClock", "VipProgress"}},
     {"VipProgressNegative", "VipProgress", -1},
     {"SigninDaysAboveCycle", "signinDays", 99},

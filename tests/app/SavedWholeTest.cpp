@@ -416,8 +416,8 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
     const fs::path folder = Fresh("step" + std::to_string(step));
     const int status =
         Shell(KilledAtOpening(StepFile(folder, step)) +
-              Program(folder / "data", Script(folder, "quit\n"), kClock, GetParam().seed) +
-              " > " + Quoted(folder / "log.txt") + " 2>&1");
+              Program(folder / "data", Script(folder, "quit\n"), kClock, GetParam().seed) + " > " +
+              Quoted(folder / "log.txt") + " 2>&1");
     ASSERT_EQ(status, 137) << "not killed at step " << step << ":\n"
                            << ReadText(folder / "log.txt");
     stepsDone.push_back(Restart(folder));
@@ -467,11 +467,11 @@ TEST_P(KilledAtEverySync, RestartShowsTheActionDoneOrNotBegun) {
       if (matches(shown, stepsDone[step - 1])) atStep = step;
     }
     report << "  " << what << ": "
-           << (isDone                 ? "done"
-               : atStep               ? "stopped at step " + std::to_string(atStep)
-               : !isNotBegun          ? std::string("SPLIT")
-               : durable              ? std::string("LOST")
-                                      : std::string("not begun"))
+           << (isDone        ? "done"
+               : atStep      ? "stopped at step " + std::to_string(atStep)
+               : !isNotBegun ? std::string("SPLIT")
+               : durable     ? std::string("LOST")
+                             : std::string("not begun"))
            << ", gold " << shown.gold << "\n";
     if (durable && !isDone) whole = false;
     if (!isDone && !isNotBegun && !atStep) {

@@ -30,7 +30,9 @@ const std::string* const kKeys[] = {&kKind, &kPassed, &kGold, &kDiamonds, &kBoxe
 // After the home screen is up and the offline check has run (0.2 s after a return).
 constexpr float kOfferDelaySeconds = 0.3f;
 
-engine::KeyValueStore& Store() { return engine::KeyValueStore::Shared(); }
+engine::KeyValueStore& Store() {
+  return engine::KeyValueStore::Shared();
+}
 
 }  // namespace
 
