@@ -119,20 +119,8 @@ void ResultViewMediator::HandleNotification(const engine::Notification& n) {
 }
 
 void ResultViewMediator::SaveOpenResult() const {
-  UnclaimedResult open;
-  open.kind = G::gameType;
-  open.isPass = isPass;
-  open.distance = G::curlevelProgress;
-  for (const auto& [key, amount] : dic) {
-    if (key == "gold") {
-      open.gold = amount;
-    } else if (key == "diamond") {
-      open.diamonds = static_cast<float>(amount);
-    } else {
-      open.boxes = static_cast<int>(amount);
-    }
-  }
-  open.SaveOpen();
+  // What InitRewardDic shows, from the same temporary wallet.
+  UnclaimedResult::OfBattle(isPass).SaveOpen();
 }
 
 void ResultViewMediator::Claim(int times) {
