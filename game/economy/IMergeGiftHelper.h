@@ -19,6 +19,6 @@ class IMergeGiftHelper {
   /// Queues the saved boxes again at start-up, in the order given.
   virtual void RestorePending(const std::vector<MergePendingVO>& /*pending*/) {}
   /// Keeps an aircraft bought with the upgrade offer among the saved waiting boxes, not
-  /// dropped, while the offer is open; false when this helper keeps none (the default).
-  virtual bool HoldPlaneUp(int /*aircraftId*/) { return false; }
+  /// dropped, while the offer is open; a helper without a queue keeps none (the default).
+  virtual void HoldPlaneUp(int /*aircraftId*/) {}
 };

@@ -131,17 +131,14 @@ void PlaneMGiftHelper::AddPlaneUp(int aircraftId) {
   AddCache(CacheWeight::PlaneUp);
 }
 
-bool PlaneMGiftHelper::HoldPlaneUp(int aircraftId) {
+void PlaneMGiftHelper::HoldPlaneUp(int aircraftId) {
   heldPlaneUpIds.push_front(aircraftId);
   Changed();
-  return true;
 }
 
-bool PlaneMGiftHelper::ReleasePlaneUp(int aircraftId) {
+void PlaneMGiftHelper::ReleasePlaneUp(int aircraftId) {
   auto it = std::find(heldPlaneUpIds.begin(), heldPlaneUpIds.end(), aircraftId);
-  if (it == heldPlaneUpIds.end()) return false;
-  heldPlaneUpIds.erase(it);
-  return true;
+  if (it != heldPlaneUpIds.end()) heldPlaneUpIds.erase(it);
 }
 
 void PlaneMGiftHelper::Changed() {

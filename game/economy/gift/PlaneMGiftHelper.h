@@ -62,10 +62,10 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
   void AddPlaneUp(int aircraftId);
   /// Keeps a bought aircraft while its upgrade offer is open; saves the board.
-  bool HoldPlaneUp(int aircraftId) override;
-  /// Ends the hold of one `aircraftId` without saving (the caller delivers and saves);
-  /// false when none was held.
-  bool ReleasePlaneUp(int aircraftId);
+  void HoldPlaneUp(int aircraftId) override;
+  /// Ends the hold of one `aircraftId`, if held, without saving (the caller delivers and
+  /// saves).
+  void ReleasePlaneUp(int aircraftId);
 
   /// The board's helper; nullptr when the board was built without one.
   static PlaneMGiftHelper* OfBoard();
