@@ -32,6 +32,9 @@ constexpr Syntax kSyntax[] = {
     {"tap", ScriptCommand::Kind::Tap, 2, 0},
     {"drag", ScriptCommand::Kind::Drag, 5, 0},
     {"tap-object", ScriptCommand::Kind::TapObject, 0, 1},
+    {"down-object", ScriptCommand::Kind::DownObject, 0, 1},
+    {"move-object", ScriptCommand::Kind::MoveObject, 0, 1},
+    {"up-object", ScriptCommand::Kind::UpObject, 0, 1},
     {"drag-object", ScriptCommand::Kind::DragObject, 1, 2},
     {"clock", ScriptCommand::Kind::Clock, 1, 0},
     {"background", ScriptCommand::Kind::Background, 1, 0},
@@ -373,6 +376,18 @@ ScriptResult RunScript(Application& app, const std::vector<ScriptCommand>& comma
         input.Push({PointerPhase::Down, *point, 0});
         frames(1);
         input.Push({PointerPhase::Up, *point, 0});
+        frames(1);
+        break;
+      }
+      case ScriptCommand::Kind::DownObject:
+      case ScriptCommand::Kind::MoveObject:
+      case ScriptCommand::Kind::UpObject: {
+        auto point = host.ScreenPointOf(c.path);
+        if (!point) return fail(c, "no object '" + c.path + "'");
+        const PointerPhase phase = c.kind == ScriptCommand::Kind::DownObject   ? PointerPhase::Down
+                                   : c.kind == ScriptCommand::Kind::MoveObject ? PointerPhase::Move
+                                                                               : PointerPhase::Up;
+        input.Push({phase, *point, 0});
         frames(1);
         break;
       }

@@ -10,6 +10,8 @@
 ///   down X Y / move X Y / up X Y  one finger event, then a frame
 ///   drag X1 Y1 X2 Y2 SECONDS
 ///   tap-object PATH               at the screen point of a named object
+///   down-object PATH / move-object PATH / up-object PATH
+///                                 one finger event there, then a frame
 ///   drag-object PATH1 PATH2 SECONDS
 ///   clock +SECONDS                moves the wall clock (may be negative)
 ///   background SECONDS            pause, move the clock, resume
@@ -47,6 +49,9 @@ struct ScriptCommand {
     Tap,
     Drag,
     TapObject,
+    DownObject,
+    MoveObject,
+    UpObject,
     DragObject,
     Clock,
     Background,

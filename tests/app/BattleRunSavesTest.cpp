@@ -18,41 +18,26 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using savedplay::Save;
 
-constexpr const char* kFlags = " --headless --quiet --clock 1767225600 --tz +08:00 --seed 7";
+const std::string kFlags =
+    "--clock " + std::to_string(savedplay::kReturnClock) + " --tz +08:00 --seed 7";
 
+// The returning player at level 46, both modes open, aircraft 6 and 5 on the board.
 Save ReturningPlayer() {
-  return {
-      {"GameGold", std::string("100000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
+  return savedplay::ReturningPlayer({
       {"GameLevelID", 45},
-      {"PlayerNewGuideIndex", -1},
       {"GoldLevelFreeCount", 3},
       {"EndlessFreeCount", 0},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
+  });
 }
 
 // Plays `script` (STATE: the state file) on the save in folder/data; with `kill`, the run
 // is ended by SIGKILL as soon as the script has written STATE.done (KillWhenReady.sh).
-json PlayOn(const fs::path& folder, const std::string& name, std::string script, bool kill) {
-  const fs::path state = folder / (name + ".json");
-  for (std::size_t at; (at = script.find("STATE")) != std::string::npos;) {
-    script.replace(at, 5, state.string());
-  }
-  std::ofstream(folder / (name + ".txt")) << script;
-  std::string command = std::string(SKYMERGE_BINARY) + kFlags + " --data-dir " +
-                        (folder / "data").string() + " --script " +
-                        (folder / (name + ".txt")).string();
-  if (kill) {
-    command = "sh " + std::string(KILL_WHEN_READY) + " " + state.string() + ".done " + command;
-  }
-  command += " > " + (folder / (name + ".log")).string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0) << savedplay::ReadText(folder / (name + ".log"));
-  return json::parse(savedplay::ReadText(state), nullptr, false);
+json PlayOn(const fs::path& folder, const std::string& name, const std::string& script, bool kill) {
+  const savedplay::Played run =
+      savedplay::PlayOn(folder, name, script, kFlags, kill ? "sh " KILL_WHEN_READY " MARK" : "");
+  EXPECT_EQ(run.status, 0) << run.log;
+  return run.state;
 }
 
 struct RunCase {
@@ -78,9 +63,7 @@ class RunKilled : public testing::TestWithParam<RunCase> {};
 TEST_P(RunKilled, KeepsWhatItsStartSpent) {
   const RunCase& c = GetParam();
   const fs::path folder = fs::path(TEST_WORK) / c.name;
-  fs::remove_all(folder);
-  fs::create_directories(folder / "data");
-  savedplay::WriteSave(folder / "data", ReturningPlayer());
+  savedplay::Fresh(folder, ReturningPlayer());
 
   const json during = PlayOn(folder, "during",
                              std::string("wait 1\n") + c.enter +

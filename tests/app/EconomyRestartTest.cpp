@@ -21,64 +21,34 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using savedplay::Save;
 
-constexpr const char* kFlags = " --headless --quiet --tz +08:00 --seed 7 --clock ";
-constexpr long kStart = 1767225600;
+constexpr long kStart = savedplay::kReturnClock;
 
-// Past the tutorial with aircraft level 6 unlocked (the upgrade offer is open), two
-// aircraft on ten open places, saved ten seconds ago.
+// The returning player with 50,000 gold, level 5 to play, signed in yesterday, aircraft 6
+// and 5 on ten open places.
 Save ReturningPlayer() {
-  return {
+  return savedplay::ReturningPlayer({
       {"GameGold", std::string("50000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
       {"GameLevelID", 4},
-      {"PlayerNewGuideIndex", -1},
       {"signinTime", std::string("1767139200")},
       {"signinDays", 2},
       {"MergePlaceCount", 12},
       {"MergeLockPlaceCount", 2},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
-      {"MergeOffline", std::string("1767225590")},
-  };
+  });
 }
 
 fs::path Work(const std::string& name) {
   return fs::path(TEST_WORK) / name;
 }
 
-// One run on folder/data. STATE in the script is folder/<tag>.json; `wrap` goes before
-// the program (a kill, a signal) and MARK in it is that file with ".done".
-struct RunResult {
-  int status = -1;
-  json state;
-  std::string log;
-};
+using RunResult = savedplay::Played;
+using savedplay::Fresh;
 
-RunResult RunOn(const fs::path& folder, const std::string& tag, std::string script, long clock,
-                std::string wrap = "") {
-  const fs::path state = folder / (tag + ".json");
-  for (std::size_t at; (at = script.find("STATE")) != std::string::npos;)
-    script.replace(at, 5, state.string());
-  for (std::size_t at; (at = wrap.find("MARK")) != std::string::npos;)
-    wrap.replace(at, 4, state.string() + ".done");
-  const fs::path file = folder / (tag + ".txt");
-  std::ofstream(file) << script;
-  const fs::path log = folder / (tag + ".log");
-  const std::string command = wrap + " " + SKYMERGE_BINARY + kFlags + std::to_string(clock) +
-                              " --data-dir " + (folder / "data").string() + " --script " +
-                              file.string() + " > " + log.string() + " 2>&1";
-  RunResult run;
-  run.status = std::system(command.c_str());
-  run.log = savedplay::ReadText(log);
-  run.state = json::parse(savedplay::ReadText(state), nullptr, false);
-  return run;
-}
-
-void Fresh(const fs::path& folder, const Save& save) {
-  fs::remove_all(folder);
-  fs::create_directories(folder / "data");
-  savedplay::WriteSave(folder / "data", save);
+// One run on folder/data (savedplay::PlayOn) at `clock`.
+RunResult RunOn(const fs::path& folder, const std::string& tag, const std::string& script,
+                long clock, const std::string& wrap = "") {
+  return savedplay::PlayOn(folder, tag, script,
+                           "--tz +08:00 --seed 7 --clock " + std::to_string(clock), wrap);
 }
 
 bool Has(const json& list, const std::string& name) {

@@ -1,7 +1,6 @@
 // The home screen's daily features as a player meets them: the real program on a real
-// save of a returning player (tutorial done, aircraft level 6 unlocked, three aircraft on
-// the board), one short session per case, checked on the texts the player reads and on
-// the state the session ends with.
+// save of a returning player (savedplay::ReturningPlayer), one short session per case, checked on
+// the texts the player reads and on the state the session ends with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,20 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using savedplay::Save;
-
-Save ReturningPlayer() {
-  return {
-      {"GameGold", std::string("100000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
-      {"GameLevelID", 2},
-      {"PlayerNewGuideIndex", -1},
-      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                                   R"({"placeIndex":2,"id":4}])")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
-}
 
 struct Session {
   const char* name;
@@ -122,12 +107,10 @@ class HomeFeatures : public testing::TestWithParam<Session> {};
 
 TEST_P(HomeFeatures, PlayAsThePlayerReadsThem) {
   const Session& s = GetParam();
-  Save save = ReturningPlayer();
-  for (const auto& [key, value] : s.save) save[key] = value;
   const savedplay::Played played =
-      savedplay::Play(fs::path(TEST_WORK) / s.name, save, s.script,
-                      std::string("--clock 1767225600 --tz +08:00 --seed ") +
-                          std::to_string(s.seed) + " --lang " + s.lang);
+      savedplay::Play(fs::path(TEST_WORK) / s.name, savedplay::ReturningPlayer(s.save), s.script,
+                      "--clock " + std::to_string(savedplay::kReturnClock) +
+                          " --tz +08:00 --seed " + std::to_string(s.seed) + " --lang " + s.lang);
   ASSERT_EQ(played.status, 0) << played.log;
   const json& end = played.state;
   ASSERT_FALSE(end.is_discarded()) << "no state written:\n" << played.log;

@@ -32,22 +32,6 @@ using savedplay::Save;
 
 const char* const kFlags = " --headless --quiet --clock 1767225600 --tz +08:00 --seed 7";
 
-// Tutorial done, aircraft level 6 unlocked (airdrops and the ads crate come), three
-// aircraft on a board of four open places, 100 diamonds, VIP 0.
-Save ReturningPlayer() {
-  return {
-      {"GameGold", std::string("100000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
-      {"GameLevelID", 2},
-      {"PlayerNewGuideIndex", -1},
-      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                                   R"({"placeIndex":2,"id":4}])")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
-}
-
 // The wheel's spin is a rewarded video; the prize is paid when the wheel stops.
 const char* const kWheelSpin =
     "wait 1\ntap-object btnLuckyDraw\nwait 1\n"
@@ -175,9 +159,7 @@ TEST_P(KilledAfterAPayout, StartsWithThePayoutWhole) {
   const fs::path folder = fs::path(TEST_WORK) / p.name;
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
-  Save save = ReturningPlayer();
-  for (const auto& [key, value] : p.save) save[key] = value;
-  savedplay::WriteSave(folder / "data", save);
+  savedplay::WriteSave(folder / "data", savedplay::ReturningPlayer(p.save));
   const std::string flags = std::string(kFlags) + " --data-dir " + (folder / "data").string();
 
   const fs::path killed = folder / "killed.json";

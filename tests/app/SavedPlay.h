@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/store/SqliteStore.h"
@@ -37,34 +38,74 @@ inline void WriteSave(const fs::path& folder, const Save& save) {
   store->Save();
 }
 
+// The clock the returning player comes back at (2026-01-01 08:00 at +08:00), in seconds.
+inline constexpr long kReturnClock = 1767225600;
+
+// A returning player, as play leaves one: the tutorial and its battle done, level 3 to
+// play, aircraft level 6 unlocked (airdrops, the ads crate and the upgrade offer come),
+// 100,000 gold and 100 diamonds, aircraft 6, 5 and 4 on the first places, saved ten
+// seconds before kReturnClock. `changes` replace or add keys.
+inline Save ReturningPlayer(const Save& changes = {}) {
+  Save save = {
+      {"GameGold", std::string("100000")},
+      {"GameDiamond", 100.0f},
+      {"GameUnLockID", 6},
+      {"GameCurPlaneID", 6},
+      {"GameLevelID", 2},
+      {"PlayerNewGuideIndex", -1},
+      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                   R"({"placeIndex":2,"id":4}])")},
+      {"MergeOffline", std::string("1767225590")},
+  };
+  for (const auto& [key, value] : changes) save[key] = value;
+  return save;
+}
+
 struct Played {
   int status = -1;
   std::string log;
   nlohmann::json state;  // discarded when the script wrote none
 };
 
-// Plays `script` (its STATE names the state file) on `save` in `folder`, made anew; the
-// save is in folder/data. `flags` go to the program as they are (clock, seed, language).
-// `edit`, when given, changes the written save folder before the run (rows of its own).
-inline Played Play(const fs::path& folder, const Save& save, std::string script,
-                   const std::string& flags,
-                   const std::function<void(const fs::path& data)>& edit = {}) {
+// Plays `script` (each STATE in it names the state file) on the save already in
+// folder/data, as run `tag` (its script, log and state are folder/<tag>.*). `flags` go to
+// the program as they are (clock, seed, language); `wrap` goes before it (a kill, a
+// signal), MARK in it standing for the state file with ".done".
+inline Played PlayOn(const fs::path& folder, const std::string& tag, std::string script,
+                     const std::string& flags, std::string wrap = "") {
+  const fs::path state = folder / (tag + ".json");
+  for (std::size_t at; (at = script.find("STATE")) != std::string::npos;)
+    script.replace(at, 5, state.string());
+  for (std::size_t at; (at = wrap.find("MARK")) != std::string::npos;)
+    wrap.replace(at, 4, state.string() + ".done");
+  const fs::path file = folder / (tag + ".txt");
+  const fs::path log = folder / (tag + ".log");
+  std::ofstream(file) << script;
+  const std::string command = wrap + " " + SKYMERGE_BINARY + " --headless --quiet " + flags +
+                              " --data-dir " + (folder / "data").string() + " --script " +
+                              file.string() + " > " + log.string() + " 2>&1";
+  Played run;
+  run.status = std::system(command.c_str());
+  run.log = ReadText(log);
+  run.state = nlohmann::json::parse(ReadText(state), nullptr, false);
+  return run;
+}
+
+// `folder` made anew, with `save` in folder/data.
+inline void Fresh(const fs::path& folder, const Save& save) {
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   WriteSave(folder / "data", save);
+}
+
+// PlayOn on `save` in `folder`, made anew; the save is in folder/data. `edit`, when
+// given, changes the written save folder before the run (rows of its own).
+inline Played Play(const fs::path& folder, const Save& save, std::string script,
+                   const std::string& flags,
+                   const std::function<void(const fs::path& data)>& edit = {}) {
+  Fresh(folder, save);
   if (edit) edit(folder / "data");
-  const fs::path state = folder / "state.json";
-  script.replace(script.find("STATE"), 5, state.string());
-  std::ofstream(folder / "play.txt") << script;
-  const std::string command = std::string(SKYMERGE_BINARY) + " --headless --quiet " + flags +
-                              " --data-dir " + (folder / "data").string() + " --script " +
-                              (folder / "play.txt").string() + " > " +
-                              (folder / "log.txt").string() + " 2>&1";
-  Played run;
-  run.status = std::system(command.c_str());
-  run.log = ReadText(folder / "log.txt");
-  run.state = nlohmann::json::parse(ReadText(state), nullptr, false);
-  return run;
+  return PlayOn(folder, "play", std::move(script), flags);
 }
 
 }  // namespace savedplay

@@ -26,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using savedplay::Save;
 using savedplay::Value;
 
@@ -33,19 +34,16 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-// A player past the tutorial with level 6 unlocked (the shop sells aircraft 4 for
-// diamonds), two aircraft on a board of 12 places with 2 locked, an empty speed-up bank.
+// The returning player with every counter saved mid-way: 50,000 gold, level 5 to play,
+// signed in yesterday, VIP 1, aircraft 6 and 5 on a board of 12 places with 2 locked, an
+// empty speed-up bank (the shop sells aircraft 4 for diamonds).
 Save GoodSave() {
-  return {
+  return savedplay::ReturningPlayer({
       {"GameGold", std::string("50000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
       {"SpeedUpRate", 1.0f},
       {"SpeedUpTime", std::string("0")},
       {"GameLevelID", 4},
       {"MaxLevel", 0},
-      {"PlayerNewGuideIndex", -1},
       {"GoldLevelFreeCount", 2},
       {"LuckDrawFreeCount", 1},
       {"EndlessFreeCount", 1},
@@ -59,8 +57,7 @@ Save GoodSave() {
       {"MergePlaceCount", 12},
       {"MergeLockPlaceCount", 2},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
+  });
 }
 
 const char* kPlay = R"(wait 1
@@ -553,7 +550,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, BadSavedValueInPlay, testing::ValuesIn(kBadValues
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An offline offer left unclaimed by the run before is paid at the next start, at most
-// what its seconds of the board's earning pay (aircraft 6 and 5: 85 gold a second).
+// what its seconds pay on the best board the unlocked level allows: the board may have
+// changed since the offer was saved (aircraft 6 and 5 now: 85 gold a second).
 struct SavedOffer {
   const char* name;
   const char* amount;
@@ -593,11 +591,68 @@ TEST_P(SavedOfflineOffer, PaysAtMostWhatItsSecondsEarn) {
 INSTANTIATE_TEST_SUITE_P(
     Offers, SavedOfflineOffer,
     testing::Values(SavedOffer{"Earned", "51000", 51000, nullptr},
-                    SavedOffer{"AboveTheBoardsEarning", "1e30", 51000,
+                    // 600 s of aircraft 6 and 5 on places since filled, merged or sold.
+                    SavedOffer{"EarnedOnAnotherBoard", "300000", 300000, nullptr},
+                    // 12 places of aircraft 6 (56 gold a second) for 600 s: 403,200.
+                    SavedOffer{"AtAFullBoardOfTheHighestAircraft", "403200", 403200, nullptr},
+                    SavedOffer{"AboveAFullBoardOfTheHighestAircraft", "1e30", 403200,
                                "OfflineMgr: saved \"MergeOfflineEarning\" 1e+30 is more than 600 s "
-                               "of the board's earning pay; offering 51000, 1e+30 dropped as "
-                               "damage"}),
+                               "of a full board of the highest aircraft pay; offering 403200, "
+                               "1e+30 dropped as damage"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A finger held on an aircraft through a trip to the background lands on its twin just
+// after the return, before the offline popup opens: the two aircraft 5 merge into a 6,
+// which earns less (the board 114 gold a second, then 112). The offer saved with the
+// return (1,800 s of the board as it was) is what the popup shows and pays, claimed at
+// once or after a restart with the popup open.
+TEST(OfflineOfferSavedBeforeAMerge, IsPaidWholeClaimedAtOnceOrAfterARestart) {
+  const Save save = savedplay::ReturningPlayer(
+      {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":5},{"placeIndex":1,"id":5},)"
+                                    R"({"placeIndex":2,"id":6}])")}});
+  const std::string flags = "--seed 7 --clock 1767225600 --tz +08:00";
+  const std::string place = "LayerUI_70/default_place";
+  const std::string returnAndMerge = "wait 1\ndown-object " + place + "[0]\nmove-object " + place +
+                                     "[0]\nbackground 1800\nmove-object " + place +
+                                     "[1]\nup-object " + place + "[1]\n" +
+                                     "wait-until screen OfflineView 5\nwait 1\n";
+  // The popup shows the offer; the claim pays it, and the board's payouts in the three
+  // seconds after come on top (each aircraft pays every 5 s: at most 5 x 112 gold).
+  const std::string claim =
+      "expect-text MainCanvas/LayerUI_100/ui_offlineview/panel/txtEarning 205.2K\nstate "
+      "STATE\ntap-object btnGet\nwait 3\nstate STATE.paid\n";
+  auto paid = [](const fs::path& folder, const std::string& tag) {
+    const json before = json::parse(savedplay::ReadText(folder / (tag + ".json")), nullptr, false);
+    const json after =
+        json::parse(savedplay::ReadText(folder / (tag + ".json.paid")), nullptr, false);
+    if (before.is_discarded() || after.is_discarded()) return -1.0;
+    return after["values"]["gold"].get<double>() - before["values"]["gold"].get<double>();
+  };
+  auto merged = [](const json& state) {
+    return state["board"][1].value("aircraft", 0) == 6 && !state["board"][0].contains("aircraft");
+  };
+
+  const fs::path atOnce = fs::path(TEST_WORK) / "offer-merged-claimed-at-once";
+  const savedplay::Played one =
+      savedplay::Play(atOnce, save, returnAndMerge + claim + "quit\n", flags);
+  ASSERT_EQ(one.status, 0) << one.log;
+  ASSERT_TRUE(merged(one.state)) << one.state["board"].dump();
+  EXPECT_GE(paid(atOnce, "play"), 205200);
+  EXPECT_LE(paid(atOnce, "play"), 205200 + 5 * 112);
+
+  const fs::path restarted = fs::path(TEST_WORK) / "offer-merged-claimed-after-a-restart";
+  const savedplay::Played left =
+      savedplay::Play(restarted, save, returnAndMerge + "state STATE\nquit\n", flags);
+  ASSERT_EQ(left.status, 0) << left.log;
+  ASSERT_TRUE(merged(left.state)) << left.state["board"].dump();
+  const savedplay::Played next = savedplay::PlayOn(
+      restarted, "next", "wait-until screen OfflineView 5\nwait 1\n" + claim + "quit\n",
+      "--seed 7 --clock 1767227410 --tz +08:00");
+  ASSERT_EQ(next.status, 0) << next.log;
+  EXPECT_GE(paid(restarted, "next"), 205200);
+  EXPECT_LE(paid(restarted, "next"), 205200 + 5 * 112);
+  EXPECT_EQ(next.log.find("MergeOfflineEarning"), std::string::npos) << next.log;
+}
 
 // VIP progress saved at the int's top, then a rewarded video (the offline popup's): the
 // count starts again from 0 instead of running past the int (which the sanitizers stop).

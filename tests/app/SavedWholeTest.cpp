@@ -35,37 +35,27 @@ using nlohmann::json;
 using savedplay::ReadText;
 using savedplay::Save;
 
-constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
-constexpr double kEarningPeriod = 5;      // an aircraft's payout period (MergeTarget.json)
+constexpr long long kClock = savedplay::kReturnClock;
+constexpr double kEarningPeriod = 5;  // an aircraft's payout period (MergeTarget.json)
 
 // A returning player past the tutorial, highest aircraft level 5: below level 6 no gift
 // box drops by itself and no airdrop flies, so nothing but the action changes the save.
 // Two small aircraft (levels 2 and 1) earn little while a row plays, far below the prices
 // paid.
 Save ReturningPlayer() {
-  return {
-      {"GameGold", std::string("100000")},
-      {"GameDiamond", 100.0f},
+  return savedplay::ReturningPlayer({
       {"GameUnLockID", 5},
       {"GameCurPlaneID", 5},
-      {"GameLevelID", 2},
-      {"PlayerNewGuideIndex", -1},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":1}])")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
+  });
 }
 
 // Level 6 unlocked: the upgrade offer, the shop's video and diamond rows and the airdrops
 // open there. Its gift boxes drop from 30 s on: the rows stay shorter.
 const Save kLevelSix = {{"GameUnLockID", 6}, {"GameCurPlaneID", 6}};
-// Level 6 with three aircraft (levels 6, 5 and 4) on four open places: the ads crate lands
-// on place 3 after 30 s, the first airdrop crosses from 15 s on.
-const Save kThreeAircraft = {
-    {"GameUnLockID", 6},
-    {"GameCurPlaneID", 6},
-    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                                 R"({"placeIndex":2,"id":4}])")},
-};
+// The returning player as he is (levels 6, 5 and 4 on four open places): the ads crate
+// lands on place 3 after 30 s, the first airdrop crosses from 15 s on.
+const Save kThreeAircraft = savedplay::ReturningPlayer();
 // At the top VIP level a video counts for nothing more: the rows about other videos see
 // only their own reward.
 const Save kVipTop = {{"Viplv", 10}};

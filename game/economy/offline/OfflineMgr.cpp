@@ -4,12 +4,20 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "game/core/GameDataHelper.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SaveScope.h"
 #include "game/economy/EconomyDailyFeatures.h"
 #include "game/economy/GameMergeRule.h"
 #include "game/economy/MergeSystem.h"
+#include "game/economy/MergeTarget.h"
+#include "game/economy/MergeTargetMgr.h"
 #include "game/economy/gift/PlaneMGiftHelper.h"
+
+namespace {
+using G = GameGlobalData;
+}  // namespace
 
 void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& onComplete) {
   MergeSystem& board = MergeSystem::Instance();
@@ -65,13 +73,16 @@ bool OfflineMgr::RestoreUnclaimed() {
   if (saved.seconds <= 0) return false;
   _curOfflineEarning = saved.gold;
   _unclaimedSeconds = saved.seconds;
-  // Each absence pays its seconds (at most the VIP cap) at the board's rate, and the
-  // board cannot change under the open popup: more than that is damage.
-  const double most = GetOfflineByTime(saved.seconds);
+  // Each absence pays its seconds at the board's rate then. The board may have changed
+  // since (a finger's merge, a sale), so the bound is the best board the unlocked level
+  // allows, which only grows: every place holding the highest aircraft.
+  const double most = MostOfflineByTime(saved.seconds);
   if (saved.gold > most * (1 + 1e-6)) {
     engine::Log::Error("OfflineMgr: saved \"MergeOfflineEarning\" " +
                        GameUtils::RoundTripText(saved.gold) + " is more than " +
-                       std::to_string(saved.seconds) + " s of the board's earning pay; offering " +
+                       std::to_string(saved.seconds) +
+                       " s of a full board of the highest "
+                       "aircraft pay; offering " +
                        GameUtils::RoundTripText(most) + ", " +
                        GameUtils::RoundTripText(saved.gold - most) + " dropped as damage");
     _curOfflineEarning = most;
@@ -90,6 +101,17 @@ double OfflineMgr::GetOfflineByTime(int seconds) const {
   IMergeRule* rule = board.mergeRule();
   if (!rule || !board.targetMgr()) return 0;
   return rule->GetOfflineEarning(board.targetMgr()->GetAllEarning(), 1, seconds);
+}
+
+double OfflineMgr::MostOfflineByTime(int seconds) const {
+  int highest = G::unlockID;
+  if (MergeTargetMgr* targets = MergeSystem::Instance().targetMgr()) {
+    for (const MergeTarget* t : targets->GetList()) highest = std::max(highest, t->data.id);
+  }
+  const std::string& earning = GameDataHelper::Instance().GetPlaneStruct(highest).Earning;
+  double perSecond = 0;
+  if (!GameUtils::TryParseDouble(earning, perSecond)) perSecond = GameUtils::UnitToFloat(earning);
+  return static_cast<double>(seconds) * MergeSystem::MAX_PLACE_COUNT * perSecond;
 }
 
 int OfflineMgr::GetMaxOfflineTime() const {

@@ -39,6 +39,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   int unclaimedSeconds() const { return _unclaimedSeconds; }
   /// The board's gold for `seconds` at its per-second earning (no buff, no speed-up).
   double GetOfflineByTime(int seconds) const;
+  /// The most `seconds` away can have paid on any board the unlocked level allows: every
+  /// place holding the highest aircraft (unlocked or on the board).
+  double MostOfflineByTime(int seconds) const;
   /// max(offlineMaxTime, the VIP cap).
   int GetMaxOfflineTime() const;
   /// The cap that applies with a VIP cap of `vipSeconds`: max(offlineMaxTime, vipSeconds).

@@ -131,11 +131,13 @@ TEST_P(SavedOffer, IsOfferedByTheFirstCheckAndGoesWithItsClaim) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, SavedOffer,
-    // The board earns 2 gold a second: 1200 s pay 2400.
+    // The board earns 2 gold a second: 1200 s pay 2400. The board may have changed since
+    // the offer was saved: 12 places of the highest aircraft (2 gold a second) pay 28800.
     ::testing::Values(SavedOfferCase{"Alone", "2400", 1200, 100, 1200, 0},
                       SavedOfferCase{"WithANewAbsence", "2400", 1200, 600, 1800, 0},
                       SavedOfferCase{"ClockSetBack", "2400", 1200, -3600, 1200, 0},
-                      SavedOfferCase{"AboveTheBoardsEarning", "1e30", 1200, 600, 1800, 1, "2400"},
+                      SavedOfferCase{"OfAFullBoard", "28800", 1200, 100, 1200, 0},
+                      SavedOfferCase{"AboveAFullBoard", "1e30", 1200, 600, 1800, 1, "28800"},
                       SavedOfferCase{"NotANumber", "lots", 1200, 100, -1, 1},
                       SavedOfferCase{"NegativeGold", "-5", 1200, 600, 600, 1},
                       SavedOfferCase{"NoSeconds", "5000", 0, 100, -1, 1}),
