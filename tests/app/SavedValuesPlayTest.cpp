@@ -22,6 +22,7 @@
 #include "engine/base/Errors.h"
 #include "game/core/SavedKeys.h"
 #include "tests/app/SavedPlay.h"
+#include "tests/app/SavedRows.h"
 
 namespace {
 
@@ -86,26 +87,6 @@ struct PlayResult {
   std::string log;
 };
 
-// Every row of a database file as "type:value", read with the sqlite3 library itself.
-std::map<std::string, std::string> ReadBack(const fs::path& db) {
-  std::map<std::string, std::string> rows;
-  sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT key, type, quote(value) FROM kv", -1, &select,
-                           nullptr) == SQLITE_OK) {
-      while (sqlite3_step(select) == SQLITE_ROW) {
-        rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
-            std::to_string(sqlite3_column_int(select, 1)) + ":" +
-            reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-      }
-    }
-    sqlite3_finalize(select);
-  }
-  sqlite3_close(handle);
-  return rows;
-}
-
 // A row of the kv table as SQLite holds it: its type column (0 int, 1 float, 2 text) and
 // its value as an SQL literal, of any storage class.
 struct RawRow {
@@ -139,7 +120,7 @@ PlayResult Play(const fs::path& folder, const Save& save, const std::vector<RawR
   run.gold = played.state["values"]["gold"].get<double>();
   run.diamond = played.state["values"]["diamond"].get<double>();
   run.state = played.state;
-  run.saved = ReadBack(folder / "data" / "store.db");
+  run.saved = savedplay::ReadRows(folder / "data" / "store.db");
   return run;
 }
 
