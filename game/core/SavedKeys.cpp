@@ -36,7 +36,8 @@ const std::vector<SavedKey> kKeys = {
     {"GameGold", T::NumberText, 1000, 0, kDoubleMax, B::Fixed, "finite, not below zero"},
     {"GameDiamond", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
     {"GameUnLockID", T::Int, 1, 1, kAny, B::AircraftTable,
-     "an aircraft level; out of range reads the saved board's highest aircraft (1 without)"},
+     "an aircraft level; out of range reads the saved board's highest aircraft (1 without), "
+     "as far as its places allow"},
     {"GameCurPlaneID", T::Int, 1, 1, kAny, B::Unlocked, "an unlocked aircraft level"},
     {"GameSound", T::Bool, 1, 0, 1},
     {"GameShake", T::Bool, 1, 0, 1},
@@ -68,7 +69,7 @@ const std::vector<SavedKey> kKeys = {
     {"GradeGP", T::Bool, 0, 0, 1},
     // The board.
     {"MergePlaceCount", T::Int, 6, 1, 12, B::Fixed,
-     "places on the board; a bad one reads what the saved aircraft and boxes stand on"},
+     "places on the board, those the unlocked level opens; a bad one or more reads those"},
     {"MergeLockPlaceCount", T::Int, 2, 0, 12, B::Fixed,
      "locked places, past every saved aircraft and box"},
     {"MergeTargets", T::JsonRows, 0, 0, 12, B::Fixed,
@@ -393,60 +394,117 @@ int ReadUnlockID(IPlayerPrefs* prefs) {
   IPlayerPrefs& from = prefs ? *prefs : shared;
   const std::string key = "GameUnLockID";
   const SavedKey& row = Row(key);
-  // Out of range, or no int, reads what the saved board proves (its highest aircraft),
-  // never the table's top.
   const double stored = HoldsKind(from, key, engine::ValueKind::Int)
                             ? from.GetInt(key, static_cast<int>(row.defaultValue))
                             : std::nan("");
+  const std::vector<int> aircraft = SavedAircraft(&from);
   const int proved = std::max(1, HighestSavedAircraft(&from));
-  if (!IsValid(key, stored)) return static_cast<int>(Checked(key, stored, proved));
-  const int level = static_cast<int>(stored);
-  // Levels 4 to 14 each open a place: a board that grew, but less far than the level
-  // takes it, contradicts the level. (A board of the first start's size may predate it.)
-  const SavedKey& places = Row("MergePlaceCount");
-  if (from.KindOf(places.name) != engine::ValueKind::Int) return level;
-  const int count = from.GetInt(places.name, 0);
-  if (count <= places.defaultValue || count >= places.max) return level;
-  int opened = static_cast<int>(places.defaultValue);
-  const auto& table = GameGlobalData::mergeTargetJson;
-  for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(level); ++i) {
-    opened += std::max(0, table[i].UnLockPlace);
+  // The saved places bound the level; a bad count bounds nothing.
+  const SavedKey& placeRow = Row("MergePlaceCount");
+  std::optional<int> places;
+  if (from.KindOf(placeRow.name) == engine::ValueKind::Int) {
+    const int count = from.GetInt(placeRow.name, 0);
+    if (Within(count, placeRow.min, placeRow.max)) places = count;
   }
-  opened = std::min(opened, static_cast<int>(places.max));
-  if (opened <= count || proved >= level) return level;
+  if (!IsValid(key, stored)) {
+    // Out of range, or no int: what the saved board proves, never the table's top.
+    const int read = places ? std::min(proved, LevelPlacesAllow(*places, aircraft)) : proved;
+    return static_cast<int>(Checked(key, stored, read));
+  }
+  const int level = static_cast<int>(stored);
+  const std::optional<int> opened = PlacesAt(level);
+  if (!places || !opened || *opened <= *places) return level;
+  // A board one level's places short of a level its aircraft prove: an older version
+  // saved the level before the place it opens.
+  if (*opened <= *places + PlacesOneLevelOpens() && BoardProves(aircraft, level)) return level;
+  const int read = std::min(level, LevelPlacesAllow(*places, aircraft));
   Report(key,
-         "is " + std::to_string(level) + ", a level that opens " + std::to_string(opened) +
-             " places, above the saved " + std::to_string(count) + " (" + row.rule + ")",
-         proved);
-  return proved;
+         "is " + std::to_string(level) + ", a level that opens " + std::to_string(*opened) +
+             " places, above the saved " + std::to_string(*places) + " (a level its places allow)",
+         read);
+  return read;
+}
+
+std::optional<int> PlacesAt(int unlocked) {
+  const auto& table = GameGlobalData::mergeTargetJson;
+  if (table.empty()) return std::nullopt;
+  const SavedKey& places = Row("MergePlaceCount");
+  // The first start's level 1 opens nothing: the board starts with its 6.
+  int count = static_cast<int>(places.defaultValue);
+  for (std::size_t i = 1; i < table.size() && i < static_cast<std::size_t>(unlocked); ++i) {
+    count += std::max(0, table[i].UnLockPlace);
+  }
+  return std::min(count, static_cast<int>(places.max));
+}
+
+int PlacesOneLevelOpens() {
+  int most = 0;
+  for (const MergeTargetStruct& row : GameGlobalData::mergeTargetJson) {
+    most = std::max(most, row.UnLockPlace);
+  }
+  return most;
+}
+
+int LevelPlacesAllow(int places, const std::vector<int>& aircraft) {
+  const int top = static_cast<int>(GameGlobalData::mergeTargetJson.size());
+  int level = 1;
+  for (int next = 2; next <= top; ++next) {
+    const int opened = PlacesAt(next).value_or(0);
+    if (opened > places &&
+        (opened > places + PlacesOneLevelOpens() || !BoardProves(aircraft, next))) {
+      break;
+    }
+    level = next;
+  }
+  return level;
 }
 
 int HighestBoxAircraft() {
-  using G = GameGlobalData;
-  const auto& table = G::mergeTargetJson;
+  return HighestBoxAircraft(GameGlobalData::unlockID);
+}
+
+int HighestBoxAircraft(int unlocked) {
+  const auto& table = GameGlobalData::mergeTargetJson;
   if (table.empty()) return std::numeric_limits<int>::max();
-  const int unlocked = std::clamp(G::unlockID, 1, static_cast<int>(table.size()));
+  unlocked = std::clamp(unlocked, 1, static_cast<int>(table.size()));
   const MergeTargetStruct& row = table[static_cast<std::size_t>(unlocked - 1)];
   // Common and battle boxes may add one level to their row's; a supply crate gives its own.
   return std::max({unlocked, row.AutoBagMinLevel + 1, row.BattleMinLevel + 1, row.AirDropLevel});
 }
 
-int HighestSavedAircraft(IPlayerPrefs* prefs) {
+int HighestBoardAircraft(int unlocked) {
+  const int box = HighestBoxAircraft(unlocked);
+  if (box == std::numeric_limits<int>::max()) return box;
+  return std::max(unlocked, box) + 1;
+}
+
+std::vector<int> SavedAircraft(IPlayerPrefs* prefs) {
   GamePrefs shared;
   IPlayerPrefs& from = prefs ? *prefs : shared;
-  if (from.KindOf("MergeTargets") != engine::ValueKind::String) return 0;
+  if (from.KindOf("MergeTargets") != engine::ValueKind::String) return {};
   const std::optional<nlohmann::json> doc = engine::ParseJson(from.GetString("MergeTargets", ""));
-  if (!doc || !doc->is_array()) return 0;
+  if (!doc || !doc->is_array()) return {};
   const double top = TableBound(B::AircraftTable, 0);
-  int highest = 0;
+  std::vector<int> ids;
   for (const nlohmann::json& row : *doc) {
     if (!row.is_object()) continue;
     auto id = row.find("id");
     if (id == row.end() || !id->is_number_integer()) continue;
     const auto value = id->get<int64_t>();
-    if (value >= 1 && static_cast<double>(value) <= top) highest = std::max(highest, int(value));
+    if (value >= 1 && static_cast<double>(value) <= top) ids.push_back(static_cast<int>(value));
   }
-  return highest;
+  return ids;
+}
+
+int HighestSavedAircraft(IPlayerPrefs* prefs) {
+  const std::vector<int> ids = SavedAircraft(prefs);
+  return ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+}
+
+bool BoardProves(const std::vector<int>& aircraft, int level) {
+  const int highest = HighestBoardAircraft(level);
+  return std::any_of(aircraft.begin(), aircraft.end(),
+                     [&](int id) { return id >= level && id <= highest; });
 }
 
 }  // namespace savedkeys

@@ -90,18 +90,38 @@ float ReadFloat(const std::string& key, std::optional<float> fallback = {},
 /// Number text; text that is not a number reads the default with one warning.
 double ReadNumberText(const std::string& key, IPlayerPrefs* prefs = nullptr);
 std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs = nullptr);
-/// "GameUnLockID": a bad value, or a level that opens more places than a grown
-/// "MergePlaceCount" holds, reads what the saved board proves (its highest aircraft, 1
-/// without), with one line.
+/// "GameUnLockID": a bad value reads the saved board's highest aircraft (1 without) as
+/// far as the saved "MergePlaceCount" allows; a level that opens more places than the
+/// board holds reads the highest level those places allow, with one line. A board one
+/// level's places short of a level its aircraft prove is an older save's (the board
+/// adds them).
 int ReadUnlockID(IPlayerPrefs* prefs = nullptr);
+/// The places a board has at an unlocked level: 6, and one more at each level up to it
+/// whose row has UnLockPlace, 12 at most; none with an empty table.
+std::optional<int> PlacesAt(int unlocked);
+/// The most places one level opens: how far an older save's board may lag its level.
+int PlacesOneLevelOpens();
+/// The highest level `places` allow: its places at most `places`, or one level's places
+/// more when the saved aircraft prove the level (BoardProves). At least 1.
+int LevelPlacesAllow(int places, const std::vector<int>& aircraft);
 /// The highest aircraft a box can hold at the unlocked level now (its row's box levels,
 /// one more for a common or battle box); no bound with an empty table.
 int HighestBoxAircraft();
+int HighestBoxAircraft(int unlocked);
+/// The highest aircraft play saves at an unlocked level: a merge's or a box's aircraft
+/// unlocks its level 0.4 s after it is placed, so one above a box's; no bound with an
+/// empty table.
+int HighestBoardAircraft(int unlocked);
 /// Whether the value under key is absent or of kind (an int list's count and elements
 /// are ints). Quiet.
 bool HoldsKind(IPlayerPrefs& prefs, const std::string& key, engine::ValueKind kind);
 /// The highest aircraft level of the saved board ("MergeTargets", read quietly), 0 when
 /// it holds none: what an unlocked level out of range reads instead.
 int HighestSavedAircraft(IPlayerPrefs* prefs = nullptr);
+/// The aircraft ids of the saved board within the table, read quietly.
+std::vector<int> SavedAircraft(IPlayerPrefs* prefs = nullptr);
+/// Whether one of `aircraft` shows the level was reached: at least the level, and no
+/// more than play saves at it.
+bool BoardProves(const std::vector<int>& aircraft, int level);
 
 }  // namespace savedkeys

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameUtils.h"
 #include "game/core/MergeUtils.h"
 #include "game/core/SavedKeys.h"
@@ -106,6 +109,23 @@ void SkipAboveUnlocked(std::vector<Row>& rows, const char* key) {
   });
 }
 
+// A merge or a box's aircraft unlocks its level and is saved with it: an aircraft above
+// what play saves at the unlocked level is damage, not a level reached.
+void SkipAboveBoard(std::vector<MergeTargetVO>& rows) {
+  const int highest = savedkeys::HighestBoardAircraft(GameGlobalData::unlockID);
+  std::size_t i = 0;
+  std::erase_if(rows, [&](const MergeTargetVO& row) {
+    const std::size_t index = i++;
+    if (row.id <= highest) return false;
+    engine::Log::Error(std::string("MergePrefs: \"") + MergePrefs::kTargets + "\" row " +
+                       std::to_string(index) + " holds aircraft " + std::to_string(row.id) +
+                       ", above what play saves at the unlocked level " +
+                       std::to_string(GameGlobalData::unlockID) + " (" + std::to_string(highest) +
+                       "); skipped");
+    return true;
+  });
+}
+
 struct SavedCount {
   int value;
   bool ok;
@@ -136,8 +156,6 @@ void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
     Store().SetString(kTargets, kFirstStartTargets);
     Store().SetString(kGifts, "");
   }
-  // A bad count costs that count only: the default, or as many places as the saved
-  // aircraft and boxes stand on.
   const SavedKey& placeRow = savedkeys::Row(kPlaceCount);
   const SavedKey& lockRow = savedkeys::Row(kLockPlaceCount);
   const SavedCount places =
@@ -146,14 +164,40 @@ void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
   const SavedCount locks =
       ReadCount(kLockPlaceCount, kDefaultLockPlaceCount, static_cast<int>(lockRow.min),
                 std::min(static_cast<int>(lockRow.max), maxPlaceCount));
+  // The places the unlocked level opens: what the board has, whatever its count says.
+  std::optional<int> opened = savedkeys::PlacesAt(GameGlobalData::unlockID);
+  if (opened) opened = std::clamp(*opened, 1, maxPlaceCount);
   _placeCount = places.value;
   if (!places.ok) {
-    // A good lock count still says how many places lay past the aircraft.
+    // The layout the rows were saved on: as many places as they stand on, and a good
+    // lock count's places past them.
     const int past = locks.ok ? locks.value : 0;
     _placeCount = std::clamp(std::max(kDefaultPlaceCount, PlacesNeeded(maxPlaceCount) + past), 1,
                              maxPlaceCount);
+  }
+  _savedPlaceCount = _placeCount;
+  if (!places.ok) {
+    if (opened) _placeCount = *opened;
     engine::Log::Error("MergePrefs: \"MergePlaceCount\" " + places.what + "; using " +
                        std::to_string(_placeCount));
+  } else if (opened && _placeCount > *opened) {
+    // Places only come with levels: more than the level opens is damage, never a place
+    // to keep. Rows on the places cut go to free ones (GetMergeTarget, GetMergeGifts).
+    _placeCount = *opened;
+    engine::Log::Error("MergePrefs: \"MergePlaceCount\" " + std::to_string(places.value) +
+                       " is more than the unlocked level " +
+                       std::to_string(GameGlobalData::unlockID) + " opens; using " +
+                       std::to_string(_placeCount));
+  } else if (opened && _placeCount < *opened &&
+             *opened <= _placeCount + savedkeys::PlacesOneLevelOpens() &&
+             savedkeys::BoardProves(savedkeys::SavedAircraft(), GameGlobalData::unlockID)) {
+    // An older version saved a new level before the place it opens: the place is the
+    // player's. (A wider gap reads a lower level, ReadUnlockID.)
+    _placeCount = *opened;
+    engine::Log::Warning("MergePrefs: \"MergePlaceCount\" " + std::to_string(places.value) +
+                         " is short of the places the unlocked level " +
+                         std::to_string(GameGlobalData::unlockID) + " opens; using " +
+                         std::to_string(_placeCount));
   }
   // Locked places are the last ones; none may hold a saved aircraft or box.
   const int free = _placeCount - PlacesNeeded(_placeCount);
@@ -161,18 +205,70 @@ void MergePrefs::LoadMergePrefs(int maxPlaceCount) {
   // A good lock count stands: an aircraft or box saved on a locked place is the row
   // that goes (the board's spawn skips it), never the lock.
   if (!locks.ok || locks.value > _placeCount) {
-    _lockplaceCount = std::min(kDefaultLockPlaceCount, free);
+    _lockplaceCount = std::max(0, std::min(kDefaultLockPlaceCount, free));
     engine::Log::Error("MergePrefs: \"MergeLockPlaceCount\" " +
                        (locks.ok ? std::to_string(locks.value) + " is out of range" : locks.what) +
                        "; using " + std::to_string(_lockplaceCount));
   }
 }
 
+std::map<int, int> MergePrefs::MovedPlaces(const char* key) const {
+  // Rows that stood on free places of the saved layout and now lie on a place cut or
+  // locked; aircraft first, then boxes, each to the first free place no row names.
+  const int firstLocked = _placeCount - _lockplaceCount;
+  const int savedFirstLocked = _savedPlaceCount - _lockplaceCount;
+  if (savedFirstLocked <= firstLocked) return {};
+  std::set<int> named;
+  std::vector<std::pair<const char*, int>> moving;
+  for (const char* k : {kTargets, kGifts}) {
+    const std::optional<nlohmann::json> doc = engine::ParseJson(Store().GetString(k, ""));
+    if (!doc || !doc->is_array()) continue;
+    for (const nlohmann::json& row : *doc) {
+      int index = -1;
+      if (!row.is_object() || !ReadIntMember(row, "placeIndex", index) || index < 0) continue;
+      named.insert(index);
+      const bool seen =
+          std::find(moving.begin(), moving.end(), std::pair{k, index}) != moving.end();
+      if (index >= firstLocked && index < savedFirstLocked && !seen) moving.emplace_back(k, index);
+    }
+  }
+  std::map<int, int> moved;
+  int next = 0;
+  for (const auto& [k, index] : moving) {
+    while (next < firstLocked && named.contains(next)) ++next;
+    const int to = next < firstLocked ? next++ : -1;
+    if (std::string_view(k) == key) moved[index] = to;
+  }
+  return moved;
+}
+
+template <class Row>
+std::vector<Row> MergePrefs::OnPlacesKept(std::vector<Row> rows, const char* key) const {
+  const std::map<int, int> moved = MovedPlaces(key);
+  std::erase_if(rows, [&](Row& row) {
+    auto it = moved.find(row.placeIndex);
+    if (it == moved.end()) return false;
+    const std::string what = std::string("MergePrefs: \"") + key + "\" row on place " +
+                             std::to_string(row.placeIndex) + " lies past the " +
+                             std::to_string(_placeCount - _lockplaceCount) +
+                             " free places the unlocked level opens; ";
+    if (it->second < 0) {
+      engine::Log::Error(what + "no free place left, skipped");
+      return true;
+    }
+    engine::Log::Error(what + "moved to place " + std::to_string(it->second));
+    row.placeIndex = it->second;
+    return false;
+  });
+  return rows;
+}
+
 template <class Row>
 std::vector<Row> MergePrefs::WithoutLockedPlaces(std::vector<Row> rows, const char* key) const {
-  const int firstLocked = _placeCount - _lockplaceCount;
+  // The locks of the layout the rows were saved on.
+  const int firstLocked = _savedPlaceCount - _lockplaceCount;
   std::erase_if(rows, [&](const Row& row) {
-    if (row.placeIndex < firstLocked || row.placeIndex >= _placeCount) return false;
+    if (row.placeIndex < firstLocked || row.placeIndex >= _savedPlaceCount) return false;
     engine::Log::Error(std::string("MergePrefs: \"") + key + "\" row on place " +
                        std::to_string(row.placeIndex) + " lies on a locked place; skipped");
     return true;
@@ -192,7 +288,8 @@ std::vector<MergeTargetVO> MergePrefs::GetMergeTarget() const {
       },
       "starting from the first-start aircraft");
   if (!ok) return {{0, 1}};
-  return WithoutLockedPlaces(rows, kTargets);
+  SkipAboveBoard(rows);
+  return OnPlacesKept(WithoutLockedPlaces(rows, kTargets), kTargets);
 }
 
 std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
@@ -209,7 +306,7 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
       "starting without gift boxes");
   if (!ok) return {};
   SkipAboveUnlocked(rows, kGifts);
-  return WithoutLockedPlaces(rows, kGifts);
+  return OnPlacesKept(WithoutLockedPlaces(rows, kGifts), kGifts);
 }
 
 void MergePrefs::SetMergeTarget(const std::vector<MergeTarget*>& targets) {
@@ -231,9 +328,12 @@ std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
   const std::string text = Store().GetString(kPending, "");
   std::vector<MergePendingVO> rows;
   if (text.empty()) return rows;
-  const bool ok = ParseRows(text, kPending, rows, [](const nlohmann::json& j, MergePendingVO& r) {
-    return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
-  }, "starting without pending boxes");
+  const bool ok = ParseRows(
+      text, kPending, rows,
+      [](const nlohmann::json& j, MergePendingVO& r) {
+        return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
+      },
+      "starting without pending boxes");
   if (!ok) return {};
   // The game never queues that many: a longer queue is damage, not boxes to hand out.
   const double max = savedkeys::Max(savedkeys::Row(kPending));

@@ -13,6 +13,7 @@
 /// "MergeTargets" or "MergeGifts" that is no JSON array at all reads
 /// as the first-start aircraft (or no boxes). A bad price reads the table's price.
 /// The stored text and every other key stay as they were until the next save.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,13 @@ class MergePrefs {
  private:
   template <class Row>
   std::vector<Row> WithoutLockedPlaces(std::vector<Row> rows, const char* key) const;
+  /// Where the rows of key on places cut by a count the level does not open go: old
+  /// place index to new, -1 when no free place is left.
+  std::map<int, int> MovedPlaces(const char* key) const;
+  template <class Row>
+  std::vector<Row> OnPlacesKept(std::vector<Row> rows, const char* key) const;
 
   int _placeCount = kDefaultPlaceCount;
+  int _savedPlaceCount = kDefaultPlaceCount;  // the layout the rows were saved on
   int _lockplaceCount = kDefaultLockPlaceCount;
 };

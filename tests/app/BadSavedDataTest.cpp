@@ -56,7 +56,7 @@ void PrintTo(const Loaded& v, std::ostream* os) {
 void SaveGoodGame(MemoryStore& store) {
   store.SetString("GameGold", "5000");
   store.SetFloat("GameDiamond", 7.5f);
-  store.SetInt("GameUnLockID", 3);
+  store.SetInt("GameUnLockID", 4);  // its 7 places
   store.SetInt("GameCurPlaneID", 2);
   store.SetFloat("SpeedUpRate", 1);
   store.SetString("SpeedUpTime", "0");
@@ -69,12 +69,12 @@ void SaveGoodGame(MemoryStore& store) {
   store.SetInt("MergeLockPlaceCount", 1);
   store.SetString("MergeTargets",
                   R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":2},{"placeIndex":2,"id":3},)"
-                  R"({"placeIndex":5,"id":3}])");
+                  R"({"placeIndex":5,"id":4}])");
   store.SetString("MergeOffline", "1767225000");
 }
 
-const Loaded kGood{5000, 7.5f, 3,          2, 1, 0,
-                   4,    0,    1767139200, 7, 1, {{0, 1}, {1, 2}, {2, 3}, {5, 3}}};
+const Loaded kGood{5000, 7.5f, 4,          2, 1, 0,
+                   4,    0,    1767139200, 7, 1, {{0, 1}, {1, 2}, {2, 3}, {5, 4}}};
 
 Loaded Read() {
   Loaded v;
@@ -136,7 +136,7 @@ const BadValue kBadValues[] = {
     {"RateNaN", "SpeedUpRate", Float("SpeedUpRate", kNaN), [](Loaded& v) { v.speedUpRate = 1; }},
     {"SpeedUpTimeNegative", "SpeedUpTime", Text("SpeedUpTime", "-60"), [](Loaded&) {}},
     {"SpeedUpTimeHuge", "SpeedUpTime", Text("SpeedUpTime", "1e300"), [](Loaded&) {}},
-    // Out of range reads what the board proves: its level-3 aircraft, never the top.
+    // Out of range reads what the board proves: its level-4 aircraft, never the top.
     {"UnlockAboveTable", "GameUnLockID", Int("GameUnLockID", 51), [](Loaded&) {}},
     {"UnlockIntMax", "GameUnLockID", Int("GameUnLockID", kIntMax), [](Loaded&) {}},
     {"UnlockNegative", "GameUnLockID", Int("GameUnLockID", -7), [](Loaded&) {}},

@@ -24,18 +24,21 @@ struct BoardCase {
   int places;
   int locked;
   const char* picture;  // written as docs/<picture>.png, or none
+  int unlockID = 8;     // a level that opens `places` places
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os) {
   *os << c.places << " places, " << c.locked << " locked";
 }
 
-// Aircraft on every open place, of levels 1 to 8 in turn.
-std::string AircraftOn(int open) {
+// Aircraft on every open place, of levels 1 to `top` (8 at most) in turn.
+std::string AircraftOn(int open, int top) {
+  top = std::min(top, 8);
   std::string rows = "[";
   for (int k = 0; k < open; ++k) {
     if (k > 0) rows += ",";
-    rows += R"({"placeIndex":)" + std::to_string(k) + R"(,"id":)" + std::to_string(1 + k % 8) + "}";
+    rows +=
+        R"({"placeIndex":)" + std::to_string(k) + R"(,"id":)" + std::to_string(1 + k % top) + "}";
   }
   return rows + "]";
 }
@@ -68,10 +71,10 @@ class HomeBoard : public battle_play::BattlePlay, public ::testing::WithParamInt
 
 TEST_P(HomeBoard, FitsBetweenTheBannerAndTheButtonsAndStartTakesItsTap) {
   const BoardCase& c = GetParam();
-  Boot({.unlockID = 8,
+  Boot({.unlockID = c.unlockID,
         .places = c.places,
         .lockedPlaces = c.locked,
-        .aircraft = AircraftOn(c.places - c.locked)});
+        .aircraft = AircraftOn(c.places - c.locked, c.unlockID)});
   ASSERT_EQ(MergeSystem::Instance().GetAllPlaces().size(), static_cast<std::size_t>(c.places));
   if (const char* dir = std::getenv("SKYMERGE_SHOTS"); dir && c.picture) {
     Screenshot(std::string(dir) + "/" + c.picture + ".png");
@@ -85,12 +88,12 @@ TEST_P(HomeBoard, FitsBetweenTheBannerAndTheButtonsAndStartTakesItsTap) {
   std::vector<Control> controls;
   UIView* banner = UIViewManager::Instance().GetView("TopBannerView");
   ASSERT_TRUE(banner && banner->Root());
-  for (const char* path :
-       {"bar", "eventHandlerStart", "eventHandlerStartGoldLevel", "eventHandlerScene", "btnBuy",
-        "btnShop", "btnSpeed", "btnVip", "btnLuckyDraw", "btnSelect", "btnChange", "btnStorage",
-        "levels"}) {
-    engine::GameObject* object = std::string(path) == "bar" ? engine::FindChild(*banner->Root(), path)
-                                                            : engine::FindObject(path);
+  for (const char* path : {"bar", "eventHandlerStart", "eventHandlerStartGoldLevel",
+                           "eventHandlerScene", "btnBuy", "btnShop", "btnSpeed", "btnVip",
+                           "btnLuckyDraw", "btnSelect", "btnChange", "btnStorage", "levels"}) {
+    engine::GameObject* object = std::string(path) == "bar"
+                                     ? engine::FindChild(*banner->Root(), path)
+                                     : engine::FindObject(path);
     ASSERT_NE(object, nullptr) << path;
     auto* rect = dynamic_cast<engine::RectTransform*>(&object->GetTransform());
     ASSERT_NE(rect, nullptr) << path;
@@ -114,13 +117,13 @@ TEST_P(HomeBoard, FitsBetweenTheBannerAndTheButtonsAndStartTakesItsTap) {
   EXPECT_TRUE(StepUntil({"intro", "running"}, 1)) << "the tap on Start started no battle";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HomeBoard,
-                         ::testing::Values(BoardCase{6, 2, nullptr},
-                                           BoardCase{6, 0, "home_board_6"},
-                                           BoardCase{7, 2, nullptr}, BoardCase{8, 2, nullptr},
-                                           BoardCase{8, 0, "home_board_8"},
-                                           BoardCase{9, 2, nullptr}, BoardCase{10, 2, nullptr},
-                                           BoardCase{11, 2, nullptr}, BoardCase{12, 2, nullptr},
-                                           BoardCase{12, 0, "home_board_12"}));
+// Each size at a level that opens it: levels 4, 6, ..., 14 each open a place.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HomeBoard,
+    ::testing::Values(BoardCase{6, 2, nullptr, 3}, BoardCase{6, 0, "home_board_6", 3},
+                      BoardCase{7, 2, nullptr, 4}, BoardCase{8, 2, nullptr, 6},
+                      BoardCase{8, 0, "home_board_8", 6}, BoardCase{9, 2, nullptr, 8},
+                      BoardCase{10, 2, nullptr, 10}, BoardCase{11, 2, nullptr, 12},
+                      BoardCase{12, 2, nullptr, 14}, BoardCase{12, 0, "home_board_12", 14}));
 
 }  // namespace
