@@ -417,10 +417,15 @@ int ReadUnlockID(IPlayerPrefs* prefs) {
   // A board one level's places short of a level its aircraft prove: an older version
   // saved the level before the place it opens.
   if (*opened <= *places + PlacesOneLevelOpens() && BoardProves(aircraft, level)) return level;
-  const int read = std::min(level, LevelPlacesAllow(*places, aircraft));
+  // What the board proves: its highest aircraft, or the level that opened its last place.
+  const int top = static_cast<int>(GameGlobalData::mergeTargetJson.size());
+  int opener = 1;
+  while (opener < top && PlacesAt(opener).value_or(*places) < *places) ++opener;
+  const int read = std::min({level, LevelPlacesAllow(*places, aircraft), std::max(proved, opener)});
   Report(key,
          "is " + std::to_string(level) + ", a level that opens " + std::to_string(*opened) +
-             " places, above the saved " + std::to_string(*places) + " (a level its places allow)",
+             " places, above the saved " + std::to_string(*places) +
+             " (the level the board proves, as far as its places allow)",
          read);
   return read;
 }

@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "row on place 7 lies past the 6 free places the unlocked level opens; moved "
                      "to place 1"},
                     {1, 6, 0, {{0, 1}, {1, 1}}}},
-        // A level beyond the board's places reads the highest level its places allow.
+        // A level beyond the board's places reads the level the board proves: its highest
+        // aircraft, or the level that opened its last place.
         Disagreeing{"Level50OnSixPlaces",
                     50,
                     6,
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {{0, 2}},
                     {"\"GameUnLockID\" is 50, a level that opens 12 places, above the saved 9"},
-                    {9, 9, 2, {{0, 2}}}},
+                    {8, 9, 2, {{0, 2}}}},
         // An aircraft 5 proves its level: 6 places read level 5 and its seventh place.
         Disagreeing{"Level50OnSixPlacesWithAircraft5",
                     50,

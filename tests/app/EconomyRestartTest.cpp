@@ -24,15 +24,13 @@ using savedplay::Save;
 constexpr long kStart = savedplay::kReturnClock;
 
 // The returning player with 50,000 gold, level 5 to play, signed in yesterday, aircraft 6
-// and 5 on ten open places.
+// and 5 on six open places.
 Save ReturningPlayer() {
   return savedplay::ReturningPlayer({
       {"GameGold", std::string("50000")},
       {"GameLevelID", 4},
       {"signinTime", std::string("1767139200")},
       {"signinDays", 2},
-      {"MergePlaceCount", 12},
-      {"MergeLockPlaceCount", 2},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
   });
 }

@@ -66,9 +66,12 @@ const Session kSessions[] = {
                "expect-text txt_detail4 立即获得4小时收益\n"
                "state STATE\n",
      .state = {{"/values/diamond", 100.0}}},
-    // The ads crate lands on place 3 after 30 s; its popup says what it holds, and 20
-    // diamonds give that: one box on the free place, three waiting for places.
+    // The ads crate lands on the one free place, 3, after 30 s; its popup says what it
+    // holds, and 20 diamonds give that: one box on its place, three waiting for places.
     {.name = "SupplyCrateSaysAndGivesFourAircraft",
+     .save = {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                           R"({"placeIndex":2,"id":4},{"placeIndex":4,"id":3},)"
+                                           R"({"placeIndex":5,"id":2}])")}},
      .lang = "en",
      .seed = 7,
      .script = "wait 32\ntap 272 1226\nwait 1\n"

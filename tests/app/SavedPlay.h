@@ -42,7 +42,8 @@ inline void WriteSave(const fs::path& folder, const Save& save) {
 inline constexpr long kReturnClock = 1767225600;
 
 // A returning player, as play leaves one: the tutorial and its battle done, level 3 to
-// play, aircraft level 6 unlocked (airdrops, the ads crate and the upgrade offer come),
+// play, aircraft level 6 unlocked (airdrops, the ads crate and the upgrade offer come) and
+// with it the board's 8 places (levels 4 and 6 each opened one), the last 2 still locked,
 // 100,000 gold and 100 diamonds, aircraft 6, 5 and 4 on the first places, saved ten
 // seconds before kReturnClock. `changes` replace or add keys.
 inline Save ReturningPlayer(const Save& changes = {}) {
@@ -53,6 +54,8 @@ inline Save ReturningPlayer(const Save& changes = {}) {
       {"GameCurPlaneID", 6},
       {"GameLevelID", 2},
       {"PlayerNewGuideIndex", -1},
+      {"MergePlaceCount", 8},
+      {"MergeLockPlaceCount", 2},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
                                    R"({"placeIndex":2,"id":4}])")},
       {"MergeOffline", std::string("1767225590")},

@@ -36,8 +36,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // The returning player with every counter saved mid-way: 50,000 gold, level 5 to play,
-// signed in yesterday, VIP 1, aircraft 6 and 5 on a board of 12 places with 2 locked, an
-// empty speed-up bank (the shop sells aircraft 4 for diamonds).
+// signed in yesterday, VIP 1, aircraft 6 and 5 on its board, an empty speed-up bank (the
+// shop sells aircraft 4 for diamonds).
 Save GoodSave() {
   return savedplay::ReturningPlayer({
       {"GameGold", std::string("50000")},
@@ -55,8 +55,6 @@ Save GoodSave() {
       {"VipProgress", 1},
       {"Viplv", 1},
       {"lastAirDrop", 2},
-      {"MergePlaceCount", 12},
-      {"MergeLockPlaceCount", 2},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")},
   });
 }
@@ -330,7 +328,7 @@ const BadValue kBadValues[] = {
     {.name = "BoardRowOnLockedPlace",
      .key = "MergeTargets",
      .value = std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                          R"({"placeIndex":11,"id":6}])"),
+                          R"({"placeIndex":7,"id":6}])"),
      .keyKept = true},
     {.name = "BoxRowsSomeBad",
      .key = "MergeGifts",
@@ -388,9 +386,8 @@ const BadValue kBadValues[] = {
      .key = "GameUnLockID",
      .value = 50,
      .both = kEightPlaces,
-     .line = "saved \"GameUnLockID\" is 50, a level that opens 12 places, above the saved 8 (an "
-             "aircraft level; out of range reads the saved board's highest aircraft (1 without)); "
-             "reading 6",
+     .line = "saved \"GameUnLockID\" is 50, a level that opens 12 places, above the saved 8 (the "
+             "level the board proves, as far as its places allow); reading 6",
      .sees =
          [](const nlohmann::json& s) {
            EXPECT_EQ(UnlockedOf(s), 6);

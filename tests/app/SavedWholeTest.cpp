@@ -46,14 +46,15 @@ Save ReturningPlayer() {
   return savedplay::ReturningPlayer({
       {"GameUnLockID", 5},
       {"GameCurPlaneID", 5},
+      {"MergePlaceCount", 7},
       {"MergeTargets", std::string(R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":1}])")},
   });
 }
 
 // Level 6 unlocked: the upgrade offer, the shop's video and diamond rows and the airdrops
 // open there. Its gift boxes drop from 30 s on: the rows stay shorter.
-const Save kLevelSix = {{"GameUnLockID", 6}, {"GameCurPlaneID", 6}};
-// The returning player as he is (levels 6, 5 and 4 on four open places): the ads crate
+const Save kLevelSix = {{"GameUnLockID", 6}, {"GameCurPlaneID", 6}, {"MergePlaceCount", 8}};
+// The returning player as he is (levels 6, 5 and 4 on six open places): the ads crate
 // lands on place 3 after 30 s, the first airdrop crosses from 15 s on.
 const Save kThreeAircraft = savedplay::ReturningPlayer();
 // At the top VIP level a video counts for nothing more: the rows about other videos see

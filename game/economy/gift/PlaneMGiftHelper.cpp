@@ -51,7 +51,10 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
     if (adsTime >= adsMaxTime) {
       adsTime = 0;
       adsMaxTime = MAX_ADS_TIME;
-      if (!Place(kAdsCrate, 0)) {
+      // A box that lands is saved as one queued is: a kill must not take it back.
+      if (Place(kAdsCrate, 0)) {
+        Changed();
+      } else {
         isAdsCache = true;
         AddCache(CacheWeight::Ads);
       }
@@ -64,8 +67,8 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
       if (board.IsFull()) {
         isCommonCache = true;
         AddCache(CacheWeight::Low);
-      } else {
-        Place(kCommonBox, ID4Gift(board, GiftType::Common));
+      } else if (Place(kCommonBox, ID4Gift(board, GiftType::Common))) {
+        Changed();
       }
     }
   }
