@@ -115,6 +115,34 @@ const Edge kEdges[] = {
     {.name = "SupplyCrateBoxesPlacedAndQueued",
      .play = "wait 32\ntap 272 1226\nwait 1\ntap-object btnDiamond\nwait 1\n",
      .reached = {{"/board/3/box", 1}}},
+    // The board at its two ends: its first 6 places full at level 3, the merge that made
+    // the level just closed...
+    {.name = "BoardOfSixPlacesAtLevelThree",
+     .save = {{"GameUnLockID", 2},
+              {"GameCurPlaneID", 2},
+              {"MergePlaceCount", 6},
+              {"MergeLockPlaceCount", 0},
+              {"MergeTargets", std::string(R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":2},)"
+                                           R"({"placeIndex":2,"id":2},{"placeIndex":3,"id":1},)"
+                                           R"({"placeIndex":4,"id":1},{"placeIndex":5,"id":1}])")}},
+     .play = "wait 1\ndrag-object " + kPlace + "[0] " + kPlace +
+             "[1] 0.5\nwait-until object btnCloseBottom 10\ntap-object btnCloseBottom\n"
+             "wait 1\n",
+     .reached = {{"/values/unlockID", 3}, {"/board/5/aircraft", 1}}},
+    // ...and all 12, the last opened by the merge that reached level 14.
+    {.name = "BoardOfTwelvePlacesAtLevelFourteen",
+     .save = {{"GameGold", std::string("1e9")},
+              {"GameUnLockID", 13},
+              {"GameCurPlaneID", 13},
+              {"GameLevelID", 30},
+              {"MergePlaceCount", 11},
+              {"MergeLockPlaceCount", 0},
+              {"MergeTargets", std::string(R"([{"placeIndex":0,"id":13},{"placeIndex":1,"id":13},)"
+                                           R"({"placeIndex":2,"id":12},{"placeIndex":3,"id":11}])")}},
+     .play = "wait 1\ndrag-object " + kPlace + "[0] " + kPlace +
+             "[1] 0.5\nwait-until object btnCloseBottom 10\ntap-object btnCloseBottom\n"
+             "wait 1\n",
+     .reached = {{"/values/unlockID", 14}, {"/board/11/locked", false}}},
     // Today's sign-in claimed: its stamp is the clock's.
     {.name = "SignedInToday",
      .save = {{"signinTime", std::string("1767139200")}, {"signinDays", 2}},
