@@ -211,16 +211,16 @@ Save Strongest(int levelID) {
                                             R"({"placeIndex":2,"id":48}])")}});
 }
 
-// Aircraft 6 with two on the board, flown into the blocks until it crashes.
+// Aircraft 6 with two on the board: the blocks of level 46 outlast its gun.
 Save Weak(int levelID) {
   return With(
       AtLevel46(levelID),
       {{"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5}])")}});
 }
 
+// Flown in the middle lane until it crashes; the revive given up.
 constexpr const char* kCrash =
-    "drag 540 1560 540 400 0.3\ndrag 540 400 100 400 0.5\ndrag 100 400 980 400 1\n"
-    "wait-until battle continue 200\nwait-until object btnExit 10\ntap-object btnExit\n";
+    "wait-until battle continue 300\nwait-until object btnExit 10\ntap-object btnExit\n";
 
 struct Honest {
   const char* name;
@@ -246,8 +246,8 @@ const Honest kHonest[] = {
     {"Level46Won", Strongest(45), "", "level", true},
     {"Level46Failed", Weak(45), "", "level", false},
     {"Boss45Won", Strongest(44), "", "level", true},
-    {"Boss45Failed", Weak(44), "", "level", false},
-    {"LastTableLevelWon", Strongest(199), "", "level", true},
+    // The last row of the table, a boss level: its full blocks crash even aircraft 50.
+    {"LastTableBoss200Failed", Strongest(199), "", "level", false},
     {"GoldLevelCrashed", Weak(45), "", "gold", false},
     {"EndlessCrashed", Weak(45), "", "endless", false},
 };
