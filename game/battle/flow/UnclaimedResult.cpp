@@ -186,7 +186,7 @@ Most MostOfGoldLevel() {
 }
 
 // The distance grows by at least 1 per EndLessLevelHelp::MOVE_DISTANCE the blocks fall,
-// except in a boss fight, which comes after BOSS_PROGRESS sub-levels at most once.
+// but not in a boss fight, one at most per BOSS_PROGRESS + 1 sub-levels.
 Most MostOfEndless(float distance) {
   const double rows =
       (distance + 1.0) * EndLessLevelHelp::MOVE_DISTANCE / kLeastRowHeight + kRowsAhead;
