@@ -120,9 +120,17 @@ const std::vector<SavedKey> kKeys = {
     {"BattleResultKind", T::Int, 0, 0, 2, B::Fixed,
      "0 level, 1 gold level, 2 endless; any other: no result offered"},
     {"BattleResultPassed", T::Bool, 0, 0, 1},
-    {"BattleResultGold", T::NumberText, 0, 0, kDoubleMax, B::Fixed, "finite, not below zero"},
-    {"BattleResultDiamonds", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
-    {"BattleResultBoxes", T::Int, 0, 0, kQueued, B::Fixed, "gift boxes, 1,000 at most"},
+    // Each also at most what a battle of the saved kind and level can gather
+    // (UnclaimedResult): every block killed, each dropping its richest pickup, a boss
+    // fight or the gold level's clock taken as half an hour, an endless run by its distance.
+    {"BattleResultGold", T::NumberText, 0, 0, kDoubleMax, B::Fixed,
+     "finite, not below zero; above a doubled heap of the best aircraft's pickup on a full "
+     "board per block of the battle reads 0"},
+    {"BattleResultDiamonds", T::Float, 0, 0, kFloatMax, B::Fixed,
+     "finite, not below zero; above one per block of the battle and 4 per boss reads 0"},
+    {"BattleResultBoxes", T::Int, 0, 0, kQueued, B::Fixed,
+     "gift boxes, 1,000 at most; above the battle's item cubes and 3 per boss (none in the "
+     "gold level) cut to that"},
     {"BattleResultDistance", T::Float, 0, 0, kFloatMax, B::Fixed,
      "an endless run's distance, finite, not below zero"},
 };

@@ -25,7 +25,9 @@ struct UnclaimedResult {
   /// unclaimed, in one commit.
   void SaveOpen() const;
   /// The saved result; none when nothing is saved or its kind is not one (logged). Other
-  /// bad values read their rows' defaults, each logged.
+  /// bad values read their rows' defaults, each logged. The amounts are the single ones
+  /// (a claim multiplies them) and must be within what a battle of the saved kind and
+  /// level can gather: gold or diamonds past it read 0, boxes are cut to it, each logged.
   static std::optional<UnclaimedResult> ReadSaved();
   /// Deletes the saved result; durable with the enclosing save scope (the claim's).
   static void ClearSaved();
