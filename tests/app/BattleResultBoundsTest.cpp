@@ -22,20 +22,12 @@ constexpr const char* kFlags = "--clock 1767225600 --tz +08:00 --seed 7";
 // Past the tutorial at level 46 (index 45, no boss), aircraft 6 unlocked; the board
 // holds no aircraft, so no gold is earned at home while a result is claimed.
 Save AtLevel46(int levelID = 45) {
-  return {
-      {"GameGold", std::string("100000")},
-      {"GameDiamond", 100.0f},
-      {"GameUnLockID", 6},
-      {"GameCurPlaneID", 6},
+  return savedplay::ReturningPlayer({
       {"GameLevelID", levelID},
-      {"PlayerNewGuideIndex", -1},
       {"GoldLevelFreeCount", 3},
       {"EndlessFreeCount", 0},
-      {"MergePlaceCount", 12},
-      {"MergeLockPlaceCount", 0},
       {"MergeTargets", std::string("[]")},
-      {"MergeOffline", std::string("1767225590")},  // saved ten seconds ago
-  };
+  });
 }
 
 Save With(Save save, const Save& more) {
@@ -207,6 +199,8 @@ Save Strongest(int levelID) {
   return With(AtLevel46(levelID),
               {{"GameUnLockID", 50},
                {"GameCurPlaneID", 50},
+               {"MergePlaceCount", 12},
+               {"MergeLockPlaceCount", 0},
                {"MergeTargets", std::string(R"([{"placeIndex":0,"id":50},{"placeIndex":1,"id":49},)"
                                             R"({"placeIndex":2,"id":48}])")}});
 }

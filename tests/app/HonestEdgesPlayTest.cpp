@@ -35,6 +35,27 @@ std::string Repeat(int times, const std::string& text) {
   return all;
 }
 
+// Aircraft 50, 49 and 48 on all 12 places: a level's blocks fall before they reach it.
+const Save kStrongest = {
+    {"GameUnLockID", 50},
+    {"GameCurPlaneID", 50},
+    {"MergePlaceCount", 12},
+    {"MergeLockPlaceCount", 0},
+    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":50},{"placeIndex":1,"id":49},)"
+                                 R"({"placeIndex":2,"id":48}])")}};
+// A battle played to its result, left open at the quit.
+const std::string kToTheResult =
+    "wait-until battle result 300\nwait-until object btnReward 5\nwait 1\n";
+// Flown in the middle lane until it crashes; the revive given up.
+const std::string kCrashed =
+    "wait-until battle continue 300\nwait-until object btnExit 10\ntap-object btnExit\n" +
+    kToTheResult;
+
+Save With(Save save, const Save& more) {
+  for (const auto& [key, value] : more) save[key] = value;
+  return save;
+}
+
 struct Edge {
   const char* name;
   Save save = {};    // on top of the returning player's: where the play starts
@@ -137,12 +158,36 @@ const Edge kEdges[] = {
               {"GameLevelID", 30},
               {"MergePlaceCount", 11},
               {"MergeLockPlaceCount", 0},
-              {"MergeTargets", std::string(R"([{"placeIndex":0,"id":13},{"placeIndex":1,"id":13},)"
-                                           R"({"placeIndex":2,"id":12},{"placeIndex":3,"id":11}])")}},
+              {"MergeTargets",
+               std::string(R"([{"placeIndex":0,"id":13},{"placeIndex":1,"id":13},)"
+                           R"({"placeIndex":2,"id":12},{"placeIndex":3,"id":11}])")}},
      .play = "wait 1\ndrag-object " + kPlace + "[0] " + kPlace +
              "[1] 0.5\nwait-until object btnCloseBottom 10\ntap-object btnCloseBottom\n"
              "wait 1\n",
      .reached = {{"/values/unlockID", 14}, {"/board/11/locked", false}}},
+    // The best results of high levels of each kind, their screens open at the quit: level
+    // 46 and the boss level 45 won by aircraft 50, a gold level and an endless run of
+    // level 46's player, flown until they crash.
+    {.name = "Level46WonResultOpen",
+     .save = With(kStrongest, {{"GameLevelID", 45}}),
+     .play = "wait 1\ntap-object eventHandlerStart\nwait-until battle running 5\n" + kToTheResult,
+     .reached = {{"/battle/phase", "result"}, {"/battle/wallet/gold", 1.0}}},
+    {.name = "BossLevel45WonResultOpen",
+     .save = With(kStrongest, {{"GameLevelID", 44}}),
+     .play = "wait 1\ntap-object eventHandlerStart\nwait-until battle running 5\n" + kToTheResult,
+     .reached = {{"/battle/phase", "result"}, {"/battle/wallet/gold", 1.0}}},
+    {.name = "GoldLevelResultOpen",
+     .save = {{"GameLevelID", 45}, {"GoldLevelFreeCount", 3}},
+     .play = "wait 1\ntap-object eventHandlerStartGoldLevel\nwait 0.5\ntap-object btnEnter\n"
+             "wait-until battle running 5\n" +
+             kCrashed,
+     .reached = {{"/battle/phase", "result"}, {"/battle/kind", "gold"}}},
+    {.name = "EndlessResultOpen",
+     .save = {{"GameLevelID", 45}, {"EndlessFreeCount", 0}},
+     .play = "wait 1\ntap-object eventHandlerScene\nwait 0.5\ntap-object btnFirstEnter\n"
+             "wait-until battle running 5\n" +
+             kCrashed,
+     .reached = {{"/battle/phase", "result"}, {"/battle/kind", "endless"}}},
     // Today's sign-in claimed: its stamp is the clock's.
     {.name = "SignedInToday",
      .save = {{"signinTime", std::string("1767139200")}, {"signinDays", 2}},
