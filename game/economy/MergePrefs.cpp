@@ -231,24 +231,44 @@ std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
   const std::string text = Store().GetString(kPending, "");
   std::vector<MergePendingVO> rows;
   if (text.empty()) return rows;
-  const bool ok = ParseRows(text, kPending, rows, [](const nlohmann::json& j, MergePendingVO& r) {
-    return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
-  }, "starting without pending boxes");
+  const bool ok = ParseRows(
+      text, kPending, rows,
+      [](const nlohmann::json& j, MergePendingVO& r) {
+        return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
+      },
+      "starting without pending boxes");
   if (!ok) return {};
-  // The game never queues that many: a longer queue is damage, not boxes to hand out.
-  const double max = savedkeys::Max(savedkeys::Row(kPending));
-  if (static_cast<double>(rows.size()) > max) {
+  // Only a damaged save holds more than the bound: the boxes queued first are kept.
+  const auto max = static_cast<std::size_t>(savedkeys::Max(savedkeys::Row(kPending)));
+  if (rows.size() > max) {
     engine::Log::Error(std::string("MergePrefs: \"") + kPending + "\" holds " +
-                       std::to_string(rows.size()) + " boxes, above " +
-                       std::to_string(static_cast<int>(max)) + "; starting without pending boxes");
-    return {};
+                       std::to_string(rows.size()) + " boxes, above " + std::to_string(max) +
+                       "; keeping the first " + std::to_string(max));
+    rows.resize(max);
   }
   SkipAboveUnlocked(rows, kPending);
   return rows;
 }
 
 void MergePrefs::SetMergePending(const std::vector<MergePendingVO>& pending) {
-  Store().SetString(kPending, engine::WriteTable(pending));
+  // Written as WriteTable would, without a document per row: a long queue is saved at
+  // every board save. An unchanged queue is not written again.
+  std::string text = "[";
+  text.reserve(pending.size() * 28 + 2);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (i) text += ',';
+    text += "{\"weight\":";
+    text += std::to_string(pending[i].weight);
+    text += ",\"targetID\":";
+    text += std::to_string(pending[i].targetID);
+    text += '}';
+  }
+  text += ']';
+  if (Store().KindOf(kPending) == engine::ValueKind::String &&
+      Store().GetString(kPending, "") == text) {
+    return;
+  }
+  Store().SetString(kPending, text);
 }
 
 void MergePrefs::SetPlaceCount(int count) {

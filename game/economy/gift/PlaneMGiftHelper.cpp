@@ -121,7 +121,12 @@ void PlaneMGiftHelper::Drain() {
 }
 
 void PlaneMGiftHelper::AddCache(CacheWeight weight) {
-  Queue(weight);
+  AddCache(weight, 1);
+}
+
+void PlaneMGiftHelper::AddCache(CacheWeight weight, int count) {
+  if (count <= 0) return;
+  for (int i = 0; i < count; ++i) Queue(weight);
   Changed();
 }
 
@@ -207,13 +212,13 @@ void PlaneMGiftHelper::Queue(CacheWeight weight) {
   }
 }
 
-void PlaneMGiftHelper::AddCache(int weight) {
+void PlaneMGiftHelper::AddCache(int weight, int count) {
   if (weight < 0 || weight > static_cast<int>(CacheWeight::PlaneUp)) {
     engine::Log::Warning("PlaneMGiftHelper: no pending box kind " + std::to_string(weight) +
                          "; ignored");
     return;
   }
-  AddCache(static_cast<CacheWeight>(weight));
+  AddCache(static_cast<CacheWeight>(weight), count);
 }
 
 PlaneMGiftHelper* PlaneMGiftHelper::OfBoard() {
@@ -221,12 +226,14 @@ PlaneMGiftHelper* PlaneMGiftHelper::OfBoard() {
   return gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
 }
 
-void PlaneMGiftHelper::AddCacheOnBoard(int weight) {
+void PlaneMGiftHelper::AddCacheOnBoard(int weight, int count) {
+  if (count <= 0) return;
   PlaneMGiftHelper* helper = OfBoard();
   if (!helper) {
     engine::Log::Error("PlaneMGiftHelper: no gift helper on the board; pending box " +
-                       std::to_string(weight) + " dropped");
+                       std::to_string(weight) + " dropped" +
+                       (count > 1 ? " (" + std::to_string(count) + " of them)" : ""));
     return;
   }
-  helper->AddCache(weight);
+  helper->AddCache(weight, count);
 }
