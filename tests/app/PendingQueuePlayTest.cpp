@@ -1,6 +1,8 @@
 // Gift boxes waiting for a free place, played by the real program on a real save: a
 // queue the game itself made by play is read back whole at the next plain start, and
-// its boxes drop as places free.
+// its boxes drop as places free; the airdrop's boxes go through the queue, at its
+// front, each taking its aircraft from the front of the saved airdrop list, and what
+// is left of them comes back after a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@ using savedplay::Save;
 
 constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
 constexpr int kCommonBox = 2;             // queue kinds, as the snapshot lists them
+constexpr int kAirdropBox = 3;
 
 std::string Flags(long long clock, const fs::path& data) {
   return " --headless --quiet --seed 7 --tz +08:00 --clock " + std::to_string(clock) +
@@ -130,6 +133,73 @@ TEST(PendingQueueByPlay, TwoWeeksOfReturnsToAFullBoardAreAllStillOwedAfterAPlain
   EXPECT_EQ(Board(merged)[1].aircraft, 2) << "the two level-1 aircraft merged";
   EXPECT_NE(Board(merged)[0].box, -1) << "a queued box on the freed place";
   EXPECT_EQ(Pending(merged).size(), queued.size() - 1);
+}
+
+// Level 6 (airdrops fly from 15 s after the start), the board's four open places taken
+// and two common boxes already waiting: the airdrop's boxes cannot drop at once.
+Save FullBoardAtLevelSix() {
+  return {
+      {"GameGold", std::string("100000")},
+      {"GameDiamond", 100.0f},
+      {"GameUnLockID", 6},
+      {"GameCurPlaneID", 6},
+      {"GameLevelID", 2},
+      {"PlayerNewGuideIndex", -1},
+      {"Viplv", 10},  // a video counts for nothing more at the top VIP level
+      {"lastAirDrop", 0},
+      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":4},{"placeIndex":1,"id":4},)"
+                                   R"({"placeIndex":2,"id":5},{"placeIndex":3,"id":6}])")},
+      {"MergePendingGifts",
+       std::string(R"([{"weight":2,"targetID":0},{"weight":2,"targetID":0}])")},
+      {"MergeOffline", std::string(std::to_string(kClock - 10))},
+  };
+}
+
+constexpr int kAirdropLevel = 3;  // the airdrop aircraft of level 6's row
+
+// The first crate, tapped as it crosses, its prize (four boxes, with this seed and last
+// kind) taken by a rewarded video; then a merge frees place 0.
+const char* const kAirdropThenMerge =
+    "wait 16\ntap 749 330\nwait 1\nvideo reward\ntap-object btnGetRewardADS\nwait 3\n"
+    "state STATE\n"
+    "drag-object LayerUI_70/default_place[0] LayerUI_70/default_place[1] 0.5\n"
+    "wait 0.5\nstate MERGED\nquit\n";
+
+TEST(PendingQueueByPlay, AirdropBoxesWaitAtTheQueuesFrontAndDropAsPlacesFree) {
+  const fs::path folder = fs::path(TEST_WORK) / "airdrop";
+  std::string script = kAirdropThenMerge;
+  script.replace(script.find("MERGED"), 6, (folder / "state.json.merged").string());
+  const savedplay::Played played =
+      savedplay::Play(folder, FullBoardAtLevelSix(), script, Flags(kClock, folder / "data"));
+  ASSERT_EQ(played.status, 0) << played.log;
+  ASSERT_FALSE(played.state.is_discarded()) << played.log;
+  ASSERT_EQ(played.state["daily"]["airdrop"]["lastKind"], 3) << "the boxes drawn";
+  EXPECT_EQ(Pending(played.state), (std::vector<int>{kAirdropBox, kAirdropBox, kAirdropBox,
+                                                     kAirdropBox, kCommonBox, kCommonBox}));
+  for (const Place& p : Board(played.state)) {
+    EXPECT_EQ(p.box, -1) << "no box placed on the full board";
+  }
+
+  const json merged =
+      json::parse(savedplay::ReadText(folder / "state.json.merged"), nullptr, false);
+  ASSERT_FALSE(merged.is_discarded());
+  EXPECT_EQ(Board(merged)[1].aircraft, 5) << "the two level-4 aircraft merged";
+  const Place dropped = Board(merged)[0];
+  EXPECT_EQ(dropped.box, 1) << "a reward box on the freed place";
+  EXPECT_EQ(dropped.boxAircraft, kAirdropLevel);
+  EXPECT_EQ(Pending(merged),
+            (std::vector<int>{kAirdropBox, kAirdropBox, kAirdropBox, kCommonBox, kCommonBox}));
+
+  // A restart a minute later: the three airdrop boxes left come back from the saved
+  // list, ahead of the common boxes.
+  const savedplay::Played restart = Again(folder, "restart", "wait 0.1\nstate STATE\nquit\n",
+                                          merged["clock"].get<long long>() + 60);
+  ASSERT_EQ(restart.status, 0) << restart.log;
+  ASSERT_FALSE(restart.state.is_discarded()) << restart.log;
+  EXPECT_EQ(Pending(restart.state), Pending(merged));
+  const Place kept = Board(restart.state)[0];
+  EXPECT_EQ(kept.box == 1 ? kept.boxAircraft : kept.aircraft, kAirdropLevel)
+      << "the dropped box (or the aircraft it opened into) is kept, and not queued again";
 }
 
 }  // namespace
