@@ -289,11 +289,11 @@ std::vector<int> CheckedList(std::string_view key, std::vector<int> list) {
   const SavedKey& row = Row(key);
   // Beyond the bound the first entries are kept: what lies in them was earned.
   if (static_cast<double>(list.size()) > row.max) {
-    Report(std::string(key) + "Count",
-           "holds " + std::to_string(list.size()) + " entries, above " + NumberText(row.max) +
-               ", of which the first are kept",
-           row.max);
-    list.resize(static_cast<std::size_t>(row.max));
+    const auto max = static_cast<std::size_t>(row.max);
+    engine::Log::Error("saved \"" + std::string(key) + "\" holds " + std::to_string(list.size()) +
+                       " entries, above " + std::to_string(max) + "; reading the first " +
+                       std::to_string(max));
+    list.resize(max);
   }
   const double max = TableBound(row.elementMaxFrom, row.elementMax);
   std::vector<int> kept;
@@ -384,10 +384,9 @@ std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs) {
   int read = count;
   if (count > max) {
     read = static_cast<int>(max);
-    Report(countKey,
-           "is " + std::to_string(count) + ", above " + NumberText(max) +
-               " (the first entries are read)",
-           max);
+    engine::Log::Error("saved \"" + countKey + "\" is " + std::to_string(count) + ", above " +
+                       std::to_string(read) + "; reading the first " + std::to_string(read) +
+                       " entries");
   }
   std::vector<int> list;
   list.reserve(static_cast<std::size_t>(read));

@@ -58,6 +58,33 @@ TEST_F(PendingQueueBound, TheQueueIsWrittenAsTheBoardsRecordsAre) {
   EXPECT_EQ(Store().GetString(MergePrefs::kPending, ""), "[]");
 }
 
+// The text the game writes is read without a document; any other spelling of the same
+// records reads the same, and a bad row costs that row only.
+TEST_F(PendingQueueBound, EverySpellingOfTheRecordsReadsTheSame) {
+  struct Spelling {
+    const char* text;
+    std::vector<std::pair<int, int>> rows;
+  };
+  const Spelling spellings[] = {
+      {R"([{"weight":6,"targetID":12},{"weight":2,"targetID":0}])", {{6, 12}, {2, 0}}},
+      {R"([ {"weight": 6, "targetID": 12}, {"weight": 2, "targetID": 0} ])", {{6, 12}, {2, 0}}},
+      {R"([{"targetID":12,"weight":6},{"weight":2}])", {{6, 12}, {2, 0}}},
+      {R"([{"weight":6,"targetID":12},{"weight":2,"targetID":0.5},{"weight":-0,"targetID":0}])",
+       {{6, 12}, {0, 0}}},
+      {R"([{"weight":6,"targetID":12},{"weight":2,"targetID":01}])", {}},  // no JSON
+      {R"([{"weight":6,"targetID":12},{"weight":2,"targetID":2000000}])", {{6, 12}}},
+      {"[]", {}},
+  };
+  GameGlobalData::unlockID = 12;
+  for (const Spelling& c : spellings) {
+    Store().SetString(MergePrefs::kPending, c.text);
+    std::vector<std::pair<int, int>> read;
+    for (const MergePendingVO& row : MergePrefs().GetMergePending())
+      read.emplace_back(row.weight, row.targetID);
+    EXPECT_EQ(read, c.rows) << c.text;
+  }
+}
+
 // The airdrop list past the bound: its first entries; entries the count names but the
 // save lacks are skipped with one line, never read as aircraft 0.
 TEST_F(PendingQueueBound, AnAirdropListPastTheBoundReadsItsFirstEntries) {
@@ -66,9 +93,10 @@ TEST_F(PendingQueueBound, AnAirdropListPastTheBoundReadsItsFirstEntries) {
   Store().SetInt("AirdropPlaneGiftIDCount", kMax + 5);
   for (int i = 0; i < 3; ++i) Store().SetInt("AirdropPlaneGiftID" + std::to_string(i), 3);
   EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>{3, 3, 3}));
-  EXPECT_TRUE(app.Log().Contains(
-      "saved \"AirdropPlaneGiftIDCount\" is " + std::to_string(kMax + 5) + ", above",
-      engine::LogLevel::Error));
+  EXPECT_TRUE(app.Log().Contains("saved \"AirdropPlaneGiftIDCount\" is " +
+                                     std::to_string(kMax + 5) + ", above " + std::to_string(kMax) +
+                                     "; reading the first",
+                                 engine::LogLevel::Error));
   EXPECT_TRUE(app.Log().Contains(std::to_string(kMax - 3) + " of its entries are missing",
                                  engine::LogLevel::Error));
 }
