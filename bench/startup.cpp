@@ -23,6 +23,10 @@
 // Ten battles: the game in its window playing a script (--window --script) through the
 // tutorial and ten battles, home after each, every frame drawn; its peak resident
 // memory at the end (BM_WindowedTenBattles).
+//
+// A long pending queue: the start-up to the first frame on a returning player's save with
+// 100,000 gift boxes waiting for a free place, beside the same save with none
+// (BM_WindowedStartupPendingBoxes/boxes:100000 against /boxes:0).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -42,6 +46,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/store/SqliteStore.h"
 
 extern char** environ;
 
@@ -420,6 +426,42 @@ void BM_WindowedStartup(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WindowedStartup)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same start on a returning player's save (a full board, past the tutorial) with
+// state.range(0) gift boxes waiting in the pending queue: the queue is read, restored and
+// saved again on quit. Both sizes run in one program, so their times compare directly.
+void BM_WindowedStartupPendingBoxes(benchmark::State& state) {
+  const std::string folder = TempFolder(("pending-" + std::to_string(state.range(0))).c_str());
+  std::filesystem::remove_all(folder);
+  {
+    auto store = engine::SqliteStore::Open(folder);
+    store->SetString("GameGold", "100000");
+    store->SetInt("GameUnLockID", 5);
+    store->SetInt("GameCurPlaneID", 5);
+    store->SetInt("GameLevelID", 2);
+    store->SetInt("PlayerNewGuideIndex", -1);
+    store->SetString("MergeTargets", R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1},)"
+                                     R"({"placeIndex":2,"id":2},{"placeIndex":3,"id":3}])");
+    std::string queue = "[";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      queue += i ? "," : "";
+      queue += R"({"weight":2,"targetID":0})";
+    }
+    store->SetString("MergePendingGifts", queue + "]");
+    store->Save();
+  }
+  const std::vector<std::string> args{SKYMERGE_BINARY, "--frames",   "1",   "--report-first-frame",
+                                      "--quiet",       "--data-dir", folder};
+  TimeRuns(state, args, "skymerge --frames 1 on the queued save failed");
+  state.counters["boxes"] = static_cast<double>(state.range(0));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WindowedStartupPendingBoxes)
+    ->ArgName("boxes")
+    ->Arg(0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 void BM_WindowedStartupRaw(benchmark::State& state) {
   TimeRuns(state, {self, "--minimal-window"}, "the minimal window failed");

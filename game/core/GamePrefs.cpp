@@ -98,6 +98,14 @@ void GamePrefs::SetString(const std::string& key, const std::string& value) {
 }
 
 void GamePrefs::SetListInt(const std::string& key, const std::vector<int>& value) {
-  for (std::size_t i = 0; i < value.size(); ++i) Store().SetInt(key + std::to_string(i), value[i]);
-  Store().SetInt(key + "Count", static_cast<int>(value.size()));
+  engine::KeyValueStore& store = Store();
+  // Only the entries that changed: a long list that loses its front entry keeps most.
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string entry = key + std::to_string(i);
+    if (store.KindOf(entry) == engine::ValueKind::Int && store.GetInt(entry, 0) == value[i]) {
+      continue;
+    }
+    store.SetInt(entry, value[i]);
+  }
+  store.SetInt(key + "Count", static_cast<int>(value.size()));
 }

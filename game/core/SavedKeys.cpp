@@ -29,6 +29,7 @@ constexpr double kAny = 0;  // a bound a row does not use
 // Levels played past the table; far more than anyone plays, far from int overflow.
 constexpr double kMaxRepeatedLevels = 100000000;
 constexpr double kQueued = savedkeys::kMaxQueued;
+constexpr double kPendingBoxes = savedkeys::kMaxPendingBoxes;
 
 // name, type, default, min, max, bound from, rule, prefixed, element min, max, bound from
 const std::vector<SavedKey> kKeys = {
@@ -48,9 +49,9 @@ const std::vector<SavedKey> kKeys = {
     {"GameLevelID", T::Int, 0, 0, kAny, B::LevelTable,
      "a level index; the table's length stands for the repeated levels"},
     {"GameLevelDynamicRate", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
-    {"GamingPlaneGiftID", T::IntList, 0, 0, kQueued, B::Fixed, "battle boxes being handed over",
-     false, 0, kIntMax},
-    {"AirdropPlaneGiftID", T::IntList, 0, 0, kQueued, B::Fixed,
+    {"GamingPlaneGiftID", T::IntList, 0, 0, kPendingBoxes, B::Fixed,
+     "battle boxes being handed over", false, 0, kIntMax},
+    {"AirdropPlaneGiftID", T::IntList, 0, 0, kPendingBoxes, B::Fixed,
      "airdrop aircraft waiting; each an unlocked level", false, 1, kAny, B::Unlocked},
     {"GoldLevelFreeCount", T::Int, 3, 0, 3, B::Fixed, "free gold-level tickets, 3 at most"},
     {"GoldLevelRefreshTime", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds, 0 none"},
@@ -76,7 +77,7 @@ const std::vector<SavedKey> kKeys = {
      "records {placeIndex, id} on free places; a bad row is skipped"},
     {"MergeGifts", T::JsonRows, 0, 0, 12, B::Fixed,
      "records {placeIndex, id, targetID} on free places; a bad row is skipped"},
-    {"MergePendingGifts", T::JsonRows, 0, 0, kQueued, B::Fixed,
+    {"MergePendingGifts", T::JsonRows, 0, 0, kPendingBoxes, B::Fixed,
      "records {weight, targetID}; a bad row is skipped"},
     {.name = "MergeTargetsBuyCost",
      .type = T::Float,
@@ -295,10 +296,13 @@ int CheckedInt(std::string_view key, int value) {
 
 std::vector<int> CheckedList(std::string_view key, std::vector<int> list) {
   const SavedKey& row = Row(key);
+  // Beyond the bound the first entries are kept: what lies in them was earned.
   if (static_cast<double>(list.size()) > row.max) {
-    Report(std::string(key) + "Count",
-           "holds " + std::to_string(list.size()) + " entries, above " + NumberText(row.max), 0);
-    return {};
+    const auto max = static_cast<std::size_t>(row.max);
+    engine::Log::Error("saved \"" + std::string(key) + "\" holds " + std::to_string(list.size()) +
+                       " entries, above " + std::to_string(max) + "; reading the first " +
+                       std::to_string(max));
+    list.resize(max);
   }
   const double max = TableBound(row.elementMaxFrom, row.elementMax);
   std::vector<int> kept;
@@ -378,21 +382,41 @@ std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs) {
     Report(countKey, "is not a number", 0);
     return {};
   }
-  // The count first: a damaged one must not make us read its millions of entries.
+  // The count first: a damaged one must not make us read its millions of entries. Past
+  // the bound the first entries are read, the ones the game queued first.
   const int count = from.GetInt(countKey, 0);
-  if (count < 0 || count > Row(key).max) {
-    Report(countKey,
-           "is " + std::to_string(count) + ", outside [0, " + NumberText(Row(key).max) + "]", 0);
+  const double max = Row(key).max;
+  if (count < 0) {
+    Report(countKey, "is " + std::to_string(count) + ", below 0", 0);
     return {};
   }
+  int read = count;
+  if (count > max) {
+    read = static_cast<int>(max);
+    engine::Log::Error("saved \"" + countKey + "\" is " + std::to_string(count) + ", above " +
+                       std::to_string(read) + "; reading the first " + std::to_string(read) +
+                       " entries");
+  }
   std::vector<int> list;
-  for (int i = 0; i < count; ++i) {
+  list.reserve(static_cast<std::size_t>(read));
+  int missing = 0;
+  for (int i = 0; i < read; ++i) {
     const std::string entry = key + std::to_string(i);
-    if (!HoldsKind(from, entry, engine::ValueKind::Int)) {
+    const engine::ValueKind kind = from.KindOf(entry);
+    if (kind == engine::ValueKind::None) {
+      ++missing;  // one line for them all below
+      continue;
+    }
+    if (kind != engine::ValueKind::Int) {
       engine::Log::Error("saved \"" + entry + "\" is not a number; skipped");
       continue;
     }
     list.push_back(from.GetInt(entry, 0));
+  }
+  if (missing > 0) {
+    engine::Log::Error("saved \"" + countKey + "\" is " + std::to_string(count) + ", but " +
+                       std::to_string(missing) + " of its entries are missing; reading the " +
+                       std::to_string(list.size()) + " found");
   }
   return CheckedList(key, std::move(list));
 }

@@ -57,6 +57,11 @@ namespace savedkeys {
 
 /// Boxes and lists the game can queue; any longer saved list is damage.
 constexpr int kMaxQueued = 1000;
+/// Gift boxes waiting for a free place (the pending queue and the airdrop and battle
+/// lists behind it): they pile up for as long as the board stays full. A return every
+/// hour, day and night, for ten years queues about 525,600. The bound only keeps a
+/// damaged save's memory in reach: of a longer list the first entries are read.
+constexpr int kMaxPendingBoxes = 1000000;
 /// Largest bank the speed-up shop can leave: it sells 150 s while the bank is below 1440 s.
 constexpr double kMaxSpeedUpBank = 1440 + 150;
 constexpr double kMaxSpeedUpRate = 2;
@@ -76,8 +81,8 @@ bool IsValid(std::string_view key, double value);
 /// warning naming the key, the value and what is read instead.
 double Checked(std::string_view key, double value, std::optional<double> fallback = {});
 int CheckedInt(std::string_view key, int value);
-/// A list read under key: the row's default (empty) when the count is beyond the row,
-/// and each element outside its range skipped, each with one warning.
+/// A list read under key: when the count is beyond the row, its first entries up to the
+/// row's bound; each element outside its range skipped; each with one warning.
 std::vector<int> CheckedList(std::string_view key, std::vector<int> list);
 
 /// Reads with the row's default and range, through prefs (the shared store when none);

@@ -323,32 +323,104 @@ void MergePrefs::SetMergeGift(const std::vector<MergeGiftVO>& gifts) {
   Store().SetString(kGifts, engine::WriteTable(gifts));
 }
 
+namespace {
+
+// An integer as the queue's writer leaves it (no leading zero, no "-0"), within the
+// range ReadIntMember takes; false for anything else.
+bool ReadWrittenInt(std::string_view text, std::size_t& at, int& out) {
+  const bool negative = at < text.size() && text[at] == '-';
+  std::size_t i = at + (negative ? 1 : 0);
+  const std::size_t first = i;
+  long long value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - first < 8) {
+    value = value * 10 + (text[i] - '0');
+    ++i;
+  }
+  const std::size_t digits = i - first;
+  if (digits == 0 || (digits > 1 && text[first] == '0') || (negative && value == 0) ||
+      value > 1000000 || (i < text.size() && text[i] >= '0' && text[i] <= '9')) {
+    return false;
+  }
+  out = static_cast<int>(negative ? -value : value);
+  at = i;
+  return true;
+}
+
+// The queue in the very text SetMergePending writes, read without a JSON document (a
+// long queue is read at every start); nothing for any other text, which is then read
+// row by row.
+std::optional<std::vector<MergePendingVO>> ReadWrittenQueue(std::string_view text) {
+  std::size_t at = 0;
+  auto take = [&](std::string_view part) {
+    if (text.substr(at, part.size()) != part) return false;
+    at += part.size();
+    return true;
+  };
+  std::vector<MergePendingVO> rows;
+  if (!take("[")) return std::nullopt;
+  if (take("]")) return at == text.size() ? std::optional(rows) : std::nullopt;
+  for (;;) {
+    MergePendingVO row;
+    if (!take("{\"weight\":") || !ReadWrittenInt(text, at, row.weight) || !take(",\"targetID\":") ||
+        !ReadWrittenInt(text, at, row.targetID) || !take("}")) {
+      return std::nullopt;
+    }
+    rows.push_back(row);
+    if (take(",")) continue;
+    if (take("]") && at == text.size()) return rows;
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::vector<MergePendingVO> MergePrefs::GetMergePending() const {
   if (!HoldsText(kPending, "starting without pending boxes")) return {};
   const std::string text = Store().GetString(kPending, "");
   std::vector<MergePendingVO> rows;
   if (text.empty()) return rows;
-  const bool ok = ParseRows(
-      text, kPending, rows,
-      [](const nlohmann::json& j, MergePendingVO& r) {
-        return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
-      },
-      "starting without pending boxes");
-  if (!ok) return {};
-  // The game never queues that many: a longer queue is damage, not boxes to hand out.
-  const double max = savedkeys::Max(savedkeys::Row(kPending));
-  if (static_cast<double>(rows.size()) > max) {
+  if (std::optional<std::vector<MergePendingVO>> written = ReadWrittenQueue(text)) {
+    rows = std::move(*written);
+  } else {
+    const bool ok = ParseRows(
+        text, kPending, rows,
+        [](const nlohmann::json& j, MergePendingVO& r) {
+          return ReadIntMember(j, "weight", r.weight) && ReadIntMember(j, "targetID", r.targetID);
+        },
+        "starting without pending boxes");
+    if (!ok) return {};
+  }
+  // Only a damaged save holds more than the bound: the boxes queued first are kept.
+  const auto max = static_cast<std::size_t>(savedkeys::Max(savedkeys::Row(kPending)));
+  if (rows.size() > max) {
     engine::Log::Error(std::string("MergePrefs: \"") + kPending + "\" holds " +
-                       std::to_string(rows.size()) + " boxes, above " +
-                       std::to_string(static_cast<int>(max)) + "; starting without pending boxes");
-    return {};
+                       std::to_string(rows.size()) + " boxes, above " + std::to_string(max) +
+                       "; keeping the first " + std::to_string(max));
+    rows.resize(max);
   }
   SkipAboveUnlocked(rows, kPending);
   return rows;
 }
 
 void MergePrefs::SetMergePending(const std::vector<MergePendingVO>& pending) {
-  Store().SetString(kPending, engine::WriteTable(pending));
+  // Written as WriteTable would, without a document per row: a long queue is saved at
+  // every board save. An unchanged queue is not written again.
+  std::string text = "[";
+  text.reserve(pending.size() * 28 + 2);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (i) text += ',';
+    text += "{\"weight\":";
+    text += std::to_string(pending[i].weight);
+    text += ",\"targetID\":";
+    text += std::to_string(pending[i].targetID);
+    text += '}';
+  }
+  text += ']';
+  if (Store().KindOf(kPending) == engine::ValueKind::String &&
+      Store().GetString(kPending, "") == text) {
+    return;
+  }
+  Store().SetString(kPending, text);
 }
 
 void MergePrefs::SetPlaceCount(int count) {

@@ -124,14 +124,12 @@ void AirdropManager::GetReward() {
 
 void AirdropManager::SpawnNewGift() {
   const int level = GameDataHelper::Instance().GetPlaneStruct(G::unlockID).AirDropLevel;
-  MergeSystem& board = MergeSystem::Instance();
+  // Every box waits in the queue, at its front, and drops as places free with the
+  // aircraft at the front of the list; the login queues the list again after a restart.
+  // The list and the queue are saved together.
   SaveScope scope;
-  for (int i = 0; i < kRewardBoxes; ++i) {
-    if (!board.IsFull() && board.SpawnNewGift(PlaneMGiftHelper::kRewardBox, level)) continue;
-    // No place: it waits in the queue, which the login fills again from this list.
-    G::planeAirdropGift.push_back(level);
-    PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Airdrop);
-  }
+  G::planeAirdropGift.insert(G::planeAirdropGift.end(), kRewardBoxes, level);
   GamePrefsHelper::Instance().SetPlaneAirdropGift(G::planeAirdropGift);
-  board.SaveBoard();
+  PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Airdrop, kRewardBoxes);
+  MergeSystem::Instance().SaveBoard();
 }

@@ -34,9 +34,11 @@ void LoginCommand::Execute(const engine::Notification& notification) {
     PlaneUpManager::Instance().InitTimes();
     EarningBuffManager::Instance().RestartTimer();
   } else if (name == Commands::PLANE_GIFT_AIRDROP_INIT) {
-    const std::size_t n = GameGlobalData::planeAirdropGift.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
+    // One entry per pending airdrop aircraft, queued at once: the board is saved once.
+    const auto n = static_cast<int>(GameGlobalData::planeAirdropGift.size());
+    if (n > 0) {
+      PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop),
+                                        n);
     }
   } else if (name == Commands::MAIN_LOGIN_Background) {
     engine::Log::Message("Background===================00");

@@ -141,5 +141,5 @@ void LuckDrawProxy::RewardOfflineEarning(double value) {
 
 void LuckDrawProxy::RewardAirDrop(double value) {
   const int n = static_cast<int>(std::trunc(value));
-  for (int i = 0; i < n; ++i) PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Supply);
+  PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Supply, n);
 }

@@ -108,8 +108,9 @@ std::string WithState(std::string script, const fs::path& state) {
 }
 
 // What a payout gives or takes, as the snapshot shows it. Gold is left out: the board
-// earns it every second. Boxes are counted on the board and in the queue together, as a
-// restart drains the queue onto free places.
+// earns it every second. The payouts' boxes are reward boxes, counted on the board and in
+// the queue together, as a restart drains the queue onto free places; the common boxes
+// and the ads crate that the timers land (queue weights 2 and 4) are no payout's.
 json Kept(const json& state) {
   json kept;
   kept["spins"] = state["values"]["luckDrawFreeCount"];
@@ -120,8 +121,9 @@ json Kept(const json& state) {
   for (const json& b : state["earningBuffs"])
     kept["buffs"].push_back(  // saved with 15 digits
         {{"buff", std::round(b["buff"].get<double>() * 1e6) / 1e6}, {"type", b["type"]}});
-  int boxes = static_cast<int>(state["pendingBoxes"].size());
-  for (const json& place : state["board"]) boxes += place.contains("box") ? 1 : 0;
+  int boxes = 0;
+  for (const json& weight : state["pendingBoxes"]) boxes += weight != 2 && weight != 4 ? 1 : 0;
+  for (const json& place : state["board"]) boxes += place.value("box", -1) == 1 ? 1 : 0;
   kept["boxes"] = boxes;
   return kept;
 }

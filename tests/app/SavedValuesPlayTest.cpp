@@ -147,12 +147,6 @@ void PrintTo(const BadValue& c, std::ostream* os) {
   *os << c.name;
 }
 
-const std::string kManyBoxes = [] {
-  std::string rows = "[";
-  for (int i = 0; i < 5000; ++i) rows += std::string(i ? "," : "") + R"({"weight":2,"targetID":0})";
-  return rows + "]";
-}();
-
 // A thousand long-lived buffs of +500 % each, ending ten years ahead.
 const Save kThousandLongLived = [] {
   Save entries = {{"EarningBuffClock", 1}};
@@ -230,7 +224,7 @@ const BadValue kBadValues[] = {
     {"DiamondPriceNegative", "MergeTargetsBuyDiamondCost4", -1e30f},
     {"PlaceCountAboveBoard", "MergePlaceCount", 99, kNoDiamondBuy},
     {"LockCountAboveBoard", "MergeLockPlaceCount", 99},
-    {"PendingBoxesHuge", "MergePendingGifts", kManyBoxes},
+    {"PendingBoxesNotAnArray", "MergePendingGifts", std::string(R"({"weight":2,"targetID":0})")},
     {"OfflineStampHuge", "MergeOffline", std::string("1e300"), {"MergePendingGifts"}},
     {"UnclaimedOfflineNegative", "MergeOfflineEarning", std::string("-1e30")},
     {"UnclaimedOfflineSecondsNegative", "MergeOfflineSeconds", -5},

@@ -51,10 +51,7 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
     if (adsTime >= adsMaxTime) {
       adsTime = 0;
       adsMaxTime = MAX_ADS_TIME;
-      // A box that lands is saved as one queued is: a kill must not take it back.
-      if (Place(kAdsCrate, 0)) {
-        Changed();
-      } else {
+      if (!Place(kAdsCrate, 0)) {
         isAdsCache = true;
         AddCache(CacheWeight::Ads);
       }
@@ -67,8 +64,8 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
       if (board.IsFull()) {
         isCommonCache = true;
         AddCache(CacheWeight::Low);
-      } else if (Place(kCommonBox, ID4Gift(board, GiftType::Common))) {
-        Changed();
+      } else {
+        Place(kCommonBox, ID4Gift(board, GiftType::Common));
       }
     }
   }
@@ -124,7 +121,12 @@ void PlaneMGiftHelper::Drain() {
 }
 
 void PlaneMGiftHelper::AddCache(CacheWeight weight) {
-  Queue(weight);
+  AddCache(weight, 1);
+}
+
+void PlaneMGiftHelper::AddCache(CacheWeight weight, int count) {
+  if (count <= 0) return;
+  for (int i = 0; i < count; ++i) Queue(weight);
   Changed();
 }
 
@@ -210,13 +212,13 @@ void PlaneMGiftHelper::Queue(CacheWeight weight) {
   }
 }
 
-void PlaneMGiftHelper::AddCache(int weight) {
+void PlaneMGiftHelper::AddCache(int weight, int count) {
   if (weight < 0 || weight > static_cast<int>(CacheWeight::PlaneUp)) {
     engine::Log::Warning("PlaneMGiftHelper: no pending box kind " + std::to_string(weight) +
                          "; ignored");
     return;
   }
-  AddCache(static_cast<CacheWeight>(weight));
+  AddCache(static_cast<CacheWeight>(weight), count);
 }
 
 PlaneMGiftHelper* PlaneMGiftHelper::OfBoard() {
@@ -224,12 +226,14 @@ PlaneMGiftHelper* PlaneMGiftHelper::OfBoard() {
   return gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
 }
 
-void PlaneMGiftHelper::AddCacheOnBoard(int weight) {
+void PlaneMGiftHelper::AddCacheOnBoard(int weight, int count) {
+  if (count <= 0) return;
   PlaneMGiftHelper* helper = OfBoard();
   if (!helper) {
     engine::Log::Error("PlaneMGiftHelper: no gift helper on the board; pending box " +
-                       std::to_string(weight) + " dropped");
+                       std::to_string(weight) + " dropped" +
+                       (count > 1 ? " (" + std::to_string(count) + " of them)" : ""));
     return;
   }
-  helper->AddCache(weight);
+  helper->AddCache(weight, count);
 }

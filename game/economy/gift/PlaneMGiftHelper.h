@@ -57,8 +57,10 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   /// Height, Airdrop, Ads, Supply and PlaneUp go to the front; Low to the back; Middle
   /// just before a trailing Low, else to the back.
   void AddCache(CacheWeight weight);
+  /// AddCache(weight) count times, the board saved once (a long queue is written whole).
+  void AddCache(CacheWeight weight, int count);
   /// The same by number (0..6); other values are ignored with a warning.
-  void AddCache(int weight);
+  void AddCache(int weight, int count = 1);
   /// A PlaneUp entry that delivers `aircraftId` (each queued offer keeps its own).
   void AddPlaneUp(int aircraftId);
   /// Keeps a bought aircraft while its upgrade offer is open; saves the board.
@@ -69,8 +71,8 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
 
   /// The board's helper; nullptr when the board was built without one.
   static PlaneMGiftHelper* OfBoard();
-  /// AddCache(weight) on the board's helper; logged and dropped without one.
-  static void AddCacheOnBoard(int weight);
+  /// AddCache(weight, count) on the board's helper; logged and dropped without one.
+  static void AddCacheOnBoard(int weight, int count = 1);
 
   std::vector<MergePendingVO> GetPending() const override;
   void RestorePending(const std::vector<MergePendingVO>& pending) override;

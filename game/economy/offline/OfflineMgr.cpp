@@ -125,9 +125,7 @@ void OfflineMgr::SpawnNewGift(int count) {
   if (!board.placeMgr()) return;
   const std::vector<MergePlace*> free = board.placeMgr()->GetEmptyPlaces(count);
   if (auto* helper = board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr) {
-    for (int i = static_cast<int>(free.size()); i < count; ++i) {
-      helper->AddCache(PlaneMGiftHelper::CacheWeight::Low);
-    }
+    helper->AddCache(PlaneMGiftHelper::CacheWeight::Low, count - static_cast<int>(free.size()));
   }
   IMergeRule* rule = board.mergeRule();
   const int id = rule ? rule->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common)) : 1;

@@ -249,30 +249,42 @@ TEST_F(Airdrops, EachKindPaysItsReward) {
   ASSERT_EQ(NoteNames(), (std::vector<std::string>{Commands::COIN_ADD_ANIM}));
   EXPECT_EQ(std::any_cast<double>(notes[0].body), gold);
 
-  // Boxes on the two free places left, the other two queued and kept for the next start.
+  // All four boxes wait at the queue's front, each with its aircraft in the saved list;
+  // the two free places take one a pass, each from the list's front in the same save.
   G::unlockID = 12;
   const int level = GameDataHelper::Instance().GetPlaneStruct(12).AirDropLevel;
   MergeSystem& board = MergeSystem::Instance();
+  PlaneMGiftHelper::OfBoard()->AddCache(PlaneMGiftHelper::CacheWeight::Low);
   std::vector<MergeTarget*> spawned;
   for (int i = 0; i < 3; ++i) spawned.push_back(board.SpawnNewTarget(1));
   ASSERT_NE(spawned.back(), nullptr);
   DrawKind(3);
   const int saves = Store().SaveCount();
   air().GetReward();
-  EXPECT_EQ(Store().SaveCount(), saves + 1) << "the boxes, the queue and the kind in one save";
+  EXPECT_EQ(Store().SaveCount(), saves + 1) << "the list, the queue and the kind in one save";
+  EXPECT_TRUE(board.giftMgr()->GetData().empty()) << "no box placed but through the queue";
+  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(4, level)));
+  EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>(4, level)));
+  const int airdrop = GiftCacheWeight::Airdrop;
+  const int low = static_cast<int>(PlaneMGiftHelper::CacheWeight::Low);
+  EXPECT_EQ(rewards_test::PendingBoxes(),
+            (std::vector<int>{airdrop, airdrop, airdrop, airdrop, low}));
+  for (int left = 3; left >= 2; --left) {
+    const int drained = Store().SaveCount();
+    PlaneMGiftHelper::OfBoard()->OnUpdate(PlaneMGiftHelper::kDrainSeconds);
+    EXPECT_EQ(rewards_test::PendingBoxes().size(), static_cast<std::size_t>(left + 1));
+    EXPECT_GT(Store().SaveCount(), drained);
+    EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>(left, level)));
+  }
   std::vector<int> boxed;
   for (const MergeGiftVO& gift : board.giftMgr()->GetData()) boxed.push_back(gift.targetID);
   EXPECT_EQ(boxed, (std::vector<int>(2, level)));
-  EXPECT_EQ(G::planeAirdropGift, (std::vector<int>(2, level)));
-  EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>(2, level)));
-  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>(2, GiftCacheWeight::Airdrop)));
-  // A place freed later takes a queued box: the saved list loses it in the same save, or
-  // the next start would queue it again beside the one on the board.
-  board.Remove(*spawned.back());
-  const int drained = Store().SaveCount();
   PlaneMGiftHelper::OfBoard()->OnUpdate(PlaneMGiftHelper::kDrainSeconds);
-  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>{GiftCacheWeight::Airdrop}));
-  EXPECT_GT(Store().SaveCount(), drained);
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>{airdrop, airdrop, low})) << "full";
+  // A place freed later takes the next one.
+  board.Remove(*spawned.back());
+  PlaneMGiftHelper::OfBoard()->OnUpdate(PlaneMGiftHelper::kDrainSeconds);
+  EXPECT_EQ(rewards_test::PendingBoxes(), (std::vector<int>{airdrop, low}));
   EXPECT_EQ(GamePrefsHelper::Instance().GetPlaneAirdropGift(), (std::vector<int>{level}));
 
   DrawKind(4);

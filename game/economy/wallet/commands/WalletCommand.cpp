@@ -57,9 +57,7 @@ void QueueBattleBoxes() {
     return;
   }
   SaveScope scope;  // every box: one save
-  for (std::size_t i = 0; i < planeGift.size(); ++i) {
-    helper->AddCache(PlaneMGiftHelper::CacheWeight::Height);
-  }
+  helper->AddCache(PlaneMGiftHelper::CacheWeight::Height, static_cast<int>(planeGift.size()));
   planeGift.clear();
 }
 
