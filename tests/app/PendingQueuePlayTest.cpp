@@ -19,31 +19,18 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using savedplay::Save;
 
-constexpr long long kClock = 1767225600;  // 2026-01-01 08:00 at +08:00
-constexpr int kCommonBox = 2;             // queue kinds, as the snapshot lists them
+constexpr long long kClock = savedplay::kReturnClock;
+constexpr int kCommonBox = 2;  // queue kinds, as the snapshot lists them
 constexpr int kAirdropBox = 3;
 
-std::string Flags(long long clock, const fs::path& data) {
-  return " --headless --quiet --seed 7 --tz +08:00 --clock " + std::to_string(clock) +
-         " --data-dir " + data.string();
+std::string Flags(long long clock) {
+  return "--seed 7 --tz +08:00 --clock " + std::to_string(clock);
 }
 
-// Plays `script` (STATE names the state file) on the save folder `data` as it stands.
-savedplay::Played Again(const fs::path& folder, const std::string& name, std::string script,
+// Plays `script` (STATE names the state file) on the save in folder/data as it stands.
+savedplay::Played Again(const fs::path& folder, const std::string& name, const std::string& script,
                         long long clock) {
-  const fs::path data = folder / "data";
-  const fs::path state = folder / (name + ".json");
-  for (std::size_t at; (at = script.find("STATE")) != std::string::npos;)
-    script.replace(at, 5, state.string());
-  std::ofstream(folder / (name + ".txt")) << script;
-  const fs::path log = folder / (name + ".log");
-  const std::string command = std::string(SKYMERGE_BINARY) + Flags(clock, data) + " --script " +
-                              (folder / (name + ".txt")).string() + " > " + log.string() + " 2>&1";
-  savedplay::Played run;
-  run.status = std::system(command.c_str());
-  run.log = savedplay::ReadText(log);
-  run.state = json::parse(savedplay::ReadText(state), nullptr, false);
-  return run;
+  return savedplay::PlayOn(folder, name, script, Flags(clock));
 }
 
 std::vector<int> Pending(const json& state) {
@@ -102,7 +89,7 @@ TEST(PendingQueueByPlay, TwoWeeksOfReturnsToAFullBoardAreAllStillOwedAfterAPlain
   }
   returns += "state STATE\nquit\n";
   const savedplay::Played played =
-      savedplay::Play(folder, FullBoardAtLevelFive(), returns, Flags(kClock, folder / "data"));
+      savedplay::Play(folder, FullBoardAtLevelFive(), returns, Flags(kClock));
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.state.is_discarded()) << played.log;
   const std::vector<int> queued = Pending(played.state);
@@ -164,7 +151,7 @@ TEST(PendingQueueByPlay, AirdropBoxesWaitAtTheQueuesFrontAndDropAsPlacesFree) {
   std::string script = kAirdropThenMerge;
   script.replace(script.find("MERGED"), 6, (folder / "state.json.merged").string());
   const savedplay::Played played =
-      savedplay::Play(folder, FullBoardAtLevelSix(), script, Flags(kClock, folder / "data"));
+      savedplay::Play(folder, FullBoardAtLevelSix(), script, Flags(kClock));
   ASSERT_EQ(played.status, 0) << played.log;
   ASSERT_FALSE(played.state.is_discarded()) << played.log;
   ASSERT_EQ(played.state["daily"]["airdrop"]["lastKind"], 3) << "the boxes drawn";
