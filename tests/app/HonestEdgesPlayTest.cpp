@@ -64,6 +64,9 @@ struct Edge {
   std::vector<std::pair<const char*, json>> reached = {};
   // Keys the restart's seconds may lower a little (a bank that runs down).
   std::set<std::string> draining = {};
+  // Keys the days the play spent away move at the restart (each start steps the day's
+  // anchor on by one day).
+  std::set<std::string> newDay = {};
   int seed = 7;
 };
 
@@ -100,6 +103,32 @@ const Edge kEdges[] = {
      .play = "wait 1\ntap-object btnBuy\nwait 26\ntap 1050 330\nwait 1\nvideo reward\n"
              "tap-object btnGetRewardADS\nwait 5\n",
      .reached = {{"/daily/vip/level", 10}, {"/earningBuffs/1/buff", 5.0}}},
+    // Two weeks of returns two hours apart to a full board, each offer claimed: the six
+    // boxes of each return queue, far past the thousand an older start refused.
+    {.name = "LongestQueueOfTwoWeeksOfReturns",
+     .save = {{"GameUnLockID", 5},
+              {"GameCurPlaneID", 5},
+              {"MergePlaceCount", 7},
+              {"MergeTargets", std::string(R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1},)"
+                                           R"({"placeIndex":2,"id":2},{"placeIndex":3,"id":3},)"
+                                           R"({"placeIndex":4,"id":4}])")}},
+     .play = Repeat(168,
+                    "background 7200\nwait-until screen OfflineView 5\nwait 0.5\n"
+                    "tap-object btnGet\nwait 1\n"),
+     .reached = {{"/pendingBoxes/1007", 2}},
+     .newDay = {"DayRefreshTime"}},
+    // The airdrop's four boxes on a full board with two common boxes waiting: all queued,
+    // the airdrop's first, their aircraft in the airdrop list.
+    {.name = "AirdropBoxesQueuedOnAFullBoard",
+     .save = {{"Viplv", 10},
+              {"lastAirDrop", 1},
+              {"MergeTargets", std::string(R"([{"placeIndex":0,"id":4},{"placeIndex":1,"id":4},)"
+                                           R"({"placeIndex":2,"id":5},{"placeIndex":3,"id":6},)"
+                                           R"({"placeIndex":4,"id":5},{"placeIndex":5,"id":3}])")},
+              {"MergePendingGifts",
+               std::string(R"([{"weight":2,"targetID":0},{"weight":2,"targetID":0}])")}},
+     .play = "wait 16\ntap 749 330\nwait 1\nvideo reward\ntap-object btnGetRewardADS\nwait 3\n",
+     .reached = {{"/daily/airdrop/lastKind", 3}, {"/pendingBoxes/3", 3}}},
     // The speed-up shop sells until the bank holds 1440 s: ten buys for diamonds fill it.
     {.name = "SpeedUpBankFull",
      .save = {{"GameDiamond", 1000.0f}},
@@ -282,6 +311,8 @@ TEST_P(HonestEdge, IsKeptWholeByAPlainRestart) {
       const double gold = Number(edge.at(key));
       EXPECT_GE(Number(after.at(key)), gold) << key;
       EXPECT_LE(Number(after.at(key)), gold + earned) << key;
+    } else if (e.newDay.count(key)) {
+      EXPECT_GT(Number(after.at(key)), Number(edge.at(key))) << key;
     } else if (e.draining.count(key)) {
       EXPECT_LE(Number(after.at(key)), Number(edge.at(key))) << key;
       EXPECT_GE(Number(after.at(key)), Number(edge.at(key)) - 5) << key;
