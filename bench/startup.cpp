@@ -440,8 +440,11 @@ void BM_WindowedStartupPendingBoxes(benchmark::State& state) {
     store->SetInt("GameCurPlaneID", 5);
     store->SetInt("GameLevelID", 2);
     store->SetInt("PlayerNewGuideIndex", -1);
+    store->SetInt("MergePlaceCount", 7);  // level 5's places, 2 of them locked
+    store->SetInt("MergeLockPlaceCount", 2);
     store->SetString("MergeTargets", R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":1},)"
-                                     R"({"placeIndex":2,"id":2},{"placeIndex":3,"id":3}])");
+                                     R"({"placeIndex":2,"id":2},{"placeIndex":3,"id":3},)"
+                                     R"({"placeIndex":4,"id":4}])");
     std::string queue = "[";
     for (int64_t i = 0; i < state.range(0); ++i) {
       queue += i ? "," : "";
