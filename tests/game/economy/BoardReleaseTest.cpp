@@ -36,6 +36,7 @@ TEST_P(ReleaseTable, ActsOnTheDrop) {
   SavedBoard saved;
   saved.targets = c.targets;
   saved.unlockID = c.unlockID;
+  saved.placeCount = PlacesAt(c.unlockID);
   saved.guideIndex = c.guideIndex;
   MergeSystem& board = Boot(saved);
   if (c.boxOnPlace3) {

@@ -37,6 +37,7 @@ namespace idle_test {
 
 using board_test::Heard;
 using board_test::SavedBoard;
+using board_test::PlacesAt;
 
 inline constexpr const char* kOneAircraft = R"([{"placeIndex":0,"id":1}])";
 
