@@ -119,6 +119,7 @@ TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   saved.targets = R"([{"placeIndex":9,"id":1},{"placeIndex":1,"id":99},{"placeIndex":2,"id":3},)"
                   R"({"placeIndex":2,"id":4}])";
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   EXPECT_EQ(BoardMap(), (std::map<int, int>{{2, 3}}));
   EXPECT_TRUE(app.Log().Contains("saved twice", engine::LogLevel::Warning));
