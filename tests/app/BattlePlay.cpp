@@ -54,6 +54,13 @@ struct Block {
   Ahead kind;
 };
 
+// The places play has opened at an unlocked level: levels 4, 6, ..., 14 each open one.
+int PlacesAt(int unlocked) {
+  int places = 6;
+  for (int level = 4; level <= std::min(unlocked, 14); level += 2) ++places;
+  return places;
+}
+
 }  // namespace
 
 void BattlePlay::Boot(Start start) {
@@ -64,7 +71,7 @@ void BattlePlay::Boot(Start start) {
   store.SetInt("GameLevelID", start.levelID);
   store.SetInt("GameUnLockID", start.unlockID);
   store.SetInt("GameCurPlaneID", start.unlockID);
-  store.SetInt("MergePlaceCount", start.places);
+  store.SetInt("MergePlaceCount", start.places > 0 ? start.places : PlacesAt(start.unlockID));
   store.SetInt("MergeLockPlaceCount", start.lockedPlaces);
   store.SetString("MergeTargets", start.aircraft);
   game_ = std::make_unique<skymerge::WiredGame>(app_->App());

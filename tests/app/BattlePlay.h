@@ -19,7 +19,9 @@ struct Start {
   int levelID = 0;
   int unlockID = 2;
   uint64_t seed = 7;
-  int places = 6;  // the board: places, the last `lockedPlaces` of them locked
+  // The board: places (0: those the unlocked level opens), the last `lockedPlaces` of
+  // them locked.
+  int places = 0;
   int lockedPlaces = 2;
   std::string aircraft = "[]";  // saved aircraft records; none earns meanwhile
 };

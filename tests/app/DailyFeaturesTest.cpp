@@ -46,6 +46,7 @@ class Daily : public testing::Test {
     engine::MemoryStore& store = app->Store();
     store.SetInt("PlayerNewGuideIndex", -1);
     store.SetInt("GameUnLockID", 6);
+    store.SetInt("MergePlaceCount", 8);  // the places level 6 opens
     store.SetInt("GameLevelID", 2);
     store.SetInt("Viplv", 1);
     store.SetString("MergeOffline", std::to_string(static_cast<long long>(kStart - 60)));

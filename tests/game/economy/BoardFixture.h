@@ -26,6 +26,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/RegisterLayoutComponent.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/sound/AudioManager.h"
@@ -43,6 +44,20 @@
 namespace board_test {
 
 using Heard = engine::testing::HeardNotification;
+
+/// The places play has opened at an unlocked level (6 without the tables): what a save
+/// at that level pairs with it.
+inline int PlacesAt(int unlockID) {
+  return savedkeys::PlacesAt(unlockID).value_or(6);
+}
+
+/// The lowest unlocked level whose board has at least `places` places.
+inline int LevelOpening(int places) {
+  int level = 1;
+  const int top = static_cast<int>(GameGlobalData::mergeTargetJson.size());
+  while (PlacesAt(level) < places && level < top) ++level;
+  return level;
+}
 
 /// The board a test starts from: what the store holds before start-up.
 struct SavedBoard {

@@ -26,6 +26,7 @@ TEST_P(PlaceLayout, CentresEveryRow) {
   SavedBoard saved;
   saved.placeCount = c.count;
   saved.lockCount = 0;
+  saved.unlockID = LevelOpening(c.count);
   Boot(saved);
   ASSERT_EQ(Board().placeMgr()->Count(), c.count);
   const float h = UIViewManager::Instance().screenHeightHalf();
@@ -129,6 +130,7 @@ TEST_P(Growth, NeverPassesTwelvePlaces) {
   SavedBoard saved;
   saved.placeCount = c.placeCount;
   saved.lockCount = 0;
+  saved.unlockID = LevelOpening(c.placeCount);
   Boot(saved);
   Board().UnlockPlace(c.grow);
   EXPECT_EQ(Board().placeMgr()->Count(), c.expected);

@@ -36,6 +36,7 @@ TEST_P(ReleaseTable, ActsOnTheDrop) {
   SavedBoard saved;
   saved.targets = c.targets;
   saved.unlockID = c.unlockID;
+  saved.placeCount = PlacesAt(c.unlockID);
   saved.guideIndex = c.guideIndex;
   MergeSystem& board = Boot(saved);
   if (c.boxOnPlace3) {
@@ -190,6 +191,7 @@ class ReleaseTest : public BoardFixture {
     SavedBoard saved;
     saved.targets = kOneAt0;
     saved.unlockID = 5;
+    saved.placeCount = PlacesAt(5);
     Boot(saved);
     DragTo(0, {0, 8, 0});
   }
@@ -200,6 +202,7 @@ TEST_F(ReleaseTest, DropOnAMergingAircraftIsRefused) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":2},{"placeIndex":2,"id":2}])";
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   DragToPlace(1, 0);  // the merge starts on release and lasts 0.26 s
   ASSERT_FALSE(TargetOn(0)->canTouch);
@@ -213,6 +216,7 @@ TEST_F(ReleaseTest, MergingAircraftTakesNoPress) {
   SavedBoard saved;
   saved.targets = kTwoAndOne;
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   DragToPlace(1, 0);
   const int sales = CountHeard("MAIN_VIEW_SALE");
@@ -246,6 +250,7 @@ TEST_F(ReleaseTest, DragHighlightsTheEqualAircraftAndRingsTheirPlaces) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":2},{"placeIndex":2,"id":3}])";
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   app.Down(Screen(PlaceWorld(0) + engine::Vector3{0, 0.3f, 0}));
   app.Step();
@@ -313,6 +318,7 @@ TEST_F(ReleaseTest, BoardPauseHoldsAMergeAndAReturnFlight) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":2},{"placeIndex":1,"id":2},{"placeIndex":2,"id":3}])";
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   DragTo(2, {0, 8, 0}, 0.02f);  // a return flight of 0.2 s starts
   DragToPlace(0, 1, 0.02f);     // a merge of 0.26 s starts

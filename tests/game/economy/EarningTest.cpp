@@ -92,6 +92,7 @@ TEST_F(EarningTest, GoldPerSecondSkipsClearedAircraftAndReadsUnits) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":1},{"placeIndex":1,"id":11}])";  // 2 and "1.59K"
   saved.unlockID = 11;
+  saved.placeCount = PlacesAt(11);
   Boot(saved);
   EXPECT_NEAR(Board().GetEarningDuration(), 2 + 1590, 1e-3);
   Board().Remove(*TargetOn(0));

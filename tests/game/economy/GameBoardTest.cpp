@@ -45,7 +45,7 @@ class GameBoardTest : public BoardFixture {
 TEST_F(GameBoardTest, StartUpBuildsTheSavedBoardAndTheSaveKeepsAMerge) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":2},{"placeIndex":3,"id":2}])";
-  saved.unlockID = 5;
+  saved.unlockID = 3;
   Start(saved);
   ASSERT_NE(Board().placeMgr(), nullptr);
   EXPECT_EQ(Board().placeMgr()->Count(), 6);
@@ -65,7 +65,7 @@ TEST_F(GameBoardTest, StartUpBuildsTheSavedBoardAndTheSaveKeepsAMerge) {
 TEST_F(GameBoardTest, PopupBlockerTakesThePressOffTheBoard) {
   SavedBoard saved;
   saved.targets = R"([{"placeIndex":0,"id":2}])";
-  saved.unlockID = 5;
+  saved.unlockID = 3;
   Start(saved);
   UIViewManager::Instance().SetSpriteMarkActive(true, "SomePopup");
   app.Step(2);

@@ -45,7 +45,7 @@ TEST_F(MergePrefsTest, SaveAndLoadRoundTrip) {
   saved.lockCount = 1;
   saved.targets = R"([{"placeIndex":4,"id":3},{"placeIndex":0,"id":2},{"placeIndex":7,"id":5}])";
   saved.gifts = R"([{"placeIndex":2,"id":0,"targetID":4}])";
-  saved.unlockID = 6;
+  saved.unlockID = 8;  // opens the ninth place
   Boot(saved);
   Board().UnlockPlaceByAD();
   Board().SaveMergePrefs();
@@ -75,6 +75,7 @@ TEST_P(CorruptTargets, LogAndStartFromTheDefaultAircraftKeepingTheRest) {
   SavedBoard saved;
   saved.placeCount = 8;
   saved.lockCount = 1;
+  saved.unlockID = 6;  // opens the eighth place
   saved.targets = GetParam().targets;
   saved.gifts = R"([{"placeIndex":3,"id":0,"targetID":2}])";
   Save(saved);
@@ -118,25 +119,26 @@ TEST_F(MergePrefsTest, RecordsNamingNoPlaceOrAircraftAreSkipped) {
   saved.targets = R"([{"placeIndex":9,"id":1},{"placeIndex":1,"id":99},{"placeIndex":2,"id":3},)"
                   R"({"placeIndex":2,"id":4}])";
   saved.unlockID = 5;
+  saved.placeCount = PlacesAt(5);
   Boot(saved);
   EXPECT_EQ(BoardMap(), (std::map<int, int>{{2, 3}}));
   EXPECT_TRUE(app.Log().Contains("saved twice", engine::LogLevel::Warning));
   EXPECT_TRUE(app.Log().Contains("names no place or no aircraft", engine::LogLevel::Warning));
 }
 
-// A bad count reads the default or what the saved aircraft need; a good lock count
-// stands, and an aircraft saved on a locked place is the one that goes.
+// A bad count reads the places the unlocked level opens; a good lock count stands, and
+// an aircraft saved on a locked place is the one that goes.
 TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndAGoodLockStands) {
   struct CountCase {
-    int placeCount, lockCount;
+    int unlockID, placeCount, lockCount;
     const char* targets;
     int places, locked, aircraft;
   };
   const CountCase cases[] = {
-      {40, 50, R"([{"placeIndex":0,"id":1}])", 6, 2, 1},
-      {-3, 1, R"([{"placeIndex":0,"id":1},{"placeIndex":8,"id":1}])", 10, 1, 2},
-      {6, 2, R"([{"placeIndex":5,"id":1}])", 6, 2, 0},  // on a locked place: dropped
-      {9, 50, R"([{"placeIndex":7,"id":1}])", 9, 1, 1},
+      {1, 40, 50, R"([{"placeIndex":0,"id":1}])", 6, 2, 1},
+      {10, -3, 1, R"([{"placeIndex":0,"id":1},{"placeIndex":8,"id":1}])", 10, 1, 2},
+      {1, 6, 2, R"([{"placeIndex":5,"id":1}])", 6, 2, 0},  // on a locked place: dropped
+      {8, 9, 50, R"([{"placeIndex":7,"id":1}])", 9, 1, 1},
   };
   bool booted = false;
   for (const CountCase& c : cases) {
@@ -144,6 +146,7 @@ TEST_F(MergePrefsTest, BadCountsReadTheDefaultAndAGoodLockStands) {
     saved.placeCount = c.placeCount;
     saved.lockCount = c.lockCount;
     saved.targets = c.targets;
+    saved.unlockID = c.unlockID;
     Save(saved);
     if (booted) {
       Restart();

@@ -47,6 +47,7 @@ ScreenTour::ScreenTour(const std::string& language, bool videos) {
   engine::MemoryStore& store = app_->Store();
   store.SetInt("PlayerNewGuideIndex", -1);
   store.SetInt("GameUnLockID", 12);
+  store.SetInt("MergePlaceCount", 11);  // the places level 12 opens
   store.SetInt("GameCurPlaneID", 12);
   store.SetInt("GameLevelID", 24);
   store.SetString("GameGold", "12345678");

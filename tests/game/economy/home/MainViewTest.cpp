@@ -8,6 +8,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/LanguageConfig.h"
 #include "game/core/MergeUtils.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/dev/TestData.h"
 #include "game/economy/home/MainViewComponent.h"
 #include "game/economy/home/MainViewMediator.h"
@@ -444,6 +445,7 @@ TEST_P(TutorialDecision, OnTheFirstFill) {
   Saved saved;
   saved.guideIndex = c.index;
   saved.unlockID = c.unlockID;
+  saved.placeCount = savedkeys::PlacesAt(c.unlockID).value_or(saved.placeCount);
   if (c.targets) saved.targets = c.targets;
   Start(saved);
   EXPECT_EQ(CountHeard("NEWPLAYERGUIDE_VIEW_SHOW"), c.shown ? 1 : 0);

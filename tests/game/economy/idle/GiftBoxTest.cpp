@@ -89,7 +89,7 @@ TEST_F(GiftBoxes, QueueWaitsForAFreePlaceAndAirdropBoxesHoldTheirAircraft) {
 }
 
 TEST_F(GiftBoxes, LoginQueuesPendingAirdropsAndRunsTheEconomySteps) {
-  BootIdle(With(6, 0, R"([{"placeIndex":0,"id":6}])", 6));
+  BootIdle(With(PlacesAt(6), 0, R"([{"placeIndex":0,"id":6}])", 6));
   GameGlobalData::planeAirdropGift = {3, 4};
   EarningBuffManager::Instance().AddList(1, 60, EarningBuffManager::AddType_Normal);
   Send("MAIN_LOGIN");
@@ -103,20 +103,22 @@ TEST_F(GiftBoxes, LoginQueuesPendingAirdropsAndRunsTheEconomySteps) {
 }
 
 TEST_F(GiftBoxes, NoBoxDropsByItselfBelowLevelSix) {
-  BootIdle(With(6, 2, kOneAircraft, 5));
+  BootIdle(With(PlacesAt(5), 2, kOneAircraft, 5));
   app.StepSeconds(65);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(GiftBoxes, TimersFromLevelSixAndTheirQueueWhenFull) {
-  BootIdle(With(6, 2, R"([{"placeIndex":0,"id":6}])", 6));
+  BootIdle(With(PlacesAt(6), 2, R"([{"placeIndex":0,"id":6}])", 6));
   app.StepSeconds(30.05f);
   // The ads crate and a common box, both at 30 s.
   EXPECT_EQ(Boxes(), (std::map<int, int>{{1, 3}, {2, 0}}));
   EXPECT_TRUE(GameGlobalData::isAdsGift);
 
   // Fill the rest of the board; the next common box finds no place and waits.
-  Board().SpawnNewGift(*Board().placeMgr()->At(3), 0, 1);
+  for (int place = 3; place < PlacesAt(6) - 2; ++place) {
+    Board().SpawnNewGift(*Board().placeMgr()->At(place), 0, 1);
+  }
   app.Step();
   ASSERT_TRUE(Board().IsFull());
   app.StepSeconds(31);
@@ -129,10 +131,10 @@ TEST_F(GiftBoxes, TimersFromLevelSixAndTheirQueueWhenFull) {
 }
 
 TEST_F(GiftBoxes, QueuedAdsCrateStopsItsTimerAndDropsWhenAPlaceFrees) {
-  // Six places, two locked, four aircraft: the board is full at the first tick.
-  BootIdle(With(6, 2,
-                R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":1},)"
-                R"({"placeIndex":2,"id":1},{"placeIndex":3,"id":1}])",
+  // Level 6's eight places, two locked, six aircraft: the board is full at the first tick.
+  BootIdle(With(PlacesAt(6), 2,
+                R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":1},{"placeIndex":2,"id":1},)"
+                R"({"placeIndex":3,"id":1},{"placeIndex":4,"id":1},{"placeIndex":5,"id":1}])",
                 6));
   app.StepSeconds(30.05f);
   EXPECT_TRUE(Helper().isAdsCache);
@@ -208,7 +210,11 @@ class AdsCrate : public GiftBoxes {
 
 TEST_F(AdsCrate, PaidCrateGivesFourSupplyBoxesQueueingWhatFindsNoPlace) {
   UIViewManager::Instance().RegisterView(std::make_unique<SupplyCrateView>());
-  BootIdle(With(6, 2, R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":6}])", 6));
+  // Level 6's eight places, two locked: aircraft on all free places but two.
+  BootIdle(With(PlacesAt(6), 2,
+                R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":6},{"placeIndex":4,"id":1},)"
+                R"({"placeIndex":5,"id":1}])",
+                6));
   MergeGift* crate = Board().SpawnNewGift(PlaneMGiftHelper::kAdsCrate, 0);
   ASSERT_NE(crate, nullptr);
   auto paid = PressCrate(crate->place->index);
@@ -228,7 +234,7 @@ TEST_F(AdsCrate, PaidCrateGivesFourSupplyBoxesQueueingWhatFindsNoPlace) {
 
 TEST_F(AdsCrate, ClosedCrateJustGoesAndTheAdsTimerRunsAgain) {
   UIViewManager::Instance().RegisterView(std::make_unique<SupplyCrateView>());
-  BootIdle(With(6, 2, R"([{"placeIndex":0,"id":6}])", 6));
+  BootIdle(With(PlacesAt(6), 2, R"([{"placeIndex":0,"id":6}])", 6));
   MergeGift* crate = Board().SpawnNewGift(PlaneMGiftHelper::kAdsCrate, 0);
   auto paid = PressCrate(crate->place->index);
   ASSERT_TRUE(static_cast<bool>(paid));
@@ -272,8 +278,9 @@ class PendingBoxes : public IdleFixture {
 };
 
 TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAircraft) {
-  // Level 9 unlocked: the upgrade offers below hold aircraft a box can hold.
-  const SavedBoard full = With(6, 5, kOneAircraft, 9);
+  // Level 9 unlocked: the upgrade offers below hold aircraft a box can hold. Its nine
+  // places, all but the aircraft's locked.
+  const SavedBoard full = With(PlacesAt(9), PlacesAt(9) - 1, kOneAircraft, 9);
   BootIdle(full);
   ASSERT_TRUE(Board().IsFull());
   Helper().AddCache(W::Low);

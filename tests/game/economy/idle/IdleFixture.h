@@ -36,6 +36,7 @@
 namespace idle_test {
 
 using board_test::Heard;
+using board_test::PlacesAt;
 using board_test::SavedBoard;
 
 inline constexpr const char* kOneAircraft = R"([{"placeIndex":0,"id":1}])";

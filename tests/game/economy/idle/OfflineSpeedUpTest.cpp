@@ -37,8 +37,8 @@ class OfflineAway : public Offline, public ::testing::WithParamInterface<AwayCas
 
 TEST_P(OfflineAway, CreditsClampedSecondsAndOneBoxPerFiveMinutes) {
   const AwayCase c = GetParam();
-  // Twelve free places, so every box finds one.
-  BootIdle(With(12, 0));
+  // Twelve free places (level 14 opens them), so every box finds one.
+  BootIdle(With(12, 0, kOneAircraft, 14));
   daily.vipCap = c.vipCap;
   AwayFor(c.away);
   EXPECT_EQ(Check(), c.credited);
@@ -68,7 +68,7 @@ TEST_F(Offline, NothingOnAFirstRunOrAnEmptyBoard) {
 }
 
 TEST_F(Offline, ASecondReturnBeforeTheClaimAddsToTheUnclaimedEarning) {
-  BootIdle(With(12, 0));
+  BootIdle(With(12, 0, kOneAircraft, 14));
   const double perSecond = Board().GetEarningDuration();
   AwayFor(600);
   ASSERT_EQ(Check(), 600);
@@ -105,7 +105,7 @@ class SavedOffer : public Offline, public ::testing::WithParamInterface<SavedOff
 
 TEST_P(SavedOffer, IsOfferedByTheFirstCheckAndGoesWithItsClaim) {
   const SavedOfferCase c = GetParam();
-  BootIdle(With(12, 0));
+  BootIdle(With(6, 0));
   const double perSecond = Board().GetEarningDuration();
   Store().SetString("MergeOfflineEarning", c.gold);
   Store().SetInt("MergeOfflineSeconds", c.seconds);

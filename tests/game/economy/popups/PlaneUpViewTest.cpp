@@ -104,6 +104,7 @@ TEST_F(PlaneUpTest, SecondInitWhileOpenKeepsTheFirstPurchase) {
 TEST_F(PlaneUpTest, FullBoardQueuesThePendingBox) {
   SavedBoard saved;
   saved.unlockID = 12;
+  saved.placeCount = savedkeys::PlacesAt(12).value_or(6);
   saved.giftHelper = true;
   Boot(saved);
   FillBoard();
@@ -121,6 +122,7 @@ TEST_F(PlaneUpTest, FullBoardQueuesThePendingBox) {
 TEST_F(PlaneUpTest, FullBoardBoxComesFromTheGameQueueAheadOfWaitingBoxes) {
   SavedBoard saved;
   saved.unlockID = 5;  // below the free boxes' level: only the queue drops boxes
+  saved.placeCount = savedkeys::PlacesAt(5).value_or(6);
   saved.giftHelper = true;
   Boot(saved);
   FillBoard();

@@ -30,6 +30,7 @@
 #include "game/core/GamePrefsHelper.h"
 #include "game/core/LanguageManager.h"
 #include "game/core/RegisterLayoutComponent.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/Singleton.h"
 #include "game/core/effects/EffectHelper.h"
 #include "game/core/float/FloatItemMgr.h"
@@ -117,10 +118,11 @@ class PopupFixture : public ::testing::Test, public ScreenOutside {
     app.Step(2);
     return MergeSystem::Instance();
   }
-  /// The default save at that unlocked level.
+  /// The default save at that unlocked level, on the places the level opens.
   MergeSystem& BootAtLevel(int unlockID) {
     SavedBoard saved;
     saved.unlockID = unlockID;
+    saved.placeCount = savedkeys::PlacesAt(unlockID).value_or(saved.placeCount);
     return Boot(saved);
   }
 
