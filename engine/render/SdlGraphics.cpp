@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -295,6 +296,62 @@ struct SdlGraphics::Impl {
 
   // Sheets go to SDL's software renderer: offscreen, or a window's when it has no GL.
   bool Software() const { return surface != nullptr || softwareWindow; }
+
+  // Small sprites of one colour (the dims' "white"), by sheet and rect: their colour, or
+  // none when their texels differ. SDL's software renderer clips a scaled copy by
+  // cutting its source rect in proportion, in whole texels: a 16-texel sprite stretched
+  // over the screen and clipped to a band a few pixels high keeps no texel and draws
+  // nothing (a partial frame's dim left out). Such sprites are filled as plain quads,
+  // whole frames and partial alike, which clip exactly.
+  std::unordered_map<std::string, std::optional<SDL_Color>> uniform;
+
+  std::optional<SDL_Color> UniformColour(const Sprite& sprite, SDL_Texture* texture) {
+    const int w = int(std::lround(sprite.rect.width)), h = int(std::lround(sprite.rect.height));
+    if (w <= 0 || h <= 0 || w * h > 32 * 32) return std::nullopt;
+    std::string key = sprite.texture + '|' + std::to_string(sprite.rect.x) + ',' +
+                      std::to_string(sprite.rect.y) + ',' + std::to_string(w) + ',' +
+                      std::to_string(h);
+    auto found = uniform.find(key);
+    if (found != uniform.end()) return found->second;
+    std::optional<SDL_Color> colour = ReadUniform(sprite, texture, w, h);
+    uniform.emplace(std::move(key), colour);
+    return colour;
+  }
+
+  // The sprite's texels copied into a target of its size and read back; the renderer's
+  // target and clip are put back as they were.
+  std::optional<SDL_Color> ReadUniform(const Sprite& sprite, SDL_Texture* texture, int w, int h) {
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!probe) return std::nullopt;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    std::vector<Uint32> texels(std::size_t(w) * std::size_t(h));
+    bool read = false;
+    if (SDL_SetRenderTarget(renderer, probe) == 0) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      const SDL_Rect src{int(std::lround(sprite.rect.x)), int(std::lround(sprite.rect.y)), w, h};
+      const SDL_Rect dst{0, 0, w, h};
+      read = SDL_RenderCopy(renderer, texture, &src, &dst) == 0 &&
+             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
+                                  w * 4) == 0;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(probe);
+    if (!read) return std::nullopt;
+    for (Uint32 texel : texels) {
+      if (texel != texels[0]) return std::nullopt;
+    }
+    const Uint32 t = texels[0];
+    return SDL_Color{Uint8(t >> 16), Uint8(t >> 8), Uint8(t), Uint8(t >> 24)};
+  }
 
   // The pixel format sheets are decoded to: the software renderer's own (ARGB8888), so
   // it blends without converting; for a window's renderer RGBA bytes (ABGR8888), as PNG
@@ -719,6 +776,15 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
   }
   SDL_Texture* texture = m.Texture(image.sprite->texture);
   if (!texture) return;
+  if (m.Software()) {
+    if (const auto plain = m.UniformColour(*image.sprite, texture)) {
+      const auto times = [](Uint8 a, Uint8 b) { return Uint8((a * b + 127) / 255); };
+      const SDL_Color fill{times(plain->r, color.r), times(plain->g, color.g),
+                           times(plain->b, color.b), times(plain->a, color.a)};
+      if (fill.a > 0) m.FillQuad(image.center, image.size, image.rotationDegrees, fill);
+      return;
+    }
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   const Sprite& sprite = *image.sprite;
@@ -955,6 +1021,8 @@ PixelImage ReadImageFile(const std::filesystem::path& file) {
   SDL_FreeSurface(rgba);
   return image;
 }
+
+bool SdlGraphics::InWindow() const { return impl_->surface == nullptr; }
 
 PixelImage SdlGraphics::Capture() const {
   SDL_Surface* s = impl_->surface;

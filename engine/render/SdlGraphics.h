@@ -62,6 +62,8 @@ class SdlGraphics : public Graphics {
   /// In a window: read the next frame back just before it is shown (a window's frame
   /// cannot be read after). Offscreen images need no asking.
   void CaptureNextFrame() { captureNext_ = true; }
+  /// Draws into a window (not an image in memory).
+  bool InWindow() const;
   /// Offscreen: the image now; in a window: the last captured frame (empty if none).
   PixelImage Capture() const;
 
