@@ -302,8 +302,9 @@ void FrameFilter::End() {
 }
 
 void FrameFilter::Replay(Graphics& to, const Rect* area) {
-  // Every call in order. A partial frame (area set) is clipped by the back-end, which
-  // began it; images and triangles wholly outside the area are passed over.
+  // Every call in order. A partial frame (area set: what the back-end that began it
+  // redraws) is clipped by the back-end; images and triangles wholly outside the area
+  // are passed over.
   if (!area) to.Begin(clear_);
   for (std::size_t i = 0; i < count_; ++i) {
     const Call& call = calls_[i];

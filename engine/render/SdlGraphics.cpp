@@ -145,6 +145,10 @@ std::vector<Token> Tokenize(std::string_view text) {
 
 // A sheet no frame has drawn for this long lets its texture go.
 constexpr double kSheetIdleSeconds = 5;
+// A stretched copy of a sprite (SdlGraphics::Impl::Stretched) no frame has drawn for this
+// long goes; so do the least recently drawn while they hold more than kStretchedBytes.
+constexpr double kStretchedIdleSeconds = 3;
+constexpr std::size_t kStretchedBytes = std::size_t(32) << 20;
 
 struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -211,7 +215,41 @@ struct SdlGraphics::Impl {
   int layerW = 0, layerH = 0;
   bool inLayer = false;
 
+  // SDL's software renderer clips a scaled copy by cutting its source rect in proportion
+  // and rounding it to whole texels, then stretches what is left over what is left of the
+  // destination: an image that a partial frame's edge cuts is sampled up to a texel apart
+  // from the whole frame's. So on it a scaled copy is never clipped: the source is
+  // stretched once, unclipped, to the copy's size in output pixels, and that is copied
+  // pixel for pixel (which clips exactly), in whole and partial frames alike.
+  struct StretchKey {
+    SDL_Texture* sheet = nullptr;
+    SDL_Rect src{};
+    int w = 0, h = 0;
+    bool operator==(const StretchKey& o) const {
+      return sheet == o.sheet && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+             src.h == o.src.h && w == o.w && h == o.h;
+    }
+  };
+  struct StretchHash {
+    std::size_t operator()(const StretchKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.sheet);
+      for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h}) {
+        h = h * 1000003u ^ std::hash<int>()(v);
+      }
+      return h;
+    }
+  };
+  struct Stretched {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    uint64_t frame = 0;  // `frame` when last drawn
+    double seconds = 0;  // frameSeconds when last drawn
+  };
+  std::unordered_map<StretchKey, Stretched, StretchHash> stretched;
+  std::size_t stretchedBytes = 0;
+
   ~Impl() {
+    for (auto& [key, copy] : stretched) SDL_DestroyTexture(copy.texture);
     if (layer) SDL_DestroyTexture(layer);
     for (auto& [file, decoding] : pending) {
       if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
@@ -286,6 +324,8 @@ struct SdlGraphics::Impl {
       const Sheet& sheet = it->second;
       if (sheet.texture && !sheet.kept && sheet.wholeFrame < wholeFrames &&
           now - sheet.seconds > kSheetIdleSeconds) {
+        ReleaseStretched(
+            [&](const StretchKey& key, const Stretched&) { return key.sheet == sheet.texture; });
         SDL_DestroyTexture(sheet.texture);
         it = textures.erase(it);
       } else {
@@ -296,6 +336,119 @@ struct SdlGraphics::Impl {
 
   // Sheets go to SDL's software renderer: offscreen, or a window's when it has no GL.
   bool Software() const { return surface != nullptr || softwareWindow; }
+
+  // Copies `src` of `texture` (its colour and alpha as set) over `dst`, output pixels.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!Software()) {
+      SDL_RenderCopyF(renderer, texture, &src, &dst);
+      return;
+    }
+    // Whole pixels as the software renderer takes them (truncated).
+    const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w <= 0 || to.h <= 0) return;
+    if (to.w == src.w && to.h == src.h) {
+      SDL_RenderCopy(renderer, texture, &src, &to);
+      return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE && !SDL_HasIntersection(&to, &clip)) return;
+    SDL_Texture* copy = StretchedCopy(texture, src, to.w, to.h);
+    if (!copy) {
+      SDL_RenderCopy(renderer, texture, &src, &to);
+      return;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy, r, g, b);
+    SDL_SetTextureAlphaMod(copy, a);
+    SDL_RenderCopy(renderer, copy, nullptr, &to);
+  }
+
+  // `src` of `texture` stretched to w x h, made at its first draw; null if it cannot be.
+  SDL_Texture* StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    const StretchKey key{texture, src, w, h};
+    auto found = stretched.find(key);
+    if (found != stretched.end()) {
+      found->second.frame = frame;
+      found->second.seconds = frameSeconds;
+      return found->second.texture;
+    }
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (stretchedBytes + bytes > kStretchedBytes) MakeRoomFor(bytes);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    bool drawn = false;
+    if (SDL_SetRenderTarget(renderer, made) == 0) {
+      // The texels as they are: written, not blended, nor tinted.
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      drawn = SDL_RenderCopy(renderer, texture, &src, nullptr) == 0;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(texture, r, g, b);
+      SDL_SetTextureAlphaMod(texture, a);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    if (!drawn) {
+      SDL_DestroyTexture(made);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    stretched.emplace(key, Stretched{made, bytes, frame, frameSeconds});
+    stretchedBytes += bytes;
+    return made;
+  }
+
+  // Lets go of the stretched copies `drop` picks.
+  template <typename Drop>
+  void ReleaseStretched(Drop drop) {
+    for (auto it = stretched.begin(); it != stretched.end();) {
+      if (drop(it->first, it->second)) {
+        SDL_DestroyTexture(it->second.texture);
+        stretchedBytes -= it->second.bytes;
+        it = stretched.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // The least recently drawn stretched copies go (none this frame drew) until `bytes`
+  // more fit under kStretchedBytes; sizes tweened frame by frame are drawn once each.
+  void MakeRoomFor(std::size_t bytes) {
+    std::vector<std::pair<double, StretchKey>> old;
+    for (const auto& [key, copy] : stretched) {
+      if (copy.frame != frame) old.emplace_back(copy.seconds, key);
+    }
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [seconds, key] : old) {
+      if (stretchedBytes + bytes <= kStretchedBytes) break;
+      auto it = stretched.find(key);
+      SDL_DestroyTexture(it->second.texture);
+      stretchedBytes -= it->second.bytes;
+      stretched.erase(it);
+    }
+  }
+
+  void ReleaseIdleStretched() {
+    const double now = Clock::MonotonicSeconds();
+    ReleaseStretched([&](const StretchKey&, const Stretched& copy) {
+      return copy.frame != frame && now - copy.seconds > kStretchedIdleSeconds;
+    });
+  }
 
   // Small sprites of one colour (the dims' "white"), by sheet and rect: their colour, or
   // none when their texels differ. SDL's software renderer clips a scaled copy by
@@ -458,7 +611,7 @@ struct SdlGraphics::Impl {
                      int(srcY[row + 1] - srcY[row])};
         SDL_FRect to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
         if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-        SDL_RenderCopyF(renderer, texture, &src, &to);
+        Copy(texture, src, to);
       }
     }
   }
@@ -732,7 +885,7 @@ void SdlGraphics::Begin(Color color) {
   m.ClipToDesign();
 }
 
-bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
+bool SdlGraphics::BeginPartial(Color color, Rect& area) {
   Impl& m = *impl_;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
@@ -755,6 +908,10 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   m.clippedOut = !SDL_IntersectRect(&clip, &inside, &m.partialClip);
   m.partial = true;
   if (!m.clippedOut) {
+    // What is redrawn: a draw the caller passes over as outside it must not reach in.
+    const Vector2 from = m.box.ToDesign({float(m.partialClip.x), float(m.partialClip.y)});
+    area = {from.x, from.y, float(m.partialClip.w) / m.box.scale,
+            float(m.partialClip.h) / m.box.scale};
     SDL_RenderSetClipRect(m.renderer, &m.partialClip);
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
     SDL_Color c = ToSdl(color.WithAlpha(1));
@@ -804,8 +961,10 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
   if (src.w <= 0 || src.h <= 0) return;
   int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && image.rotationDegrees == 0) {
-    SDL_RenderCopyF(m.renderer, texture, &src, &dst);
+    m.Copy(texture, src, dst);
   } else {
+    // SDL's software renderer stretches a turned or flipped copy whole before it turns
+    // it, and copies the result pixel for pixel: clipped exactly.
     SDL_RenderCopyExF(m.renderer, texture, &src, &dst, -image.rotationDegrees, nullptr,
                       SDL_RendererFlip(flip));
   }
@@ -966,6 +1125,7 @@ void SdlGraphics::End() {
   if (m.surface) {
     SDL_RenderFlush(m.renderer);
     m.ReleaseIdleSheets();
+    m.ReleaseIdleStretched();
     return;
   }
   if (m.toCanvas) {
@@ -992,6 +1152,7 @@ void SdlGraphics::End() {
   }
   SDL_RenderPresent(m.renderer);
   m.ReleaseIdleSheets();
+  m.ReleaseIdleStretched();
 }
 
 std::size_t SdlGraphics::SheetsHeld() const {

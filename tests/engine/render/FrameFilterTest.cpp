@@ -121,7 +121,7 @@ TEST(FrameFilterLayers, AChangedCutOutIsPassedOnWithItsLayer) {
 // A back-end that keeps its frames, so the filter may redraw a part of the last one.
 class KeptFrames : public RecordingGraphics {
  public:
-  bool BeginPartial(Color color, const Rect& area) override {
+  bool BeginPartial(Color color, Rect& area) override {
     Begin(color);
     areas.push_back(area);
     return true;
