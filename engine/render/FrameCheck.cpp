@@ -17,8 +17,6 @@ namespace {
 
 // Frames written out as pictures; the rest are counted.
 constexpr std::size_t kFramesPictured = 3;
-// How far past its neighbours' colours a resampled pixel may lie (rounding of blends).
-constexpr int kResampled = 8;
 
 std::string RectText(float x, float y, float w, float h) {
   char text[96];
@@ -97,14 +95,9 @@ void FrameCheck::After(bool partial, const Rect& area,
   const PixelImage whole = whole_->Capture();
   ++checked_;
   if (partial) ++checkedPartial_;
-  // Colour only: a window's image may keep no alpha. SDL's software renderer clips a
-  // scaled image by cutting its source in whole texels, so an image that the partial
-  // frame's edge cuts is sampled a texel apart from the whole frame's: a pixel that lies
-  // within the colours of its neighbours in the whole frame is counted as resampled;
-  // one that lies outside them shows what the whole frame does not.
+  // Colour only: a window's image may keep no alpha.
   int x0 = shown.width, y0 = shown.height, x1 = -1, y1 = -1;
   std::size_t pixels = 0;
-  bool resampled = false;
   const auto at = [&](const PixelImage& image, int x, int y) {
     return image.rgba.data() + (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
   };
@@ -113,21 +106,6 @@ void FrameCheck::After(bool partial, const Rect& area,
       const uint8_t* a = at(shown, x, y);
       const uint8_t* b = at(whole, x, y);
       if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) continue;
-      bool within = true;
-      for (int c = 0; c < 3 && within; ++c) {
-        int low = 255, high = 0;
-        for (int ny = std::max(0, y - 1); ny <= std::min(shown.height - 1, y + 1); ++ny) {
-          for (int nx = std::max(0, x - 1); nx <= std::min(shown.width - 1, x + 1); ++nx) {
-            low = std::min(low, int(at(whole, nx, ny)[c]));
-            high = std::max(high, int(at(whole, nx, ny)[c]));
-          }
-        }
-        within = a[c] + kResampled >= low && a[c] <= high + kResampled;
-      }
-      if (within) {
-        resampled = true;
-        continue;
-      }
       ++pixels;
       x0 = std::min(x0, x);
       x1 = std::max(x1, x);
@@ -135,7 +113,6 @@ void FrameCheck::After(bool partial, const Rect& area,
       y1 = std::max(y1, y);
     }
   }
-  if (resampled && pixels == 0) ++resampled_;
   if (pixels == 0) return;
   ++differing_;
   const Letterbox box = Letterbox::Fit(shown.width, shown.height);
@@ -162,9 +139,8 @@ void FrameCheck::After(bool partial, const Rect& area,
   // The whole frame darkened, the pixels that differ in magenta.
   PixelImage diff = whole;
   for (std::size_t i = 0; i < diff.rgba.size(); i += 4) {
-    const bool differs = std::abs(shown.rgba[i] - whole.rgba[i]) > kResampled ||
-                         std::abs(shown.rgba[i + 1] - whole.rgba[i + 1]) > kResampled ||
-                         std::abs(shown.rgba[i + 2] - whole.rgba[i + 2]) > kResampled;
+    const bool differs = shown.rgba[i] != whole.rgba[i] || shown.rgba[i + 1] != whole.rgba[i + 1] ||
+                         shown.rgba[i + 2] != whole.rgba[i + 2];
     diff.rgba[i] = differs ? 255 : uint8_t(whole.rgba[i] / 3);
     diff.rgba[i + 1] = differs ? 0 : uint8_t(whole.rgba[i + 1] / 3);
     diff.rgba[i + 2] = differs ? 255 : uint8_t(whole.rgba[i + 2] / 3);
@@ -179,7 +155,6 @@ void FrameCheck::WriteReport() const {
   std::ofstream out(folder_ / "report.txt", std::ios::trunc);
   out << "checked " << checked_ << " frames, " << checkedPartial_ << " drawn in part\n"
       << "differing " << differing_ << "\n"
-      << "resampled only " << resampled_ << "\n"
       << differences_;
 }
 

@@ -4,12 +4,10 @@
 /// the environment once and nothing more is done). Each frame the filter passes on is
 /// read back from the window as it is shown, drawn again whole from the same calls by
 /// the software renderer into an image of the window's size, and the two are compared
-/// pixel by pixel: a frame drawn in part over the last must show what the whole frame
-/// shows, but for pixels of images sampled a texel apart where the part's edge cuts them
-/// (within the colours of their neighbours in the whole frame: counted apart). The first frames
-/// that differ are written to the folder (frame-N-shown.png, frame-N-whole.png and
-/// frame-N-diff.png, the differing pixels in magenta) and logged as errors with their rectangles;
-/// report.txt holds the counts and those frames.
+/// pixel by pixel: a frame drawn in part over the last must show exactly what the whole
+/// frame shows. The first frames that differ are written to the folder (frame-N-shown.png,
+/// frame-N-whole.png and frame-N-diff.png, the differing pixels in magenta) and logged as errors
+/// with their rectangles; report.txt holds the counts and those frames.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -41,8 +39,6 @@ class FrameCheck {
   std::size_t CheckedPartial() const { return checkedPartial_; }
   /// Frames that show what the whole frame does not.
   std::size_t Differing() const { return differing_; }
-  /// Frames that differ from the whole frame only where an image was sampled apart.
-  std::size_t Resampled() const { return resampled_; }
 
  private:
   void WriteReport() const;
@@ -55,7 +51,6 @@ class FrameCheck {
   std::size_t checked_ = 0;
   std::size_t checkedPartial_ = 0;
   std::size_t differing_ = 0;
-  std::size_t resampled_ = 0;
   std::string differences_;  // a line for each differing frame written out
 };
 

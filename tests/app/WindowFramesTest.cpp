@@ -1,7 +1,8 @@
 // The window's frames drawn in part over the last one show what whole frames show: the
 // game played in its real window on a private X server with the frame check on
 // (SKYMERGE_FRAME_CHECK), each frame read back and compared with the same frame drawn
-// whole. Popups over dimmed screens, a battle and its result, the lucky wheel's spins.
+// whole. Popups over dimmed screens, a battle and its result, the shop and its scrolled
+// list, the lucky wheel's spins.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
