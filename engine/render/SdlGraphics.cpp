@@ -247,9 +247,16 @@ struct SdlGraphics::Impl {
   };
   std::unordered_map<StretchKey, Stretched, StretchHash> stretched;
   std::size_t stretchedBytes = 0;
+  // Stretches drawn in one frame so far (their texture null), and the texture they were
+  // drawn into.
+  std::unordered_map<StretchKey, Stretched, StretchHash> seen;
+  SDL_Texture* scratch = nullptr;
+  int scratchW = 0, scratchH = 0;
+  double scratchSeconds = 0;
 
   ~Impl() {
     for (auto& [key, copy] : stretched) SDL_DestroyTexture(copy.texture);
+    if (scratch) SDL_DestroyTexture(scratch);
     if (layer) SDL_DestroyTexture(layer);
     for (auto& [file, decoding] : pending) {
       if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
@@ -326,6 +333,9 @@ struct SdlGraphics::Impl {
           now - sheet.seconds > kSheetIdleSeconds) {
         ReleaseStretched(
             [&](const StretchKey& key, const Stretched&) { return key.sheet == sheet.texture; });
+        for (auto drawn = seen.begin(); drawn != seen.end();) {
+          drawn = drawn->first.sheet == sheet.texture ? seen.erase(drawn) : std::next(drawn);
+        }
         SDL_DestroyTexture(sheet.texture);
         it = textures.erase(it);
       } else {
@@ -363,10 +373,14 @@ struct SdlGraphics::Impl {
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
-    SDL_RenderCopy(renderer, copy, nullptr, &to);
+    const SDL_Rect from{0, 0, to.w, to.h};
+    SDL_RenderCopy(renderer, copy, &from, &to);
   }
 
-  // `src` of `texture` stretched to w x h, made at its first draw; null if it cannot be.
+  // `src` of `texture` stretched to w x h, at the top left of the texture returned (null
+  // if it cannot be made). A stretch drawn for the first time is drawn into the scratch
+  // texture, and kept from its second frame on: a size tweened frame by frame is drawn
+  // once.
   SDL_Texture* StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
     const StretchKey key{texture, src, w, h};
     auto found = stretched.find(key);
@@ -375,11 +389,43 @@ struct SdlGraphics::Impl {
       found->second.seconds = frameSeconds;
       return found->second.texture;
     }
+    auto before = seen.find(key);
+    if (before == seen.end() || before->second.frame == frame) {
+      if (before == seen.end()) seen.emplace(key, Stretched{nullptr, 0, frame, frameSeconds});
+      if (!scratch || scratchW < w || scratchH < h) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        scratchW = std::max(scratchW, w);
+        scratchH = std::max(scratchH, h);
+        scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    scratchW, scratchH);
+        if (!scratch) {
+          scratchW = scratchH = 0;
+          return nullptr;
+        }
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+      }
+      scratchSeconds = frameSeconds;
+      return Stretch(texture, src, scratch, w, h) ? scratch : nullptr;
+    }
+    seen.erase(before);
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     if (stretchedBytes + bytes > kStretchedBytes) MakeRoomFor(bytes);
     SDL_Texture* made =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!made) return nullptr;
+    if (!Stretch(texture, src, made, w, h)) {
+      SDL_DestroyTexture(made);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    stretched.emplace(key, Stretched{made, bytes, frame, frameSeconds});
+    stretchedBytes += bytes;
+    return made;
+  }
+
+  // Stretches `src` of `texture` over {0, 0, w, h} of `into`, unclipped; the renderer's
+  // target and clip and the texture's colour and alpha are put back as they were.
+  bool Stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
@@ -388,27 +434,21 @@ struct SdlGraphics::Impl {
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     bool drawn = false;
-    if (SDL_SetRenderTarget(renderer, made) == 0) {
+    if (SDL_SetRenderTarget(renderer, into) == 0) {
       // The texels as they are: written, not blended, nor tinted.
       SDL_RenderSetClipRect(renderer, nullptr);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
-      drawn = SDL_RenderCopy(renderer, texture, &src, nullptr) == 0;
+      const SDL_Rect to{0, 0, w, h};
+      drawn = SDL_RenderCopy(renderer, texture, &src, &to) == 0;
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    if (!drawn) {
-      SDL_DestroyTexture(made);
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    stretched.emplace(key, Stretched{made, bytes, frame, frameSeconds});
-    stretchedBytes += bytes;
-    return made;
+    return drawn;
   }
 
   // Lets go of the stretched copies `drop` picks.
@@ -445,9 +485,18 @@ struct SdlGraphics::Impl {
 
   void ReleaseIdleStretched() {
     const double now = Clock::MonotonicSeconds();
-    ReleaseStretched([&](const StretchKey&, const Stretched& copy) {
+    const auto idle = [&](const Stretched& copy) {
       return copy.frame != frame && now - copy.seconds > kStretchedIdleSeconds;
-    });
+    };
+    ReleaseStretched([&](const StretchKey&, const Stretched& copy) { return idle(copy); });
+    for (auto it = seen.begin(); it != seen.end();) {
+      it = idle(it->second) ? seen.erase(it) : std::next(it);
+    }
+    if (scratch && now - scratchSeconds > kStretchedIdleSeconds) {
+      SDL_DestroyTexture(scratch);
+      scratch = nullptr;
+      scratchW = scratchH = 0;
+    }
   }
 
   // Small sprites of one colour (the dims' "white"), by sheet and rect: their colour, or
