@@ -247,8 +247,8 @@ struct SdlGraphics::Impl {
   };
   std::unordered_map<StretchKey, Stretched, StretchHash> stretched;
   std::size_t stretchedBytes = 0;
-  // Stretches drawn in one frame so far (their texture null), and the texture they were
-  // drawn into.
+  // Stretches drawn in one frame only so far (no texture of their own): drawn into
+  // `scratch`, the size of the largest of them.
   std::unordered_map<StretchKey, Stretched, StretchHash> seen;
   SDL_Texture* scratch = nullptr;
   int scratchW = 0, scratchH = 0;
@@ -466,7 +466,7 @@ struct SdlGraphics::Impl {
   }
 
   // The least recently drawn stretched copies go (none this frame drew) until `bytes`
-  // more fit under kStretchedBytes; sizes tweened frame by frame are drawn once each.
+  // more fit under kStretchedBytes.
   void MakeRoomFor(std::size_t bytes) {
     std::vector<std::pair<double, StretchKey>> old;
     for (const auto& [key, copy] : stretched) {
