@@ -148,7 +148,7 @@ constexpr double kSheetIdleSeconds = 5;
 // A stretched copy of a sprite (SdlGraphics::Impl::Stretched) no frame has drawn for this
 // long goes; so do the least recently drawn while they hold more than kStretchedBytes.
 constexpr double kStretchedIdleSeconds = 3;
-constexpr std::size_t kStretchedBytes = std::size_t(32) << 20;
+constexpr std::size_t kStretchedBytes = std::size_t(8) << 20;
 
 struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -363,7 +363,10 @@ struct SdlGraphics::Impl {
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
     if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE && !SDL_HasIntersection(&to, &clip)) return;
-    SDL_Texture* copy = StretchedCopy(texture, src, to.w, to.h);
+    // A copy far larger than the screen is left to SDL, not stretched whole.
+    const SDL_Rect screen = DesignPixels();
+    const bool huge = int64_t(to.w) * to.h > 4 * int64_t(screen.w) * screen.h;
+    SDL_Texture* copy = huge ? nullptr : StretchedCopy(texture, src, to.w, to.h);
     if (!copy) {
       SDL_RenderCopy(renderer, texture, &src, &to);
       return;
@@ -394,8 +397,13 @@ struct SdlGraphics::Impl {
       if (before == seen.end()) seen.emplace(key, Stretched{nullptr, 0, frame, frameSeconds});
       if (!scratch || scratchW < w || scratchH < h) {
         if (scratch) SDL_DestroyTexture(scratch);
-        scratchW = std::max(scratchW, w);
-        scratchH = std::max(scratchH, h);
+        // Grown to hold both the old size and the new, unless that is much larger than
+        // either (a wide image and a tall one).
+        const int grownW = std::max(scratchW, w), grownH = std::max(scratchH, h);
+        const bool grow = 2 * int64_t(grownW) * grownH <=
+                          3 * std::max(int64_t(scratchW) * scratchH, int64_t(w) * h);
+        scratchW = grow ? grownW : w;
+        scratchH = grow ? grownH : h;
         scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     scratchW, scratchH);
         if (!scratch) {
