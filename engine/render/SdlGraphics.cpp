@@ -147,8 +147,11 @@ std::vector<Token> Tokenize(std::string_view text) {
 constexpr double kSheetIdleSeconds = 5;
 // A stretched copy of a sprite (SdlGraphics::Impl::Stretched) no frame has drawn for this
 // long goes; so do the least recently drawn while they hold more than kStretchedBytes.
+// One larger than kStretchedLargest is stretched at each draw (a scrolled backdrop's
+// source moves on every frame or so).
 constexpr double kStretchedIdleSeconds = 3;
-constexpr std::size_t kStretchedBytes = std::size_t(8) << 20;
+constexpr std::size_t kStretchedBytes = std::size_t(4) << 20;
+constexpr std::size_t kStretchedLargest = std::size_t(1) << 20;
 
 struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -382,8 +385,8 @@ struct SdlGraphics::Impl {
 
   // `src` of `texture` stretched to w x h, at the top left of the texture returned (null
   // if it cannot be made). A stretch drawn for the first time is drawn into the scratch
-  // texture, and kept from its second frame on: a size tweened frame by frame is drawn
-  // once.
+  // texture, and kept from its second frame on (a size tweened frame by frame is drawn
+  // once); a large one always goes through the scratch texture.
   SDL_Texture* StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
     const StretchKey key{texture, src, w, h};
     auto found = stretched.find(key);
@@ -392,9 +395,12 @@ struct SdlGraphics::Impl {
       found->second.seconds = frameSeconds;
       return found->second.texture;
     }
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     auto before = seen.find(key);
-    if (before == seen.end() || before->second.frame == frame) {
-      if (before == seen.end()) seen.emplace(key, Stretched{nullptr, 0, frame, frameSeconds});
+    if (before == seen.end() || before->second.frame == frame || bytes > kStretchedLargest) {
+      if (before == seen.end() && bytes <= kStretchedLargest) {
+        seen.emplace(key, Stretched{nullptr, 0, frame, frameSeconds});
+      }
       if (!scratch || scratchW < w || scratchH < h) {
         if (scratch) SDL_DestroyTexture(scratch);
         // Grown to hold both the old size and the new, unless that is much larger than
@@ -416,7 +422,6 @@ struct SdlGraphics::Impl {
       return Stretch(texture, src, scratch, w, h) ? scratch : nullptr;
     }
     seen.erase(before);
-    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     if (stretchedBytes + bytes > kStretchedBytes) MakeRoomFor(bytes);
     SDL_Texture* made =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
