@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FrameCheck.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,9 @@ bool OffScreen(bool known, const Rect& bounds) {
 }
 
 }  // namespace
+
+FrameFilter::FrameFilter(Graphics& inner) : inner_(inner), check_(FrameCheck::FromEnvironment(inner)) {}
+FrameFilter::~FrameFilter() = default;
 
 FrameFilter::Call& FrameFilter::Next(Call::Kind kind) {
   if (count_ == calls_.size()) calls_.emplace_back();
@@ -284,12 +288,11 @@ void FrameFilter::End() {
     ++skipped_;
     return;
   }
-  if (change == Change::Part && inner_.BeginPartial(clear_, area)) {
-    Replay(&area);
-    ++partial_;
-  } else {
-    Replay(nullptr);
-  }
+  if (check_) check_->Before();
+  const bool part = change == Change::Part && inner_.BeginPartial(clear_, area);
+  Replay(inner_, part ? &area : nullptr);
+  if (part) ++partial_;
+  if (check_) check_->After(part, area, [this](Graphics& to) { Replay(to, nullptr); });
   std::swap(calls_, shown_);
   shownCount_ = count_;
   shownClear_ = clear_;
@@ -298,10 +301,11 @@ void FrameFilter::End() {
   ++passed_;
 }
 
-void FrameFilter::Replay(const Rect* area) {
-  // Every call in order. A partial frame (area set) is clipped by the back-end, which
-  // began it; images and triangles wholly outside the area are passed over.
-  if (!area) inner_.Begin(clear_);
+void FrameFilter::Replay(Graphics& to, const Rect* area) {
+  // Every call in order. A partial frame (area set: what the back-end that began it
+  // redraws) is clipped by the back-end; images and triangles wholly outside the area
+  // are passed over.
+  if (!area) to.Begin(clear_);
   for (std::size_t i = 0; i < count_; ++i) {
     const Call& call = calls_[i];
     const Sprite* sprite = call.hasSprite ? &call.sprite : nullptr;
@@ -312,30 +316,30 @@ void FrameFilter::Replay(const Rect* area) {
       case Call::Kind::Image: {
         ImageDraw image = call.image;
         image.sprite = sprite;
-        inner_.DrawImage(image);
+        to.DrawImage(image);
         break;
       }
       case Call::Kind::Triangles:
-        inner_.DrawTriangles(sprite, call.vertices);
+        to.DrawTriangles(sprite, call.vertices);
         break;
       case Call::Kind::Text:
-        inner_.DrawText(call.text);
+        to.DrawText(call.text);
         break;
       case Call::Kind::Clip:
-        inner_.SetClip(&call.clip);
+        to.SetClip(&call.clip);
         break;
       case Call::Kind::NoClip:
-        inner_.SetClip(nullptr);
+        to.SetClip(nullptr);
         break;
       case Call::Kind::BeginLayer:
-        inner_.BeginLayer();
+        to.BeginLayer();
         break;
       case Call::Kind::EndLayer:
-        inner_.EndLayer(call.shape, call.keepInside, call.alpha);
+        to.EndLayer(call.shape, call.keepInside, call.alpha);
         break;
     }
   }
-  inner_.End();
+  to.End();
 }
 
 }  // namespace engine

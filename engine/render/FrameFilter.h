@@ -6,15 +6,20 @@
 /// they covered and cover now is drawn again (Graphics::BeginPartial). The window's loop
 /// draws through one, so a still screen costs the frame's logic and a comparison only.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Graphics.h"
 
 namespace engine {
 
+class FrameCheck;
+
 class FrameFilter : public Graphics {
  public:
-  explicit FrameFilter(Graphics& inner) : inner_(inner) {}
+  /// A window's frames are checked under SKYMERGE_FRAME_CHECK (FrameCheck.h).
+  explicit FrameFilter(Graphics& inner);
+  ~FrameFilter() override;
 
   void Begin(Color color) override;
   void DrawImage(const ImageDraw& image) override;
@@ -62,10 +67,11 @@ class FrameFilter : public Graphics {
   /// The area covering every call that differs from the last frame's (Part); None when
   /// nothing that differs shows, Whole when the whole frame should be drawn.
   Change ChangedArea(Rect& area);
-  /// The frame's calls to the back-end: whole (area null) or inside a partial frame.
-  void Replay(const Rect* area);
+  /// The frame's calls to `to`: whole (area null) or inside a partial frame.
+  void Replay(Graphics& to, const Rect* area);
 
   Graphics& inner_;
+  std::unique_ptr<FrameCheck> check_;
   // This frame's calls are the first `count_` of `calls_`; the last frame passed on is
   // `shown_` (kept whole, its elements reused to spare allocations).
   std::vector<Call> calls_;

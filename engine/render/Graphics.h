@@ -82,10 +82,11 @@ class Graphics {
   virtual void End() = 0;
   /// Starts a frame drawn over the last one shown that changes only the pixels in
   /// `area` (design pixels), filled with `color` first: a back-end that kept its last
-  /// frame clips every draw to the area and returns true. Otherwise (the default) it
-  /// returns false and the caller draws a whole frame from Begin (which a back-end may
-  /// keep, for the partial frames after it).
-  virtual bool BeginPartial(Color /*color*/, const Rect& /*area*/) { return false; }
+  /// frame clips every draw to the area, widened to the whole pixels it redraws (set in
+  /// `area`), and returns true. Otherwise (the default) it returns false and the caller
+  /// draws a whole frame from Begin (which a back-end may keep, for the partial frames
+  /// after it).
+  virtual bool BeginPartial(Color /*color*/, Rect& /*area*/) { return false; }
 };
 
 /// Graphics that records what was drawn, for tests and for headless frames.

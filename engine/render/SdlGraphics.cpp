@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -144,6 +145,13 @@ std::vector<Token> Tokenize(std::string_view text) {
 
 // A sheet no frame has drawn for this long lets its texture go.
 constexpr double kSheetIdleSeconds = 5;
+// A stretched copy of a sprite (SdlGraphics::Impl::Stretched) no frame has drawn for this
+// long goes; so do the least recently drawn while they hold more than kStretchedBytes.
+// One larger than kStretchedLargest is stretched at each draw (a scrolled backdrop's
+// source moves on every frame or so).
+constexpr double kStretchedIdleSeconds = 3;
+constexpr std::size_t kStretchedBytes = std::size_t(4) << 20;
+constexpr std::size_t kStretchedLargest = std::size_t(1) << 20;
 
 struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
@@ -210,7 +218,48 @@ struct SdlGraphics::Impl {
   int layerW = 0, layerH = 0;
   bool inLayer = false;
 
+  // SDL's software renderer clips a scaled copy by cutting its source rect in proportion
+  // and rounding it to whole texels, then stretches what is left over what is left of the
+  // destination: an image that a partial frame's edge cuts is sampled up to a texel apart
+  // from the whole frame's. So on it a scaled copy is never clipped: the source is
+  // stretched once, unclipped, to the copy's size in output pixels, and that is copied
+  // pixel for pixel (which clips exactly), in whole and partial frames alike.
+  struct StretchKey {
+    SDL_Texture* sheet = nullptr;
+    SDL_Rect src{};
+    int w = 0, h = 0;
+    bool operator==(const StretchKey& o) const {
+      return sheet == o.sheet && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+             src.h == o.src.h && w == o.w && h == o.h;
+    }
+  };
+  struct StretchHash {
+    std::size_t operator()(const StretchKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.sheet);
+      for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h}) {
+        h = h * 1000003u ^ std::hash<int>()(v);
+      }
+      return h;
+    }
+  };
+  struct Stretched {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    uint64_t frame = 0;  // `frame` when last drawn
+    double seconds = 0;  // frameSeconds when last drawn
+  };
+  std::unordered_map<StretchKey, Stretched, StretchHash> stretched;
+  std::size_t stretchedBytes = 0;
+  // Stretches drawn in one frame only so far (no texture of their own): drawn into
+  // `scratch`, the size of the largest of them.
+  std::unordered_map<StretchKey, Stretched, StretchHash> seen;
+  SDL_Texture* scratch = nullptr;
+  int scratchW = 0, scratchH = 0;
+  double scratchSeconds = 0;
+
   ~Impl() {
+    for (auto& [key, copy] : stretched) SDL_DestroyTexture(copy.texture);
+    if (scratch) SDL_DestroyTexture(scratch);
     if (layer) SDL_DestroyTexture(layer);
     for (auto& [file, decoding] : pending) {
       if (SDL_Surface* decoded = decoding.get()) SDL_FreeSurface(decoded);
@@ -285,6 +334,11 @@ struct SdlGraphics::Impl {
       const Sheet& sheet = it->second;
       if (sheet.texture && !sheet.kept && sheet.wholeFrame < wholeFrames &&
           now - sheet.seconds > kSheetIdleSeconds) {
+        ReleaseStretched(
+            [&](const StretchKey& key, const Stretched&) { return key.sheet == sheet.texture; });
+        for (auto drawn = seen.begin(); drawn != seen.end();) {
+          drawn = drawn->first.sheet == sheet.texture ? seen.erase(drawn) : std::next(drawn);
+        }
         SDL_DestroyTexture(sheet.texture);
         it = textures.erase(it);
       } else {
@@ -295,6 +349,224 @@ struct SdlGraphics::Impl {
 
   // Sheets go to SDL's software renderer: offscreen, or a window's when it has no GL.
   bool Software() const { return surface != nullptr || softwareWindow; }
+
+  // Copies `src` of `texture` (its colour and alpha as set) over `dst`, output pixels.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!Software()) {
+      SDL_RenderCopyF(renderer, texture, &src, &dst);
+      return;
+    }
+    // Whole pixels as the software renderer takes them (truncated).
+    const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w <= 0 || to.h <= 0) return;
+    if (to.w == src.w && to.h == src.h) {
+      SDL_RenderCopy(renderer, texture, &src, &to);
+      return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE && !SDL_HasIntersection(&to, &clip)) return;
+    // A copy far larger than the screen is left to SDL, not stretched whole.
+    const SDL_Rect screen = DesignPixels();
+    const bool huge = int64_t(to.w) * to.h > 4 * int64_t(screen.w) * screen.h;
+    SDL_Texture* copy = huge ? nullptr : StretchedCopy(texture, src, to.w, to.h);
+    if (!copy) {
+      SDL_RenderCopy(renderer, texture, &src, &to);
+      return;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy, r, g, b);
+    SDL_SetTextureAlphaMod(copy, a);
+    const SDL_Rect from{0, 0, to.w, to.h};
+    SDL_RenderCopy(renderer, copy, &from, &to);
+  }
+
+  // `src` of `texture` stretched to w x h, at the top left of the texture returned (null
+  // if it cannot be made). A stretch drawn for the first time is drawn into the scratch
+  // texture, and kept from its second frame on (a size tweened frame by frame is drawn
+  // once); a large one always goes through the scratch texture.
+  SDL_Texture* StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    const StretchKey key{texture, src, w, h};
+    auto found = stretched.find(key);
+    if (found != stretched.end()) {
+      found->second.frame = frame;
+      found->second.seconds = frameSeconds;
+      return found->second.texture;
+    }
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    auto before = seen.find(key);
+    if (before == seen.end() || before->second.frame == frame || bytes > kStretchedLargest) {
+      if (before == seen.end() && bytes <= kStretchedLargest) {
+        seen.emplace(key, Stretched{nullptr, 0, frame, frameSeconds});
+      }
+      if (!scratch || scratchW < w || scratchH < h) {
+        if (scratch) SDL_DestroyTexture(scratch);
+        // Grown to hold both the old size and the new, unless that is much larger than
+        // either (a wide image and a tall one).
+        const int grownW = std::max(scratchW, w), grownH = std::max(scratchH, h);
+        const bool grow = 2 * int64_t(grownW) * grownH <=
+                          3 * std::max(int64_t(scratchW) * scratchH, int64_t(w) * h);
+        scratchW = grow ? grownW : w;
+        scratchH = grow ? grownH : h;
+        scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    scratchW, scratchH);
+        if (!scratch) {
+          scratchW = scratchH = 0;
+          return nullptr;
+        }
+        SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+      }
+      scratchSeconds = frameSeconds;
+      return Stretch(texture, src, scratch, w, h) ? scratch : nullptr;
+    }
+    seen.erase(before);
+    if (stretchedBytes + bytes > kStretchedBytes) MakeRoomFor(bytes);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    if (!Stretch(texture, src, made, w, h)) {
+      SDL_DestroyTexture(made);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    stretched.emplace(key, Stretched{made, bytes, frame, frameSeconds});
+    stretchedBytes += bytes;
+    return made;
+  }
+
+  // Stretches `src` of `texture` over {0, 0, w, h} of `into`, unclipped; the renderer's
+  // target and clip and the texture's colour and alpha are put back as they were.
+  bool Stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    bool drawn = false;
+    if (SDL_SetRenderTarget(renderer, into) == 0) {
+      // The texels as they are: written, not blended, nor tinted.
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      const SDL_Rect to{0, 0, w, h};
+      drawn = SDL_RenderCopy(renderer, texture, &src, &to) == 0;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(texture, r, g, b);
+      SDL_SetTextureAlphaMod(texture, a);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return drawn;
+  }
+
+  // Lets go of the stretched copies `drop` picks.
+  template <typename Drop>
+  void ReleaseStretched(Drop drop) {
+    for (auto it = stretched.begin(); it != stretched.end();) {
+      if (drop(it->first, it->second)) {
+        SDL_DestroyTexture(it->second.texture);
+        stretchedBytes -= it->second.bytes;
+        it = stretched.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // The least recently drawn stretched copies go (none this frame drew) until `bytes`
+  // more fit under kStretchedBytes.
+  void MakeRoomFor(std::size_t bytes) {
+    std::vector<std::pair<double, StretchKey>> old;
+    for (const auto& [key, copy] : stretched) {
+      if (copy.frame != frame) old.emplace_back(copy.seconds, key);
+    }
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [seconds, key] : old) {
+      if (stretchedBytes + bytes <= kStretchedBytes) break;
+      auto it = stretched.find(key);
+      SDL_DestroyTexture(it->second.texture);
+      stretchedBytes -= it->second.bytes;
+      stretched.erase(it);
+    }
+  }
+
+  void ReleaseIdleStretched() {
+    const double now = Clock::MonotonicSeconds();
+    const auto idle = [&](const Stretched& copy) {
+      return copy.frame != frame && now - copy.seconds > kStretchedIdleSeconds;
+    };
+    ReleaseStretched([&](const StretchKey&, const Stretched& copy) { return idle(copy); });
+    for (auto it = seen.begin(); it != seen.end();) {
+      it = idle(it->second) ? seen.erase(it) : std::next(it);
+    }
+    if (scratch && now - scratchSeconds > kStretchedIdleSeconds) {
+      SDL_DestroyTexture(scratch);
+      scratch = nullptr;
+      scratchW = scratchH = 0;
+    }
+  }
+
+  // Small sprites of one colour (the dims' "white"), by sheet and rect: their colour, or
+  // none when their texels differ. SDL's software renderer clips a scaled copy by
+  // cutting its source rect in proportion, in whole texels: a 16-texel sprite stretched
+  // over the screen and clipped to a band a few pixels high keeps no texel and draws
+  // nothing (a partial frame's dim left out). Such sprites are filled as plain quads,
+  // whole frames and partial alike, which clip exactly.
+  std::unordered_map<std::string, std::optional<SDL_Color>> uniform;
+
+  std::optional<SDL_Color> UniformColour(const Sprite& sprite, SDL_Texture* texture) {
+    const int w = int(std::lround(sprite.rect.width)), h = int(std::lround(sprite.rect.height));
+    if (w <= 0 || h <= 0 || w * h > 32 * 32) return std::nullopt;
+    std::string key = sprite.texture + '|' + std::to_string(sprite.rect.x) + ',' +
+                      std::to_string(sprite.rect.y) + ',' + std::to_string(w) + ',' +
+                      std::to_string(h);
+    auto found = uniform.find(key);
+    if (found != uniform.end()) return found->second;
+    std::optional<SDL_Color> colour = ReadUniform(sprite, texture, w, h);
+    uniform.emplace(std::move(key), colour);
+    return colour;
+  }
+
+  // The sprite's texels copied into a target of its size and read back; the renderer's
+  // target and clip are put back as they were.
+  std::optional<SDL_Color> ReadUniform(const Sprite& sprite, SDL_Texture* texture, int w, int h) {
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!probe) return std::nullopt;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    std::vector<Uint32> texels(std::size_t(w) * std::size_t(h));
+    bool read = false;
+    if (SDL_SetRenderTarget(renderer, probe) == 0) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      const SDL_Rect src{int(std::lround(sprite.rect.x)), int(std::lround(sprite.rect.y)), w, h};
+      const SDL_Rect dst{0, 0, w, h};
+      read = SDL_RenderCopy(renderer, texture, &src, &dst) == 0 &&
+             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
+                                  w * 4) == 0;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(probe);
+    if (!read) return std::nullopt;
+    for (Uint32 texel : texels) {
+      if (texel != texels[0]) return std::nullopt;
+    }
+    const Uint32 t = texels[0];
+    return SDL_Color{Uint8(t >> 16), Uint8(t >> 8), Uint8(t), Uint8(t >> 24)};
+  }
 
   // The pixel format sheets are decoded to: the software renderer's own (ARGB8888), so
   // it blends without converting; for a window's renderer RGBA bytes (ABGR8888), as PNG
@@ -401,7 +673,7 @@ struct SdlGraphics::Impl {
                      int(srcY[row + 1] - srcY[row])};
         SDL_FRect to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
         if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-        SDL_RenderCopyF(renderer, texture, &src, &to);
+        Copy(texture, src, to);
       }
     }
   }
@@ -675,7 +947,7 @@ void SdlGraphics::Begin(Color color) {
   m.ClipToDesign();
 }
 
-bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
+bool SdlGraphics::BeginPartial(Color color, Rect& area) {
   Impl& m = *impl_;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
@@ -698,6 +970,10 @@ bool SdlGraphics::BeginPartial(Color color, const Rect& area) {
   m.clippedOut = !SDL_IntersectRect(&clip, &inside, &m.partialClip);
   m.partial = true;
   if (!m.clippedOut) {
+    // What is redrawn: a draw the caller passes over as outside it must not reach in.
+    const Vector2 from = m.box.ToDesign({float(m.partialClip.x), float(m.partialClip.y)});
+    area = {from.x, from.y, float(m.partialClip.w) / m.box.scale,
+            float(m.partialClip.h) / m.box.scale};
     SDL_RenderSetClipRect(m.renderer, &m.partialClip);
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
     SDL_Color c = ToSdl(color.WithAlpha(1));
@@ -719,6 +995,15 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
   }
   SDL_Texture* texture = m.Texture(image.sprite->texture);
   if (!texture) return;
+  if (m.Software()) {
+    if (const auto plain = m.UniformColour(*image.sprite, texture)) {
+      const auto times = [](Uint8 a, Uint8 b) { return Uint8((a * b + 127) / 255); };
+      const SDL_Color fill{times(plain->r, color.r), times(plain->g, color.g),
+                           times(plain->b, color.b), times(plain->a, color.a)};
+      if (fill.a > 0) m.FillQuad(image.center, image.size, image.rotationDegrees, fill);
+      return;
+    }
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   const Sprite& sprite = *image.sprite;
@@ -738,8 +1023,10 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
   if (src.w <= 0 || src.h <= 0) return;
   int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && image.rotationDegrees == 0) {
-    SDL_RenderCopyF(m.renderer, texture, &src, &dst);
+    m.Copy(texture, src, dst);
   } else {
+    // SDL's software renderer stretches a turned or flipped copy whole before it turns
+    // it, and copies the result pixel for pixel: clipped exactly.
     SDL_RenderCopyExF(m.renderer, texture, &src, &dst, -image.rotationDegrees, nullptr,
                       SDL_RendererFlip(flip));
   }
@@ -900,6 +1187,7 @@ void SdlGraphics::End() {
   if (m.surface) {
     SDL_RenderFlush(m.renderer);
     m.ReleaseIdleSheets();
+    m.ReleaseIdleStretched();
     return;
   }
   if (m.toCanvas) {
@@ -926,6 +1214,7 @@ void SdlGraphics::End() {
   }
   SDL_RenderPresent(m.renderer);
   m.ReleaseIdleSheets();
+  m.ReleaseIdleStretched();
 }
 
 std::size_t SdlGraphics::SheetsHeld() const {
@@ -955,6 +1244,8 @@ PixelImage ReadImageFile(const std::filesystem::path& file) {
   SDL_FreeSurface(rgba);
   return image;
 }
+
+bool SdlGraphics::InWindow() const { return impl_->surface == nullptr; }
 
 PixelImage SdlGraphics::Capture() const {
   SDL_Surface* s = impl_->surface;

@@ -52,7 +52,7 @@ class SdlGraphics : public Graphics {
   /// which case it is drawn into a texture kept for the frames after it, which may then
   /// redraw a part of it. So a screen changing all over pays no copy, a still one with
   /// a small animation redraws only that.
-  bool BeginPartial(Color color, const Rect& area) override;
+  bool BeginPartial(Color color, Rect& area) override;
 
   /// Offscreen: writes the image as PNG; in a window, the last captured frame. False
   /// (logged) on failure or when there is nothing to write.
@@ -62,6 +62,8 @@ class SdlGraphics : public Graphics {
   /// In a window: read the next frame back just before it is shown (a window's frame
   /// cannot be read after). Offscreen images need no asking.
   void CaptureNextFrame() { captureNext_ = true; }
+  /// Draws into a window (not an image in memory).
+  bool InWindow() const;
   /// Offscreen: the image now; in a window: the last captured frame (empty if none).
   PixelImage Capture() const;
 

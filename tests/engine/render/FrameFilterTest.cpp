@@ -117,16 +117,18 @@ TEST(FrameFilterLayers, AChangedCutOutIsPassedOnWithItsLayer) {
   EXPECT_EQ(filter.FramesPartial(), 0u) << "a layer is drawn with its whole frame";
 }
 
-
 // A back-end that keeps its frames, so the filter may redraw a part of the last one.
+// It may redraw a little more than asked (whole pixels around the area): `widen`.
 class KeptFrames : public RecordingGraphics {
  public:
-  bool BeginPartial(Color color, const Rect& area) override {
+  bool BeginPartial(Color color, Rect& area) override {
     Begin(color);
     areas.push_back(area);
+    area = {area.x - widen, area.y - widen, area.width + 2 * widen, area.height + 2 * widen};
     return true;
   }
   std::vector<Rect> areas;
+  float widen = 0;
 };
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -200,6 +202,33 @@ TEST(FrameFilterParts, ChangesRedrawTheirOwnAreaAndChangesOffTheScreenNothing) {
     }
     draw(filter, changed);
     EXPECT_EQ(filter.FramesPassed(), drawn == Drawn::Not ? 1u : 2u) << c.what << ", then still";
+  }
+}
+
+// A partial frame redraws what reaches the area the back-end redraws, which may be wider
+// than the change's: a quad beside the changed one, outside its area, but inside the
+// back-end's, is drawn again (else the back-end's margin keeps it out).
+TEST(FrameFilterParts, AQuadInTheBackEndsWiderAreaIsDrawnAgain) {
+  struct Case {
+    float widen;
+    std::size_t drawn;
+  };
+  for (const Case c : {Case{0, 1}, Case{20, 2}}) {
+    KeptFrames shown;
+    shown.widen = c.widen;
+    FrameFilter filter(shown);
+    auto frame = [&](float alpha) {
+      filter.Begin(Color::Black());
+      ImageDraw changing = Quad({200, 200}, 20);
+      changing.color = Color::White().WithAlpha(alpha);
+      filter.DrawImage(changing);
+      filter.DrawImage(Quad({240, 200}, 20));
+      filter.End();
+    };
+    frame(1);
+    frame(0.5f);
+    ASSERT_EQ(filter.FramesPartial(), 1u) << "widened by " << c.widen;
+    EXPECT_EQ(shown.Commands().size(), c.drawn) << "widened by " << c.widen;
   }
 }
 
