@@ -166,7 +166,7 @@ struct SdlGraphics::Impl {
     SDL_Texture* texture = nullptr;  // nullptr: failed to load (kept, not tried again)
     uint64_t wholeFrame = 0;         // `wholeFrames` when last drawn
     double seconds = 0;              // Clock::MonotonicSeconds() when last drawn
-    bool kept = false;  // decoded ahead (the first screen's sheets): held for the run
+    bool kept = false;               // decoded ahead (the first screen's sheets): held for the run
   };
   std::unordered_map<std::string, Sheet> textures;
   uint64_t wholeFrames = 0;  // whole frames begun
@@ -189,12 +189,12 @@ struct SdlGraphics::Impl {
   bool softwareWindow = false;
   SDL_Texture* canvas = nullptr;
   int canvasW = 0, canvasH = 0;  // of the frame kept
-  bool canvasShown = false;  // holds the last frame shown
-  bool keepNext = false;     // a partial frame was asked for: keep the next whole one
-  bool toCanvas = false;     // this frame draws into it
-  bool partial = false;      // this frame redraws `partialClip` only (output pixels)
+  bool canvasShown = false;      // holds the last frame shown
+  bool keepNext = false;         // a partial frame was asked for: keep the next whole one
+  bool toCanvas = false;         // this frame draws into it
+  bool partial = false;          // this frame redraws `partialClip` only (output pixels)
   SDL_Rect partialClip{};
-  bool clippedOut = false;   // the current clip leaves nothing to draw
+  bool clippedOut = false;  // the current clip leaves nothing to draw
 
   struct Piece {
     SDL_Texture* texture = nullptr;
@@ -436,31 +436,42 @@ struct SdlGraphics::Impl {
     return made;
   }
 
-  // Stretches `src` of `texture` over {0, 0, w, h} of `into`, unclipped; the renderer's
-  // target and clip and the texture's colour and alpha are put back as they were.
+  // Stretches `src` of `texture` over {0, 0, w, h} of `into`, unclipped.
   bool Stretch(SDL_Texture* texture, const SDL_Rect& src, SDL_Texture* into, int w, int h) {
+    return DrawInto(into, [&] { return CopyTexels(texture, src, {0, 0, w, h}); });
+  }
+
+  // Runs `draw` with `into` the renderer's target and no clip; the target and the clip
+  // are put back as they were. False when `into` cannot be the target or `draw` fails.
+  template <typename Draw>
+  bool DrawInto(SDL_Texture* into, Draw draw) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
     bool drawn = false;
     if (SDL_SetRenderTarget(renderer, into) == 0) {
-      // The texels as they are: written, not blended, nor tinted.
       SDL_RenderSetClipRect(renderer, nullptr);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      const SDL_Rect to{0, 0, w, h};
-      drawn = SDL_RenderCopy(renderer, texture, &src, &to) == 0;
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureColorMod(texture, r, g, b);
-      SDL_SetTextureAlphaMod(texture, a);
+      drawn = draw();
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return drawn;
+  }
+
+  // The texels of `src` as they are over `to`: written, not blended, nor tinted; the
+  // texture's colour and alpha are put back as they were.
+  bool CopyTexels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& to) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool drawn = SDL_RenderCopy(renderer, texture, &src, &to) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
     return drawn;
   }
 
@@ -533,32 +544,18 @@ struct SdlGraphics::Impl {
     return colour;
   }
 
-  // The sprite's texels copied into a target of its size and read back; the renderer's
-  // target and clip are put back as they were.
+  // The sprite's texels copied into a target of its size and read back.
   std::optional<SDL_Color> ReadUniform(const Sprite& sprite, SDL_Texture* texture, int w, int h) {
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!probe) return std::nullopt;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     std::vector<Uint32> texels(std::size_t(w) * std::size_t(h));
-    bool read = false;
-    if (SDL_SetRenderTarget(renderer, probe) == 0) {
-      SDL_RenderSetClipRect(renderer, nullptr);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      const SDL_Rect src{int(std::lround(sprite.rect.x)), int(std::lround(sprite.rect.y)), w, h};
-      const SDL_Rect dst{0, 0, w, h};
-      read = SDL_RenderCopy(renderer, texture, &src, &dst) == 0 &&
+    const SDL_Rect src{int(std::lround(sprite.rect.x)), int(std::lround(sprite.rect.y)), w, h};
+    const bool read = DrawInto(probe, [&] {
+      return CopyTexels(texture, src, {0, 0, w, h}) &&
              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
                                   w * 4) == 0;
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    });
     SDL_DestroyTexture(probe);
     if (!read) return std::nullopt;
     for (Uint32 texel : texels) {
@@ -740,11 +737,10 @@ struct SdlGraphics::Impl {
           if (token.space) continue;  // no leading space on a wrapped line
         }
         std::vector<Segment>& line = lines.back();
-        bool same = !line.empty() &&
-                    FontPixels(line.back().pixelSize) == FontPixels(runSize) &&
-                    line.back().bold == run.bold &&
-                    line.back().color.r == color.r && line.back().color.g == color.g &&
-                    line.back().color.b == color.b && line.back().color.a == color.a;
+        bool same = !line.empty() && FontPixels(line.back().pixelSize) == FontPixels(runSize) &&
+                    line.back().bold == run.bold && line.back().color.r == color.r &&
+                    line.back().color.g == color.g && line.back().color.b == color.b &&
+                    line.back().color.a == color.a;
         if (same) {
           line.back().text += token.text;
         } else {
@@ -820,7 +816,8 @@ struct SdlGraphics::Impl {
     if (!canvas || canvasW != w || canvasH != h) {
       if (canvas) SDL_DestroyTexture(canvas);
       canvasShown = false;
-      canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      canvas =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
       if (!canvas) return false;
       SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
       SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);  // copied pixel for pixel
@@ -953,8 +950,8 @@ bool SdlGraphics::BeginPartial(Color color, Rect& area) {
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
   if (m.surface) return false;
   const Letterbox fit = Letterbox::Fit(w, h);
-  if ((!m.softwareWindow && !m.canvas) || !m.canvasShown || m.canvasW != w ||
-      m.canvasH != h || fit.scale != m.box.scale ||
+  if ((!m.softwareWindow && !m.canvas) || !m.canvasShown || m.canvasW != w || m.canvasH != h ||
+      fit.scale != m.box.scale ||
       (!m.softwareWindow && SDL_SetRenderTarget(m.renderer, m.canvas) != 0)) {
     m.keepNext = true;
     return false;
@@ -1113,7 +1110,8 @@ void SdlGraphics::BeginLayer() {
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
   if (!m.layer || m.layerW != w || m.layerH != h) {
     if (m.layer) SDL_DestroyTexture(m.layer);
-    m.layer = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    m.layer =
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     m.layerW = w;
     m.layerH = h;
     if (!m.layer) {
@@ -1232,10 +1230,12 @@ Color PixelImage::At(int x, int y) const {
 PixelImage ReadImageFile(const std::filesystem::path& file) {
   const ImageLibrary* images = Images();
   SDL_Surface* loaded = images ? images->Load(file.string().c_str()) : nullptr;
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_Surface* rgba =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   if (!rgba) return {};
-  PixelImage image{rgba->w, rgba->h, std::vector<uint8_t>(std::size_t(rgba->w) * std::size_t(rgba->h) * 4)};
+  PixelImage image{rgba->w, rgba->h,
+                   std::vector<uint8_t>(std::size_t(rgba->w) * std::size_t(rgba->h) * 4)};
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch;
     std::copy(row, row + std::ptrdiff_t(rgba->w) * 4,
@@ -1245,7 +1245,9 @@ PixelImage ReadImageFile(const std::filesystem::path& file) {
   return image;
 }
 
-bool SdlGraphics::InWindow() const { return impl_->surface == nullptr; }
+bool SdlGraphics::InWindow() const {
+  return impl_->surface == nullptr;
+}
 
 PixelImage SdlGraphics::Capture() const {
   SDL_Surface* s = impl_->surface;

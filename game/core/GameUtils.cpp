@@ -286,3 +286,8 @@ bool GameUtils::TryParseDouble(std::string_view text, double& out) {
 std::string Unit::ToString() const {
   return GameUtils::GeneralText(Value, 7) + Name;
 }
+
+double GameUtils::NumberOrUnit(std::string_view text) {
+  double value = 0;
+  return TryParseDouble(text, value) ? value : UnitToFloat(text);
+}

@@ -99,6 +99,9 @@ class GameUtils {
   /// Parses a whole decimal text (surrounding spaces allowed). False for anything else,
   /// including NaN and infinities.
   static bool TryParseDouble(std::string_view text, double& out);
+  /// A table's amount: a plain number in full double precision, else unit text ("1.59K")
+  /// as UnitToFloat reads it.
+  static double NumberOrUnit(std::string_view text);
 };
 
 /// A small value with a name: its text is the general text of Value followed by Name.

@@ -97,7 +97,8 @@ double ReadNumberText(const std::string& key, IPlayerPrefs* prefs = nullptr);
 std::vector<int> ReadList(const std::string& key, IPlayerPrefs* prefs = nullptr);
 /// "GameUnLockID": a bad value reads the saved board's highest aircraft (1 without) as
 /// far as the saved "MergePlaceCount" allows; a level that opens more places than the
-/// board holds reads the highest level those places allow, with one line. A board one
+/// board holds reads what the board proves (its highest aircraft, or the level that
+/// opened its last place) as far as those places allow, with one line. A board one
 /// level's places short of a level its aircraft prove is an older save's (the board
 /// adds them).
 int ReadUnlockID(IPlayerPrefs* prefs = nullptr);

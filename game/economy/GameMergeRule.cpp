@@ -96,10 +96,7 @@ double GameMergeRule::GetSaleCost(int id) {
   const std::vector<MergeTargetStruct>& rows = G::mergeTargetJson;
   if (rows.empty()) return 0;
   const int index = std::clamp(id, 0, static_cast<int>(rows.size()) - 1);
-  double value = 0;
-  const std::string& text = rows[static_cast<std::size_t>(index)].GoldCost;
-  if (!GameUtils::TryParseDouble(text, value)) value = GameUtils::UnitToFloat(text);
-  return value / 3;
+  return GameUtils::NumberOrUnit(rows[static_cast<std::size_t>(index)].GoldCost) / 3;
 }
 
 std::vector<int> GameMergeRule::GetBuyIdByGold() {

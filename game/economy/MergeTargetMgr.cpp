@@ -139,9 +139,7 @@ engine::Timer MergeTargetMgr::OnMerge(
 }
 
 double MergeTargetData::EarningPerSecond() const {
-  double value = 0;
-  if (GameUtils::TryParseDouble(earning, value)) return value;
-  return GameUtils::UnitToFloat(earning);
+  return GameUtils::NumberOrUnit(earning);
 }
 
 std::vector<MergeTarget*> MergeTargetMgr::GetList() const {

@@ -126,10 +126,9 @@ void AirdropManager::SpawnNewGift() {
   const int level = GameDataHelper::Instance().GetPlaneStruct(G::unlockID).AirDropLevel;
   // Every box waits in the queue, at its front, and drops as places free with the
   // aircraft at the front of the list; the login queues the list again after a restart.
-  // The list and the queue are saved together.
+  // The list and the queue (which saves the board) are saved together.
   SaveScope scope;
   G::planeAirdropGift.insert(G::planeAirdropGift.end(), kRewardBoxes, level);
   GamePrefsHelper::Instance().SetPlaneAirdropGift(G::planeAirdropGift);
   PlaneMGiftHelper::AddCacheOnBoard(GiftCacheWeight::Airdrop, kRewardBoxes);
-  MergeSystem::Instance().SaveBoard();
 }

@@ -35,11 +35,8 @@ void LoginCommand::Execute(const engine::Notification& notification) {
     EarningBuffManager::Instance().RestartTimer();
   } else if (name == Commands::PLANE_GIFT_AIRDROP_INIT) {
     // One entry per pending airdrop aircraft, queued at once: the board is saved once.
-    const auto n = static_cast<int>(GameGlobalData::planeAirdropGift.size());
-    if (n > 0) {
-      PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop),
-                                        n);
-    }
+    PlaneMGiftHelper::AddCacheOnBoard(static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop),
+                                      static_cast<int>(GameGlobalData::planeAirdropGift.size()));
   } else if (name == Commands::MAIN_LOGIN_Background) {
     engine::Log::Message("Background===================00");
     if (GoldLevelProxy* proxy = DailyFeatures::GoldLevel()) {

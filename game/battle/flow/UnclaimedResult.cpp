@@ -104,11 +104,7 @@ double GoldPerBlock() {
   const int unlocked = std::clamp(G::unlockID, 1, std::max(1, static_cast<int>(table.size())));
   double earning = 0;
   for (std::size_t i = 0; i < table.size() && i < static_cast<std::size_t>(unlocked); ++i) {
-    double value = 0;
-    if (!GameUtils::TryParseDouble(table[i].Earning, value)) {
-      value = GameUtils::UnitToFloat(table[i].Earning);
-    }
-    earning = std::max(earning, value);
+    earning = std::max(earning, GameUtils::NumberOrUnit(table[i].Earning));
   }
   const double places = savedkeys::Row("MergePlaceCount").max;
   double scene = 0;

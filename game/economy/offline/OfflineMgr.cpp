@@ -81,8 +81,7 @@ bool OfflineMgr::RestoreUnclaimed() {
     engine::Log::Error("OfflineMgr: saved \"MergeOfflineEarning\" " +
                        GameUtils::RoundTripText(saved.gold) + " is more than " +
                        std::to_string(saved.seconds) +
-                       " s of a full board of the highest "
-                       "aircraft pay; offering " +
+                       " s of a full board of the highest aircraft pay; offering " +
                        GameUtils::RoundTripText(most) + ", " +
                        GameUtils::RoundTripText(saved.gold - most) + " dropped as damage");
     _curOfflineEarning = most;
@@ -108,9 +107,8 @@ double OfflineMgr::MostOfflineByTime(int seconds) const {
   if (MergeTargetMgr* targets = MergeSystem::Instance().targetMgr()) {
     for (const MergeTarget* t : targets->GetList()) highest = std::max(highest, t->data.id);
   }
-  const std::string& earning = GameDataHelper::Instance().GetPlaneStruct(highest).Earning;
-  double perSecond = 0;
-  if (!GameUtils::TryParseDouble(earning, perSecond)) perSecond = GameUtils::UnitToFloat(earning);
+  const double perSecond =
+      GameUtils::NumberOrUnit(GameDataHelper::Instance().GetPlaneStruct(highest).Earning);
   return static_cast<double>(seconds) * MergeSystem::MAX_PLACE_COUNT * perSecond;
 }
 
