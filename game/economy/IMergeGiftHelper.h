@@ -16,8 +16,12 @@ class IMergeGiftHelper {
   virtual void OnUpdate(float seconds) = 0;
   /// The boxes to save, in queue order (front first). None by default.
   virtual std::vector<MergePendingVO> GetPending() const { return {}; }
-  /// Queues the saved boxes again at start-up, in the order given.
-  virtual void RestorePending(const std::vector<MergePendingVO>& /*pending*/) {}
+  /// Whether the last common box of the queue is the common timer's (saved with it).
+  virtual bool CommonQueued() const { return false; }
+  /// Queues the saved boxes again at start-up, in the order given; commonQueued as
+  /// CommonQueued returned it when they were saved.
+  virtual void RestorePending(const std::vector<MergePendingVO>& /*pending*/,
+                              bool /*commonQueued*/) {}
   /// Keeps an aircraft bought with the upgrade offer among the saved waiting boxes, not
   /// dropped, while the offer is open; a helper without a queue keeps none (the default).
   virtual void HoldPlaneUp(int /*aircraftId*/) {}

@@ -423,6 +423,18 @@ void MergePrefs::SetMergePending(const std::vector<MergePendingVO>& pending) {
   Store().SetString(kPending, text);
 }
 
+bool MergePrefs::GetCommonQueued() const {
+  return Store().HasKey(kCommonCache) && savedkeys::ReadBool(kCommonCache);
+}
+
+void MergePrefs::SetCommonQueued(bool queued) {
+  if (queued) {
+    Store().SetInt(kCommonCache, 1);
+  } else if (Store().HasKey(kCommonCache)) {
+    Store().DeleteKey(kCommonCache);
+  }
+}
+
 void MergePrefs::SetPlaceCount(int count) {
   Store().SetInt(kPlaceCount, count);
 }

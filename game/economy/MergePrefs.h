@@ -1,8 +1,8 @@
 #pragma once
 /// MergePrefs: the merge board in the key-value store ("MergePlaceCount",
 /// "MergeLockPlaceCount", "MergeTargets", "MergeGifts", "MergeTargetsBuyCost<id>",
-/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline", "MergePendingGifts", "MergeOfflineEarning",
-/// "MergeOfflineSeconds"). Created and loaded by
+/// "MergeTargetsBuyDiamondCost<id>", "MergeOffline", "MergePendingGifts", "MergeCommonCache",
+/// "MergeOfflineEarning", "MergeOfflineSeconds"). Created and loaded by
 /// MergeSystem::Init; written back by the save step and, for prices and new levels, at
 /// once. Reads engine::KeyValueStore::Shared() on every call.
 ///
@@ -31,6 +31,7 @@ class MergePrefs {
   static constexpr const char* kBuyDiamondCost = "MergeTargetsBuyDiamondCost";
   static constexpr const char* kOffline = "MergeOffline";
   static constexpr const char* kPending = "MergePendingGifts";
+  static constexpr const char* kCommonCache = "MergeCommonCache";
   static constexpr const char* kOfflineEarning = "MergeOfflineEarning";
   static constexpr const char* kOfflineSeconds = "MergeOfflineSeconds";
   static constexpr int kDefaultPlaceCount = 6;
@@ -51,6 +52,10 @@ class MergePrefs {
   /// targetID}); none when missing, empty or unreadable (logged).
   std::vector<MergePendingVO> GetMergePending() const;
   void SetMergePending(const std::vector<MergePendingVO>& pending);
+  /// "MergeCommonCache": the last common box of the queue is the common timer's (it
+  /// counts again only once that box has dropped). Saved only while it is.
+  bool GetCommonQueued() const;
+  void SetCommonQueued(bool queued);
   void SetPlaceCount(int count);
   /// Writes the current lock count.
   void SetLockPlaceCount();

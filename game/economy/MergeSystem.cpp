@@ -62,9 +62,9 @@ void MergeSystem::RaiseUnlockToBoard() {
   for (MergeTarget* t : _targetMgr->GetList()) highest = std::max(highest, t->data.id);
   const int unlocked = GameGlobalData::unlockID;
   if (highest <= unlocked) return;
-  engine::Log::Warning("MergeSystem: aircraft " + std::to_string(highest) +
-                       " was saved above the unlocked level " + std::to_string(unlocked) +
-                       "; unlocking it");
+  // A new level is unlocked when its aircraft's moment ends; a save in that moment (a quit,
+  // a box landing) holds the aircraft a level above the unlock. That is an honest save
+  // (a row further above is skipped as damage by MergePrefs): the unlock is completed.
   GameGlobalData::unlockID = highest;
   GamePrefsHelper::Instance().SetUnlockID(highest);
   // The newest level becomes the battle aircraft, as an unlock does; a look the player
@@ -86,7 +86,8 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> data,
     _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
   }
   if (_mergePrefs && _giftMgr->helper)
-    _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending());
+    _giftMgr->helper->RestorePending(_mergePrefs->GetMergePending(),
+                                     _mergePrefs->GetCommonQueued());
 }
 
 void MergeSystem::Start() {
@@ -367,6 +368,7 @@ bool MergeSystem::WriteBoardPrefs() {
 void MergeSystem::SetPendingGifts() {
   const IMergeGiftHelper* helper = _giftMgr ? _giftMgr->helper.get() : nullptr;
   _mergePrefs->SetMergePending(helper ? helper->GetPending() : std::vector<MergePendingVO>{});
+  _mergePrefs->SetCommonQueued(helper && helper->CommonQueued());
 }
 
 void MergeSystem::TrackTimer(engine::Timer timer) {

@@ -156,13 +156,9 @@ const BadValue kBadValues[] = {
     {"LockCountAboveBoard", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 99),
      [](Loaded&) {}},  // the default 2 would lock place 5's aircraft: 1
     {"LockCountNegative", "MergeLockPlaceCount", Int("MergeLockPlaceCount", -4), [](Loaded&) {}},
-    // Places 4 to 6 locked: the aircraft saved on place 5 is the row that goes, the lock
-    // stays (paid places are not opened for free).
-    {"LockCountOverAircraft", "MergeTargets", Int("MergeLockPlaceCount", 3),
-     [](Loaded& v) {
-       v.lockedCount = 3;
-       v.board = {{0, 1}, {1, 2}, {2, 3}};
-     }},
+    // No more than 2 places are ever locked: 3 is damage, read as the locks the saved
+    // aircraft leave room for (place 5's aircraft stays: 1).
+    {"LockCountAboveTwo", "MergeLockPlaceCount", Int("MergeLockPlaceCount", 3), [](Loaded&) {}},
     {"SigninTimeHuge", "signinTime", Text("signinTime", "1e300"),
      [](Loaded& v) { v.signinTime = 0; }},
     {"SigninTimeLongText", "signinTime", Text("signinTime", std::string(5000, '9')),

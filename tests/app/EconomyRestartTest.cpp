@@ -187,6 +187,12 @@ Save SixPlacesThreeAircraft() {
   return save;
 }
 
+Save SupplyCrateOnPlaceThree() {
+  Save save = SixPlacesThreeAircraft();
+  save["MergeGifts"] = std::string(R"([{"placeIndex":3,"id":3,"targetID":1}])");
+  return save;
+}
+
 const KillCase kKillCases[] = {
     // Two hours away with eight aircraft on ten open places: the return offers the gold
     // for two hours and six boxes, two on the free places and four queued; the restart
@@ -194,11 +200,11 @@ const KillCase kKillCases[] = {
     {"OfflineReturn", Away(), "wait-until screen OfflineView 5\nwait 1\nquit\n",
      "wait-until screen OfflineView 5\nwait 1\ntap-object btnGet\nwait 3\nstate STATE\n",
      &GoldAndBoxes},
-    // The supply crate lands on place 3 after 30 s and opens for 20 diamonds: two boxes on
-    // the free places, two queued.
-    {"SupplyCrateForDiamonds", SixPlacesThreeAircraft(),
-     "wait 32\ntap 272 1226\nwait 1\ntap-object btnDiamond\nwait 1\nquit\n",
-     "wait 1\nstate STATE\n", &DiamondsAndBoxes},
+    // The supply crate the timer landed on place 3 (saved as it landed) opens for 20
+    // diamonds: two boxes on the free places, two queued.
+    {"SupplyCrateForDiamonds", SupplyCrateOnPlaceThree(),
+     "wait 2\ntap 272 1226\nwait 1\ntap-object btnDiamond\nwait 1\nquit\n", "wait 1\nstate STATE\n",
+     &DiamondsAndBoxes},
 };
 
 class KilledAtEachSave : public testing::TestWithParam<KillCase> {};

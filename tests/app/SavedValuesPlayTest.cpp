@@ -180,12 +180,35 @@ int HighestOnBoard(const nlohmann::json& state) {
   }
   return highest;
 }
+// The aircraft on the first `places` places (0 for none).
+std::vector<int> AircraftOn(const nlohmann::json& state, std::size_t places) {
+  std::vector<int> aircraft;
+  for (std::size_t i = 0; i < places && i < state["board"].size(); ++i)
+    aircraft.push_back(state["board"][i].value("aircraft", 0));
+  return aircraft;
+}
 int UnlockedOf(const nlohmann::json& state) {
   return state["values"]["unlockID"].get<int>();
 }
 
 // Level 6 unlocked: levels 4 and 6 opened a place each beside the first six.
 const Save kEightPlaces = {{"MergePlaceCount", 8}, {"MergeLockPlaceCount", 2}};
+// Level 8 unlocked (9 places, 2 locked), six aircraft on the first six.
+const Save kNinePlacesSixAircraft = {
+    {"GameUnLockID", 8},
+    {"GameCurPlaneID", 8},
+    {"MergePlaceCount", 9},
+    {"MergeLockPlaceCount", 2},
+    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":8},{"placeIndex":1,"id":7},)"
+                                 R"({"placeIndex":2,"id":6},{"placeIndex":3,"id":5},)"
+                                 R"({"placeIndex":4,"id":4},{"placeIndex":5,"id":3}])")}};
+// Seven aircraft on eight places, the last place locked (one opened by a video).
+const Save kSevenOfEightPlaces = {
+    {"MergeLockPlaceCount", 1},
+    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
+                                 R"({"placeIndex":2,"id":4},{"placeIndex":3,"id":3},)"
+                                 R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":2},)"
+                                 R"({"placeIndex":6,"id":1}])")}};
 
 const BadValue kBadValues[] = {
     {"GoldNegative", "GameGold", std::string("-5")},
@@ -468,6 +491,44 @@ const BadValue kBadValues[] = {
          [](const nlohmann::json& s) {
            EXPECT_LE(HighestOnBoard(s), 6);
            EXPECT_EQ(UnlockedOf(s), 6);
+         }},
+    // The common timer's box flag: only 0 or 1, and only with a common box queued.
+    {"CommonCacheFlagUnknown", "MergeCommonCache", 5},
+    {.name = "CommonCacheWithNoCommonBox",
+     .key = "MergeCommonCache",
+     .value = 1,
+     .line = "PlaneMGiftHelper: saved \"MergeCommonCache\" with no common box queued; ignored"},
+    // Play locks 2 places at most and only opens them: a count above 2 is damage and
+    // locks no place an aircraft stands on.
+    {.name = "LockCountThree",
+     .key = "MergeLockPlaceCount",
+     .value = 3,
+     .keyKept = true,
+     .line = "MergePrefs: \"MergeLockPlaceCount\" 3 is out of range; using 2",
+     .sees = [](const nlohmann::json& s) { EXPECT_EQ(LockedOf(s), 2); }},
+    {.name = "LockCountEveryPlaceOfNine",
+     .key = "MergeLockPlaceCount",
+     .value = 9,
+     .keyKept = true,
+     .both = kNinePlacesSixAircraft,
+     .line = "MergePrefs: \"MergeLockPlaceCount\" 9 is out of range; using 2",
+     .sees =
+         [](const nlohmann::json& s) {
+           ASSERT_EQ(PlacesOf(s), 9);
+           EXPECT_EQ(LockedOf(s), 2);
+           EXPECT_EQ(AircraftOn(s, 6), (std::vector<int>{8, 7, 6, 5, 4, 3}));
+         }},
+    // One place left past the aircraft (seven on eight places, one locked): one lock.
+    {.name = "LockCountAboveTheFreePlaces",
+     .key = "MergeLockPlaceCount",
+     .value = 5,
+     .keyKept = true,
+     .both = kSevenOfEightPlaces,
+     .line = "MergePrefs: \"MergeLockPlaceCount\" 5 is out of range; using 1",
+     .sees =
+         [](const nlohmann::json& s) {
+           EXPECT_EQ(LockedOf(s), 1);
+           EXPECT_EQ(AircraftOn(s, 7), (std::vector<int>{6, 5, 4, 3, 3, 2, 1}));
          }},
     {.name = "VipProgressIntMax",
      .key = "VipProgress",

@@ -161,6 +161,26 @@ const Row kRows[] = {
      .script = "whole_airdrop.txt",
      .save = Merged({kThreeAircraft, kVipTop, {{"lastAirDrop", 0}}}),
      .seed = 5},
+    // What the timers land is saved as it lands: the ads crate and a common box in one
+    // tick, a common box alone beside a crate already on the board, and landings just
+    // after a buy and under the offline popup before its claim.
+    {.name = "AdsCrateAndCommonBoxLand",
+     .script = "whole_landing.txt",
+     .save = kThreeAircraft,
+     .boxesFilledOnLanding = true},
+    {.name = "CommonBoxLands",
+     .script = "whole_landing.txt",
+     .save = Merged({kThreeAircraft,
+                     {{"MergeGifts", std::string(R"([{"placeIndex":3,"id":3,"targetID":1}])")}}}),
+     .boxesFilledOnLanding = true},
+    {.name = "BuyThenLanding",
+     .script = "whole_buy_then_landing.txt",
+     .save = kThreeAircraft,
+     .boxesFilledOnLanding = true},
+    {.name = "LandingUnderTheOfflineClaim",
+     .script = "whole_landing_under_offline_claim.txt",
+     .save = Merged({kThreeAircraft, kAway}),
+     .boxesFilledOnLanding = true},
     // Level 1 is won with the finger left where it pressed Start.
     {.name = "BattleClaim",
      .script = "whole_battle_claim.txt",

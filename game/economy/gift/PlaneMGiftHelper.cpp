@@ -46,6 +46,8 @@ void PlaneMGiftHelper::OnUpdate(float seconds) {
 
 void PlaneMGiftHelper::RunTimers(float seconds) {
   IMergeBoard& board = Board();
+  // What a tick lands or queues is saved at once, in one commit.
+  bool changed = false;
   if (!isAdsCache && !GameGlobalData::isAdsGift) {
     adsTime += seconds;
     if (adsTime >= adsMaxTime) {
@@ -53,8 +55,9 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
       adsMaxTime = MAX_ADS_TIME;
       if (!Place(kAdsCrate, 0)) {
         isAdsCache = true;
-        AddCache(CacheWeight::Ads);
+        Queue(CacheWeight::Ads);
       }
+      changed = true;
     }
   }
   if (!isCommonCache) {
@@ -63,12 +66,14 @@ void PlaneMGiftHelper::RunTimers(float seconds) {
       commonTime = 0;
       if (board.IsFull()) {
         isCommonCache = true;
-        AddCache(CacheWeight::Low);
+        Queue(CacheWeight::Low);
       } else {
         Place(kCommonBox, ID4Gift(board, GiftType::Common));
       }
+      changed = true;
     }
   }
+  if (changed) Changed();
 }
 
 void PlaneMGiftHelper::Drain() {
@@ -166,7 +171,8 @@ std::vector<MergePendingVO> PlaneMGiftHelper::GetPending() const {
   return pending;
 }
 
-void PlaneMGiftHelper::RestorePending(const std::vector<MergePendingVO>& pending) {
+void PlaneMGiftHelper::RestorePending(const std::vector<MergePendingVO>& pending,
+                                      bool commonQueued) {
   _restoring = true;
   // Saved front first: put back from the back, each in front of the ones after it.
   for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
@@ -186,6 +192,15 @@ void PlaneMGiftHelper::RestorePending(const std::vector<MergePendingVO>& pending
     }
     if (weight == CacheWeight::Ads) isAdsCache = true;
     cacheList.push_front(weight);
+  }
+  // The timer's box is the last common one (Low entries gather at the back).
+  if (commonQueued) {
+    if (!cacheList.empty() && cacheList.back() == CacheWeight::Low) {
+      isCommonCache = true;
+    } else {
+      engine::Log::Warning(
+          "PlaneMGiftHelper: saved \"MergeCommonCache\" with no common box queued; ignored");
+    }
   }
   _restoring = false;
 }

@@ -2,12 +2,14 @@
 /// PlaneMGiftHelper: the game's gift helper. From level 6 (Condition::UNLOCK_FREE_BAG)
 /// it drops a common box every 30 s and an ads crate 30 s after that level and then
 /// 120 s after the previous crate has gone; a box that finds the board full waits in
-/// the pending queue. Rewards queue boxes with AddCache; the queue is drained every
-/// 0.05 s while a place is free, the newest high-priority entry first and the common
-/// boxes (`Low`) last. The board calls OnUpdate on each tick with the frame time, so
+/// the pending queue; what a tick lands or queues is saved with the board at once.
+/// Rewards queue boxes with AddCache; the queue is drained every 0.05 s while a place is
+/// free, the newest high-priority entry first and the common boxes (`Low`) last. The board calls OnUpdate on each tick with the frame time, so
 /// nothing counts while the board is paused (a battle). The queue is saved with the
-/// board whenever it changes, each upgrade-offer box with its own aircraft; airdrop
-/// entries are left out (the login queues them again from the saved airdrop aircraft).
+/// board whenever it changes, each upgrade-offer box with its own aircraft, and with
+/// whether its last common box is the timer's (the timer stays stopped across a start
+/// until that box drops); airdrop entries are left out (the login queues them again from
+/// the saved airdrop aircraft).
 /// Reached from outside the board as PlaneMGiftHelper::OfBoard(); it works on the board
 /// it was handed (SetBoard).
 #include <list>
@@ -75,7 +77,8 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   static void AddCacheOnBoard(int weight, int count = 1);
 
   std::vector<MergePendingVO> GetPending() const override;
-  void RestorePending(const std::vector<MergePendingVO>& pending) override;
+  bool CommonQueued() const override { return isCommonCache; }
+  void RestorePending(const std::vector<MergePendingVO>& pending, bool commonQueued) override;
 
  private:
   void Queue(CacheWeight weight);

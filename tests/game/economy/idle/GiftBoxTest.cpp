@@ -77,7 +77,7 @@ TEST_F(GiftBoxes, EachPassTakesEachStepOnce) {
 }
 
 TEST_F(GiftBoxes, QueueWaitsForAFreePlaceAndAirdropBoxesHoldTheirAircraft) {
-  BootIdle(With(6, 4));
+  BootIdle(With(6, 2, AircraftOnFirst(3)));  // one free place
   GameGlobalData::planeAirdropGift = {4, 5};
   Helper().AddCache(W::Airdrop);
   Helper().AddCache(W::Airdrop);
@@ -266,8 +266,8 @@ using W = PlaneMGiftHelper::CacheWeight;
 
 class PendingBoxes : public IdleFixture {
  protected:
-  // A board of six places with five locked: its one place holds the aircraft.
-  SavedBoard Full() { return With(6, 5); }
+  // A board of six places, two locked, and four aircraft on the others.
+  SavedBoard Full() { return With(6, 2, AircraftOnFirst(4)); }
 
   std::vector<int> BoxAircraft() {
     std::vector<int> ids;
@@ -279,8 +279,8 @@ class PendingBoxes : public IdleFixture {
 
 TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAircraft) {
   // Level 9 unlocked: the upgrade offers below hold aircraft a box can hold. Its nine
-  // places, all but the aircraft's locked.
-  const SavedBoard full = With(PlacesAt(9), PlacesAt(9) - 1, kOneAircraft, 9);
+  // places, two locked, the others holding aircraft.
+  const SavedBoard full = With(PlacesAt(9), 2, AircraftOnFirst(PlacesAt(9) - 2), 9);
   BootIdle(full);
   ASSERT_TRUE(Board().IsFull());
   Helper().AddCache(W::Low);
@@ -299,7 +299,9 @@ TEST_F(PendingBoxes, QueueOnAFullBoardComesBackAfterARestartEachOfferWithItsAirc
   EXPECT_EQ(Helper().cacheList, (std::list<W>{W::PlaneUp, W::PlaneUp, W::Height, W::Low}));
   EXPECT_EQ(Helper().planeUpIds, (std::list<int>{9, 7}));
 
-  for (int i = 0; i < 4; ++i) Board().UnlockPlaceByAD();
+  // Four places free: the two locks opened by videos, two aircraft sold.
+  for (int i = 0; i < 2; ++i) Board().UnlockPlaceByAD();
+  for (int i = 0; i < 2; ++i) Board().Remove(*Board().targetMgr()->GetList().front());
   app.StepSeconds(1);
   EXPECT_TRUE(Helper().cacheList.empty());
   const std::vector<int> ids = BoxAircraft();

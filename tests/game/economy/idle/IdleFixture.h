@@ -41,6 +41,17 @@ using board_test::SavedBoard;
 
 inline constexpr const char* kOneAircraft = R"([{"placeIndex":0,"id":1}])";
 
+/// Aircraft `id` on places 0 to count - 1: with the 2 locks play leaves, a board of
+/// count + 2 places is full.
+inline std::string AircraftOnFirst(int count, int id = 1) {
+  std::string rows = "[";
+  for (int i = 0; i < count; ++i) {
+    if (i) rows += ',';
+    rows += R"({"placeIndex":)" + std::to_string(i) + R"(,"id":)" + std::to_string(id) + "}";
+  }
+  return rows + "]";
+}
+
 /// A saved board: place and lock counts, the aircraft, the highest unlocked level.
 inline SavedBoard With(int placeCount, int lockCount, std::string targets = kOneAircraft,
                        int unlockID = 1) {
