@@ -2,7 +2,9 @@
 /// SelectView: the aircraft looks popup, a carousel of every aircraft of the table.
 /// Loads "ui_selectview" onto UI layer 100 on its first show and pops in (0.4 s); builds
 /// one cell per table row from "ui_selectview_item" between the layout's spacers and
-/// registers SelectViewMediator, which stays for the run.
+/// registers SelectViewMediator, which stays for the run. The carousel spans the panel
+/// inside its 8-pixel edge and clips the pages to that (RectMask2D); each spacer is half
+/// of what the carousel leaves beside a page, so the page in the middle is centred.
 #include <vector>
 
 #include "engine/base/Ref.h"

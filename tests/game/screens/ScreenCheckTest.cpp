@@ -1,6 +1,7 @@
 // Every screen in its main states, in English, simplified and traditional Chinese: each
 // visible text fits, shows no placeholder, reads in its language with its separators,
-// and stands out from what is drawn behind it.
+// and stands out from what is drawn behind it. The looks carousel draws its pages only
+// inside its panel.
 //
 // The contact sheets under docs/ come from the disabled test at the bottom (see
 // tools/contact_sheets.sh).
@@ -14,14 +15,19 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "engine/base/Clock.h"
 #include "engine/render/PalettePng.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SdlGraphics.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/UiPass.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/LayoutRegistry.h"
@@ -31,6 +37,8 @@
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameTypes.h"
 #include "game/core/ui/UIViewManager.h"
+#include "game/economy/popups/SelectView.h"
+#include "game/economy/popups/SelectViewComonent.h"
 #include "tests/game/screens/ScreenCheck.h"
 #include "tests/game/screens/ScreenTour.h"
 
@@ -253,6 +261,219 @@ TEST(PauseScreen, SwitchKnobsFitTheirTrack) {
     EXPECT_LT(k.width, t.width / 2) << button;
   }
 }
+
+// --- The looks carousel inside its panel -----------------------------------------------
+
+// The orange edge of Sprite/sprite_ui/panel (tools/sprites), in design pixels.
+constexpr float kPanelEdge = 8;
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+
+bool Inside(const engine::Rect& part, const engine::Rect& whole) {
+  constexpr float e = 0.01f;
+  return part.x >= whole.x - e && part.y >= whole.y - e && part.XMax() <= whole.XMax() + e &&
+         part.YMax() <= whole.YMax() + e;
+}
+
+std::string Describe(const engine::Rect& r) {
+  std::ostringstream out;
+  out << "x " << r.x << ".." << r.XMax() << ", y " << r.y << ".." << r.YMax();
+  return out.str();
+}
+
+// What the UI pass lets through of each image it draws: its quad cut by the clip it set.
+class ShownImages : public engine::RecordingGraphics {
+ public:
+  std::vector<engine::Rect> shown;
+
+  void SetClip(const engine::Rect* clip) override {
+    clip_ = clip ? std::optional<engine::Rect>(*clip) : std::nullopt;
+  }
+  void DrawImage(const engine::ImageDraw& image) override {
+    RecordingGraphics::DrawImage(image);
+    engine::Rect area{image.center.x - image.size.x / 2, image.center.y - image.size.y / 2,
+                      image.size.x, image.size.y};
+    shown.push_back(clip_ ? Intersect(area, *clip_) : area);
+  }
+
+ private:
+  std::optional<engine::Rect> clip_;
+};
+
+const engine::GameObject* ObjectNamed(const engine::GameObject& root, const std::string& name) {
+  if (root.Name() == name) return &root;
+  for (int i = 0; i < root.ChildObjectCount(); ++i) {
+    if (const engine::GameObject* found = ObjectNamed(root.ChildObject(i), name)) return found;
+  }
+  return nullptr;
+}
+
+engine::Rect ScreenRectOf(const engine::GameObject& object) {
+  return engine::RectTransform::Of(object)->ScreenRect();
+}
+
+// The carousel's page `centred` (aircraft level; 0: the last) in the middle, then the
+// finger held `heldPages` of a page further on (negative: back) in the middle of a swipe.
+struct LooksCase {
+  const char* name;
+  int centred;
+  float heldPages;
+};
+
+void PrintTo(const LooksCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LooksCarousel : public ::testing::TestWithParam<LooksCase> {};
+
+// The pages beside the middle one reach the panel's sides (aircraft 5 and 7 beside 6):
+// every page is drawn only inside the panel's orange edge, which stays whole beside
+// them, and nothing of a page shows outside the panel.
+TEST_P(LooksCarousel, PagesStayInsideThePanel) {
+  const LooksCase& c = GetParam();
+  ScreenTour tour("en");
+  engine::testing::TestApp& app = tour.App();
+  // Opened as the player does, with the home screen's button (on the aircraft in use, 12).
+  const UIView* home = UIViewManager::Instance().GetView("MainView");
+  ASSERT_TRUE(home && home->Root());
+  const engine::GameObject* button = ObjectNamed(*home->Root(), "btnSelect");
+  ASSERT_NE(button, nullptr);
+  app.Tap(ScreenRectOf(*button).Center());
+  app.StepSeconds(0.6f);
+  auto* view = UIViewManager::Instance().GetView<SelectView>();
+  ASSERT_TRUE(view && view->IsShow() && view->Root());
+  UICenterOnChild& carousel = *view->component->CenterOnChild;
+  const engine::GameObject* panel = engine::FindChild(*view->Root(), "panel");
+  engine::GameObject* grid = engine::FindChild(*view->Root(), "panel/carousel/grid");
+  ASSERT_TRUE(panel && grid);
+  const engine::Rect band = ScreenRectOf(*engine::FindChild(*view->Root(), "panel/carousel"));
+  const engine::Vector2 middle = band.Center();
+  const int pages = int(view->itemComponents.size());
+  const int centred = c.centred > 0 ? c.centred : pages;
+
+  // Swiped a page (a cell's width) at a time, as a finger does, to the page asked for.
+  constexpr float kPage = 500;
+  for (int swipes = 0; carousel.GetCurrentPageIndex() != centred - 1 && swipes < 60; ++swipes) {
+    const float way = carousel.GetCurrentPageIndex() < centred - 1 ? 1.0f : -1.0f;
+    app.Drag(middle + engine::Vector2{way * kPage / 2, 0},
+             middle - engine::Vector2{way * kPage / 2, 0}, 0.3f);
+    app.StepSeconds(0.5f);
+  }
+  ASSERT_EQ(carousel.GetCurrentPageIndex(), centred - 1);
+  app.StepSeconds(1.5f);
+  if (c.heldPages != 0) {
+    app.Down(middle);
+    app.Step();
+    for (int i = 1; i <= 20; ++i) {
+      app.Move(middle - engine::Vector2{c.heldPages * kPage * float(i) / 20, 0});
+      app.Step();
+    }
+  }
+
+  const engine::Rect outer = ScreenRectOf(*panel);
+  const engine::Rect inner{outer.x + kPanelEdge, outer.y + kPanelEdge, outer.width - 2 * kPanelEdge,
+                           outer.height - 2 * kPanelEdge};
+  const std::string centredCell = "item_" + std::to_string(centred);
+
+  // The draw list through the UI pass: each picture and lock of a page, cut by its clip.
+  std::map<std::string, engine::Rect> shownOfCell;  // the union of what each cell shows
+  for (const engine::CanvasDrawList& list : engine::CollectDrawList(app.GetScene())) {
+    for (const engine::UiDrawItem& item : list.items) {
+      const engine::Transform& at = item.graphic->GetTransform();
+      if (!at.IsChildOf(grid->GetTransform())) continue;
+      ShownImages pass;
+      engine::DrawUiItem(list, item, pass);
+      const std::string cell = at.Parent()->GetGameObject().Name();
+      for (const engine::Rect& shown : pass.shown) {
+        if (shown.width <= 0 || shown.height <= 0) continue;
+        EXPECT_TRUE(Inside(shown, inner))
+            << cell << "/" << at.GetGameObject().Name() << " shows " << Describe(shown)
+            << " outside the panel's inside " << Describe(inner);
+        auto [all, first] = shownOfCell.try_emplace(cell, shown);
+        if (!first) all->second = Union(all->second, shown);
+      }
+    }
+  }
+  // Not a check of nothing: the middle page is drawn, where the finger left it (a page at
+  // an end moves no further), with the pages beside it; held, the one it is dragged to.
+  ASSERT_TRUE(shownOfCell.count(centredCell)) << centredCell << " is not drawn";
+  const bool still = c.heldPages == 0 || (centred == 1 && c.heldPages < 0) ||
+                     (centred == pages && c.heldPages > 0);
+  const float moved = still ? 0 : -c.heldPages * kPage;
+  EXPECT_NEAR(shownOfCell[centredCell].Center().x, inner.Center().x + moved, 1.0f);
+  std::vector<int> beside = {centred - 1, centred + 1};
+  if (!still) beside = {centred + (c.heldPages > 0 ? 1 : -1)};
+  for (int page : beside) {
+    if (page < 1 || page > pages) continue;
+    EXPECT_TRUE(shownOfCell.count("item_" + std::to_string(page))) << page << " not shown";
+  }
+
+  // The pixels, at the window's size and the headless screenshot's: hiding the pages
+  // changes none outside the panel's inside, and its edge keeps its colour beside them.
+  engine::RenderWorld& world = app.App().GetRenderWorld();
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const float scale = float(w) / 1080;
+    auto draw = [&] {
+      auto graphics = engine::SdlGraphics::CreateOffscreen(w, h);
+      world.Draw(*graphics);
+      return graphics->Capture();
+    };
+    const engine::PixelImage shown = draw();
+    grid->SetActive(false);
+    const engine::PixelImage bare = draw();
+    grid->SetActive(true);
+    ASSERT_EQ(shown.rgba.size(), std::size_t(w) * std::size_t(h) * 4);
+    ASSERT_EQ(bare.rgba.size(), shown.rgba.size());
+    const int x0 = int(std::floor(inner.x * scale)), x1 = int(std::ceil(inner.XMax() * scale));
+    const int y0 = int(std::floor(inner.y * scale)), y1 = int(std::ceil(inner.YMax() * scale));
+    long changedInside = 0, changedOutside = 0;
+    std::optional<std::pair<int, int>> firstOutside;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+        if (std::equal(&shown.rgba[at], &shown.rgba[at] + 4, &bare.rgba[at])) continue;
+        if (x >= x0 && x < x1 && y >= y0 && y < y1) {
+          ++changedInside;
+        } else if (++changedOutside == 1) {
+          firstOutside = {x, y};
+        }
+      }
+    }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0) << "pages drawn outside the panel, first at x "
+                                 << firstOutside->first << ", y " << firstOutside->second;
+    // The edge's inner pixel columns through the carousel's rows, against the same
+    // columns at the panel's middle, where nothing covers the edge.
+    const int edgeRow = int(outer.Center().y * scale);
+    for (int x : {int(std::floor(outer.x * scale)) + 1, int(std::ceil(inner.XMax() * scale)) + 1}) {
+      const engine::Color edge = shown.At(x, edgeRow);
+      int wrong = 0;
+      for (int y = int(band.y * scale); y < int(band.YMax() * scale); ++y) {
+        if (!(shown.At(x, y) == edge)) ++wrong;
+      }
+      EXPECT_EQ(wrong, 0) << "rows of the edge's column " << x << " not its colour";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LooksCarousel,
+                         ::testing::Values(LooksCase{"First", 1, 0},
+                                           LooksCase{"FirstPulledBack", 1, -0.5f},
+                                           LooksCase{"SixBetweenFiveAndSeven", 6, 0},
+                                           LooksCase{"SixHalfWayToSeven", 6, 0.5f},
+                                           LooksCase{"Last", 0, 0},
+                                           LooksCase{"LastPulledOn", 0, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Contact sheets ---------------------------------------------------------------------
 
