@@ -19,6 +19,12 @@ struct Condition {
   static constexpr float CUBE_MOVE_SPEEDS_WITH_ENDLESS = 0.05f;
   static constexpr float CUBE_MOVE_SPEEDS_MAX_WITH_ENDLESS = 4.5f;
   static constexpr float ENDLESS_LEVEL_CUBE_MOVE = 3;
+  /// An endless run's distance grows by one step each time the blocks scroll this far
+  /// (outside a boss fight), a step of EndlessDistanceStep at the run's unlocked level.
+  static constexpr float ENDLESS_MOVE_DISTANCE = 2.14f;
+  static constexpr float EndlessDistanceStep(int unlockID) {
+    return static_cast<float>(unlockID) / 10.0f + 1;
+  }
   static constexpr int ENDLESS_LEVEL_FREE_COUNT = 3;
   static constexpr int ENDLESS_LEVEL_REFRESH_TIME = 0;  // hour of the daily refresh
   static constexpr int ENDLESS_LEVEL_LOCK = 30;

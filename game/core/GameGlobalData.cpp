@@ -93,6 +93,7 @@ void GameGlobalData::ResetFields() {
   endlessLevelRefreshTime = 0;
   isFirstEndless = true;
   endlessBestDistance = 0;
+  endlessNewBest = false;
   endlessLevelVideoCount = 0;
   gradeGP = false;
 }

@@ -125,6 +125,9 @@ class GameGlobalData {
   static inline double endlessLevelRefreshTime = 0;
   static inline bool isFirstEndless = true;
   static inline float endlessBestDistance = 0;
+  /// The endless run that ended raised the best (when its result was saved): the result
+  /// screen's new-record badge. Cleared on the way home.
+  static inline bool endlessNewBest = false;
   static inline int endlessLevelVideoCount = 0;
   static inline bool gradeGP = false;
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/Condition.h"
 #include "game/core/ConfigStructs.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GamePrefs.h"
@@ -65,7 +66,14 @@ const std::vector<SavedKey> kKeys = {
     {"EndlessVideoCount", T::Int, 0, 0, kIntMax, B::Fixed, "not below zero"},
     {"FirstEndless", T::Bool, 1, 0, 1},
     {"EndlessLevelRefreshTime", T::NumberText, 0, 0, kStamp, B::Fixed, "Unix seconds, 0 none"},
-    {"EndlessBestDistance", T::Float, 0, 0, kFloatMax, B::Fixed, "finite, not below zero"},
+    {.name = "EndlessBestDistance",
+     .type = T::Float,
+     .defaultValue = 0,
+     .min = 0,
+     .max = kFloatMax,
+     .maxFrom = B::EndlessDay,
+     .rule = "not below zero, at most a day's endless run at the top speed; above reads that",
+     .cutToMax = true},
     {"LevelFialCount", T::Int, 0, 0, kIntMax, B::Fixed, "not below zero"},
     {"GradeGP", T::Bool, 0, 0, 1},
     // The board.
@@ -136,7 +144,7 @@ const std::vector<SavedKey> kKeys = {
      "gift boxes, 1,000 at most; above the battle's item cubes and 3 per boss (none in the "
      "gold level) cut to that"},
     {"BattleResultDistance", T::Float, 0, 0, kFloatMax, B::Fixed,
-     "an endless run's distance, finite, not below zero"},
+     "an endless run's distance, finite, not below zero; above the saved best reads that"},
 };
 
 // The saved VIP level, read quietly; the default when it is not one of the table.
@@ -179,6 +187,8 @@ double TableBound(SavedBound from, double fixed) {
     case B::GoldPriceFloor:
     case B::DiamondPriceFloor:
       return fixed;  // taken per aircraft by PriceFloor
+    case B::EndlessDay:
+      return savedkeys::MostEndlessDistance();
   }
   return fixed;
 }
@@ -236,6 +246,20 @@ const std::vector<SavedKey>& All() {
   return kKeys;
 }
 
+double MostEndlessDistance() {
+  const auto& table = GameGlobalData::mergeTargetJson;
+  if (table.empty()) return kFloatMax;
+  const double speed = std::max<double>(
+      Condition::SUPER_ITEM_SPEED,
+      Condition::ENDLESS_LEVEL_CUBE_MOVE + Condition::CUBE_MOVE_SPEEDS_MAX_WITH_ENDLESS);
+  const double steps = kEndlessDaySeconds * speed / Condition::ENDLESS_MOVE_DISTANCE;
+  const double most = steps * Condition::EndlessDistanceStep(static_cast<int>(table.size()));
+  // The saved best is a float: one above the bound would read as damage at every start.
+  auto read = static_cast<float>(most);
+  if (read > most) read = std::nextafter(read, 0.0f);
+  return read;
+}
+
 const SavedKey& Row(std::string_view key) {
   for (const SavedKey& row : kKeys) {
     if (!row.prefixed && key == row.name) return row;
@@ -278,7 +302,7 @@ double Checked(std::string_view key, double value, std::optional<double> fallbac
   const double max = Max(row);
   const double min = Min(row, key);
   if (Within(value, min, max)) return value;
-  const double read = fallback.value_or(row.defaultValue);
+  const double read = row.cutToMax && value > max ? max : fallback.value_or(row.defaultValue);
   std::string what = "is " + NumberText(value);
   if (std::isnan(value)) {
     what = "is not a number";

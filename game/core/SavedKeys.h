@@ -34,6 +34,7 @@ enum class SavedBound {
   VipNextVideos,      // one fewer than the videos the next VIP level needs (0 at the top)
   GoldPriceFloor,     // the table's GoldCost of the key's aircraft less the largest discount
   DiamondPriceFloor,  // the table's DiamondCost of the key's aircraft
+  EndlessDay,         // savedkeys::MostEndlessDistance
 };
 
 struct SavedKey {
@@ -51,6 +52,8 @@ struct SavedKey {
   SavedBound elementMaxFrom = SavedBound::Fixed;
   /// Raises min when not Fixed (a price's floor, taken for the aircraft the key names).
   SavedBound minFrom = SavedBound::Fixed;
+  /// A value above max reads max (any other bad value the default).
+  bool cutToMax = false;
 };
 
 namespace savedkeys {
@@ -65,6 +68,14 @@ constexpr int kMaxPendingBoxes = 1000000;
 /// Largest bank the speed-up shop can leave: it sells 150 s while the bank is below 1440 s.
 constexpr double kMaxSpeedUpBank = 1440 + 150;
 constexpr double kMaxSpeedUpRate = 2;
+/// The longest endless run counted: a day of play.
+constexpr double kEndlessDaySeconds = 24 * 3600;
+
+/// The farthest an endless run goes in kEndlessDaySeconds: the blocks at the super rush's
+/// speed all along (above the mode's own top, 3 + 4.5), each Condition::ENDLESS_MOVE_DISTANCE
+/// they scroll a step of the table's top aircraft level; the float at most that. No bound
+/// with an empty aircraft table.
+double MostEndlessDistance();
 
 const std::vector<SavedKey>& All();
 /// The row of key (a prefixed row matches its prefix followed by digits); throws

@@ -1,13 +1,16 @@
 // A battle's result left unclaimed is read at the next start within what a battle of the
 // saved level and kind can gather, played by the real program: a damaged amount is named
-// by one line and read within that bound, and the result of a real battle of every kind,
-// won or failed, left open at a quit, is offered again whole at a plain restart and paid
-// so, with no line.
+// by one line and read within that bound (an endless run's distance within the saved
+// best), an honest one at the bound is paid whole, and the result of a real battle of
+// every kind, won or failed, left open at a quit, is offered again whole at a plain
+// restart and paid so, with no line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/app/SavedPlay.h"
 
@@ -41,7 +44,8 @@ int Boxes(const json& state) {
   return boxes;
 }
 
-// The lines of the run's console (warnings and errors) that name a result's key.
+// The lines of the run's console (warnings and errors) that name a result's key or the
+// endless best that bounds its distance.
 std::string ResultLines(const std::string& log) {
   std::string lines;
   std::size_t from = 0;
@@ -50,7 +54,8 @@ std::string ResultLines(const std::string& log) {
     if (end == std::string::npos) end = log.size();
     const std::string line = log.substr(from, end - from);
     if (line.find("BattleResult") != std::string::npos ||
-        line.find("UnclaimedResult") != std::string::npos) {
+        line.find("UnclaimedResult") != std::string::npos ||
+        line.find("EndlessBestDistance") != std::string::npos) {
       lines += line + "\n";
     }
     from = end + 1;
@@ -69,18 +74,33 @@ json Offered(const fs::path& folder) {
   return json::parse(savedplay::ReadText(folder / "offered.json"), nullptr, false);
 }
 
-// --- damaged amounts ---------------------------------------------------------------------
+// --- saved amounts, damaged and at the bound ----------------------------------------------
 
 struct Damaged {
   const char* name;
   Save save;           // over AtLevel46
-  const char* key;     // the line names it
+  const char* key;     // the line names it; none: an honest result, paid whole with no line
   const char* battle;  // and the battle it bounds it by
   double gold;         // what the claim pays
   double diamonds;
   int boxes;
   bool offered = true;  // false: nothing is left to pay, no result is offered
+  // More keys damaged, one line each.
+  std::vector<std::string> alsoDamaged = {};
+  // Those keys saved honestly: the same result pays the same.
+  Save honest = {};
 };
+
+// A day at the endless run's top speed: 86,400 s of blocks at the super rush's 30 units/s,
+// a step of aircraft 50's 6 km per 2.14 units, as a float.
+constexpr float kDaysDistance = 7267289;
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
 
 void PrintTo(const Damaged& c, std::ostream* os) {
   *os << c.name;
@@ -153,30 +173,116 @@ const Damaged kDamaged[] = {
       {"BattleResultPassed", 1},
       {"BattleResultGold", std::string("5000")},
       {"BattleResultDiamonds", 1e6f},
-      {"BattleResultDistance", 12.0f}},
+      {"BattleResultDistance", 12.0f},
+      {"EndlessBestDistance", 12.0f}},
      "BattleResultDiamonds",
      "an endless run of 12 km",
      5000,
      0,
      0},
+    // A distance past the saved best (none: 0) reads the best, and bounds the amounts as
+    // that run would.
+    {.name = "EndlessDistanceFloatMax",
+     .save = {{"BattleResultKind", 2},
+              {"BattleResultPassed", 1},
+              {"BattleResultGold", std::string("9.5e45")},
+              {"BattleResultDiamonds", 3.0f},
+              {"BattleResultDistance", 3.4e38f}},
+     .key = "BattleResultGold",
+     .battle = "an endless run of 0 km",
+     .gold = 0,
+     .diamonds = 3,
+     .boxes = 0,
+     .alsoDamaged = {"BattleResultDistance"},
+     .honest = {{"BattleResultDistance", 0.0f}}},
+    // Gold, diamonds and boxes a run of 1e30 km could gather, but not one of 24: its
+    // 153.5 rows of five blocks count as item cubes, with 3 boxes of each of 2 bosses, 773.
+    {.name = "EndlessDistancePastTheBest",
+     .save = {{"BattleResultKind", 2},
+              {"BattleResultPassed", 1},
+              {"BattleResultGold", std::string("1e40")},
+              {"BattleResultDiamonds", 1e6f},
+              {"BattleResultBoxes", 1000},
+              {"BattleResultDistance", 1e30f},
+              {"EndlessBestDistance", 24.0f}},
+     .key = "BattleResultGold",
+     .battle = "an endless run of 24 km",
+     .gold = 0,
+     .diamonds = 0,
+     .boxes = 773,
+     .alsoDamaged = {"BattleResultDistance", "BattleResultDiamonds", "BattleResultBoxes"},
+     .honest = {{"BattleResultDistance", 24.0f}}},
+    // Honest: a run ends with the best raised to its distance, or short of a best before it.
+    {.name = "EndlessAtTheBest",
+     .save = {{"BattleResultKind", 2},
+              {"BattleResultPassed", 1},
+              {"BattleResultGold", std::string("5000")},
+              {"BattleResultDiamonds", 20.0f},
+              {"BattleResultBoxes", 5},
+              {"BattleResultDistance", 24.0f},
+              {"EndlessBestDistance", 24.0f}},
+     .key = nullptr,
+     .battle = nullptr,
+     .gold = 5000,
+     .diamonds = 20,
+     .boxes = 5},
+    {.name = "EndlessJustBelowTheBest",
+     .save = {{"BattleResultKind", 2},
+              {"BattleResultPassed", 1},
+              {"BattleResultGold", std::string("5000")},
+              {"BattleResultDiamonds", 20.0f},
+              {"BattleResultBoxes", 5},
+              {"BattleResultDistance", std::nextafter(24.0f, 0.0f)},
+              {"EndlessBestDistance", 24.0f}},
+     .key = nullptr,
+     .battle = nullptr,
+     .gold = 5000,
+     .diamonds = 20,
+     .boxes = 5},
+    // The longest run counted, a day at the top speed: a million diamonds and a thousand
+    // boxes, the most a save holds, are within what it gathers.
+    {.name = "EndlessAtADaysBest",
+     .save = {{"BattleResultKind", 2},
+              {"BattleResultPassed", 1},
+              {"BattleResultGold", std::string("1e12")},
+              {"BattleResultDiamonds", 1e6f},
+              {"BattleResultBoxes", 1000},
+              {"BattleResultDistance", kDaysDistance},
+              {"EndlessBestDistance", kDaysDistance}},
+     .key = nullptr,
+     .battle = nullptr,
+     .gold = 1e12,
+     .diamonds = 1e6,
+     .boxes = 1000},
 };
 
 class DamagedResult : public testing::TestWithParam<Damaged> {};
 
-TEST_P(DamagedResult, IsNamedByOneLineAndPaidWithinTheBound) {
+savedplay::Played PlaySaved(const fs::path& folder, const Save& save, bool offered) {
+  const std::string claim = offered ? Claim(folder) : "wait 3\nstate STATE\nquit\n";
+  return savedplay::Play(folder, With(AtLevel46(), save), "wait 1\n" + claim, kFlags);
+}
+
+TEST_P(DamagedResult, IsNamedByOneLinePerDamagedKeyAndPaidWithinTheBound) {
   const Damaged& c = GetParam();
   const fs::path folder = fs::path(TEST_WORK) / "damaged" / c.name;
-  const std::string claim = c.offered ? Claim(folder) : "wait 3\nstate STATE\nquit\n";
-  const savedplay::Played run =
-      savedplay::Play(folder, With(AtLevel46(), c.save), "wait 1\n" + claim, kFlags);
+  const savedplay::Played run = PlaySaved(folder, c.save, c.offered);
   ASSERT_EQ(run.status, 0) << run.log;
   ASSERT_FALSE(run.state.is_discarded()) << run.log;
 
+  std::vector<std::string> keys = c.alsoDamaged;
+  if (c.key) keys.insert(keys.begin(), c.key);
   const std::string lines = ResultLines(run.log);
-  ASSERT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << run.log;
-  EXPECT_NE(lines.find(std::string("saved \"") + c.key + "\""), std::string::npos) << lines;
-  EXPECT_NE(lines.find(std::string("is more than ") + c.battle + " can gather"), std::string::npos)
-      << lines;
+  ASSERT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')), keys.size())
+      << run.log;
+  for (const std::string& key : keys) {
+    EXPECT_EQ(Occurrences(lines, "saved \"" + key + "\""), 1u) << key << ":\n" << lines;
+  }
+  if (c.battle) {
+    EXPECT_NE(lines.find(std::string("is more than ") + c.battle + " can gather"),
+              std::string::npos)
+        << lines;
+  }
 
   if (c.offered) {
     const json offered = Offered(folder);
@@ -187,6 +293,19 @@ TEST_P(DamagedResult, IsNamedByOneLineAndPaidWithinTheBound) {
   EXPECT_EQ(run.state["values"]["diamond"], 100 + c.diamonds);
   EXPECT_EQ(Boxes(run.state), c.boxes) << run.state["pendingBoxes"].dump();
   EXPECT_EQ(run.state["screens"].dump().find("ResultView"), std::string::npos);
+
+  if (c.honest.empty()) return;
+  const savedplay::Played same =
+      PlaySaved(fs::path(TEST_WORK) / "damaged" / (std::string(c.name) + "-honest"),
+                With(c.save, c.honest), c.offered);
+  ASSERT_EQ(same.status, 0) << same.log;
+  ASSERT_FALSE(same.state.is_discarded()) << same.log;
+  for (const auto& [key, value] : c.honest) {
+    EXPECT_EQ(ResultLines(same.log).find("\"" + key + "\""), std::string::npos) << same.log;
+  }
+  EXPECT_EQ(run.state["values"]["gold"], same.state["values"]["gold"]);
+  EXPECT_EQ(run.state["values"]["diamond"], same.state["values"]["diamond"]);
+  EXPECT_EQ(Boxes(run.state), Boxes(same.state));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedResult, testing::ValuesIn(kDamaged),
@@ -222,6 +341,7 @@ struct Honest {
   const char* play;  // from home to the result on screen
   const char* kind;
   bool won;
+  bool quitAsItEnds = false;  // the quit comes as the run ends, before its screen opens
 };
 
 void PrintTo(const Honest& c, std::ostream* os) {
@@ -244,6 +364,11 @@ const Honest kHonest[] = {
     {"LastTableBoss200Failed", Strongest(199), "", "level", false},
     {"GoldLevelCrashed", Weak(45), "", "gold", false},
     {"EndlessCrashed", Weak(45), "", "endless", false},
+    // Its best raised with the result saved as it ends; or a best before it a little
+    // farther (the run goes 24 km), left as it was.
+    {"EndlessCrashedQuitAsItEnds", Weak(45), "", "endless", false, true},
+    {"EndlessCrashedShortOfItsBest", With(Weak(45), {{"EndlessBestDistance", 25.0f}}), "",
+     "endless", false},
 };
 
 class HonestResult : public testing::TestWithParam<Honest> {};
@@ -252,7 +377,8 @@ std::string PlayOf(const Honest& c) {
   const std::string kind = c.kind;
   std::string play = kind == "gold" ? kGold : kind == "endless" ? kEndless : kLevel;
   play += c.won ? "wait-until battle result 300\n" : kCrash;
-  return "wait 1\n" + play + "wait-until battle result 10\nwait-until object btnReward 5\nwait 1\n";
+  play = "wait 1\n" + play + "wait-until battle result 10\n";
+  return c.quitAsItEnds ? play : play + "wait-until object btnReward 5\nwait 1\n";
 }
 
 TEST_P(HonestResult, LeftOpenAtAQuitIsOfferedWholeAndPaidWithNoLine) {
@@ -264,6 +390,9 @@ TEST_P(HonestResult, LeftOpenAtAQuitIsOfferedWholeAndPaidWithNoLine) {
   ASSERT_EQ(battle.status, 0) << battle.log;
   ASSERT_FALSE(battle.state.is_discarded()) << battle.log;
   ASSERT_EQ(battle.state["battle"]["phase"], "result");
+  if (c.quitAsItEnds) {
+    EXPECT_EQ(battle.state["screens"].dump().find("ResultView"), std::string::npos);
+  }
   EXPECT_EQ(battle.state["battle"]["kind"], c.kind);
   const json earned = battle.state["battle"]["wallet"];
   EXPECT_GT(earned["gold"].get<double>(), 0) << earned.dump();

@@ -237,6 +237,13 @@ const BadValue kBadValues[] = {
     {"EndlessVideosNegative", "EndlessVideoCount", -1},
     {"EndlessStampHuge", "EndlessLevelRefreshTime", std::string("1e300")},
     {"EndlessBestNegative", "EndlessBestDistance", -1.0f},
+    // Farther than a day at the top speed: read as that day's run.
+    {.name = "EndlessBestPastADay",
+     .key = "EndlessBestDistance",
+     .value = 1e30f,
+     .line = "saved \"EndlessBestDistance\" is 1.0000000150474662e+30, above 7267289 (not below "
+             "zero, at most a day's endless run at the top speed; above reads that); reading "
+             "7267289"},
     {"FailCountNegative", "LevelFialCount", -1},
     {"AirdropQueueHuge", "AirdropPlaneGiftIDCount", 100000},
     {"BattleBoxesHuge", "GamingPlaneGiftIDCount", 100000},

@@ -110,6 +110,7 @@ void BattleFlow::GameStart(const engine::Notification& n) {
   BattlePhases::Set(BattlePhase::Running);
   G::isBattleWon = false;
   G::isResultOpen = false;
+  G::endlessNewBest = false;
   SetLight(false);
   AudioManager::Instance().PlayBgm(TestData::NextGamingBgm());
 
@@ -375,6 +376,7 @@ void BattleFlow::GameMain() {
   G::Addfirespeed = 0;
   G::Bullettimes = 1;
   G::endlessSpeedOffset = 0;
+  G::endlessNewBest = false;
 
   if (BattleManagers::cubeMgr()) BattleManagers::cubeMgr()->Cancel();
   if (auto* fsm = Fsm()) fsm->Shutdown();

@@ -31,6 +31,7 @@ const std::string kGold = "BattleResultGold";
 const std::string kDiamonds = "BattleResultDiamonds";
 const std::string kBoxes = "BattleResultBoxes";
 const std::string kDistance = "BattleResultDistance";
+const std::string kBest = "EndlessBestDistance";
 const std::string* const kKeys[] = {&kKind, &kPassed, &kGold, &kDiamonds, &kBoxes, &kDistance};
 
 // After the home screen is up and the offline check has run (0.2 s after a return).
@@ -256,6 +257,11 @@ UnclaimedResult UnclaimedResult::OfBattle(bool isPass) {
 
 void UnclaimedResult::SaveOpen() const {
   SaveScope scope;
+  // The run's end raises the best to its distance, saved with the result below.
+  if (kind == LevelType::Endless && distance > G::endlessBestDistance) {
+    G::endlessBestDistance = distance;
+    G::endlessNewBest = true;
+  }
   engine::KeyValueStore& store = Store();
   store.SetInt(kKind, static_cast<int>(kind));
   store.SetInt(kPassed, isPass ? 1 : 0);
@@ -290,6 +296,18 @@ std::optional<UnclaimedResult> UnclaimedResult::ReadSaved() {
     return std::nullopt;
   }
   out.kind = static_cast<LevelType>(kind);
+  // A run's end saves the best with it: a farther distance is damage, read as the best
+  // (and the amounts bounded by that run).
+  if (out.kind == LevelType::Endless) {
+    const float best = savedkeys::ReadFloat(kBest);
+    if (out.distance > best) {
+      engine::Log::Error(
+          "UnclaimedResult: saved \"" + kDistance + "\" " + GameUtils::RoundTripText(out.distance) +
+          " is more than the best endless distance saved (" + GameUtils::RoundTripText(best) +
+          "); reading " + GameUtils::RoundTripText(best));
+      out.distance = best;
+    }
+  }
   // Gold and diamonds past the bound read 0: the bound is many battles' worth, no
   // estimate of this one. Boxes are cut to it, about one battle's item cubes.
   const Most most = MostOf(out);

@@ -22,12 +22,14 @@ struct UnclaimedResult {
   /// failure pays only its gold).
   static UnclaimedResult OfBattle(bool isPass);
   /// Saves the whole game (the level's end, counters, board, wallet) and this result as
-  /// unclaimed, in one commit.
+  /// unclaimed, in one commit; an endless run's best raised to its distance first.
   void SaveOpen() const;
   /// The saved result; none when nothing is saved or its kind is not one (logged). Other
   /// bad values read their rows' defaults, each logged. The amounts are the single ones
   /// (a claim multiplies them) and must be within what a battle of the saved kind and
   /// level can gather: gold or diamonds past it read 0, boxes are cut to it, each logged.
+  /// An endless run's distance is at most the saved best (more reads the best, logged),
+  /// and bounds its amounts.
   static std::optional<UnclaimedResult> ReadSaved();
   /// Deletes the saved result; durable with the enclosing save scope (the claim's).
   static void ClearSaved();

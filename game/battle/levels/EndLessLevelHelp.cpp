@@ -55,7 +55,7 @@ void EndLessLevelHelp::OnInit() {
   _bossProgress = 0;
   _subLevelID = DrawSubLevel(RowAt(0));
   G::cubeHpSubRate = Rate();
-  _distanceOffset = static_cast<float>(G::unlockID) / 10.0f + 1;
+  _distanceOffset = Condition::EndlessDistanceStep(G::unlockID);
   _reverse = GameDataHelper::Instance().IsReverse();
 }
 

@@ -10,11 +10,12 @@
 #include "game/battle/ILevelHelp.h"
 #include "game/battle/levels/BossLevelHelp.h"
 #include "game/battle/pickups/GameItemHelp.h"
+#include "game/core/Condition.h"
 
 class EndLessLevelHelp : public ILevelHelp {
  public:
   static constexpr int BOSS_PROGRESS = 10;
-  static constexpr float MOVE_DISTANCE = 2.14f;
+  static constexpr float MOVE_DISTANCE = Condition::ENDLESS_MOVE_DISTANCE;
 
   void OnInit() override;
   void OnUpdate(float time) override;

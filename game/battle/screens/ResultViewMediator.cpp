@@ -177,7 +177,8 @@ void ResultViewMediator::SetDistance(float distance) {
 void ResultViewMediator::SetBestDistance(float distance) {
   ResultViewComponent* c = Component();
   if (!c) return;
-  SetActive(c->objDistanceEff.Get(), G::endlessBestDistance < distance);
+  // A new record: raised already when the run's result was saved, or beaten now.
+  SetActive(c->objDistanceEff.Get(), G::endlessNewBest || G::endlessBestDistance < distance);
   const float best = GameDataHelper::Instance().GetEndlessBestDistance();
   SetText(c->txtBestDistance.Get(),
           GameUtils::Format(LanguageConfig::result_best_distance, {Whole(best)}));
