@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameWiring.h"
+#include "engine/app/SceneScriptHost.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +28,7 @@
 #include "game/battle/shots/Shooter.h"
 #include "game/core/ApplicationFacade.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/Mediators.h"
 #include "game/core/ui/UIViewManager.h"
 #include "game/economy/MergeGift.h"
 #include "game/economy/MergeGiftMgr.h"
@@ -33,6 +36,8 @@
 #include "game/economy/MergeSystem.h"
 #include "game/economy/MergeTarget.h"
 #include "game/economy/MergeTargetMgr.h"
+#include "game/economy/gift/PlaneMGiftHelper.h"
+#include "game/rewards/AirdropManager.h"
 #include "tests/game/battle/IdleLevelHelp.h"
 
 namespace {
@@ -53,37 +58,107 @@ class Game {
     store.SetInt("MergePlaceCount", 12);
     store.SetInt("MergeLockPlaceCount", 0);
     store.SetString("MergeTargets", "[]");
-    store.SetInt("GameUnLockID", 12);  // the gift timers run, as in a long game
+    // The gift timers run, as in a long game; 14 is the level that opens the twelfth
+    // place (each level opens what MergeTarget.json's UnLockPlace says: at 12, 11 places).
+    store.SetInt("GameUnLockID", 14);
     store.SetString("MergeOffline", "0");
     game_ = std::make_unique<skymerge::WiredGame>(app.App());
     app.Step(60);
+    // The world the cases find: the pools as a level at full load leaves them (the
+    // blocks, bullets and effects they keep cost every later frame; the heavier loads
+    // grow them further), and the home the one a level returns to (the first, at
+    // start-up, still has the battle layer on under it).
+    FullLoad();
+    Home();
+    HoldVisitors();
+    app.Step(2);
+    homeScreens_ = engine::SceneScriptHost(app.App()).OpenScreens();
   }
 
   void Send(const std::string& name, std::any body = {}) {
     ApplicationFacade::Instance().SendNotification(name, std::move(body));
   }
 
+  // Home as a player goes there: a result screen left by its claim button (which hides
+  // it and sends "GAME_MAIN"), any other battle screen by "GAME_MAIN".
   void Home() {
-    if (G::inGame) {
-      Send("GAME_MAIN");
-      app.Step(60);
+    if (!G::inGame) return;
+    engine::SceneScriptHost host(app.App());
+    const std::vector<std::string> open = host.OpenScreens();
+    if (std::find(open.begin(), open.end(), "ResultView") != open.end()) {
+      if (const auto claim = host.ScreenPointOf("btnReward")) app.Tap(*claim);
     }
+    if (G::inGame) Send("GAME_MAIN");
+    app.Step(60);
   }
 
-  // The board holds exactly `n` aircraft of levels 1..6 and no gift box.
-  void Board(int n) {
+  // "" when the open screens are those the home showed after set-up, else the open ones.
+  std::string HomeScreens() {
+    const std::vector<std::string> open = engine::SceneScriptHost(app.App()).OpenScreens();
+    if (open == homeScreens_) return "";
+    std::string names;
+    for (const std::string& name : open) names += " " + name;
+    return "open screens:" + names;
+  }
+
+  // The board holds exactly `n` aircraft of levels 1..6 on its first free places, no gift
+  // box, and none waiting to drop; what is wrong when it cannot ("" when it does).
+  std::string Board(int n) {
     Home();
     MergeSystem& board = MergeSystem::Instance();
     for (MergeTarget* t : board.targetMgr()->GetList()) board.Remove(*t);
     for (MergePlace* place : board.GetAllPlaces()) {
       if (auto* gift = place->GetTarget<MergeGift>()) board.giftMgr()->OnDestroy(*gift);
     }
+    // Boxes queued by the cases before (a level's rewards, a full board's timers) would
+    // drop onto the free places.
+    if (PlaneMGiftHelper* gifts = PlaneMGiftHelper::OfBoard()) {
+      gifts->cacheList.clear();
+      gifts->planeUpIds.clear();
+      gifts->isAdsCache = gifts->isCommonCache = false;
+    }
+    HoldVisitors();
     app.Step(2);
-    std::vector<MergePlace*> places = board.GetAllPlaces();
-    for (int k = 0; k < n && k < static_cast<int>(places.size()); ++k) {
-      board.SpawnNewTarget(k % 6 + 1, *places[std::size_t(k)]);
+    int placed = 0;
+    for (MergePlace* place : board.GetAllPlaces()) {
+      if (placed == n) break;
+      if (place->IsEmptyAndNotLock() && board.SpawnNewTarget(placed % 6 + 1, *place)) ++placed;
+    }
+    if (placed < n) {
+      return "the board took " + std::to_string(placed) + " of " + std::to_string(n) +
+             " aircraft (" + std::to_string(board.GetAllPlaces().size()) + " places)";
     }
     app.Step(120);  // placing animations, the gold-per-second update
+    return HomeHolds(n);
+  }
+
+  // What visits the home now and then held off, so that each frame shows the same
+  // screen: an airdrop's crate (closed, none scheduled) and the gift timers (a box every
+  // 30 s, an ads crate), put back to their start more often than they fire.
+  void HoldVisitors() {
+    Send(Mediators::AirDrop_Obj_CLOSE);
+    AirdropManager::Instance().timer.Cancel();
+    if (PlaneMGiftHelper* gifts = PlaneMGiftHelper::OfBoard()) {
+      gifts->commonTime = gifts->adsTime = 0;
+    }
+  }
+
+  // "" when the home shows its screens and the board `n` aircraft and no gift box, else
+  // what differs.
+  std::string HomeHolds(int n) {
+    if (std::string screens = HomeScreens(); !screens.empty()) return screens;
+    return BoardHolds(n);
+  }
+
+  // "" when the board holds `n` aircraft and no gift box, else what it holds.
+  static std::string BoardHolds(int n) {
+    MergeSystem& board = MergeSystem::Instance();
+    const int aircraft = static_cast<int>(board.targetMgr()->GetList().size());
+    int boxes = 0;
+    for (MergePlace* place : board.GetAllPlaces()) boxes += place->GetTarget<MergeGift>() ? 1 : 0;
+    if (aircraft == n && boxes == 0) return "";
+    return "the board holds " + std::to_string(aircraft) + " aircraft and " +
+           std::to_string(boxes) + " gift boxes, not " + std::to_string(n) + " aircraft";
   }
 
   // A normal level with standing blocks that no bullet kills, the guns quiet: the
@@ -151,6 +226,9 @@ class Game {
   std::unique_ptr<skymerge::WiredGame> game_;
   engine::Transform* muzzle = nullptr;
   Vorskel::ShooterChange gun;
+
+ private:
+  std::vector<std::string> homeScreens_;
 };
 
 // Booted once, never torn down: the game's singletons live for the program.
@@ -165,29 +243,34 @@ void Counters(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(physics.TriggerPairCount());
 }
 
-// The board's gift timers drop boxes now and then (they open into aircraft): the board
-// is put back, off the clock, when it no longer holds what the case asks for.
-bool BoardIs(int n) {
-  MergeSystem& board = MergeSystem::Instance();
-  if (static_cast<int>(board.targetMgr()->GetList().size()) != n) return false;
-  for (MergePlace* place : board.GetAllPlaces()) {
-    if (place->GetTarget<MergeGift>()) return false;
-  }
-  return true;
-}
-
+// Frames at home with the board as Board() set it. Checked off the clock every 600 frames
+// (10 s, a third of the first gift timer's wait), the visitors held off again then, and
+// after the last: nothing but a box or a crate's reward adds to the board, nor anything
+// but a finger takes from it, so a home that still holds its aircraft held them in every
+// frame between.
 void BM_HomeFrame(benchmark::State& state) {
   Game& game = TheGame();
   const int n = static_cast<int>(state.range(0));
-  game.Board(n);
+  if (const std::string wrong = game.Board(n); !wrong.empty()) {
+    state.SkipWithError(("set-up: " + wrong).c_str());
+    return;
+  }
   int frame = 0;
+  std::string wrong;
   for (auto _ : state) {
     game.app.Step();
-    if (++frame % 60 == 0 && !BoardIs(n)) {
+    if (++frame % 600 == 0) {
       state.PauseTiming();
-      game.Board(n);
+      wrong = game.HomeHolds(n);
+      game.HoldVisitors();
       state.ResumeTiming();
+      if (!wrong.empty()) break;
     }
+  }
+  if (wrong.empty()) wrong = game.HomeHolds(n);
+  if (!wrong.empty()) {
+    state.SkipWithError(("after " + std::to_string(frame) + " frames: " + wrong).c_str());
+    return;
   }
   state.counters["aircraft"] =
       static_cast<double>(MergeSystem::Instance().targetMgr()->GetList().size());

@@ -5,7 +5,10 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,8 +87,10 @@ void BM_FrameRecorded(benchmark::State& state) {
 BENCHMARK(BM_FrameRecorded)->Unit(benchmark::kMicrosecond);
 
 // N world sprites from the aircraft sheet drawn by the engine (sorting, the draw list,
-// SdlGraphics) beside a bare SDL loop that clears the same 540x960 software target and
-// calls SDL_RenderCopyF for the same sprites at the same places.
+// SdlGraphics) beside bare SDL loops into the same 540x960 software target: one that
+// calls SDL_RenderCopyF for the same sprites at the same places, scaling every copy, and
+// one that does what SdlGraphics does on the software renderer, each distinct image
+// stretched once to its size on screen (ahead, as its cache holds them) and copied 1:1.
 class SpriteField {
  public:
   explicit SpriteField(int count) {
@@ -110,67 +115,174 @@ class SpriteField {
 };
 
 constexpr int kSpriteTargetWidth = 540;
+constexpr int kSpriteTargetHeight = kSpriteTargetWidth * 16 / 9;
 
 void BM_SpriteDraw(benchmark::State& state) {
   SpriteField field(static_cast<int>(state.range(0)));
   RenderWorld world;
-  auto graphics = SdlGraphics::CreateOffscreen(kSpriteTargetWidth, kSpriteTargetWidth * 16 / 9);
-  world.Draw(*graphics);  // the sheet decoded once
+  auto graphics = SdlGraphics::CreateOffscreen(kSpriteTargetWidth, kSpriteTargetHeight);
+  // The sheet decoded at the first frame, the stretched copies kept from the second.
+  world.Draw(*graphics);
+  world.Draw(*graphics);
   for (auto _ : state) world.Draw(*graphics);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SpriteDraw)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BM_SpriteDrawRaw(benchmark::State& state) {
-  // What the engine draws, recorded once: sprite rectangles and design-pixel boxes.
-  std::vector<std::pair<SDL_Rect, SDL_FRect>> copies;
-  std::string sheet;
-  {
-    SpriteField field(static_cast<int>(state.range(0)));
+// What the engine draws for a SpriteField, recorded once: the sheet, the background, and
+// each copy's sprite rectangle and box in output pixels; and the software target.
+class RawSprites {
+ public:
+  explicit RawSprites(int count) {
+    SpriteField field(count);
     RenderWorld world;
     RecordingGraphics recorded;
     world.Draw(recorded);
-    const Letterbox box = Letterbox::Fit(kSpriteTargetWidth, kSpriteTargetWidth * 16 / 9);
+    const Color background = Camera::Main()->BackgroundColor();
+    auto byte = [](float v) { return Uint8(std::lround(v * 255)); };
+    background_ = {byte(background.r), byte(background.g), byte(background.b), 255};
+    const Letterbox box = Letterbox::Fit(kSpriteTargetWidth, kSpriteTargetHeight);
     for (const auto& c : recorded.Commands()) {
       if (c.kind != RecordingGraphics::Command::Kind::Image || c.sprite.empty()) continue;
       const Sprite* sprite = SpriteSets::Find("Sprite/sprites_plane/" + c.sprite);
       if (!sprite) continue;
-      sheet = sprite->texture;
+      sheet_ = sprite->texture;
       const Rect& r = sprite->rect;
       const Vector2 at = box.ToOutput(c.image.center - c.image.size / 2);
       copies.push_back(
           {SDL_Rect{int(r.x), int(r.y), int(r.width), int(r.height)},
            SDL_FRect{at.x, at.y, c.image.size.x * box.scale, c.image.size.y * box.scale}});
     }
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, kSpriteTargetWidth, kSpriteTargetHeight, 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target_);
+    if (SDL_Surface* loaded = IMG_Load(sheet_.c_str())) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      texture = SDL_CreateTextureFromSurface(renderer, argb);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(argb);
+      SDL_FreeSurface(loaded);
+    }
   }
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(
-      0, kSpriteTargetWidth, kSpriteTargetWidth * 16 / 9, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  SDL_Texture* texture = nullptr;
-  if (SDL_Surface* loaded = IMG_Load(sheet.c_str())) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    texture = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(loaded);
+  ~RawSprites() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target_) SDL_FreeSurface(target_);
   }
-  if (!texture) {
+  RawSprites(const RawSprites&) = delete;
+  RawSprites& operator=(const RawSprites&) = delete;
+
+  void Clear(SDL_Color color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer);
+  }
+  // The camera's, which the engine fills the frame with.
+  SDL_Color Background() const { return background_; }
+  const SDL_Surface& Target() const { return *target_; }
+
+  std::vector<std::pair<SDL_Rect, SDL_FRect>> copies;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;  // the sheet; nullptr when it did not load
+
+ private:
+  std::string sheet_;
+  SDL_Color background_{0, 0, 0, 255};
+  SDL_Surface* target_ = nullptr;
+};
+
+void BM_SpriteDrawRaw(benchmark::State& state) {
+  RawSprites raw(static_cast<int>(state.range(0)));
+  if (!raw.texture) {
     state.SkipWithError("cannot load the sprite sheet");
     return;
   }
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const auto& [src, dst] : copies) SDL_RenderCopyF(renderer, texture, &src, &dst);
-    SDL_RenderFlush(renderer);
+    raw.Clear({0, 0, 0, 255});
+    for (const auto& [src, dst] : raw.copies)
+      SDL_RenderCopyF(raw.renderer, raw.texture, &src, &dst);
+    SDL_RenderFlush(raw.renderer);
   }
-  state.counters["copies"] = static_cast<double>(copies.size());
+  state.counters["copies"] = static_cast<double>(raw.copies.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
 }
 BENCHMARK(BM_SpriteDrawRaw)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A stretched image and where it goes, in whole output pixels.
+struct StretchedCopy {
+  SDL_Texture* image;
+  SDL_Rect to;
+};
+
+void DrawStretched(RawSprites& raw, const std::vector<StretchedCopy>& copies) {
+  raw.Clear(raw.Background());
+  for (const StretchedCopy& c : copies) {
+    const SDL_Rect from{0, 0, c.to.w, c.to.h};
+    SDL_RenderCopy(raw.renderer, c.image, &from, &c.to);
+  }
+  SDL_RenderFlush(raw.renderer);
+}
+
+void BM_SpriteDrawRawStretched(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  RawSprites raw(count);
+  if (!raw.texture) {
+    state.SkipWithError("cannot load the sprite sheet");
+    return;
+  }
+  // Each distinct image stretched once to its box in whole output pixels (truncated, as
+  // the software renderer takes a float box), written, not blended; copied 1:1, blended.
+  std::map<std::tuple<int, int, int, int, int, int>, SDL_Texture*> stretched;
+  const auto release = [&] {
+    for (auto& [key, image] : stretched) SDL_DestroyTexture(image);
+  };
+  std::vector<StretchedCopy> copies;
+  for (const auto& [src, dst] : raw.copies) {
+    const SDL_Rect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    SDL_Texture*& image = stretched[{src.x, src.y, src.w, src.h, to.w, to.h}];
+    if (!image) {
+      image = SDL_CreateTexture(raw.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                to.w, to.h);
+      const SDL_Rect whole{0, 0, to.w, to.h};
+      SDL_SetTextureBlendMode(raw.texture, SDL_BLENDMODE_NONE);
+      const bool made = image && SDL_SetRenderTarget(raw.renderer, image) == 0 &&
+                        SDL_RenderCopy(raw.renderer, raw.texture, &src, &whole) == 0;
+      SDL_SetRenderTarget(raw.renderer, nullptr);
+      SDL_SetTextureBlendMode(raw.texture, SDL_BLENDMODE_BLEND);
+      if (!made) {
+        release();
+        state.SkipWithError("cannot stretch a sprite");
+        return;
+      }
+      SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    }
+    copies.push_back({image, to});
+  }
+  // The engine's frame of the same field, pixel for pixel: else the two do not compare.
+  {
+    SpriteField field(count);
+    RenderWorld world;
+    auto graphics = SdlGraphics::CreateOffscreen(kSpriteTargetWidth, kSpriteTargetHeight);
+    world.Draw(*graphics);
+    world.Draw(*graphics);
+    DrawStretched(raw, copies);
+    const PixelImage engine = graphics->Capture();
+    const SDL_Surface& target = raw.Target();
+    std::vector<uint8_t> rgba(std::size_t(target.w) * std::size_t(target.h) * 4);
+    SDL_ConvertPixels(target.w, target.h, target.format->format, target.pixels, target.pitch,
+                      SDL_PIXELFORMAT_RGBA32, rgba.data(), target.w * 4);
+    if (engine.width != target.w || engine.height != target.h || rgba != engine.rgba) {
+      release();
+      state.SkipWithError("the bare frame differs from the engine's");
+      return;
+    }
+  }
+  for (auto _ : state) DrawStretched(raw, copies);
+  state.counters["copies"] = static_cast<double>(copies.size());
+  state.counters["images"] = static_cast<double>(stretched.size());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  release();
+}
+BENCHMARK(BM_SpriteDrawRawStretched)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticleStep(benchmark::State& state) {
   Scene scene;

@@ -934,11 +934,15 @@ void SdlGraphics::Begin(Color color) {
   }
   SDL_RenderSetClipRect(m.renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m.renderer);
+  // The bars beside a letterboxed design area black; the area in the background colour
+  // (one fill when the area is the whole output).
+  const SDL_Rect area = m.DesignPixels();
+  if (area.x > 0 || area.y > 0 || area.x + area.w < w || area.y + area.h < h) {
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+  }
   SDL_Color c = ToSdl(color.WithAlpha(1));
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, 255);
-  const SDL_Rect area = m.DesignPixels();
   SDL_RenderFillRect(m.renderer, &area);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
   m.ClipToDesign();
