@@ -3,10 +3,10 @@
 // one rule's bound (the longest queue, an offer of a full board of the highest aircraft,
 // the top VIP reached with every scene and a timed buff running, the speed-up bank as
 // full as the shop leaves it, a box holding the highest aircraft a box can hold, ...) and
-// quits; a plain restart on that save logs no warning or error (an unlock the quit cut
-// short is repaired, with at most its one line) and changes no saved key beyond what the
-// seconds it plays earn or spend. The long endless run is flown by the played tests'
-// pilot in the game itself, its save then handed to the real program.
+// quits; a plain restart on that save logs no warning or error and changes no saved key
+// beyond what the seconds it plays earn or spend (and an unlock the quit cut short, which
+// it completes). The long endless run is flown by the played tests' pilot in the game
+// itself, its save then handed to the real program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,10 +94,8 @@ struct Edge {
   // What the restart looks at before its state, for values read only there (the shop's
   // prices).
   std::string look = {};
-  // The repair the rule makes of this edge: the one line the restart may log, and the keys
-  // it then moves.
-  const char* repairLine = "";
-  std::set<std::string> repaired = {};
+  // Keys the restart completes without a line (an unlock the quit cut short).
+  std::set<std::string> completed = {};
 };
 
 void PrintTo(const Edge& e, std::ostream* os) {
@@ -307,14 +305,12 @@ const Edge kEdges[] = {
      .reached = {{"/values/unlockID", 50}, {"/board/1/aircraft", 50}}},
     // A merge that makes a new level, the game closed before the level is unlocked (0.4 s
     // after the new aircraft lands): the board holds the aircraft one above the level, and
-    // the next start unlocks it.
+    // the next start unlocks it quietly.
     {.name = "MergeToANewLevelClosedBeforeItsUnlock",
      .save = {{"MergeTargets", Aircraft(2, 6)}},
      .play = "wait 1\ndrag-object " + kPlace + "[0] " + kPlace + "[1] 0.5\nwait 0.3\n",
      .reached = {{"/board/1/aircraft", 7}, {"/values/unlockID", 6}},
-     .repairLine = "warning: MergeSystem: aircraft 7 was saved above the unlocked level 6; "
-                   "unlocking it\n",
-     .repaired = {"GameUnLockID", "GameCurPlaneID"}},
+     .completed = {"GameUnLockID", "GameCurPlaneID"}},
     // The best results of high levels of each kind, their screens open at the quit: level
     // 46 and the boss level 45 won by aircraft 50, a level past the table and a gold level
     // flown until they crash...
@@ -474,14 +470,9 @@ TEST_P(HonestEdge, IsKeptWholeByAPlainRestart) {
                         "--clock " + std::to_string(clock) + seed);
   ASSERT_EQ(restart.status, 0) << restart.log;
   ASSERT_FALSE(restart.state.is_discarded()) << restart.log;
-  // The rule's own repair, when it has one for this edge, may say so in its one line.
-  const bool repairedIt = *e.repairLine && restart.log == e.repairLine;
-  EXPECT_EQ(restart.state["warnings"].get<int>() + restart.state["errors"].get<int>(),
-            repairedIt ? 1 : 0)
+  EXPECT_EQ(restart.state["warnings"].get<int>() + restart.state["errors"].get<int>(), 0)
       << restart.log;
-  if (!repairedIt) {
-    EXPECT_EQ(restart.log, "");
-  }
+  EXPECT_EQ(restart.log, "");
   const auto after = savedplay::ReadRows(folder / "data" / "store.db");
 
   // Two rounds of payouts (every 5 s) at the largest buffs a save can hold.
@@ -491,7 +482,7 @@ TEST_P(HonestEdge, IsKeptWholeByAPlainRestart) {
   for (const auto& [key, row] : after) keys.insert(key);
   for (const std::string& key : keys) {
     if (key == "MergeOffline" || key.starts_with("EarningBuffCountNew")) continue;
-    if (repairedIt && e.repaired.count(key)) continue;
+    if (e.completed.count(key)) continue;
     ASSERT_TRUE(edge.count(key) && after.count(key))
         << key << (edge.count(key) ? " is gone" : " is new");
     if (key == "GameGold") {
