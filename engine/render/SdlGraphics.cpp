@@ -1031,9 +1031,8 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
     return;
   }
   const Rect& r = sprite.rect;
-  SDL_Rect src{
-      int(Round(r.x + image.uv.x * r.width)), int(Round(r.y + image.uv.y * r.height)),
-      int(Round(image.uv.width * r.width)), int(Round(image.uv.height * r.height))};
+  SDL_Rect src{int(Round(r.x + image.uv.x * r.width)), int(Round(r.y + image.uv.y * r.height)),
+               int(Round(image.uv.width * r.width)), int(Round(image.uv.height * r.height))};
   if (src.w <= 0 || src.h <= 0) return;
   int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && image.rotationDegrees == 0) {
