@@ -1,6 +1,7 @@
 #include "engine/render/FrameDraws.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -62,14 +63,6 @@ FrameDraw WorldDraw(const Renderer& renderer, int layer, const Camera& camera, b
   return draw;
 }
 
-// Renderers that draw nothing this frame (no sprite, faded out) are left out.
-bool DrawsSomething(const Renderer& renderer) {
-  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
-    return sprite->GetSprite().IsSet() && (sprite->GetColor() * sprite->MaterialColor()).a > 0;
-  }
-  return true;
-}
-
 FrameDraw UiDraw(const UiDrawItem& item, int list, int layer, bool measured) {
   FrameDraw draw;
   draw.item = &item;
@@ -84,25 +77,43 @@ FrameDraw UiDraw(const UiDrawItem& item, int list, int layer, bool measured) {
   return draw;
 }
 
+// A renderer's sort keys packed to compare as integers: draw layer and sorting layer,
+// then sorting order and z (larger z first: the camera looks along +z, farther first),
+// then creation.
 struct Keyed {
-  int drawLayer, layer, order;
-  float z;
+  uint64_t layers;
+  uint64_t orderZ;
   uint64_t sequence;
   const Renderer* renderer;
+
+  int LayerOrder() const { return int(uint32_t(layers >> 32) ^ 0x80000000u); }
 };
 
+uint64_t Pack(int high, uint32_t low) {
+  return uint64_t(uint32_t(high) ^ 0x80000000u) << 32 | low;
+}
+
+// Larger z gives a smaller key; equal z (0 and -0 too) the same key.
+uint32_t FartherFirst(float z) {
+  const uint32_t bits = std::bit_cast<uint32_t>(z == 0 ? 0.0f : z);
+  const uint32_t ascending = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  return ~ascending;
+}
+
 std::vector<Keyed> SortWorld() {
+  const auto& renderers = detail::Renderers().items;
   std::vector<Keyed> keyed;
-  for (Renderer* r : detail::Renderers().items) {
+  keyed.reserve(renderers.size());
+  for (Renderer* r : renderers) {
     if (!r || !r->IsVisible()) continue;
-    keyed.push_back({DrawLayer::Of(r->GetGameObject()), r->SortingLayer(), r->SortingOrder(),
-                     r->GetTransform().Position().z, r->Sequence(), r});
+    const int layer = r->SortingLayer();
+    keyed.push_back({Pack(DrawLayer::Of(r->GetGameObject()), uint32_t(layer) ^ 0x80000000u),
+                     Pack(r->SortingOrder(), FartherFirst(r->GetTransform().Position().z)),
+                     r->Sequence(), r});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
-    if (x.drawLayer != y.drawLayer) return x.drawLayer < y.drawLayer;
-    if (x.layer != y.layer) return x.layer < y.layer;
-    if (x.order != y.order) return x.order < y.order;
-    if (x.z != y.z) return x.z > y.z;  // the camera looks along +z: larger z is farther
+    if (x.layers != y.layers) return x.layers < y.layers;
+    if (x.orderZ != y.orderZ) return x.orderZ < y.orderZ;
     return x.sequence < y.sequence;
   });
   return keyed;
@@ -129,12 +140,16 @@ FrameDraws FrameDraws::Build(Scene* scene, const Camera* camera, bool measured) 
   if (scene) frame.canvases_ = CollectDrawList(*scene);
   std::vector<Keyed> world;
   if (camera) world = SortWorld();
+  std::size_t uiItems = 0;
+  for (const CanvasDrawList& list : frame.canvases_) uiItems += list.items.size();
+  frame.draws_.reserve(world.size() + uiItems);
   std::size_t w = 0;
   auto addWorldUpTo = [&](long long limit) {
-    for (; w < world.size() && world[w].drawLayer <= limit; ++w) {
-      if (DrawsSomething(*world[w].renderer))
+    for (; w < world.size() && world[w].LayerOrder() <= limit; ++w) {
+      // Renderers that draw nothing this frame (no sprite, faded out) are left out.
+      if (world[w].renderer->DrawsSomething())
         frame.draws_.push_back(
-            WorldDraw(*world[w].renderer, world[w].drawLayer, *camera, measured));
+            WorldDraw(*world[w].renderer, world[w].LayerOrder(), *camera, measured));
     }
   };
   for (std::size_t c = 0; c < frame.canvases_.size(); ++c) {

@@ -57,6 +57,9 @@ class Renderer : public Behaviour {
   uint64_t Sequence() const { return sequence_; }
 
   virtual void Draw(const DrawContext& context) const = 0;
+  /// False when Draw would draw nothing this frame (a sprite unset or faded out): the
+  /// frame's draw list leaves it out.
+  virtual bool DrawsSomething() const { return true; }
 
  private:
   int sortingLayer_ = 0;

@@ -84,8 +84,18 @@ std::filesystem::path& FontFile() {
   return file;
 }
 
+// std::lround for the values pixels and colour bytes take, without a call: the whole
+// part, one more away from zero from a half on (v minus its whole part is exact).
+long Round(float v) {
+  if (!(std::fabs(v) < 1e9f)) return std::lround(v);
+  const long whole = long(v);
+  const float rest = v - float(whole);
+  return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
+}
+
 SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return Uint8(std::lround(Clamp01(v) * 255)); };
+  if (c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1) return {255, 255, 255, 255};  // most draws
+  auto byte = [](float v) { return Uint8(Round(Clamp01(v) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -157,7 +167,8 @@ struct SdlGraphics::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // offscreen only
   bool ownsRenderer = false;
-  Letterbox box;
+  Letterbox box;  // set with SetBox
+  SDL_Rect design = DesignPixelsOf(box);
   uint64_t frame = 0;
 
   // A sheet's texture, and when it was last drawn: a sheet no frame draws is let go
@@ -350,8 +361,9 @@ struct SdlGraphics::Impl {
   // Sheets go to SDL's software renderer: offscreen, or a window's when it has no GL.
   bool Software() const { return surface != nullptr || softwareWindow; }
 
-  // Copies `src` of `texture` (its colour and alpha as set) over `dst`, output pixels.
-  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  // Copies `src` of `texture` over `dst`, output pixels, tinted by `color`: the colour
+  // and alpha set on it.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
     if (!Software()) {
       SDL_RenderCopyF(renderer, texture, &src, &dst);
       return;
@@ -374,11 +386,8 @@ struct SdlGraphics::Impl {
       SDL_RenderCopy(renderer, texture, &src, &to);
       return;
     }
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetTextureColorMod(copy, r, g, b);
-    SDL_SetTextureAlphaMod(copy, a);
+    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy, color.a);
     const SDL_Rect from{0, 0, to.w, to.h};
     SDL_RenderCopy(renderer, copy, &from, &to);
   }
@@ -532,7 +541,7 @@ struct SdlGraphics::Impl {
   std::unordered_map<std::string, std::optional<SDL_Color>> uniform;
 
   std::optional<SDL_Color> UniformColour(const Sprite& sprite, SDL_Texture* texture) {
-    const int w = int(std::lround(sprite.rect.width)), h = int(std::lround(sprite.rect.height));
+    const int w = int(Round(sprite.rect.width)), h = int(Round(sprite.rect.height));
     if (w <= 0 || h <= 0 || w * h > 32 * 32) return std::nullopt;
     std::string key = sprite.texture + '|' + std::to_string(sprite.rect.x) + ',' +
                       std::to_string(sprite.rect.y) + ',' + std::to_string(w) + ',' +
@@ -648,7 +657,7 @@ struct SdlGraphics::Impl {
     SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
   }
 
-  void DrawSliced(SDL_Texture* texture, const Sprite& sprite, SDL_FRect dst) {
+  void DrawSliced(SDL_Texture* texture, const Sprite& sprite, SDL_FRect dst, SDL_Color color) {
     // Borders in design pixels (sheet pixels at 100 per unit), shrunk to fit small targets.
     float l = sprite.border[0], b = sprite.border[1], r = sprite.border[2], t = sprite.border[3];
     float sx = std::min(1.0f, dst.w / box.scale / std::max(l + r, 1e-3f));
@@ -670,7 +679,7 @@ struct SdlGraphics::Impl {
                      int(srcY[row + 1] - srcY[row])};
         SDL_FRect to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
         if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-        Copy(texture, src, to);
+        Copy(texture, src, to, color);
       }
     }
   }
@@ -790,11 +799,15 @@ struct SdlGraphics::Impl {
   // The output pixels of the design area: its edges rounded, so that the background fill,
   // the clip and a partial frame's redraw agree on a pixel the edge only partly covers
   // (else a sprite leaves it painted where no later frame repaints it).
-  SDL_Rect DesignPixels() const {
-    const Rect area = box.Area();
-    const int x = int(std::lround(area.x)), y = int(std::lround(area.y));
-    return {x, y, int(std::lround(area.x + area.width)) - x,
-            int(std::lround(area.y + area.height)) - y};
+  SDL_Rect DesignPixels() const { return design; }
+  static SDL_Rect DesignPixelsOf(const Letterbox& fit) {
+    const Rect area = fit.Area();
+    const int x = int(Round(area.x)), y = int(Round(area.y));
+    return {x, y, int(Round(area.x + area.width)) - x, int(Round(area.y + area.height)) - y};
+  }
+  void SetBox(const Letterbox& fit) {
+    box = fit;
+    design = DesignPixelsOf(fit);
   }
 
   void ClipToDesign() { SetClipRect(DesignPixels()); }
@@ -918,7 +931,7 @@ void SdlGraphics::Begin(Color color) {
     for (auto& [key, layout] : m.layouts) Impl::DestroyLayout(layout);
     m.layouts.clear();
   }
-  m.box = fit;
+  m.SetBox(fit);
   m.partial = false;
   m.clippedOut = false;
   // Whole frames go straight to the window, but for one that a partial frame may follow.
@@ -1014,17 +1027,16 @@ void SdlGraphics::DrawImage(const ImageDraw& image) {
       image.sliced && sprite.border[0] + sprite.border[1] + sprite.border[2] + sprite.border[3] > 0;
   bool whole = image.uv.x == 0 && image.uv.y == 0 && image.uv.width == 1 && image.uv.height == 1;
   if (sliced && whole && image.rotationDegrees == 0) {
-    m.DrawSliced(texture, sprite, dst);
+    m.DrawSliced(texture, sprite, dst, color);
     return;
   }
   const Rect& r = sprite.rect;
-  SDL_Rect src{
-      int(std::lround(r.x + image.uv.x * r.width)), int(std::lround(r.y + image.uv.y * r.height)),
-      int(std::lround(image.uv.width * r.width)), int(std::lround(image.uv.height * r.height))};
+  SDL_Rect src{int(Round(r.x + image.uv.x * r.width)), int(Round(r.y + image.uv.y * r.height)),
+               int(Round(image.uv.width * r.width)), int(Round(image.uv.height * r.height))};
   if (src.w <= 0 || src.h <= 0) return;
   int flip = (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0 && image.rotationDegrees == 0) {
-    m.Copy(texture, src, dst);
+    m.Copy(texture, src, dst, color);
   } else {
     // SDL's software renderer stretches a turned or flipped copy whole before it turns
     // it, and copies the result pixel for pixel: clipped exactly.

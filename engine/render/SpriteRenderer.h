@@ -42,6 +42,9 @@ class SpriteRenderer : public Renderer {
 
   Rect Bounds() const override;
   void Draw(const DrawContext& context) const override;
+  bool DrawsSomething() const override {
+    return sprite_.IsSet() && (color_ * MaterialColor()).a > 0;
+  }
 
  private:
   Sprite sprite_;

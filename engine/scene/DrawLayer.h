@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class DrawLayer : public Component {
+class DrawLayer final : public Component {
  public:
   static constexpr int kUnderAll = INT_MIN;
 

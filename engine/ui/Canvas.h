@@ -17,7 +17,7 @@ namespace engine {
 
 class RectTransform;
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   Canvas();
 

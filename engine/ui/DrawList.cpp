@@ -72,7 +72,7 @@ class Walker {
     const std::size_t count = object.ComponentCount();
     Canvas* canvas = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-      if (auto* c = dynamic_cast<Canvas*>(&object.ComponentAt(i)); c && c->Enabled()) {
+      if (auto* c = GameObject::As<Canvas>(&object.ComponentAt(i)); c && c->Enabled()) {
         canvas = c;
         break;
       }
