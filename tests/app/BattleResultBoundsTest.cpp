@@ -95,6 +95,14 @@ struct Damaged {
 // a step of aircraft 50's 6 km per 2.14 units, as a float.
 constexpr float kDaysDistance = 7267289;
 
+// An endless run's result, passed, at `distance` with `best` saved beside it.
+Save Endless(const std::string& gold, float diamonds, int boxes, float distance, float best) {
+  return {{"BattleResultKind", 2},      {"BattleResultPassed", 1},
+          {"BattleResultGold", gold},   {"BattleResultDiamonds", diamonds},
+          {"BattleResultBoxes", boxes}, {"BattleResultDistance", distance},
+          {"EndlessBestDistance", best}};
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -198,13 +206,7 @@ const Damaged kDamaged[] = {
     // Gold, diamonds and boxes a run of 1e30 km could gather, but not one of 24: its
     // 153.5 rows of five blocks count as item cubes, with 3 boxes of each of 2 bosses, 773.
     {.name = "EndlessDistancePastTheBest",
-     .save = {{"BattleResultKind", 2},
-              {"BattleResultPassed", 1},
-              {"BattleResultGold", std::string("1e40")},
-              {"BattleResultDiamonds", 1e6f},
-              {"BattleResultBoxes", 1000},
-              {"BattleResultDistance", 1e30f},
-              {"EndlessBestDistance", 24.0f}},
+     .save = Endless("1e40", 1e6f, 1000, 1e30f, 24.0f),
      .key = "BattleResultGold",
      .battle = "an endless run of 24 km",
      .gold = 0,
@@ -214,26 +216,14 @@ const Damaged kDamaged[] = {
      .honest = {{"BattleResultDistance", 24.0f}}},
     // Honest: a run ends with the best raised to its distance, or short of a best before it.
     {.name = "EndlessAtTheBest",
-     .save = {{"BattleResultKind", 2},
-              {"BattleResultPassed", 1},
-              {"BattleResultGold", std::string("5000")},
-              {"BattleResultDiamonds", 20.0f},
-              {"BattleResultBoxes", 5},
-              {"BattleResultDistance", 24.0f},
-              {"EndlessBestDistance", 24.0f}},
+     .save = Endless("5000", 20.0f, 5, 24.0f, 24.0f),
      .key = nullptr,
      .battle = nullptr,
      .gold = 5000,
      .diamonds = 20,
      .boxes = 5},
     {.name = "EndlessJustBelowTheBest",
-     .save = {{"BattleResultKind", 2},
-              {"BattleResultPassed", 1},
-              {"BattleResultGold", std::string("5000")},
-              {"BattleResultDiamonds", 20.0f},
-              {"BattleResultBoxes", 5},
-              {"BattleResultDistance", std::nextafter(24.0f, 0.0f)},
-              {"EndlessBestDistance", 24.0f}},
+     .save = Endless("5000", 20.0f, 5, std::nextafter(24.0f, 0.0f), 24.0f),
      .key = nullptr,
      .battle = nullptr,
      .gold = 5000,
@@ -242,13 +232,7 @@ const Damaged kDamaged[] = {
     // The longest run counted, a day at the top speed: a million diamonds and a thousand
     // boxes, the most a save holds, are within what it gathers.
     {.name = "EndlessAtADaysBest",
-     .save = {{"BattleResultKind", 2},
-              {"BattleResultPassed", 1},
-              {"BattleResultGold", std::string("1e12")},
-              {"BattleResultDiamonds", 1e6f},
-              {"BattleResultBoxes", 1000},
-              {"BattleResultDistance", kDaysDistance},
-              {"EndlessBestDistance", kDaysDistance}},
+     .save = Endless("1e12", 1e6f, 1000, kDaysDistance, kDaysDistance),
      .key = nullptr,
      .battle = nullptr,
      .gold = 1e12,

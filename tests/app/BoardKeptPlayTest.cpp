@@ -43,10 +43,7 @@ Save FullBoardAtLevelSeven() {
       {"GameCurPlaneID", 7},
       {"MergePlaceCount", 8},
       {"MergeLockPlaceCount", 0},
-      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":7},{"placeIndex":1,"id":6},)"
-                                   R"({"placeIndex":2,"id":5},{"placeIndex":3,"id":4},)"
-                                   R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":2},)"
-                                   R"({"placeIndex":6,"id":2}])")},
+      {"MergeTargets", savedplay::OnFirstPlaces({7, 6, 5, 4, 3, 2, 2})},
       {"MergeGifts", std::string(R"([{"placeIndex":7,"id":3,"targetID":1}])")},
   });
 }
@@ -119,7 +116,7 @@ TEST(NewLevelOfAMerge, SavedInItsMomentStartsAgainWholeAndQuietly) {
       {"GameCurPlaneID", 3},
       {"MergePlaceCount", 6},
       {"MergeLockPlaceCount", 2},
-      {"MergeTargets", std::string(R"([{"placeIndex":0,"id":3},{"placeIndex":1,"id":3}])")},
+      {"MergeTargets", savedplay::OnFirstPlaces({3, 3})},
   });
   const savedplay::Played merged = savedplay::Play(
       folder, save,

@@ -63,12 +63,7 @@ Save With(Save save, const Save& more) {
 
 // `count` aircraft of level `id` on the first places.
 std::string Aircraft(int count, int id) {
-  std::string rows;
-  for (int i = 0; i < count; ++i) {
-    rows += (i ? "," : "") + std::string(R"({"placeIndex":)") + std::to_string(i) + R"(,"id":)" +
-            std::to_string(id) + "}";
-  }
-  return "[" + rows + "]";
+  return savedplay::OnFirstPlaces(std::vector<int>(static_cast<std::size_t>(count), id));
 }
 
 const std::string kSpeedUp = "MainCanvas/LayerUI_100/ui_speedupview/panel/";

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/store/SqliteStore.h"
 
@@ -36,6 +37,16 @@ inline void WriteSave(const fs::path& folder, const Save& save) {
     if (const std::string* s = std::get_if<std::string>(&value)) store->SetString(key, *s);
   }
   store->Save();
+}
+
+// "MergeTargets" holding aircraft `ids` on places 0, 1, ... in order.
+inline std::string OnFirstPlaces(const std::vector<int>& ids) {
+  std::string rows;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    rows += (i ? "," : "") + std::string(R"({"placeIndex":)") + std::to_string(i) + R"(,"id":)" +
+            std::to_string(ids[i]) + "}";
+  }
+  return "[" + rows + "]";
 }
 
 // The clock the returning player comes back at (2026-01-01 08:00 at +08:00), in seconds.

@@ -199,16 +199,10 @@ const Save kNinePlacesSixAircraft = {
     {"GameCurPlaneID", 8},
     {"MergePlaceCount", 9},
     {"MergeLockPlaceCount", 2},
-    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":8},{"placeIndex":1,"id":7},)"
-                                 R"({"placeIndex":2,"id":6},{"placeIndex":3,"id":5},)"
-                                 R"({"placeIndex":4,"id":4},{"placeIndex":5,"id":3}])")}};
+    {"MergeTargets", savedplay::OnFirstPlaces({8, 7, 6, 5, 4, 3})}};
 // Seven aircraft on eight places, the last place locked (one opened by a video).
 const Save kSevenOfEightPlaces = {
-    {"MergeLockPlaceCount", 1},
-    {"MergeTargets", std::string(R"([{"placeIndex":0,"id":6},{"placeIndex":1,"id":5},)"
-                                 R"({"placeIndex":2,"id":4},{"placeIndex":3,"id":3},)"
-                                 R"({"placeIndex":4,"id":3},{"placeIndex":5,"id":2},)"
-                                 R"({"placeIndex":6,"id":1}])")}};
+    {"MergeLockPlaceCount", 1}, {"MergeTargets", savedplay::OnFirstPlaces({6, 5, 4, 3, 3, 2, 1})}};
 
 const BadValue kBadValues[] = {
     {"GoldNegative", "GameGold", std::string("-5")},
